@@ -1,0 +1,29 @@
+# The two commands of the README: `make play` and `make test`. Both install what they need first.
+MAKEFLAGS += --no-print-directory
+JOBS ?= $(shell nproc)
+CTEST_JOBS ?= $(JOBS)
+
+.PHONY: all deps play build test bench clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+play: build
+	./build/stonewatch
+
+test: deps
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(CTEST_JOBS)
+
+bench: build
+	@for b in build/bench/*; do [ -x "$$b" ] && "$$b" || true; done
+
+clean:
+	rm -rf build build-test

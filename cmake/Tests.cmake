@@ -1,0 +1,28 @@
+# One test program per folder of tests/ that holds *Test.cpp files, so a folder that is being
+# worked on can't stop the others from building.
+include(GoogleTest)
+file(GLOB_RECURSE TEST_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/*Test.cpp")
+set(TEST_DIRS "")
+foreach(f ${TEST_FILES})
+  get_filename_component(d "${f}" DIRECTORY)
+  list(APPEND TEST_DIRS "${d}")
+endforeach()
+list(REMOVE_DUPLICATES TEST_DIRS)
+file(GLOB_RECURSE TEST_SUPPORT CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
+foreach(d ${TEST_DIRS})
+  file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${d}")
+  string(REPLACE "/" "_" name "test_${rel}")
+  file(GLOB srcs CONFIGURE_DEPENDS "${d}/*.cpp")
+  add_executable(${name} ${srcs} ${TEST_SUPPORT})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${HTTPLIB_INCLUDE_DIR}")
+  target_compile_definitions(${name} PRIVATE
+    STONEWATCH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    STONEWATCH_TEST_FIXTURES="${d}/fixtures"
+    STONEWATCH_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE game GTest::gtest GTest::gmock GTest::gtest_main)
+  add_dependencies(${name} stonewatch_assets)
+  stonewatch_warnings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "STONEWATCH_ASSETS_DIR=${STONEWATCH_ASSETS_DIR}")
+endforeach()
