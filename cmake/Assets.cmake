@@ -1,6 +1,8 @@
-# Builds build/assets/ from content/: readable JSON is copied as it is. The content issues add the
-# packed files, the packaged database and the synthesized sounds here.
+# Builds build/assets/ from content/: readable JSON is copied as it is; Content.cmake adds the
+# generated and packed files, Database.cmake the packaged database.
 file(GLOB_RECURSE CONTENT_JSON CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/content" "${CMAKE_SOURCE_DIR}/content/*.json")
+# The generator's tables and the sources of packed files are built by Content.cmake, not copied.
+list(FILTER CONTENT_JSON EXCLUDE REGEX "^(levels|packed)/")
 set(ASSET_OUTPUTS "")
 foreach(rel ${CONTENT_JSON})
   set(out "${STONEWATCH_ASSETS_DIR}/${rel}")
@@ -10,3 +12,27 @@ foreach(rel ${CONTENT_JSON})
   list(APPEND ASSET_OUTPUTS "${out}")
 endforeach()
 add_custom_target(stonewatch_assets ALL DEPENDS ${ASSET_OUTPUTS})
+include(cmake/Database.cmake)
+include(cmake/Content.cmake)
+
+# Placeholder tones for every sound and music name (there are no recorded sounds); the game only
+# sees the names. Music loops are longer tunes.
+set(STONEWATCH_SOUND_LIST "${CMAKE_SOURCE_DIR}/content/sounds.txt")
+set(STONEWATCH_MUSIC_LIST "${CMAKE_SOURCE_DIR}/content/music.txt")
+if(EXISTS "${STONEWATCH_SOUND_LIST}")
+  set(_sound_stamp "${STONEWATCH_ASSETS_DIR}/Sounds/sounds.stamp")
+  set(_music_command "")
+  set(_sound_inputs "${STONEWATCH_SOUND_LIST}")
+  if(EXISTS "${STONEWATCH_MUSIC_LIST}")
+    set(_music_command COMMAND soundgen "${STONEWATCH_ASSETS_DIR}/Sounds" --seconds 8 --list "${STONEWATCH_MUSIC_LIST}")
+    list(APPEND _sound_inputs "${STONEWATCH_MUSIC_LIST}")
+  endif()
+  add_custom_command(OUTPUT "${_sound_stamp}"
+    COMMAND soundgen "${STONEWATCH_ASSETS_DIR}/Sounds" --list "${STONEWATCH_SOUND_LIST}"
+    ${_music_command}
+    COMMAND ${CMAKE_COMMAND} -E touch "${_sound_stamp}"
+    DEPENDS soundgen ${_sound_inputs}
+    COMMENT "Synthesizing placeholder sounds" VERBATIM)
+  add_custom_target(stonewatch_sounds DEPENDS "${_sound_stamp}")
+  add_dependencies(stonewatch_assets stonewatch_sounds)
+endif()

@@ -13,7 +13,10 @@ find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 if(STONEWATCH_TESTS)
   find_package(GTest REQUIRED)
-  find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  # Debian ships cpp-httplib as a compiled library; pkg-config carries its feature flags too,
+  # so the class layouts the tests see match the library.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(STONEWATCH_BENCH)
   find_package(benchmark REQUIRED)

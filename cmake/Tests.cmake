@@ -14,13 +14,14 @@ foreach(d ${TEST_DIRS})
   string(REPLACE "/" "_" name "test_${rel}")
   file(GLOB srcs CONFIGURE_DEPENDS "${d}/*.cpp")
   add_executable(${name} ${srcs} ${TEST_SUPPORT})
-  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${HTTPLIB_INCLUDE_DIR}")
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE
     STONEWATCH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     STONEWATCH_TEST_FIXTURES="${d}/fixtures"
     STONEWATCH_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  target_link_libraries(${name} PRIVATE game GTest::gtest GTest::gmock GTest::gtest_main)
-  add_dependencies(${name} stonewatch_assets)
+  target_link_libraries(${name} PRIVATE game GTest::gtest GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+  # Some tests run the build tools, so a test program is never newer than the tools it calls.
+  add_dependencies(${name} stonewatch_assets ${STONEWATCH_TOOL_TARGETS})
   stonewatch_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" DISCOVERY_TIMEOUT 60

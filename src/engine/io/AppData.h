@@ -8,11 +8,12 @@ namespace engine {
 /// `STONEWATCH_DATA_DIR` when set, else `$XDG_DATA_HOME/stonewatch` (or `~/.local/share/stonewatch`).
 class AppData {
  public:
-  /// The folder, created on first use.
+  /// The folder, created on first use; throws std::runtime_error naming it when it can't be made.
   static const std::filesystem::path& Path();
   /// Points the data folder somewhere else (tests use a temporary folder); created if missing.
+  /// The preferences are read again from the new folder (unsaved changes are dropped).
   static void SetPath(const std::filesystem::path& path);
-  /// Forgets an override so the next `Path()` reads the environment again.
+  /// Forgets an override so the next `Path()` reads the environment again; reloads the preferences.
   static void Reset();
 };
 

@@ -1,0 +1,93 @@
+#include "engine/io/AppData.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/io/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  std::mutex mutex;
+  std::optional<std::filesystem::path> override;
+  std::filesystem::path current;
+  bool ready = false;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+std::filesystem::path HomeFolder() {
+  if (std::string home = Env("HOME"); !home.empty()) return home;
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  throw std::runtime_error("AppData: no home folder (HOME is unset); set STONEWATCH_DATA_DIR");
+}
+
+std::filesystem::path FromEnvironment() {
+  if (std::string dir = Env("STONEWATCH_DATA_DIR"); !dir.empty()) return dir;
+  if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty()) return std::filesystem::path(xdg) / "stonewatch";
+  return HomeFolder() / ".local" / "share" / "stonewatch";
+}
+
+void Create(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    throw std::runtime_error("AppData: cannot create the data folder " + folder.string() + ": " +
+                             (error ? error.message() : "not a directory"));
+  }
+}
+
+}  // namespace
+
+const std::filesystem::path& AppData::Path() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  if (!state.ready) {
+    std::filesystem::path folder = state.override ? *state.override : FromEnvironment();
+    Create(folder);
+    state.current = std::move(folder);
+    state.ready = true;
+  }
+  return state.current;
+}
+
+void AppData::SetPath(const std::filesystem::path& path) {
+  if (path.empty()) throw std::invalid_argument("AppData::SetPath: empty path");
+  {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    Create(path);
+    state.override = path;
+    state.current = path;
+    state.ready = true;
+  }
+  // The preferences belong to the folder they were read from.
+  PlayerPrefs::Reload();
+}
+
+void AppData::Reset() {
+  {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    state.override.reset();
+    state.ready = false;
+  }
+  PlayerPrefs::Reload();
+}
+
+}  // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/io/PlayerPrefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <variant>
+
+#include "engine/io/AppData.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+constexpr const char* kTempSuffix = ".tmp";
+
+using Value = std::variant<int, float, std::string>;
+using Json = nlohmann::json;
+
+// JSON has no NaN or infinity; such floats are written as {"float": "nan" | "inf" | "-inf"}.
+Json FloatToJson(float value) {
+  if (std::isnan(value)) return Json{{"float", "nan"}};
+  if (std::isinf(value)) return Json{{"float", value > 0 ? "inf" : "-inf"}};
+  return Json(value);
+}
+
+Value ValueFromJson(const std::string& key, const Json& json) {
+  if (json.is_number_unsigned()) {
+    const auto number = json.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+      throw std::runtime_error("\"" + key + "\" is out of the int range");
+    }
+    return static_cast<int>(number);
+  }
+  if (json.is_number_integer()) {
+    const auto number = json.get<int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+      throw std::runtime_error("\"" + key + "\" is out of the int range");
+    }
+    return static_cast<int>(number);
+  }
+  if (json.is_number_float()) return static_cast<float>(json.get<double>());
+  if (json.is_string()) return json.get<std::string>();
+  if (json.is_object() && json.size() == 1 && json.contains("float") && json["float"].is_string()) {
+    const std::string special = json["float"].get<std::string>();
+    if (special == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (special == "inf") return std::numeric_limits<float>::infinity();
+    if (special == "-inf") return -std::numeric_limits<float>::infinity();
+  }
+  throw std::runtime_error("\"" + key + "\" holds a value that is not an int, float or string");
+}
+
+std::string TimeStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+  return text;
+}
+
+// Keeps a damaged file beside the new one so nothing the player had is thrown away unseen.
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+  std::filesystem::path aside = file;
+  aside += ".damaged-" + TimeStamp();
+  for (int n = 2; std::filesystem::exists(aside); ++n) {
+    aside = file;
+    aside += ".damaged-" + TimeStamp() + "-" + std::to_string(n);
+  }
+  std::error_code error;
+  std::filesystem::rename(file, aside, error);
+  if (error) {
+    std::cerr << "PlayerPrefs: " << file.string() << " is damaged (" << why
+              << ") and could not be moved aside (" << error.message() << "); starting empty\n";
+  } else {
+    std::cerr << "PlayerPrefs: " << file.string() << " is damaged (" << why << "); moved it to "
+              << aside.string() << " and started empty\n";
+  }
+}
+
+void WriteFully(int fd, const std::string& bytes, const std::filesystem::path& file) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+// Temp file, fsync, rename, fsync of the folder: the old file stays whole until the new one is.
+void WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::path temp = file;
+  temp += kTempSuffix;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + temp.string() + ": " + std::strerror(errno));
+  try {
+    WriteFully(fd, bytes, temp);
+    if (::fsync(fd) != 0)
+      throw std::runtime_error("cannot flush " + temp.string() + ": " + std::strerror(errno));
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    throw std::runtime_error("cannot close " + temp.string() + ": " + std::strerror(errno));
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    ::unlink(temp.c_str());
+    throw std::runtime_error("cannot replace " + file.string() + ": " + reason);
+  }
+  const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+class Store {
+ public:
+  ~Store() {
+    // The program is ending: keep what was changed, unless the data folder is gone (a test's
+    // temporary folder), where there is nothing to keep it in.
+    std::lock_guard lock(mutex_);
+    if (!loaded_ || !dirty_ || !std::filesystem::is_directory(file_.parent_path())) return;
+    WriteLocked();
+  }
+
+  template <typename T>
+  T Get(const std::string& key, const T& defaultValue) {
+    std::lock_guard lock(mutex_);
+    LoadLocked();
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    return defaultValue;
+  }
+
+  void Set(const std::string& key, Value value) {
+    std::lock_guard lock(mutex_);
+    LoadLocked();
+    values_[key] = std::move(value);
+    dirty_ = true;
+  }
+
+  bool Has(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    LoadLocked();
+    return values_.count(key) != 0;
+  }
+
+  void Delete(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    LoadLocked();
+    if (values_.erase(key) != 0) dirty_ = true;
+  }
+
+  void DeleteAll() {
+    std::lock_guard lock(mutex_);
+    LoadLocked();
+    values_.clear();
+    dirty_ = true;
+  }
+
+  bool Save() {
+    std::lock_guard lock(mutex_);
+    LoadLocked();
+    return WriteLocked();
+  }
+
+  void Reload() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    loaded_ = false;
+    dirty_ = false;
+  }
+
+ private:
+  void LoadLocked() {
+    if (loaded_) return;
+    file_ = AppData::Path() / kFileName;
+    values_.clear();
+    dirty_ = false;
+    loaded_ = true;
+
+    std::filesystem::path temp = file_;
+    temp += kTempSuffix;
+    std::error_code error;
+    if (std::filesystem::exists(temp, error)) {
+      // A save was cut short before its rename: the file it would have replaced is still whole.
+      std::cerr << "PlayerPrefs: dropped the unfinished save " << temp.string() << "\n";
+      std::filesystem::remove(temp, error);
+    }
+    if (!std::filesystem::exists(file_, error)) return;
+
+    std::ifstream in(file_, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+      SetAside(file_, "unreadable");
+      return;
+    }
+    try {
+      const Json json = Json::parse(text);
+      if (!json.is_object()) throw std::runtime_error("the top level is not an object");
+      std::map<std::string, Value> read;
+      for (const auto& [key, value] : json.items()) read.emplace(key, ValueFromJson(key, value));
+      values_ = std::move(read);
+    } catch (const std::exception& problem) {
+      SetAside(file_, problem.what());
+    }
+  }
+
+  bool WriteLocked() {
+    Json json = Json::object();
+    for (const auto& [key, value] : values_) {
+      if (const int* i = std::get_if<int>(&value)) {
+        json[key] = *i;
+      } else if (const float* f = std::get_if<float>(&value)) {
+        json[key] = FloatToJson(*f);
+      } else {
+        json[key] = std::get<std::string>(value);
+      }
+    }
+    try {
+      // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole save.
+      WriteAtomically(file_, json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+      dirty_ = false;
+      return true;
+    } catch (const std::exception& problem) {
+      std::cerr << "PlayerPrefs: save failed: " << problem.what() << "\n";
+      return false;
+    }
+  }
+
+  std::mutex mutex_;
+  bool loaded_ = false;
+  bool dirty_ = false;
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+};
+
+Store& Shared() {
+  static Store store;
+  return store;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+  return Shared().Get<int>(key, defaultValue);
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  return Shared().Get<float>(key, defaultValue);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return Shared().Get<std::string>(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Shared().Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Shared().Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Shared().Set(key, value); }
+bool PlayerPrefs::HasKey(const std::string& key) { return Shared().Has(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) { Shared().Delete(key); }
+void PlayerPrefs::DeleteAll() { Shared().DeleteAll(); }
+bool PlayerPrefs::Save() { return Shared().Save(); }
+void PlayerPrefs::Reload() { Shared().Reload(); }
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/io/AppData.h"
+#include "engine/io/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the scope of a test and puts the old value back after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class AppDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "stonewatch-appdata-XXXXXX").string();
+    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+    base_ = pattern;
+  }
+  void TearDown() override {
+    AppData::Reset();
+    fs::remove_all(base_);
+  }
+  fs::path base_;
+};
+
+TEST_F(AppDataTest, FolderComesFromTheSettingsInOrderAndIsCreatedOnFirstUse) {
+  const std::string data = (base_ / "data").string();
+  const std::string xdg = (base_ / "xdg").string();
+  const std::string home = (base_ / "home").string();
+  struct Case {
+    const char* dataDir;
+    const char* xdgHome;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {data.c_str(), xdg.c_str(), base_ / "data"},
+      {nullptr, xdg.c_str(), base_ / "xdg" / "stonewatch"},
+      {"", "", base_ / "home" / ".local" / "share" / "stonewatch"},
+  };
+  ScopedEnv homeEnv("HOME", home.c_str());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected.string());
+    ScopedEnv dataEnv("STONEWATCH_DATA_DIR", c.dataDir);
+    ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgHome);
+    AppData::Reset();
+    EXPECT_FALSE(fs::exists(c.expected));
+    EXPECT_EQ(c.expected, AppData::Path());
+    EXPECT_TRUE(fs::is_directory(c.expected));
+  }
+}
+
+TEST_F(AppDataTest, SetPathWinsOverTheEnvironmentUntilReset) {
+  ScopedEnv dataEnv("STONEWATCH_DATA_DIR", (base_ / "env").string().c_str());
+  AppData::SetPath(base_ / "test" / "nested");
+  EXPECT_EQ(base_ / "test" / "nested", AppData::Path());
+  EXPECT_TRUE(fs::is_directory(base_ / "test" / "nested"));
+  AppData::Reset();
+  EXPECT_EQ(base_ / "env", AppData::Path());
+}
+
+TEST_F(AppDataTest, PreferencesFollowTheDataFolder) {
+  AppData::SetPath(base_ / "one");
+  PlayerPrefs::SetString("save_language", "Thai");
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  AppData::SetPath(base_ / "two");
+  EXPECT_FALSE(PlayerPrefs::HasKey("save_language"));
+  PlayerPrefs::SetString("save_language", "Japanese");
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  AppData::SetPath(base_ / "one");
+  EXPECT_EQ("Thai", PlayerPrefs::GetString("save_language"));
+  EXPECT_TRUE(fs::exists(base_ / "two" / "prefs.json"));
+}
+
+TEST_F(AppDataTest, FolderThatCannotBeCreatedIsAnError) {
+  const fs::path blocker = base_ / "file";
+  {
+    std::FILE* f = std::fopen(blocker.c_str(), "w");
+    std::fclose(f);
+  }
+  EXPECT_THROW(AppData::SetPath(blocker / "data"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/io/AppData.h"
+#include "engine/io/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) found.push_back(entry.path());
+  }
+  return found;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "stonewatch-prefs-XXXXXX").string();
+    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+    folder_ = pattern;
+    AppData::SetPath(folder_);
+  }
+  void TearDown() override {
+    AppData::Reset();
+    fs::remove_all(folder_);
+  }
+  fs::path File() const { return folder_ / "prefs.json"; }
+
+  fs::path folder_;
+};
+
+TEST_F(PlayerPrefsTest, SavedValuesSurviveAReloadWithTheirTypes) {
+  PlayerPrefs::SetInt("HIGH_FRAME_RATE", 0);
+  PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
+  PlayerPrefs::SetInt("max", std::numeric_limits<int>::max());
+  PlayerPrefs::SetFloat("volume", 0.1f);
+  PlayerPrefs::SetFloat("whole", 3.0f);
+  PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  PlayerPrefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
+  PlayerPrefs::SetString("save_language", "Tiếng Việt");
+  PlayerPrefs::SetString("empty", "");
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  PlayerPrefs::Reload();
+  EXPECT_EQ(0, PlayerPrefs::GetInt("HIGH_FRAME_RATE", 60));
+  EXPECT_EQ(std::numeric_limits<int>::min(), PlayerPrefs::GetInt("min"));
+  EXPECT_EQ(std::numeric_limits<int>::max(), PlayerPrefs::GetInt("max"));
+  EXPECT_EQ(0.1f, PlayerPrefs::GetFloat("volume"));
+  EXPECT_EQ(3.0f, PlayerPrefs::GetFloat("whole")) << "a whole float must not come back as an int";
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+  EXPECT_EQ(-std::numeric_limits<float>::infinity(), PlayerPrefs::GetFloat("inf"));
+  EXPECT_EQ("Tiếng Việt", PlayerPrefs::GetString("save_language"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+  EXPECT_EQ("", PlayerPrefs::GetString("empty", "default"));
+
+  // The file is plain JSON a maintainer can read.
+  const auto json = nlohmann::json::parse(ReadFile(File()));
+  EXPECT_EQ(0, json["HIGH_FRAME_RATE"].get<int>());
+  EXPECT_EQ("Tiếng Việt", json["save_language"].get<std::string>());
+}
+
+TEST_F(PlayerPrefsTest, ChangesWithoutSaveAreDroppedByAReload) {
+  PlayerPrefs::SetInt("kept", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::SetInt("kept", 2);
+  PlayerPrefs::SetInt("unsaved", 3);
+  PlayerPrefs::Reload();
+  EXPECT_EQ(1, PlayerPrefs::GetInt("kept"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+}
+
+TEST_F(PlayerPrefsTest, GetterOfAnotherTypeReturnsItsDefaultAndASetterReplacesTheType) {
+  PlayerPrefs::SetString("s", "12");
+  PlayerPrefs::SetInt("i", 7);
+  PlayerPrefs::SetFloat("f", 2.5f);
+
+  EXPECT_EQ(-1, PlayerPrefs::GetInt("s", -1));
+  EXPECT_EQ(-1.0f, PlayerPrefs::GetFloat("s", -1.0f));
+  EXPECT_EQ(-1.0f, PlayerPrefs::GetFloat("i", -1.0f));
+  EXPECT_EQ("d", PlayerPrefs::GetString("i", "d"));
+  EXPECT_EQ(-1, PlayerPrefs::GetInt("f", -1));
+  EXPECT_EQ(-1, PlayerPrefs::GetInt("absent", -1));
+  EXPECT_TRUE(PlayerPrefs::HasKey("s"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+
+  PlayerPrefs::SetInt("s", 5);
+  EXPECT_EQ(5, PlayerPrefs::GetInt("s"));
+  EXPECT_EQ("d", PlayerPrefs::GetString("s", "d"));
+}
+
+TEST_F(PlayerPrefsTest, DeletionsArePersistedBySave) {
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetInt("b", 2);
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  PlayerPrefs::DeleteKey("a");
+  PlayerPrefs::DeleteKey("never-there");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reload();
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  EXPECT_EQ(2, PlayerPrefs::GetInt("b"));
+
+  PlayerPrefs::DeleteAll();
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reload();
+  EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PlayerPrefsTest, SaveCutShortBeforeItsRenameLeavesThePreviousFileInForce) {
+  PlayerPrefs::SetInt("coins", 100);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  const std::string before = ReadFile(File());
+
+  // What a crash in the middle of the next save leaves behind.
+  WriteFile(folder_ / "prefs.json.tmp", "{\n  \"coins\": 99");
+  PlayerPrefs::Reload();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(100, PlayerPrefs::GetInt("coins"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(before, ReadFile(File()));
+  EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+  EXPECT_TRUE(DamagedCopies(folder_).empty());
+}
+
+TEST_F(PlayerPrefsTest, DamagedFileIsReportedAndMovedAsideWithItsContent) {
+  struct Case {
+    const char* name;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"truncated", "{\n  \"coins\": 100,\n  \"save_lang"},
+      {"empty", ""},
+      {"not an object", "[1, 2, 3]"},
+      {"unsupported value", "{\"coins\": [100]}"},
+      {"int out of range", "{\"coins\": 99999999999}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& old : DamagedCopies(folder_)) fs::remove(old);
+    WriteFile(File(), c.content);
+    PlayerPrefs::Reload();
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find(File().string()), std::string::npos) << report;
+    EXPECT_EQ(1, std::count(report.begin(), report.end(), '\n')) << report;
+
+    const auto aside = DamagedCopies(folder_);
+    ASSERT_EQ(1u, aside.size());
+    EXPECT_EQ(c.content, ReadFile(aside[0]));
+    EXPECT_FALSE(fs::exists(File()));
+
+    // The store goes on working and writes a sound file again.
+    PlayerPrefs::SetInt("coins", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(5, PlayerPrefs::GetInt("coins"));
+  }
+}
+
+TEST_F(PlayerPrefsTest, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
+  PlayerPrefs::SetInt("coins", 100);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  const std::string before = ReadFile(File());
+
+  // A folder in the way of the temporary file makes the write fail.
+  fs::create_directory(folder_ / "prefs.json.tmp");
+  WriteFile(folder_ / "prefs.json.tmp" / "keep", "x");
+  PlayerPrefs::SetInt("coins", 200);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(PlayerPrefs::Save());
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("prefs.json.tmp"), std::string::npos) << report;
+  EXPECT_EQ(before, ReadFile(File()));
+  EXPECT_EQ(200, PlayerPrefs::GetInt("coins"));
+
+  fs::remove_all(folder_ / "prefs.json.tmp");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reload();
+  EXPECT_EQ(200, PlayerPrefs::GetInt("coins"));
+}
+
+TEST_F(PlayerPrefsTest, UnsavedChangesAreWrittenWhenTheProgramEnds) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  PlayerPrefs::SetInt("AutoSkill", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EXIT(
+      {
+        PlayerPrefs::SetInt("AutoSkill", 0);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  PlayerPrefs::Reload();
+  EXPECT_EQ(0, PlayerPrefs::GetInt("AutoSkill", -1));
+}
+
+TEST_F(PlayerPrefsTest, ConcurrentWritersLoseNoKey) {
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 4; ++t) {
+    writers.emplace_back([t] {
+      for (int i = 0; i < 200; ++i) {
+        PlayerPrefs::SetInt("k" + std::to_string(t) + "_" + std::to_string(i), i);
+        if (i % 50 == 0) PlayerPrefs::Save();
+      }
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reload();
+  for (int t = 0; t < 4; ++t) {
+    for (int i = 0; i < 200; ++i) {
+      ASSERT_EQ(i, PlayerPrefs::GetInt("k" + std::to_string(t) + "_" + std::to_string(i), -1));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

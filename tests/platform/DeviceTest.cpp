@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/io/AppData.h"
+#include "platform/Device.h"
+#include "platform/DeviceDesktop.h"
+#include "platform/DeviceDouble.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "stonewatch-device-XXXXXX").string();
+    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+    folder_ = pattern;
+    engine::AppData::SetPath(folder_ / "a");
+  }
+  void TearDown() override {
+    Device::Set(nullptr);
+    engine::AppData::Reset();
+    fs::remove_all(folder_);
+  }
+  fs::path folder_;
+};
+
+TEST_F(DeviceTest, UniqueIdIsKeptInTheDataFolderAcrossRuns) {
+  std::string first;
+  {
+    DeviceDesktop device;
+    first = device.UniqueIdentifier();
+    EXPECT_EQ(32u, first.size());
+    EXPECT_EQ(first, device.UniqueIdentifier());
+  }
+  DeviceDesktop nextRun;
+  EXPECT_EQ(first, nextRun.UniqueIdentifier());
+
+  engine::AppData::SetPath(folder_ / "b");
+  const std::string other = nextRun.UniqueIdentifier();
+  EXPECT_NE(first, other) << "another data folder is another install";
+  engine::AppData::SetPath(folder_ / "a");
+  EXPECT_EQ(first, nextRun.UniqueIdentifier());
+}
+
+TEST_F(DeviceTest, DamagedIdFileIsSetAsideAndReplaced) {
+  std::ofstream(folder_ / "a" / "device_id") << "not an id!\n\x01";
+  DeviceDesktop device;
+  testing::internal::CaptureStderr();
+  const std::string id = device.UniqueIdentifier();
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(32u, id.size());
+  EXPECT_NE(report.find("device_id"), std::string::npos) << report;
+  int damaged = 0;
+  for (const auto& entry : fs::directory_iterator(folder_ / "a")) {
+    if (entry.path().filename().string().rfind("device_id.damaged-", 0) == 0) ++damaged;
+  }
+  EXPECT_EQ(1, damaged);
+}
+
+TEST_F(DeviceTest, LanguageComesFromTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* language;
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", "English"},
+      {"vi_VN.UTF-8", "Vietnamese"},
+      {"pt_BR.UTF-8", "Portuguese"},
+      {"zh_TW.UTF-8", "Chinese"},
+      {"id_ID", "Indonesian"},
+      {"ja_JP.eucJP", "Japanese"},
+      {"ru_RU.KOI8-R", "Russian"},
+      {"th", "Thai"},
+      {"de_DE@euro", "German"},
+      {"C", "Unknown"},
+      {"POSIX", "Unknown"},
+      {"C.UTF-8", "Unknown"},
+      {"", "Unknown"},
+      {"xx_YY", "Unknown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    EXPECT_EQ(c.language, DeviceDesktop::LanguageOfLocale(c.locale));
+  }
+
+  DeviceDesktop device;
+  ScopedEnv all("LC_ALL", nullptr);
+  ScopedEnv messages("LC_MESSAGES", nullptr);
+  ScopedEnv lang("LANG", "ja_JP.UTF-8");
+  EXPECT_EQ("Japanese", device.SystemLanguage());
+  {
+    ScopedEnv overrides("LC_ALL", "th_TH.UTF-8");
+    EXPECT_EQ("Thai", device.SystemLanguage()) << "LC_ALL comes before LANG";
+  }
+  ScopedEnv none("LANG", nullptr);
+  EXPECT_EQ("Unknown", device.SystemLanguage());
+}
+
+TEST_F(DeviceTest, OfflineSettingMakesTheNetworkUnreachable) {
+  DeviceDesktop device;
+  {
+    ScopedEnv offline("STONEWATCH_OFFLINE", "1");
+    EXPECT_EQ(NetworkReachability::NotReachable, device.InternetReachability());
+  }
+  for (const char* value : {static_cast<const char*>(nullptr), "0", ""}) {
+    ScopedEnv online("STONEWATCH_OFFLINE", value);
+    EXPECT_EQ(NetworkReachability::ReachableViaLocalAreaNetwork, device.InternetReachability());
+  }
+}
+
+TEST_F(DeviceTest, DesktopServesClipboardAddressesVersionAndFlagsWithoutAWindow) {
+  DeviceDesktop device;
+  EXPECT_GT(device.SystemMemorySize(), 0);
+  EXPECT_EQ(STONEWATCH_VERSION, device.Version());
+
+  EXPECT_EQ("", device.GetClipboard());
+  device.SetClipboard("push-token-123");
+  EXPECT_EQ("push-token-123", device.GetClipboard());
+
+  testing::internal::CaptureStdout();
+  device.OpenURL("https://example.org/page\nforged line");
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ("Open address: https://example.org/page?forged line\n", printed);
+  EXPECT_EQ("https://example.org/page\nforged line", device.LastOpenedURL());
+
+  EXPECT_FALSE(device.IsQuitRequested());
+  device.Quit();
+  EXPECT_TRUE(device.IsQuitRequested());
+  device.SetKeepAwake(true);
+  EXPECT_TRUE(device.IsKeptAwake());
+  device.SetKeepAwake(false);
+  EXPECT_FALSE(device.IsKeptAwake());
+}
+
+TEST_F(DeviceTest, TestDoubleReplacesTheDeviceUntilReset) {
+  auto fake = std::make_unique<DeviceDouble>();
+  fake->systemMemorySize = 2048;
+  fake->systemLanguage = "Vietnamese";
+  fake->reachability = NetworkReachability::NotReachable;
+  DeviceDouble* seen = fake.get();
+  Device::Set(std::move(fake));
+
+  Device& device = Device::Get();
+  EXPECT_EQ(seen, &device);
+  EXPECT_EQ(2048, device.SystemMemorySize());
+  EXPECT_EQ("Vietnamese", device.SystemLanguage());
+  EXPECT_EQ(NetworkReachability::NotReachable, device.InternetReachability());
+  device.OpenURL("https://a");
+  device.OpenURL("https://b");
+  EXPECT_EQ((std::vector<std::string>{"https://a", "https://b"}), seen->openedURLs);
+  device.SetKeepAwake(true);
+  EXPECT_TRUE(seen->IsKeptAwake());
+
+  Device::Set(nullptr);
+  EXPECT_NE(nullptr, dynamic_cast<DeviceDesktop*>(&Device::Get()));
+}
+
+}  // namespace
+}  // namespace platform
