@@ -1,0 +1,65 @@
+#include "game/data/database/AllyHeroesDBModel.h"
+
+#include <charconv>
+
+#include "game/data/database/DatabaseSeams.h"
+#include "game/data/records/ItemModel.h"
+
+namespace game::data {
+
+int AllyHeroesDBModel::ReadSkillLevel() {
+  int value = 0;
+  const char* begin = skillLevel.data();
+  const char* end = begin + skillLevel.size();
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (skillLevel.empty() || ec != std::errc() || ptr != end) {
+    skillLevel = "1";
+    return 1;
+  }
+  return value;
+}
+
+void AllyHeroesDBModel::EquipItem(const ItemModel* newItem, const ItemModel* currentItem) {
+  if (newItem) {
+    SetItemColumn(static_cast<int>(newItem->itemType), newItem->counterID);
+  } else if (currentItem) {
+    SetItemColumn(static_cast<int>(currentItem->itemType), 0);
+  }
+  Save();
+}
+
+void AllyHeroesDBModel::UnEquipItem(const ItemModel* currentItem) {
+  if (currentItem) SetItemColumn(static_cast<int>(currentItem->itemType), 0);
+  Save();
+}
+
+void AllyHeroesDBModel::SetItemColumn(int itemType, int counterID) {
+  if (itemType == 1) itemWeapon = counterID;
+  if (itemType == 2) itemArmor = counterID;
+  if (itemType == 3) itemArtifact = counterID;
+}
+
+void AllyHeroesDBModel::Save() {
+  if (DatabaseSeams::saveAllyHeroes) DatabaseSeams::saveAllyHeroes(*this);
+}
+
+const TableMapping& AllyHeroesDBModel::Mapping() {
+  using A = AllyHeroesDBModel;
+  static const TableMapping mapping = TableMapping::Of<A>("AllyHeroesDBModel")
+                                          .Column("indexHero", &A::indexHero, columns::PrimaryKey)
+                                          .Column("charID", &A::charID)
+                                          .Column("level", &A::level)
+                                          .Column("evolutionLevel", &A::evolutionLevel)
+                                          .Column("items", &A::items)
+                                          .Column("skillLevel", &A::skillLevel)
+                                          .Column("itemWeapon", &A::itemWeapon)
+                                          .Column("itemArmor", &A::itemArmor)
+                                          .Column("itemArtifact", &A::itemArtifact)
+                                          .Column("skill1Level", &A::skill1Level)
+                                          .Column("skill2Level", &A::skill2Level)
+                                          .Column("skill3Level", &A::skill3Level)
+                                          .Build();
+  return mapping;
+}
+
+}  // namespace game::data

@@ -1,0 +1,128 @@
+#include "game/data/database/DataService.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/io/AppData.h"
+#include "engine/io/Resources.h"
+
+namespace game::data {
+namespace {
+
+std::function<void(const std::string&)>& LogSink() {
+  static std::function<void(const std::string&)> sink;
+  return sink;
+}
+
+void Log(const std::string& message) {
+  if (LogSink()) LogSink()(message);
+}
+
+constexpr char kSqliteHeader[] = "SQLite format 3";  // followed by a zero byte: 16 bytes in all
+constexpr std::size_t kSqliteHeaderSize = 100;
+
+void CheckPackaged(const std::string& name, const std::string& bytes) {
+  if (bytes.size() < kSqliteHeaderSize ||
+      std::memcmp(bytes.data(), kSqliteHeader, sizeof kSqliteHeader) != 0) {
+    throw DatabaseFileError("The packaged database \"" + name + "\" is not an SQLite database (" +
+                            std::to_string(bytes.size()) + " bytes); nothing was written");
+  }
+}
+
+// Opens the copy read-only and has SQLite check it, so a truncated file is refused before it is kept.
+bool PassesQuickCheck(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  bool ok = false;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "pragma quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      ok = text && std::strcmp(reinterpret_cast<const char*>(text), "ok") == 0;
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close_v2(db);
+  return ok;
+}
+
+void WriteAll(int fd, const std::string& bytes, const std::filesystem::path& file) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw DatabaseFileError("Could not write " + file.string() + ": " + std::strerror(errno));
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0)
+    throw DatabaseFileError("Could not write " + file.string() + ": " + std::strerror(errno));
+}
+
+void CopyOut(const std::string& name, const std::filesystem::path& path) {
+  std::string bytes;
+  try {
+    bytes = engine::Resources::LoadBytes(name);
+  } catch (const std::exception& e) {
+    throw DatabaseFileError("The packaged database \"" + name + "\" could not be read: " + e.what());
+  }
+  CheckPackaged(name, bytes);
+
+  std::filesystem::path temp = path;
+  temp += ".partial";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) throw DatabaseFileError("Could not create " + temp.string() + ": " + std::strerror(errno));
+  try {
+    WriteAll(fd, bytes, temp);
+  } catch (...) {
+    ::close(fd);
+    std::filesystem::remove(temp);
+    throw;
+  }
+  ::close(fd);
+  if (!PassesQuickCheck(temp)) {
+    std::filesystem::remove(temp);
+    throw DatabaseFileError("The packaged database \"" + name + "\" is damaged; nothing was written");
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp);
+    throw DatabaseFileError("Could not put the database in place at " + path.string() + ": " + ec.message());
+  }
+}
+
+}  // namespace
+
+std::filesystem::path DataService::DatabasePath(const std::string& DatabaseName) {
+  return std::filesystem::path(engine::AppData::Path().string() + "/" + DatabaseName);
+}
+
+std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName) {
+  std::filesystem::path path = DatabasePath(DatabaseName);
+  if (!std::filesystem::exists(path)) {
+    Log("Database not in Persistent path");
+    CopyOut(DatabaseName, path);
+    Log("Database written");
+  }
+  // The save holds the player's account ids: only the owner may read it.
+  std::error_code ec;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, ec);
+  return path;
+}
+
+void DataService::SetLog(std::function<void(const std::string&)> log) { LogSink() = std::move(log); }
+
+DataService::DataService(const std::string& DatabaseName)
+    : _connection(MakeAvailable(DatabaseName).string(), SQLiteConnection::kOpenReadWriteCreate, false) {
+  Log("Final PATH: " + _connection.DatabasePath());
+}
+
+}  // namespace game::data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/database/TableMapping.h"
+
+namespace game::data {
+
+/// Progress of one stage: best stars, plays today and the modes won. Its logical key is (zoneID, stageID).
+struct GameStageDBModel {
+  int id = 0;
+  int stageID = 0;
+  int zoneID = 0;
+  int numbStar = 0;
+  int dailyPlay = 0;
+  int easyMode = 0;
+  int normalMode = 0;
+  int hardMode = 0;
+
+  /// The table "GameStageDBModel", a column per field.
+  static const TableMapping& Mapping();
+};
+
+}  // namespace game::data

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/data/database/TableMapping.h"
+
+namespace game::data {
+
+/// An owned item stack: one row per copy of a piece of equipment, one per kind of material.
+struct ItemsDBModel {
+  int counterID = 0;
+  int id = 0;
+  int level = 0;
+  int numb = 0;
+  int equip = 0;
+
+  /// The table "ItemsDBModel", a column per field.
+  static const TableMapping& Mapping();
+};
+
+}  // namespace game::data

@@ -1,0 +1,325 @@
+#include "game/online/RemoteSettingSaveGame.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/shell/MPHelper.h"
+
+namespace game::online {
+namespace {
+
+// The turn allowance per zone when nothing better is known.
+constexpr const char* kDefaultLuckySpinByZone = "20#15#10#5#5#5#5#5#5#5";
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kTransferTimeoutSeconds = 20;
+
+bool IsAddress(const std::string& location) {
+  return location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0;
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The per-zone turn list "20#15#10#...". An entry that is empty or not a whole number is skipped, so
+// one slip in the tuning text costs one zone its entry rather than the whole refresh.
+std::vector<int> ParseTurnList(const std::string& text) {
+  std::vector<int> turns;
+  std::string_view rest = text;
+  for (;;) {
+    const auto hash = rest.find('#');
+    if (const auto turn = ParseInt(rest.substr(0, hash))) turns.push_back(*turn);
+    if (hash == std::string_view::npos) break;
+    rest.remove_prefix(hash + 1);
+  }
+  return turns;
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+std::string Download(const std::string& address) {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) throw RemoteSettingsError("remote settings: could not start a download of " + address);
+  std::string body;
+  char error[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
+  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+  curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+  const CURLcode result = curl_easy_perform(curl.get());
+  if (result != CURLE_OK) {
+    throw RemoteSettingsError("remote settings: download of " + address +
+                              " failed: " + (error[0] ? error : curl_easy_strerror(result)));
+  }
+  long status = 0;
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299) {
+    throw RemoteSettingsError("remote settings: " + address + " answered HTTP " + std::to_string(status));
+  }
+  return body;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw RemoteSettingsError("remote settings: cannot read the file " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+engine::ObjectRef<RemoteSettingSaveGame>& Registered() {
+  static engine::ObjectRef<RemoteSettingSaveGame> instance;
+  return instance;
+}
+
+}  // namespace
+
+RemoteSettingsDocument RemoteSettingsDocument::Parse(const std::string& text, const std::string& origin) {
+  nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
+  if (values.is_discarded() || !values.is_object()) {
+    throw RemoteSettingsError("remote settings: " + origin + " is not a JSON object");
+  }
+  RemoteSettingsDocument document;
+  document.values_ = std::move(values);
+  return document;
+}
+
+RemoteSettingsDocument RemoteSettingsDocument::Fetch(const std::string& location) {
+  return Parse(IsAddress(location) ? Download(location) : ReadFile(location), location);
+}
+
+int RemoteSettingsDocument::GetInt(const std::string& key, int defaultValue) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const nlohmann::json& value = *found;
+  constexpr double kMin = std::numeric_limits<int>::min();
+  constexpr double kMax = std::numeric_limits<int>::max();
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (value.is_number()) {
+    const double number = value.get<double>();
+    if (std::isfinite(number) && number == std::trunc(number) && number >= kMin && number <= kMax) {
+      return static_cast<int>(number);
+    }
+    return defaultValue;
+  }
+  if (value.is_string()) return ParseInt(value.get_ref<const std::string&>()).value_or(defaultValue);
+  return defaultValue;
+}
+
+float RemoteSettingsDocument::GetFloat(const std::string& key, float defaultValue) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const nlohmann::json& value = *found;
+  std::optional<double> number;
+  if (value.is_number()) number = value.get<double>();
+  if (value.is_string()) number = ParseDouble(value.get_ref<const std::string&>());
+  if (!number || !std::isfinite(*number)) return defaultValue;
+  return static_cast<float>(*number);
+}
+
+std::string RemoteSettingsDocument::GetString(const std::string& key, const std::string& defaultValue) const {
+  const auto found = values_.find(key);
+  if (found == values_.end() || !found->is_string()) return defaultValue;
+  return found->get<std::string>();
+}
+
+RemoteSettingSaveGame* RemoteSettingSaveGame::GetInstance() {
+  if (!Registered()) {
+    engine::GameObject* object = engine::GameObject::Create("RemoteSettingSaveGame");
+    Registered() = object->AddComponent<RemoteSettingSaveGame>();
+  }
+  return Registered().Get();
+}
+
+void RemoteSettingSaveGame::Start() {
+  if (Registered() && Registered() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  Registered() = this;
+  engine::DontDestroyOnLoad(gameObject());
+  LoadDefault();
+  RequestRemoteSettings();
+}
+
+void RemoteSettingSaveGame::Update() { PollRemoteSettings(); }
+
+void RemoteSettingSaveGame::LoadDefault() {
+  using engine::PlayerPrefs;
+  speedX2 = PlayerPrefs::GetInt("SpeedX2", 1) > 0;
+  pushLocal = PlayerPrefs::GetInt("PushLocal", 1) > 0;
+  speedUpLevel = PlayerPrefs::GetInt("SpeedUpLevel", 20);
+  adsHardCorePlayer = PlayerPrefs::GetInt("AdsHardCorePlayer", 1) > 0;
+  LuckySpinPurchaseUser = PlayerPrefs::GetFloat("LuckySpinPurchaseUser", 1.0f);
+  LuckySpinNormalUser = PlayerPrefs::GetFloat("LuckySpinNormalUser", 1.0f);
+  LuckySpinADSUser = PlayerPrefs::GetFloat("LuckySpinADSUser", 1.0f);
+  LuckySpinHardCoreUser = PlayerPrefs::GetFloat("LuckySpinHardCoreUser", 1.0f);
+  LuckySpinPlayLessUser = PlayerPrefs::GetFloat("LuckySpinPlayLessUser", 1.0f);
+  numbAdsInterstitial = PlayerPrefs::GetInt("NumbAdsInterstitial", 3);
+  adsSwitch = PlayerPrefs::GetInt("AdsSwitch", 1) > 0;
+  numbAdsAdmob = PlayerPrefs::GetInt("NumbAdsAdmob", 5);
+  numbAdsBrask = PlayerPrefs::GetInt("NumbAdsBrask", 2);
+  saleOff = PlayerPrefs::GetInt("SaleOff", 0) > 0;
+  spendUserSaleOff = PlayerPrefs::GetInt("SpendUserSaleOff", 1) > 0;
+  showEvent = PlayerPrefs::GetInt("showEvent", 0) > 0;
+  showTopUser = PlayerPrefs::GetInt("showTopUser", 0) > 0;
+  showOfflineCoins = PlayerPrefs::GetInt("showOfflineCoins", 1) > 0;
+  replayValue = PlayerPrefs::GetFloat("replayValue", 1.0f);
+  bossHunterDaily = PlayerPrefs::GetInt("bossHunterDaily", 3);
+  gemResetBossHunter = PlayerPrefs::GetInt("gemResetBossHunter", 100);
+  numbAdsBossHunter = PlayerPrefs::GetInt("numbAdsBossHunter", 2);
+  day1CoinsGift = PlayerPrefs::GetInt("day1CoinsGift", 20000);
+  bossHunterEnable = PlayerPrefs::GetInt("bossHunterEnable", 0) == 1;
+  adsInterstitial = PlayerPrefs::GetInt("AdsInterstitial", 0) == 1;
+
+  listNumbLuckySpinByZone =
+      ParseTurnList(PlayerPrefs::GetString("NumbLuckySpinByZone", kDefaultLuckySpinByZone));
+  // A stored text without a single usable entry would leave every zone without an allowance.
+  if (listNumbLuckySpinByZone.empty()) listNumbLuckySpinByZone = ParseTurnList(kDefaultLuckySpinByZone);
+  if (numbAdsInterstitial <= 0) numbAdsInterstitial = 1;
+  // The hosted database mirror stays off whatever was stored or delivered.
+  SaveGame = false;
+  subscribed_ = true;
+}
+
+void RemoteSettingSaveGame::HandleRemoteSettings(bool /*wasUpdatedFromServer*/, bool /*settingsChanged*/,
+                                                 int /*serverResponse*/) {
+  using engine::PlayerPrefs;
+  // Each value is stored as delivered (flags as the delivered integer), so the next start converts
+  // it the same way.
+  const auto takeInt = [&](const char* key, int defaultValue) {
+    const int value = delivered_.GetInt(key, defaultValue);
+    PlayerPrefs::SetInt(key, value);
+    return value;
+  };
+  const auto takeFloat = [&](const char* key, float defaultValue) {
+    const float value = delivered_.GetFloat(key, defaultValue);
+    PlayerPrefs::SetFloat(key, value);
+    return value;
+  };
+
+  speedX2 = takeInt("SpeedX2", 1) > 0;
+  pushLocal = takeInt("PushLocal", 1) > 0;
+  speedUpLevel = takeInt("SpeedUpLevel", 20);
+  adsHardCorePlayer = takeInt("AdsHardCorePlayer", 1) > 0;
+  LuckySpinPurchaseUser = takeFloat("LuckySpinPurchaseUser", 1.0f);
+  LuckySpinNormalUser = takeFloat("LuckySpinNormalUser", 1.0f);
+  LuckySpinADSUser = takeFloat("LuckySpinADSUser", 1.0f);
+  LuckySpinHardCoreUser = takeFloat("LuckySpinHardCoreUser", 1.0f);
+  LuckySpinPlayLessUser = takeFloat("LuckySpinPlayLessUser", 1.0f);
+  numbAdsInterstitial = takeInt("NumbAdsInterstitial", 3);
+  adsSwitch = takeInt("AdsSwitch", 1) > 0;
+  numbAdsAdmob = takeInt("NumbAdsAdmob", 5);
+  numbAdsBrask = takeInt("NumbAdsBrask", 2);
+  saleOff = takeInt("SaleOff", 0) > 0;
+  spendUserSaleOff = takeInt("SpendUserSaleOff", 1) > 0;
+  showEvent = takeInt("showEvent", 0) > 0;
+  showTopUser = takeInt("showTopUser", 0) > 0;
+  showOfflineCoins = takeInt("showOfflineCoins", 1) > 0;
+  replayValue = takeFloat("replayValue", 1.0f);
+  bossHunterDaily = takeInt("bossHunterDaily", 3);
+  gemResetBossHunter = takeInt("gemResetBossHunter", 100);
+  numbAdsBossHunter = takeInt("numbAdsBossHunter", 2);
+  day1CoinsGift = takeInt("day1CoinsGift", 20000);
+  bossHunterEnable = takeInt("bossHunterEnable", 0) == 1;
+  adsInterstitial = takeInt("AdsInterstitial", 0) == 1;
+
+  // An empty or wholly unusable turn list leaves the current one and its stored text alone.
+  const std::string turnText = delivered_.GetString("NumbLuckySpinByZone", kDefaultLuckySpinByZone);
+  std::vector<int> turns = ParseTurnList(turnText);
+  if (!turns.empty()) {
+    listNumbLuckySpinByZone = std::move(turns);
+    PlayerPrefs::SetString("NumbLuckySpinByZone", turnText);
+  }
+
+  // "SaveGame" is neither taken nor stored: the hosted database mirror stays off.
+  SaveGame = false;
+  isGetDataFromServer = true;
+  PlayerPrefs::Save();
+}
+
+void RemoteSettingSaveGame::RequestRemoteSettings() {
+  const char* setting = std::getenv(kSourceSetting);
+  if (setting == nullptr || *setting == '\0' || fetch_.valid()) return;
+  const std::string location = setting;
+  auto read = [location]() {
+    FetchResult result;
+    try {
+      result.document = RemoteSettingsDocument::Fetch(location);
+    } catch (const std::exception& error) {
+      result.error = error.what();
+    }
+    return result;
+  };
+  if (!IsAddress(location)) {
+    // A local file is read at once, like the preferences themselves.
+    std::promise<FetchResult> done;
+    done.set_value(read());
+    fetch_ = done.get_future();
+    return;
+  }
+  if (!shell::MPHelper::checkInternetAvail()) return;
+  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (!curlReady) return;
+  // The download must not hold up the frame loop; its result is taken on the main thread.
+  fetch_ = std::async(std::launch::async, std::move(read));
+}
+
+void RemoteSettingSaveGame::PollRemoteSettings() {
+  if (!fetch_.valid() || fetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  FetchResult result = fetch_.get();
+  if (!result.document) {
+    // The cached values serve, as they do offline.
+    std::cerr << result.error << '\n';
+    return;
+  }
+  delivered_ = std::move(*result.document);
+  if (subscribed_) HandleRemoteSettings(true, true, 0);
+}
+
+}  // namespace game::online

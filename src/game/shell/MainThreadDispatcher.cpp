@@ -1,0 +1,76 @@
+#include "game/shell/MainThreadDispatcher.h"
+
+#include <deque>
+#include <mutex>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+
+namespace game::shell {
+namespace {
+
+struct ExecutionQueue {
+  std::mutex lock;
+  std::deque<std::function<void()>> actions;
+};
+
+ExecutionQueue& Queue() {
+  static ExecutionQueue queue;
+  return queue;
+}
+
+engine::ObjectRef<MainThreadDispatcher>& Registered() {
+  static engine::ObjectRef<MainThreadDispatcher> instance;
+  return instance;
+}
+
+}  // namespace
+
+MainThreadDispatcher* MainThreadDispatcher::Instance() {
+  if (!Exists()) {
+    engine::GameObject* object = engine::GameObject::Create("MainThreadDispatcher");
+    MainThreadDispatcher* dispatcher = object->AddComponent<MainThreadDispatcher>();
+    Registered() = dispatcher;
+  }
+  return Registered().Get();
+}
+
+bool MainThreadDispatcher::Exists() { return static_cast<bool>(Registered()); }
+
+void MainThreadDispatcher::Enqueue(std::function<void()> action) {
+  ExecutionQueue& queue = Queue();
+  std::lock_guard<std::mutex> guard(queue.lock);
+  queue.actions.push_back(std::move(action));
+}
+
+void MainThreadDispatcher::Awake() {
+  if (!Exists()) Registered() = this;
+}
+
+void MainThreadDispatcher::Start() {
+  engine::DontDestroyOnLoad(gameObject());
+  Registered() = this;
+}
+
+void MainThreadDispatcher::Update() {
+  ExecutionQueue& queue = Queue();
+  // One action at a time is taken under the lock and run without it, so an action may queue another
+  // (it runs in this same drain) and worker threads are never held up by a long action. An action that
+  // throws is already off the queue; the rest wait for the next frame.
+  for (;;) {
+    std::function<void()> action;
+    {
+      std::lock_guard<std::mutex> guard(queue.lock);
+      if (queue.actions.empty()) return;
+      action = std::move(queue.actions.front());
+      queue.actions.pop_front();
+    }
+    if (action) action();
+  }
+}
+
+void MainThreadDispatcher::OnDestroy() {
+  if (Registered() == this) Registered().Reset();
+}
+
+}  // namespace game::shell

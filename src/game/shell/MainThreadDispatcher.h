@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+
+namespace game::shell {
+
+/// A queue of actions that any code, on any thread, may fill and that runs them on the main thread at
+/// the next frame, in the order queued. The player database's writes go through it, so they never run
+/// beside game logic. The queue belongs to the run, not to one dispatcher object: actions queued while
+/// no dispatcher exists wait for the next one.
+class MainThreadDispatcher : public engine::ComponentOf<MainThreadDispatcher> {
+ public:
+  /// The live dispatcher; when there is none, makes a scene object named "MainThreadDispatcher" with one.
+  /// Main thread only.
+  static MainThreadDispatcher* Instance();
+  /// True while a live dispatcher is registered.
+  static bool Exists();
+  /// Appends `action` to the queue and returns at once; callable from any thread.
+  static void Enqueue(std::function<void()> action);
+
+  /// Registers itself when no dispatcher is registered.
+  void Awake() override;
+  /// Keeps its object across scenes and registers itself, replacing any other.
+  void Start() override;
+  /// Runs every queued action, including those queued by the actions themselves.
+  void Update() override;
+  /// Unregisters itself; queued actions stay queued.
+  void OnDestroy() override;
+};
+
+}  // namespace game::shell

@@ -1,0 +1,85 @@
+#include "game/shop/LootBoxManager.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/io/Resources.h"
+#include "game/shell/MPHelper.h"
+
+namespace game::shop {
+namespace {
+
+std::unique_ptr<LootBoxManager>& Held() {
+  static std::unique_ptr<LootBoxManager> manager;
+  return manager;
+}
+
+std::shared_ptr<data::DataService>& HandedOverService() {
+  static std::shared_ptr<data::DataService> service;
+  return service;
+}
+
+}  // namespace
+
+LootBoxManager* LootBoxManager::GetInstance() {
+  std::unique_ptr<LootBoxManager>& held = Held();
+  if (!held) {
+    auto made = std::make_unique<LootBoxManager>();
+    made->Init();
+    held = std::move(made);
+  }
+  return held.get();
+}
+
+void LootBoxManager::SetDataService(std::shared_ptr<data::DataService> service) {
+  HandedOverService() = std::move(service);
+}
+
+void LootBoxManager::ResetInstance() { Held().reset(); }
+
+void LootBoxManager::Init() {
+  listLootBoxes = *data::MapJsonText<ListTreaSureModelSave>(engine::Resources::LoadText(kTreasureBoxAsset),
+                                                            kTreasureBoxAsset);
+  shell::MPHelper::DebugLog("Number lootboxes: " + std::to_string(listLootBoxes.listTreaSureModel.size()));
+  GetlistLootBoxDbModel();
+}
+
+void LootBoxManager::GetlistLootBoxDbModel() {
+  ds = HandedOverService();
+  if (!ds) throw std::logic_error("loot boxes: the player database is not open");
+  listLootBoxDBModel.clear();
+  for (data::LootBoxDBModel& row : ds->_connection.Table<data::LootBoxDBModel>().ToList()) {
+    listLootBoxDBModel[row.id] = std::make_shared<data::LootBoxDBModel>(row);
+  }
+}
+
+std::shared_ptr<TreaSureModel> LootBoxManager::GetTreaSureModelWithID(int id) const {
+  for (const std::shared_ptr<TreaSureModel>& box : listLootBoxes.listTreaSureModel) {
+    if (box && box->id == id) return box;
+  }
+  return nullptr;
+}
+
+int LootBoxManager::SaveLootBoxDbModel(const data::LootBoxDBModel& row) {
+  data::SQLiteConnection& connection = ds->_connection;
+  if (connection.Table<data::LootBoxDBModel>().Where(&data::LootBoxDBModel::id, row.id).Count() == 1) {
+    connection.Update(row);
+  } else {
+    data::LootBoxDBModel inserted = row;
+    connection.Insert(inserted);
+  }
+  return 0;
+}
+
+void LootBoxManager::ResetData() {
+  for (auto& [id, row] : listLootBoxDBModel) {
+    row->numbOpen = 0;
+    row->numbMediumOpen = 0;
+    row->numbHardOpen = 0;
+    row->numbSuperHardOpen = 0;
+    SaveLootBoxDbModel(*row);
+  }
+}
+
+}  // namespace game::shop

@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/AppData.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/test/TestHost.h"
+#include "game/online/RemoteSettingSaveGame.h"
+#include "platform/DeviceDouble.h"
+
+namespace game::online {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+class RemoteSettingSaveGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "stonewatch-remote-XXXXXX").string();
+    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+    folder_ = pattern;
+    engine::AppData::SetPath(folder_ / "data");
+    ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
+    auto device = std::make_unique<platform::DeviceDouble>();
+    device_ = device.get();
+    platform::Device::Set(std::move(device));
+  }
+  void TearDown() override {
+    ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
+    platform::Device::Set(nullptr);
+    engine::AppData::Reset();
+    fs::remove_all(folder_);
+  }
+
+  // Points the source setting at a document file holding `json`.
+  void Deliver(const std::string& json) {
+    const fs::path file = folder_ / ("settings" + std::to_string(++documents_) + ".json");
+    std::ofstream(file) << json;
+    ::setenv(RemoteSettingSaveGame::kSourceSetting, file.c_str(), 1);
+  }
+
+  // One start of the object: cached values first, then the source's delivery.
+  static void Start(RemoteSettingSaveGame& settings) {
+    settings.LoadDefault();
+    settings.RequestRemoteSettings();
+    while (settings.IsFetching()) {
+      settings.PollRemoteSettings();
+      std::this_thread::yield();
+    }
+  }
+
+  fs::path folder_;
+  platform::DeviceDouble* device_ = nullptr;
+  int documents_ = 0;
+};
+
+void ExpectBuiltInDefaults(const RemoteSettingSaveGame& s) {
+  EXPECT_FALSE(s.SaveGame);
+  EXPECT_TRUE(s.speedX2);
+  EXPECT_TRUE(s.pushLocal);
+  EXPECT_EQ(20, s.speedUpLevel);
+  EXPECT_TRUE(s.adsHardCorePlayer);
+  EXPECT_EQ(1.0f, s.LuckySpinPurchaseUser);
+  EXPECT_EQ(1.0f, s.LuckySpinNormalUser);
+  EXPECT_EQ(1.0f, s.LuckySpinADSUser);
+  EXPECT_EQ(1.0f, s.LuckySpinHardCoreUser);
+  EXPECT_EQ(1.0f, s.LuckySpinPlayLessUser);
+  EXPECT_EQ(3, s.numbAdsInterstitial);
+  EXPECT_EQ((std::vector<int>{20, 15, 10, 5, 5, 5, 5, 5, 5, 5}), s.listNumbLuckySpinByZone);
+  EXPECT_TRUE(s.adsSwitch);
+  EXPECT_EQ(5, s.numbAdsAdmob);
+  EXPECT_EQ(2, s.numbAdsBrask);
+  EXPECT_FALSE(s.saleOff);
+  EXPECT_TRUE(s.spendUserSaleOff);
+  EXPECT_FALSE(s.showEvent);
+  EXPECT_FALSE(s.showTopUser);
+  EXPECT_TRUE(s.showOfflineCoins);
+  EXPECT_EQ(1.0f, s.replayValue);
+  EXPECT_EQ(3, s.bossHunterDaily);
+  EXPECT_EQ(100, s.gemResetBossHunter);
+  EXPECT_EQ(2, s.numbAdsBossHunter);
+  EXPECT_EQ(20000, s.day1CoinsGift);
+  EXPECT_FALSE(s.bossHunterEnable);
+  EXPECT_FALSE(s.adsInterstitial);
+}
+
+TEST_F(RemoteSettingSaveGameTest, FirstStartWithoutASourceGivesTheBuiltInDefaultsAndStoresNothing) {
+  RemoteSettingSaveGame settings;
+  Start(settings);
+  ExpectBuiltInDefaults(settings);
+  EXPECT_FALSE(settings.isGetDataFromServer);
+  EXPECT_FALSE(PlayerPrefs::HasKey("SpeedX2"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("NumbLuckySpinByZone"));
+}
+
+TEST_F(RemoteSettingSaveGameTest, FetchedValuesAreMirroredIntoThePreferencesAndServeTheNextStart) {
+  Deliver(R"({"SaveGame": 1, "SpeedX2": 0, "PushLocal": 3, "SpeedUpLevel": 12, "AdsHardCorePlayer": 0,
+              "LuckySpinPurchaseUser": 2.5, "LuckySpinNormalUser": 0.5, "LuckySpinADSUser": 1.25,
+              "LuckySpinHardCoreUser": 0.75, "LuckySpinPlayLessUser": 3,
+              "NumbAdsInterstitial": 0, "NumbLuckySpinByZone": "30#25", "AdsSwitch": 0, "NumbAdsAdmob": 7,
+              "NumbAdsBrask": 4, "SaleOff": 1, "showEvent": 1, "showTopUser": 2,
+              "showOfflineCoins": 0, "replayValue": 1.5, "bossHunterDaily": 5, "gemResetBossHunter": 50,
+              "numbAdsBossHunter": 1, "day1CoinsGift": 30000, "bossHunterEnable": 2, "AdsInterstitial": 1})");
+  RemoteSettingSaveGame settings;
+  Start(settings);
+
+  EXPECT_TRUE(settings.isGetDataFromServer);
+  EXPECT_FALSE(settings.SaveGame);
+  EXPECT_FALSE(settings.speedX2);
+  EXPECT_TRUE(settings.pushLocal);
+  EXPECT_EQ(12, settings.speedUpLevel);
+  EXPECT_FALSE(settings.adsHardCorePlayer);
+  EXPECT_EQ(2.5f, settings.LuckySpinPurchaseUser);
+  EXPECT_EQ(0.5f, settings.LuckySpinNormalUser);
+  EXPECT_EQ(1.25f, settings.LuckySpinADSUser);
+  EXPECT_EQ(0.75f, settings.LuckySpinHardCoreUser);
+  EXPECT_EQ(3.0f, settings.LuckySpinPlayLessUser);
+  EXPECT_EQ(0, settings.numbAdsInterstitial);  // kept as delivered until the next start
+  EXPECT_EQ((std::vector<int>{30, 25}), settings.listNumbLuckySpinByZone);
+  EXPECT_FALSE(settings.adsSwitch);
+  EXPECT_EQ(7, settings.numbAdsAdmob);
+  EXPECT_EQ(4, settings.numbAdsBrask);
+  EXPECT_TRUE(settings.saleOff);
+  EXPECT_TRUE(settings.spendUserSaleOff);  // not delivered: the built-in default
+  EXPECT_TRUE(settings.showEvent);
+  EXPECT_TRUE(settings.showTopUser);
+  EXPECT_FALSE(settings.showOfflineCoins);
+  EXPECT_EQ(1.5f, settings.replayValue);
+  EXPECT_EQ(5, settings.bossHunterDaily);
+  EXPECT_EQ(50, settings.gemResetBossHunter);
+  EXPECT_EQ(1, settings.numbAdsBossHunter);
+  EXPECT_EQ(30000, settings.day1CoinsGift);
+  EXPECT_FALSE(settings.bossHunterEnable);  // only exactly 1 switches it on
+  EXPECT_TRUE(settings.adsInterstitial);
+
+  // Stored as delivered: flags as their integers, the absent key as its default, never "SaveGame".
+  EXPECT_FALSE(PlayerPrefs::HasKey("SaveGame"));
+  EXPECT_EQ(3, PlayerPrefs::GetInt("PushLocal", -1));
+  EXPECT_EQ(2, PlayerPrefs::GetInt("bossHunterEnable", -1));
+  EXPECT_EQ(0, PlayerPrefs::GetInt("NumbAdsInterstitial", -1));
+  EXPECT_EQ(1, PlayerPrefs::GetInt("SpendUserSaleOff", -1));
+  EXPECT_EQ(1.5f, PlayerPrefs::GetFloat("replayValue", -1));
+  EXPECT_EQ("30#25", PlayerPrefs::GetString("NumbLuckySpinByZone"));
+
+  // The next start, offline and from the flushed file, takes the mirrored values.
+  ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
+  PlayerPrefs::Reload();
+  RemoteSettingSaveGame next;
+  Start(next);
+  EXPECT_FALSE(next.isGetDataFromServer);
+  EXPECT_FALSE(next.SaveGame);
+  EXPECT_FALSE(next.speedX2);
+  EXPECT_EQ(12, next.speedUpLevel);
+  EXPECT_EQ(1, next.numbAdsInterstitial);  // 0 or less loads as 1
+  EXPECT_FALSE(next.bossHunterEnable);
+  EXPECT_EQ(2.5f, next.LuckySpinPurchaseUser);
+  EXPECT_EQ((std::vector<int>{30, 25}), next.listNumbLuckySpinByZone);
+  EXPECT_EQ(30000, next.day1CoinsGift);
+}
+
+TEST_F(RemoteSettingSaveGameTest, SaveGameIsNeverTakenEvenWhenStored) {
+  PlayerPrefs::SetInt("SaveGame", 1);
+  Deliver(R"({"SaveGame": 1})");
+  RemoteSettingSaveGame settings;
+  settings.LoadDefault();
+  EXPECT_FALSE(settings.SaveGame);
+  Start(settings);
+  EXPECT_FALSE(settings.SaveGame);
+  EXPECT_EQ(1, PlayerPrefs::GetInt("SaveGame", -1));  // untouched, not overwritten either
+}
+
+TEST_F(RemoteSettingSaveGameTest, TurnListSkipsMalformedEntriesAndAnEmptyTextKeepsTheCurrentList) {
+  Deliver(R"({"NumbLuckySpinByZone": "30#x##12# 8 #4.5"})");
+  RemoteSettingSaveGame settings;
+  Start(settings);
+  EXPECT_EQ((std::vector<int>{30, 12, 8}), settings.listNumbLuckySpinByZone);
+
+  Deliver(R"({"NumbLuckySpinByZone": ""})");
+  RemoteSettingSaveGame second;
+  Start(second);
+  EXPECT_EQ((std::vector<int>{30, 12, 8}), second.listNumbLuckySpinByZone);
+  EXPECT_EQ("30#x##12# 8 #4.5", PlayerPrefs::GetString("NumbLuckySpinByZone"));
+
+  Deliver(R"({"NumbLuckySpinByZone": "none#at#all"})");
+  RemoteSettingSaveGame third;
+  Start(third);
+  EXPECT_EQ((std::vector<int>{30, 12, 8}), third.listNumbLuckySpinByZone);
+  EXPECT_EQ("30#x##12# 8 #4.5", PlayerPrefs::GetString("NumbLuckySpinByZone"));
+
+  // A stored text with nothing usable falls back to the built-in allowance.
+  PlayerPrefs::SetString("NumbLuckySpinByZone", "#");
+  ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
+  RemoteSettingSaveGame fourth;
+  Start(fourth);
+  EXPECT_EQ((std::vector<int>{20, 15, 10, 5, 5, 5, 5, 5, 5, 5}), fourth.listNumbLuckySpinByZone);
+}
+
+TEST_F(RemoteSettingSaveGameTest, AnUnreadableSourceLeavesTheCachedValues) {
+  PlayerPrefs::SetInt("SpeedUpLevel", 9);
+  const char* broken[] = {"[1, 2]", "{\"SpeedUpLevel\": ", "not json"};
+  for (const char* text : broken) {
+    Deliver(text);
+    RemoteSettingSaveGame settings;
+    Start(settings);
+    EXPECT_FALSE(settings.isGetDataFromServer) << text;
+    EXPECT_EQ(9, settings.speedUpLevel) << text;
+  }
+  ::setenv(RemoteSettingSaveGame::kSourceSetting, (folder_ / "missing.json").c_str(), 1);
+  RemoteSettingSaveGame settings;
+  Start(settings);
+  EXPECT_FALSE(settings.isGetDataFromServer);
+  EXPECT_EQ(9, settings.speedUpLevel);
+}
+
+TEST(RemoteSettingsDocumentTest, TypedReadsAcceptOnlyUsableValues) {
+  const RemoteSettingsDocument document = RemoteSettingsDocument::Parse(
+      R"({"whole": 5, "wholeFloat": 5.0, "fraction": 5.5, "text": "7", "word": "x", "yes": true,
+          "huge": 1e12, "nothing": null, "list": [1], "f": 0.25, "ftext": "1.5"})",
+      "test");
+  struct Case {
+    const char* key;
+    int asInt;
+    float asFloat;
+  };
+  const Case cases[] = {
+      {"whole", 5, 5.0f},  {"wholeFloat", 5, 5.0f}, {"fraction", -1, 5.5f}, {"text", 7, 7.0f},
+      {"word", -1, -1.0f}, {"yes", 1, -1.0f},       {"huge", -1, 1e12f},    {"nothing", -1, -1.0f},
+      {"list", -1, -1.0f}, {"f", -1, 0.25f},        {"ftext", -1, 1.5f},    {"absent", -1, -1.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.asInt, document.GetInt(c.key, -1)) << c.key;
+    EXPECT_EQ(c.asFloat, document.GetFloat(c.key, -1.0f)) << c.key;
+  }
+  EXPECT_EQ("7", document.GetString("text", "d"));
+  EXPECT_EQ("d", document.GetString("whole", "d"));
+  EXPECT_THROW(RemoteSettingsDocument::Parse("[]", "test"), RemoteSettingsError);
+}
+
+// A settings address served from this machine.
+class SettingsServer {
+ public:
+  SettingsServer() {
+    server_.Get("/settings.json", [this](const httplib::Request&, httplib::Response& response) {
+      ++requests;
+      response.set_content(body, "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    // The socket listens from the bind on, so a request made before the loop runs just waits.
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~SettingsServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Address(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+  std::string body;
+  std::atomic<int> requests{0};
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(RemoteSettingSaveGameTest, AnAddressIsDownloadedWhenOnlineAndLeftAloneOffline) {
+  SettingsServer server;
+  server.body = R"({"SpeedUpLevel": 31, "NumbLuckySpinByZone": "9#8"})";
+  ::setenv(RemoteSettingSaveGame::kSourceSetting, server.Address("/settings.json").c_str(), 1);
+
+  device_->reachability = platform::NetworkReachability::NotReachable;
+  RemoteSettingSaveGame offline;
+  Start(offline);
+  EXPECT_EQ(0, server.requests.load());
+  EXPECT_FALSE(offline.isGetDataFromServer);
+  EXPECT_EQ(20, offline.speedUpLevel);
+
+  device_->reachability = platform::NetworkReachability::ReachableViaCarrierDataNetwork;
+  RemoteSettingSaveGame online;
+  Start(online);
+  EXPECT_EQ(1, server.requests.load());
+  EXPECT_TRUE(online.isGetDataFromServer);
+  EXPECT_EQ(31, online.speedUpLevel);
+  EXPECT_EQ((std::vector<int>{9, 8}), online.listNumbLuckySpinByZone);
+  EXPECT_EQ(31, PlayerPrefs::GetInt("SpeedUpLevel"));
+
+  // A missing page is a failed read: the mirrored values stay.
+  ::setenv(RemoteSettingSaveGame::kSourceSetting, server.Address("/nothing-here").c_str(), 1);
+  RemoteSettingSaveGame missing;
+  Start(missing);
+  EXPECT_FALSE(missing.isGetDataFromServer);
+  EXPECT_EQ(31, missing.speedUpLevel);
+}
+
+}  // namespace
+}  // namespace game::online
+
+namespace game::online {
+namespace {
+
+TEST(RemoteSettingSaveGameObjectTest, StartsAtTheNextFrameWithTheMirroredValuesAndStaysTheOnlyOne) {
+  ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
+  engine::TestHost host;
+  engine::SceneManager::RegisterScene("RemoteSettingsTestScene", [](engine::Scene&) {});
+  engine::PlayerPrefs::SetInt("SpeedUpLevel", 25);
+
+  RemoteSettingSaveGame* settings = RemoteSettingSaveGame::GetInstance();
+  ASSERT_NE(nullptr, settings);
+  EXPECT_EQ(settings, RemoteSettingSaveGame::GetInstance());
+  // Creation values until it starts.
+  EXPECT_EQ(15, settings->speedUpLevel);
+  EXPECT_FALSE(settings->speedX2);
+  EXPECT_EQ(20000, settings->day1CoinsGift);
+  EXPECT_TRUE(settings->listNumbLuckySpinByZone.empty());
+
+  host.Step();
+  EXPECT_EQ(25, settings->speedUpLevel);
+  EXPECT_TRUE(settings->speedX2);
+  EXPECT_EQ(10u, settings->listNumbLuckySpinByZone.size());
+
+  // Another object carrying the component removes itself when it starts.
+  engine::GameObject* stray = engine::GameObject::Create("StraySettings");
+  stray->AddComponent<RemoteSettingSaveGame>();
+  engine::ObjectRef<engine::GameObject> strayRef(stray);
+  host.Step();
+  host.Flush();
+  EXPECT_FALSE(strayRef);
+  EXPECT_EQ(settings, RemoteSettingSaveGame::GetInstance());
+
+  host.LoadScene("RemoteSettingsTestScene");
+  host.Step();
+  EXPECT_EQ(settings, RemoteSettingSaveGame::GetInstance());
+}
+
+TEST(RemoteSettingSaveGameObjectTest, ADownloadedUpdateIsTakenOnALaterFrame) {
+  SettingsServer server;
+  server.body = R"({"showEvent": 1, "replayValue": 2.0})";
+  ::setenv(RemoteSettingSaveGame::kSourceSetting, server.Address("/settings.json").c_str(), 1);
+  auto device = std::make_unique<platform::DeviceDouble>();
+  platform::Device::Set(std::move(device));
+  {
+    engine::TestHost host;
+    RemoteSettingSaveGame* settings = RemoteSettingSaveGame::GetInstance();
+    host.Step();
+    while (settings->IsFetching()) {
+      std::this_thread::yield();
+      host.Step();
+    }
+    EXPECT_TRUE(settings->isGetDataFromServer);
+    EXPECT_TRUE(settings->showEvent);
+    EXPECT_EQ(2.0f, settings->replayValue);
+    EXPECT_EQ(1, engine::PlayerPrefs::GetInt("showEvent"));
+  }
+  ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
+  platform::Device::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace game::online

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Random.h"
+#include "engine/test/TestHost.h"
+#include "game/shell/MPHelper.h"
+#include "platform/DeviceDouble.h"
+
+namespace game::shell {
+namespace {
+
+enum class Format { Number, Money, GameMoney, RandomNumber };
+
+struct AmountCase {
+  Format format;
+  double amount;
+  const char* text;
+};
+
+std::string Apply(Format format, double amount) {
+  switch (format) {
+    case Format::Number:
+      return MPHelper::FormatNumber(amount);
+    case Format::Money:
+      return MPHelper::FormatMoney(amount);
+    case Format::GameMoney:
+      return MPHelper::FormatGameMoney(amount);
+    case Format::RandomNumber:
+      return MPHelper::FormatRandomNumber(amount);
+  }
+  return {};
+}
+
+TEST(MPHelperTest, AmountTextsAcrossTheirThresholds) {
+  const AmountCase cases[] = {
+      {Format::GameMoney, 0, "0"},
+      {Format::GameMoney, 999, "999"},
+      {Format::GameMoney, 49999, "49,999"},
+      {Format::GameMoney, 50000, "50K"},
+      {Format::GameMoney, 123456, "123K"},
+      {Format::GameMoney, 999499, "999K"},
+      {Format::GameMoney, 999500, "1,000K"},
+      {Format::GameMoney, 999999, "1,000K"},
+      {Format::GameMoney, 1000000, "1M"},
+      {Format::GameMoney, 1234567, "1.23M"},
+      {Format::GameMoney, 1500000, "1.5M"},
+      {Format::GameMoney, 999999999, "1000M"},
+      {Format::GameMoney, 2000000000, "2B"},
+      {Format::GameMoney, -60000, "-60,000"},
+      {Format::GameMoney, -2500000, "-2,500,000"},
+      {Format::RandomNumber, 9999, "9,999"},
+      {Format::RandomNumber, 10000, "10K"},
+      {Format::RandomNumber, 12345, "12K"},
+      {Format::RandomNumber, 49999, "50K"},
+      {Format::RandomNumber, 999500, "1,000K"},
+      {Format::RandomNumber, 1234567, "1.23M"},
+      {Format::RandomNumber, 3000000000.0, "3B"},
+      {Format::RandomNumber, -12345, "-12,345"},
+      {Format::Number, 0, "0"},
+      {Format::Number, 12345, "12,345"},
+      {Format::Number, 999999, "999,999"},
+      {Format::Number, 1000000, "1M"},
+      {Format::Number, 1005000, "1.01M"},
+      {Format::Number, 1004999, "1M"},
+      {Format::Number, 1500000, "1.5M"},
+      {Format::Number, 1234567, "1.23M"},
+      {Format::Number, 999999999, "1000M"},
+      {Format::Number, 1000000000, "1B"},
+      {Format::Number, 1234567890123.0, "1234.57B"},
+      {Format::Number, -2500000, "-2,500,000"},
+      {Format::Number, -1, "-1"},
+      {Format::Number, 0.5, "1"},
+      {Format::Number, 2.5, "3"},
+      {Format::Number, -0.5, "-1"},
+      {Format::Number, -0.4, "0"},
+      {Format::Money, 1500000, "1.5M"},
+      {Format::Money, 999999, "999,999"},
+  };
+  for (const AmountCase& c : cases) {
+    EXPECT_EQ(c.text, Apply(c.format, c.amount))
+        << "format " << static_cast<int>(c.format) << ", amount " << c.amount;
+  }
+}
+
+TEST(MPHelperTest, NumberTextsFollowTheCulture) {
+  MPHelper::SetCulture(NumberCulture{".", ",", "-"});
+  EXPECT_EQ("49.999", MPHelper::FormatGameMoney(49999));
+  EXPECT_EQ("1.000K", MPHelper::FormatGameMoney(999500));
+  EXPECT_EQ("1,23M", MPHelper::FormatNumber(1234567));
+  EXPECT_EQ("-2.500.000", MPHelper::FormatNumber(-2500000));
+  MPHelper::SetCulture(NumberCulture{});
+  EXPECT_EQ("1.23M", MPHelper::FormatNumber(1234567));
+}
+
+struct CountdownCase {
+  int seconds;
+  const char* countdown;
+  const char* minutes;
+};
+
+TEST(MPHelperTest, CountdownAndMinuteTextsAcrossTheirThresholds) {
+  const CountdownCase cases[] = {
+      {-65, "-65", "-1 Minutes"},
+      {-5, "-05", "0 Minutes"},
+      {0, "00", "0 Minutes"},
+      {7, "07", "0 Minutes"},
+      {59, "59", "0 Minutes"},
+      {60, "01:00", "1 Minutes"},
+      {65, "01:05", "1 Minutes"},
+      {150, "02:30", "2 Minutes"},
+      {3599, "59:59", "59 Minutes"},
+      {3600, "01:00:00", "60 Minutes"},
+      {7384, "02:03:04", "123 Minutes"},
+      {86399, "23:59:59", "1439 Minutes"},
+      {86400, "24:00:00", "1440 Minutes"},
+      {90000, "25:00:00", "1500 Minutes"},
+      {360000, "100:00:00", "6000 Minutes"},
+  };
+  for (const CountdownCase& c : cases) {
+    EXPECT_EQ(c.countdown, MPHelper::ForMatTimeCounter(c.seconds)) << c.seconds;
+    EXPECT_EQ(c.minutes, MPHelper::FormatMinutes(c.seconds)) << c.seconds;
+  }
+}
+
+}  // namespace
+}  // namespace game::shell
+
+namespace game::shell {
+namespace {
+
+TEST(MPHelperTest, RandomDecisionsUseOneDrawOfTheSharedGenerator) {
+  const float probabilities[] = {0.0f, 0.25f, 0.5f, 0.75f};
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    for (float p : probabilities) {
+      engine::Random::InitState(seed);
+      const bool expectedPercent = engine::Random::value() <= p;
+      const bool nextAfterOneDraw = engine::Random::value() <= 0.5f;
+      engine::Random::InitState(seed);
+      EXPECT_EQ(expectedPercent, MPHelper::RandomPercent(p));
+      EXPECT_EQ(nextAfterOneDraw, engine::Random::value() <= 0.5f);
+
+      engine::Random::InitState(seed);
+      const bool expectedDecision = engine::Random::Range(0.0f, 100.0f) <= p * 100.0f;
+      engine::Random::InitState(seed);
+      EXPECT_EQ(expectedDecision, MPHelper::GetDecision(p * 100.0f));
+    }
+  }
+  engine::Random::InitState(3);
+  for (int i = 0; i < 500; ++i) {
+    EXPECT_TRUE(MPHelper::RandomPercent(1.0f));
+    EXPECT_FALSE(MPHelper::RandomPercent(-0.01f));
+    EXPECT_TRUE(MPHelper::GetDecision(100.0f));
+    EXPECT_FALSE(MPHelper::GetDecision(-1.0f));
+  }
+}
+
+TEST(MPHelperTest, ShuffleMeReachesEveryOrderAndKeepsTheElements) {
+  engine::Random::InitState(11);
+  int swapped = 0;
+  for (int i = 0; i < 1000; ++i) {
+    std::vector<int> pair{1, 2};
+    ShufferList::ShuffleMe(pair);
+    if (pair[0] == 2) ++swapped;
+  }
+  EXPECT_GT(swapped, 400);
+  EXPECT_LT(swapped, 600);
+
+  std::set<std::vector<int>> orders;
+  for (int i = 0; i < 600; ++i) {
+    std::vector<int> three{1, 2, 3};
+    ShufferList::ShuffleMe(three);
+    orders.insert(three);
+  }
+  EXPECT_EQ(6u, orders.size());
+
+  std::vector<std::string> none;
+  ShufferList::ShuffleMe(none);
+  EXPECT_TRUE(none.empty());
+  std::vector<std::string> one{"a"};
+  ShufferList::ShuffleMe(one);
+  EXPECT_EQ(std::vector<std::string>{"a"}, one);
+}
+
+TEST(MPHelperTest, RemoveRedundantResourceLinkGivesTheLoadKey) {
+  EXPECT_EQ("Icons/a", StringExtensions::RemoveRedundantResourceLink("Assets/Resources/Icons/a.png"));
+  EXPECT_EQ("Popups/PopupWin",
+            StringExtensions::RemoveRedundantResourceLink("Assets/Resources/Popups/PopupWin.prefab"));
+  EXPECT_EQ("x/y", StringExtensions::RemoveRedundantResourceLink("x.png/y.png"));
+  EXPECT_EQ("Icons/a", StringExtensions::RemoveRedundantResourceLink("Icons/a"));
+}
+
+TEST(MPHelperTest, ToDateParsesExactlyTheGivenFormat) {
+  using namespace std::chrono;
+  EXPECT_EQ(local_days{2026y / 12 / 27}, StringExtensions::ToDate("12/27/2026", "MM/dd/yyyy"));
+  EXPECT_EQ(local_days{2024y / 2 / 29} + 13h + 5min + 9s,
+            StringExtensions::ToDate("02/29/2024 13:05:09", "MM/dd/yyyy HH:mm:ss"));
+  EXPECT_EQ(local_days{2026y / 1 / 5} + 21h + 30min,
+            StringExtensions::ToDate("1/5/2026 9:30:00 PM", "M/d/yyyy h:mm:ss tt"));
+  EXPECT_EQ(local_days{2026y / 1 / 5}, StringExtensions::ToDate("2026-01-05T00", "yyyy-MM-dd'T'HH"));
+
+  const char* bad[][2] = {
+      {"1/05/2026", "MM/dd/yyyy"},   {"02/30/2026", "MM/dd/yyyy"},
+      {"13/01/2026", "MM/dd/yyyy"},  {"12/27/2026 ", "MM/dd/yyyy"},
+      {"12-27-2026", "MM/dd/yyyy"},  {"", "MM/dd/yyyy"},
+      {"12/27/26", "MM/dd/yyyy"},    {"12/27/2026 24:00:00", "MM/dd/yyyy HH:mm:ss"},
+      {"12/27/2026", "MMM/dd/yyyy"},
+  };
+  for (const auto& b : bad) {
+    EXPECT_THROW(StringExtensions::ToDate(b[0], b[1]), DateFormatError) << b[0] << " as " << b[1];
+  }
+}
+
+}  // namespace
+}  // namespace game::shell
+
+namespace game::shell {
+namespace {
+
+TEST(MPHelperTest, CheckInternetAvailFollowsTheDevicesReachability) {
+  auto device = std::make_unique<platform::DeviceDouble>();
+  platform::DeviceDouble* double_ = device.get();
+  platform::Device::Set(std::move(device));
+  double_->reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  EXPECT_TRUE(MPHelper::checkInternetAvail());
+  double_->reachability = platform::NetworkReachability::ReachableViaCarrierDataNetwork;
+  EXPECT_TRUE(MPHelper::checkInternetAvail());
+  double_->reachability = platform::NetworkReachability::NotReachable;
+  EXPECT_FALSE(MPHelper::checkInternetAvail());
+  platform::Device::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace game::shell
+
+namespace game::shell {
+namespace {
+
+TEST(MPHelperTest, ClearChildsDestroysTheChildrenAtTheEndOfTheFrame) {
+  engine::TestHost host;
+  engine::GameObject* list = engine::GameObject::Create("List");
+  engine::GameObject::Create("Row1", list->transform());
+  engine::GameObject::Create("Row2", list->transform());
+  engine::GameObject* grandChild = engine::GameObject::Create("Label", list->transform()->GetChild(0));
+  engine::ObjectRef<engine::GameObject> label(grandChild);
+
+  TransformExtensions::ClearChilds(list->transform());
+  EXPECT_EQ(2, list->transform()->childCount());  // still present until the frame ends
+  host.Flush();
+  EXPECT_EQ(0, list->transform()->childCount());
+  EXPECT_FALSE(label);
+  EXPECT_NE(nullptr, host.Find("List"));
+  TransformExtensions::ClearChilds(nullptr);
+}
+
+TEST(MPHelperTest, SetActiveIgnoresAnAbsentObject) {
+  engine::TestHost host;
+  engine::GameObject* popup = engine::GameObject::Create("Popup");
+  ApplicationHelper::SetActive(popup, false);
+  EXPECT_FALSE(popup->activeSelf());
+  ApplicationHelper::SetActive(popup, true);
+  EXPECT_TRUE(popup->activeSelf());
+  ApplicationHelper::SetActive(nullptr, true);
+}
+
+}  // namespace
+}  // namespace game::shell

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/test/TestHost.h"
+#include "game/shell/MainThreadDispatcher.h"
+
+namespace game::shell {
+namespace {
+
+// What ran, and in which frame.
+struct Log {
+  std::vector<std::string> entries;
+  void Add(const std::string& what) {
+    entries.push_back(what + "@" + std::to_string(engine::Time::frameCount()));
+  }
+};
+
+TEST(MainThreadDispatcherTest, QueuedActionsRunAtTheNextFrameInOrder) {
+  engine::TestHost host;
+  EXPECT_FALSE(MainThreadDispatcher::Exists());
+  MainThreadDispatcher* dispatcher = MainThreadDispatcher::Instance();
+  ASSERT_NE(nullptr, dispatcher);
+  EXPECT_TRUE(MainThreadDispatcher::Exists());
+  EXPECT_EQ(dispatcher, MainThreadDispatcher::Instance());
+  EXPECT_EQ("MainThreadDispatcher", dispatcher->gameObject()->name);
+
+  Log log;
+  MainThreadDispatcher::Enqueue([&] { log.Add("a"); });
+  MainThreadDispatcher::Enqueue([&] { log.Add("b"); });
+  MainThreadDispatcher::Enqueue([&] { log.Add("c"); });
+  EXPECT_TRUE(log.entries.empty());
+  host.Step();
+  EXPECT_EQ((std::vector<std::string>{"a@1", "b@1", "c@1"}), log.entries);
+  host.Step();
+  EXPECT_EQ(3u, log.entries.size());
+}
+
+TEST(MainThreadDispatcherTest, AnActionQueuedByAnActionRunsInTheSameDrain) {
+  engine::TestHost host;
+  MainThreadDispatcher::Instance();
+  Log log;
+  MainThreadDispatcher::Enqueue([&] {
+    log.Add("outer");
+    MainThreadDispatcher::Enqueue([&] {
+      log.Add("inner");
+      MainThreadDispatcher::Enqueue([&] { log.Add("innermost"); });
+    });
+  });
+  MainThreadDispatcher::Enqueue([&] { log.Add("second"); });
+  host.Step();
+  EXPECT_EQ((std::vector<std::string>{"outer@1", "second@1", "inner@1", "innermost@1"}), log.entries);
+}
+
+TEST(MainThreadDispatcherTest, ActionsFromOtherThreadsRunOnTheMainThreadInQueueOrder) {
+  engine::TestHost host;
+  MainThreadDispatcher::Instance();
+  host.Step();
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<int> order;
+  bool allOnMain = true;
+  std::thread worker([&] {
+    for (int i = 0; i < 10; ++i) {
+      MainThreadDispatcher::Enqueue([&, i] {
+        order.push_back(i);
+        allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+      });
+    }
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  host.Step();
+  EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), order);
+  EXPECT_TRUE(allOnMain);
+}
+
+TEST(MainThreadDispatcherTest, TheQueueOutlivesADispatcherAndSurvivesSceneSwitches) {
+  engine::TestHost host;
+  engine::SceneManager::RegisterScene("DispatcherTestScene", [](engine::Scene&) {});
+  MainThreadDispatcher* first = MainThreadDispatcher::Instance();
+  host.Step();  // started: kept across scenes
+  host.LoadScene("DispatcherTestScene");
+  host.Step();
+  EXPECT_EQ(first, MainThreadDispatcher::Instance());
+
+  engine::Destroy(first->gameObject());
+  host.Flush();
+  EXPECT_FALSE(MainThreadDispatcher::Exists());
+  int ran = 0;
+  MainThreadDispatcher::Enqueue([&] { ++ran; });
+  host.Step();
+  EXPECT_EQ(0, ran);  // nobody drains while there is no dispatcher
+  MainThreadDispatcher::Instance();
+  host.Step();
+  EXPECT_EQ(1, ran);
+}
+
+TEST(MainThreadDispatcherTest, AFailingActionEndsTheDrainAndTheRestRunNextFrame) {
+  engine::TestHost host;
+  MainThreadDispatcher::Instance();
+  Log log;
+  MainThreadDispatcher::Enqueue([&] { log.Add("before"); });
+  MainThreadDispatcher::Enqueue([] { throw std::runtime_error("write failed"); });
+  MainThreadDispatcher::Enqueue([&] { log.Add("after"); });
+  EXPECT_THROW(host.Step(), std::runtime_error);
+  EXPECT_EQ((std::vector<std::string>{"before@1"}), log.entries);
+  host.Step();
+  EXPECT_EQ((std::vector<std::string>{"before@1", "after@2"}), log.entries);
+}
+
+}  // namespace
+}  // namespace game::shell
