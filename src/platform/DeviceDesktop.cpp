@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "engine/io/AppData.h"
+#include "engine/io/AtomicFile.h"
 
 namespace platform {
 namespace {
@@ -49,27 +50,12 @@ std::string NewId() {
   return id;
 }
 
-std::string TimeStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
-
 void WriteId(const std::filesystem::path& file, const std::string& id) {
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << id << "\n";
-    out.flush();
-    if (!out) throw std::runtime_error("Device: cannot write " + temp.string());
+  try {
+    engine::WriteFileAtomically(file, id + "\n");
+  } catch (const engine::FileWriteError& e) {
+    throw std::runtime_error(std::string("Device: ") + e.what());
   }
-  std::error_code error;
-  std::filesystem::rename(temp, file, error);
-  if (error) throw std::runtime_error("Device: cannot write " + file.string() + ": " + error.message());
 }
 
 std::string Printable(const std::string& text) {
@@ -98,12 +84,9 @@ std::string DeviceDesktop::UniqueIdentifier() {
       id = text;
     } else {
       // The guest account is made from this id: keep the broken file for a look rather than lose it.
-      std::filesystem::path aside = file;
-      aside += ".damaged-" + TimeStamp();
-      std::error_code error;
-      std::filesystem::rename(file, aside, error);
+      const auto aside = engine::SetFileAside(file);
       std::cerr << "Device: " << file.string() << " holds no valid id; "
-                << (error ? "could not move it aside" : "moved it to " + aside.string())
+                << (aside ? "moved it to " + aside->string() : std::string("could not move it aside"))
                 << " and made a new one\n";
     }
   }

@@ -1,9 +1,7 @@
 #include "engine/io/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
+
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -20,6 +18,7 @@
 #include <variant>
 
 #include "engine/io/AppData.h"
+#include "engine/io/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -63,75 +62,21 @@ Value ValueFromJson(const std::string& key, const Json& json) {
   throw std::runtime_error("\"" + key + "\" holds a value that is not an int, float or string");
 }
 
-std::string TimeStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
-
 // Keeps a damaged file beside the new one so nothing the player had is thrown away unseen.
 void SetAside(const std::filesystem::path& file, const std::string& why) {
-  std::filesystem::path aside = file;
-  aside += ".damaged-" + TimeStamp();
-  for (int n = 2; std::filesystem::exists(aside); ++n) {
-    aside = file;
-    aside += ".damaged-" + TimeStamp() + "-" + std::to_string(n);
-  }
-  std::error_code error;
-  std::filesystem::rename(file, aside, error);
-  if (error) {
-    std::cerr << "PlayerPrefs: " << file.string() << " is damaged (" << why
-              << ") and could not be moved aside (" << error.message() << "); starting empty\n";
-  } else {
+  if (const auto aside = SetFileAside(file)) {
     std::cerr << "PlayerPrefs: " << file.string() << " is damaged (" << why << "); moved it to "
-              << aside.string() << " and started empty\n";
+              << aside->string() << " and started empty\n";
+  } else {
+    std::cerr << "PlayerPrefs: " << file.string() << " is damaged (" << why
+              << ") and could not be moved aside; starting empty\n";
   }
 }
 
-void WriteFully(int fd, const std::string& bytes, const std::filesystem::path& file) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
-    }
-    done += static_cast<size_t>(n);
-  }
-}
-
-// Temp file, fsync, rename, fsync of the folder: the old file stays whole until the new one is.
 void WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::path temp = file;
-  temp += kTempSuffix;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error("cannot create " + temp.string() + ": " + std::strerror(errno));
-  try {
-    WriteFully(fd, bytes, temp);
-    if (::fsync(fd) != 0)
-      throw std::runtime_error("cannot flush " + temp.string() + ": " + std::strerror(errno));
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    throw std::runtime_error("cannot close " + temp.string() + ": " + std::strerror(errno));
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temp.c_str());
-    throw std::runtime_error("cannot replace " + file.string() + ": " + reason);
-  }
-  const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  AtomicWriteOptions options;
+  options.tempSuffix = kTempSuffix;
+  WriteFileAtomically(file, bytes, options);
 }
 
 class Store {

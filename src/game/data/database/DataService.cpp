@@ -1,14 +1,13 @@
 #include "game/data/database/DataService.h"
 
-#include <fcntl.h>
+
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "engine/io/AppData.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
 
 namespace game::data {
@@ -51,20 +50,6 @@ bool PassesQuickCheck(const std::filesystem::path& file) {
   return ok;
 }
 
-void WriteAll(int fd, const std::string& bytes, const std::filesystem::path& file) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw DatabaseFileError("Could not write " + file.string() + ": " + std::strerror(errno));
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0)
-    throw DatabaseFileError("Could not write " + file.string() + ": " + std::strerror(errno));
-}
-
 void CopyOut(const std::string& name, const std::filesystem::path& path) {
   std::string bytes;
   try {
@@ -74,27 +59,19 @@ void CopyOut(const std::string& name, const std::filesystem::path& path) {
   }
   CheckPackaged(name, bytes);
 
-  std::filesystem::path temp = path;
-  temp += ".partial";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) throw DatabaseFileError("Could not create " + temp.string() + ": " + std::strerror(errno));
+  engine::AtomicWriteOptions options;
+  options.permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  options.tempSuffix = ".partial";
+  bool damaged = false;
+  options.check = [&damaged](const std::filesystem::path& temp) {
+    damaged = !PassesQuickCheck(temp);
+    return !damaged;
+  };
   try {
-    WriteAll(fd, bytes, temp);
-  } catch (...) {
-    ::close(fd);
-    std::filesystem::remove(temp);
-    throw;
-  }
-  ::close(fd);
-  if (!PassesQuickCheck(temp)) {
-    std::filesystem::remove(temp);
-    throw DatabaseFileError("The packaged database \"" + name + "\" is damaged; nothing was written");
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp);
-    throw DatabaseFileError("Could not put the database in place at " + path.string() + ": " + ec.message());
+    engine::WriteFileAtomically(path, bytes, options);
+  } catch (const engine::FileWriteError& e) {
+    if (damaged) throw DatabaseFileError("The packaged database \"" + name + "\" is damaged; nothing was written");
+    throw DatabaseFileError(std::string("Could not put the database in place: ") + e.what());
   }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Raised when a file cannot be written, or when the written copy fails its check.
+class FileWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// How `WriteFileAtomically` writes.
+struct AtomicWriteOptions {
+  /// Permissions of the new file (owner-only for anything the player would not share).
+  std::filesystem::perms permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                       std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+  /// Suffix of the temporary copy beside the file.
+  std::string tempSuffix = ".tmp";
+  /// Looks at the written temporary copy before it replaces the file; false keeps the old file.
+  std::function<bool(const std::filesystem::path& temp)> check;
+};
+
+/// Writes `bytes` to a temporary file beside `file`, flushes it to disk, checks it and renames it over
+/// `file`, so the old file stays whole until the new one is. Throws `FileWriteError` naming the file;
+/// the temporary copy never stays behind.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         const AtomicWriteOptions& options = {});
+
+/// Moves a damaged file aside to "<file>.damaged-<UTC time>" (numbered if that exists) so nothing the
+/// player had is thrown away unseen. Returns the new name, or nothing when the move failed.
+std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
+
+}  // namespace engine
