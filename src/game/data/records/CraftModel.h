@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/data/records/ContentEnums.h"
+#include "game/data/records/JsonMapping.h"
+
+namespace game::data {
+
+/// One ingredient of a recipe.
+struct CraftItem {
+  std::string itemsType;
+  std::string itemName;
+  std::string spritePath;
+  int32_t itemId = 0;
+  int32_t numbItem = 0;
+
+  static constexpr auto JsonFields() {
+    using C = CraftItem;
+    return std::tuple{Field("itemsType", &C::itemsType), Field("itemName", &C::itemName),
+                      Field("spritePath", &C::spritePath), Field("itemId", &C::itemId),
+                      Field("numbItem", &C::numbItem)};
+  }
+};
+
+/// One crafting recipe; `isHave`, `numbCraft` and `canCraft` carry the player's state for it.
+struct CraftModel {
+  std::string name;
+  std::string description;
+  int32_t craftId = 0;
+  std::vector<CraftItem> listCraftItems;
+  int32_t numbCraftItem = 0;
+  std::string spritePath;
+  int32_t prevCraftItems = 0;
+  bool isHave = false;
+  int32_t itemID = 0;
+  int32_t coinCraft = 0;
+  int32_t numbCraft = 0;
+  GameItemsType gameItemType = GameItemsType::Common;
+  CharacterType characterType = CharacterType::All;
+  bool canCraft = false;
+
+  static constexpr auto JsonFields() {
+    using C = CraftModel;
+    return std::tuple{Field("name", &C::name),
+                      Field("description", &C::description),
+                      Field("craftId", &C::craftId),
+                      Field("listCraftItems", &C::listCraftItems),
+                      Field("numbCraftItem", &C::numbCraftItem),
+                      Field("spritePath", &C::spritePath),
+                      Field("prevCraftItems", &C::prevCraftItems),
+                      Field("isHave", &C::isHave),
+                      Field("itemID", &C::itemID),
+                      Field("coinCraft", &C::coinCraft),
+                      Field("numbCraft", &C::numbCraft),
+                      Field("gameItemType", &C::gameItemType),
+                      Field("characterType", &C::characterType),
+                      Field("canCraft", &C::canCraft)};
+  }
+};
+
+}  // namespace game::data

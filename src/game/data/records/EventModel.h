@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/data/records/JsonMapping.h"
+
+namespace game::data {
+
+/// What a daily-event goal counts.
+enum class DailyEventType : int32_t {
+  Time = 0,
+  LevelPass = 1,
+  HardLevelPass = 2,
+  KillEnemy = 3,
+  KillBoss = 4
+};
+
+/// One goal of a daily event, with the chances of a prize of each rarity when it is reached.
+struct EventTypeModel {
+  int32_t id = 0;
+  std::string name;
+  DailyEventType eventType = DailyEventType::Time;
+  int32_t RequestValue1 = 0;
+  int32_t RequestValue2 = 0;
+  int32_t TargetID = 0;
+  float commonPrizeRate = 0;
+  float rarePrizeRate = 0;
+  float epicPrizeRate = 0;
+  float legendDaryPrizeRate = 0;
+
+  static constexpr auto JsonFields() {
+    using T = EventTypeModel;
+    return std::tuple{Field("id", &T::id),
+                      Field("name", &T::name),
+                      Field("eventType", &T::eventType),
+                      Field("RequestValue1", &T::RequestValue1),
+                      Field("RequestValue2", &T::RequestValue2),
+                      Field("TargetID", &T::TargetID),
+                      Field("commonPrizeRate", &T::commonPrizeRate),
+                      Field("rarePrizeRate", &T::rarePrizeRate),
+                      Field("epicPrizeRate", &T::epicPrizeRate),
+                      Field("legendDaryPrizeRate", &T::legendDaryPrizeRate)};
+  }
+};
+
+/// One daily event and its goals.
+struct EventModel {
+  int32_t id = 0;
+  std::string name;
+  std::string description;
+  std::vector<std::shared_ptr<EventTypeModel>> listEventType;
+
+  static constexpr auto JsonFields() {
+    using E = EventModel;
+    return std::tuple{Field("id", &E::id), Field("name", &E::name), Field("description", &E::description),
+                      Field("listEventType", &E::listEventType)};
+  }
+};
+
+/// The root of the daily-event table.
+struct ListDailyEventModel {
+  std::vector<std::shared_ptr<EventModel>> listDailyEventModel;
+
+  static constexpr auto JsonFields() {
+    return std::tuple{Field("listDailyEventModel", &ListDailyEventModel::listDailyEventModel)};
+  }
+};
+
+}  // namespace game::data

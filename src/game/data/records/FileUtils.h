@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/data/records/JsonMapping.h"
+#include "game/data/records/TextAsset.h"
+
+namespace game::data {
+
+/// Loaders that turn a resource or a text asset into a new record. Every failure (no resource, bad
+/// packed text, bad JSON, a value that does not fit) throws; nothing is ever returned empty.
+class FileUtils {
+ public:
+  /// A new T mapped from the plain JSON resource at `path` (relative, without extension).
+  template <class T>
+  static std::shared_ptr<T> LoadJsonFile(const std::string& path) {
+    return MapJsonText<T>(LoadResourceText(path), path);
+  }
+
+  /// A new T mapped from the asset's JSON text; a null asset is an error.
+  template <class T>
+  static std::shared_ptr<T> LoadJsonFileWithtextAsset(const TextAsset* asset) {
+    RequireAsset(asset);
+    return MapJsonText<T>(asset->text, asset->name);
+  }
+
+  /// A new T mapped from the packed text resource at `path`.
+  template <class T>
+  static std::shared_ptr<T> LoadTextEncodeFile(const std::string& path) {
+    return MapJsonText<T>(LoadPackedResourceText(path), path);
+  }
+
+  /// The text of the resource at `path`; throws `engine::ResourceNotFound` when there is none.
+  static std::string LoadResourceText(const std::string& path);
+  /// The unpacked text of the packed resource at `path`; a bad stream is a `ContentError` naming it.
+  static std::string LoadPackedResourceText(const std::string& path);
+  /// The unpacked text of packed text read from `source` (named in errors).
+  static std::string UnpackText(const std::string& packed, const std::string& source);
+
+ private:
+  static void RequireAsset(const TextAsset* asset);
+};
+
+}  // namespace game::data

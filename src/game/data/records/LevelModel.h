@@ -1,0 +1,224 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/data/records/JsonMapping.h"
+
+namespace game::data {
+
+/// Play mode of a stage.
+enum class LevelMode : int32_t { Easy = 0, Normal = 1, Hard = 2 };
+
+/// Kind of a stage; picks its icon on the zone map.
+enum class LevelType : int32_t { Normal = 0, MiniBoss = 1, bigBoss = 2, LineUp = 3, Free = 4 };
+
+/// Width of the spawn grid of the wave drivers.
+inline constexpr int32_t kSpawnGridColumns = 21;
+
+/// One enemy of a wave, at a spawn-grid position.
+struct EnemyWaveModel {
+  int32_t enemyID = 0;
+  int32_t posX = 0;
+  int32_t posY = 0;
+  std::string spritePath;
+  bool isBoss = false;
+  int64_t blood = 0;
+  int64_t minCoins = 0;
+  int64_t maxCoins = 0;
+
+  /// Copies every field.
+  void CopyFromOther(const EnemyWaveModel& other);
+  /// The spawn point's number on the grid: posX + 21 × posY.
+  int32_t GetSpawnIndex() const { return posX + kSpawnGridColumns * posY; }
+
+  static constexpr auto JsonFields() {
+    using E = EnemyWaveModel;
+    return std::tuple{Field("enemyID", &E::enemyID),   Field("posX", &E::posX),
+                      Field("posY", &E::posY),         Field("spritePath", &E::spritePath),
+                      Field("isBoss", &E::isBoss),     Field("blood", &E::blood),
+                      Field("minCoins", &E::minCoins), Field("maxCoins", &E::maxCoins)};
+  }
+};
+
+/// One wave: its enemies in spawn order and the wait before it is spawned.
+struct WaveModel {
+  int32_t waveID = 0;
+  std::vector<EnemyWaveModel> listEnemy;
+  float delayTime = 1;
+
+  /// Copies `waveID` and `delayTime` and replaces the enemies by copies of the other's.
+  void CopyFromOther(const WaveModel& other);
+
+  static constexpr auto JsonFields() {
+    using W = WaveModel;
+    return std::tuple{Field("waveID", &W::waveID), Field("listEnemy", &W::listEnemy),
+                      Field("delayTime", &W::delayTime)};
+  }
+};
+
+/// The zone scaling of one enemy kind in a level.
+struct EnemyGoal {
+  int32_t enemyID = 0;
+  std::string enemyName;
+  float enemyZoneValue = 1;
+  float moneyZoneValue = 1;
+
+  static constexpr auto JsonFields() {
+    using G = EnemyGoal;
+    return std::tuple{Field("enemyID", &G::enemyID), Field("enemyName", &G::enemyName),
+                      Field("enemyZoneValue", &G::enemyZoneValue),
+                      Field("moneyZoneValue", &G::moneyZoneValue)};
+  }
+};
+
+/// One material drop of a level; `numbMaterial` is set by the roll.
+struct BonusMaterial {
+  int32_t materialId = 0;
+  float materialRate = 0;
+  float materialRateNormal = 0;
+  float materialRateHard = 0;
+  int32_t numbMaterial = 0;
+  int32_t maxNumbMaterial = 0;
+  int32_t minNumbMaterial = 0;
+
+  /// Copies every field.
+  void GetdataFromOther(const BonusMaterial& other);
+
+  static constexpr auto JsonFields() {
+    using B = BonusMaterial;
+    return std::tuple{Field("materialId", &B::materialId),
+                      Field("materialRate", &B::materialRate),
+                      Field("materialRateNormal", &B::materialRateNormal),
+                      Field("materialRateHard", &B::materialRateHard),
+                      Field("numbMaterial", &B::numbMaterial),
+                      Field("maxNumbMaterial", &B::maxNumbMaterial),
+                      Field("minNumbMaterial", &B::minNumbMaterial)};
+  }
+};
+
+/// One recipe drop of a level; `numbRecipe` is set by the roll.
+struct BonusRecipe {
+  int32_t recipeID = 0;
+  float recipeRate = 0;
+  float recipeRateNormal = 0;
+  float recipeRateHard = 0;
+  int32_t numbRecipe = 0;
+  int32_t maxNumbRecipe = 0;
+  int32_t minNumbRecipe = 0;
+
+  /// Copies every field.
+  void CopyFromOther(const BonusRecipe& other);
+
+  static constexpr auto JsonFields() {
+    using B = BonusRecipe;
+    return std::tuple{Field("recipeID", &B::recipeID),
+                      Field("recipeRate", &B::recipeRate),
+                      Field("recipeRateNormal", &B::recipeRateNormal),
+                      Field("recipeRateHard", &B::recipeRateHard),
+                      Field("numbRecipe", &B::numbRecipe),
+                      Field("maxNumbRecipe", &B::maxNumbRecipe),
+                      Field("minNumbRecipe", &B::minNumbRecipe)};
+  }
+};
+
+/// A stage file: its waves, the zone scaling of its enemies, star rewards, raid rewards and drops.
+/// The loaded record is shared through the level cache; `leveMode` is the mode about to be played.
+class LevelModel {
+ public:
+  int32_t id = 0;
+  int32_t zoneId = 0;
+  LevelType Type = LevelType::Normal;
+  std::string LevelDescription;
+  float easyFactor = 1;
+  float normalFactor = 1.5f;
+  float hardFactor = 2;
+  int32_t bonusCoin3Star = 0;
+  int32_t bonusCoin2Star = 0;
+  int32_t bonusCoin1Star = 0;
+  int32_t bonusGem3Star = 0;
+  int32_t bonusGem2Star = 0;
+  int32_t bonusGem1star = 0;
+  int32_t dailyPlay = 0;
+  int32_t raidTicket = 0;
+  int32_t stamina = 0;
+  float raidTicketRate = 0;
+  int32_t minCoinRaid = 0;
+  int32_t maxCoinRaid = 0;
+  int32_t coinRaidRate = 0;
+  int32_t minGemRaid = 0;
+  int32_t maxGemRaid = 0;
+  int32_t gemRaidRate = 0;
+  LevelMode leveMode = LevelMode::Easy;
+  std::vector<EnemyGoal> listEnemyGoal;
+  std::vector<BonusMaterial> listBonusMaterial;
+  std::vector<BonusRecipe> listBonusRecipe;
+  std::vector<WaveModel> listWaveLevel;
+  int32_t unlockAlliesID = 0;
+  int64_t totalBlood = 0;
+
+  /// The first zone scaling entry of that enemy kind, or null.
+  const EnemyGoal* GetEnemyGoal(int32_t enemyID) const;
+  /// The number of enemy entries over all waves.
+  int32_t GetLeveEnemyAmount() const;
+  /// The number of enemy entries of one wave; throws `std::out_of_range` naming the level past the waves.
+  int32_t GetWaveEnemyAmount(int index) const;
+  /// Whether any entry of wave `index` is a boss; false past the waves.
+  bool CheckWaveHasBoss(int index) const;
+  /// The sum of every wave's delay plus 20 seconds.
+  float GetAllTimeTakeToSpawn() const;
+  /// The coins for 1, 2 or 3 stars; 0 for any other number.
+  int32_t GetBonusCoins(int stars) const;
+  /// The gems for 1, 2 or 3 stars; 0 for any other number.
+  int32_t GetBonusGem(int stars) const;
+  /// Rolls the raid coins: a chance of `coinRaidRate` percent, then an amount in [min, max).
+  int32_t GetBonuRaidCoin() const;
+  /// Rolls the raid gems the same way with the gem values.
+  int32_t GetBonusRaidGem() const;
+  /// Rolls the recipe drops of the current mode into new records (a passed chance is listed even at count 0).
+  std::vector<BonusRecipe> GetBonusRecipe() const;
+  /// Rolls the material drops of the current mode into new records (only counts above 0 are listed).
+  std::vector<BonusMaterial> GetListBonusMaterial() const;
+
+  static constexpr auto JsonFields() {
+    using L = LevelModel;
+    return std::tuple{Field("id", &L::id),
+                      Field("zoneId", &L::zoneId),
+                      Field("Type", &L::Type),
+                      Field("LevelDescription", &L::LevelDescription),
+                      Field("easyFactor", &L::easyFactor),
+                      Field("normalFactor", &L::normalFactor),
+                      Field("hardFactor", &L::hardFactor),
+                      Field("bonusCoin3Star", &L::bonusCoin3Star),
+                      Field("bonusCoin2Star", &L::bonusCoin2Star),
+                      Field("bonusCoin1Star", &L::bonusCoin1Star),
+                      Field("bonusGem3Star", &L::bonusGem3Star),
+                      Field("bonusGem2Star", &L::bonusGem2Star),
+                      Field("bonusGem1star", &L::bonusGem1star),
+                      Field("dailyPlay", &L::dailyPlay),
+                      Field("raidTicket", &L::raidTicket),
+                      Field("stamina", &L::stamina),
+                      Field("raidTicketRate", &L::raidTicketRate),
+                      Field("minCoinRaid", &L::minCoinRaid),
+                      Field("maxCoinRaid", &L::maxCoinRaid),
+                      Field("coinRaidRate", &L::coinRaidRate),
+                      Field("minGemRaid", &L::minGemRaid),
+                      Field("maxGemRaid", &L::maxGemRaid),
+                      Field("gemRaidRate", &L::gemRaidRate),
+                      Field("leveMode", &L::leveMode),
+                      Field("listEnemyGoal", &L::listEnemyGoal),
+                      Field("listBonusMaterial", &L::listBonusMaterial),
+                      Field("listBonusRecipe", &L::listBonusRecipe),
+                      Field("listWaveLevel", &L::listWaveLevel),
+                      Field("unlockAlliesID", &L::unlockAlliesID),
+                      Field("totalBlood", &L::totalBlood)};
+  }
+};
+
+/// The level number of a stage: 10 × zone + stage − 10.
+inline constexpr int32_t LevelNumber(int32_t zone, int32_t stage) { return 10 * zone + stage - 10; }
+
+}  // namespace game::data

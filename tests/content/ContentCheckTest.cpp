@@ -1,0 +1,677 @@
+// The content check: every shipped content file maps onto its record through the game's own loaders,
+// every id one file names exists in the file that defines it, and the level index names every stage
+// file. It reads the built assets folder, so it checks exactly what the game will load.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/io/Resources.h"
+#include "game/campaign/QuestVocabulary.h"
+#include "game/data/GameConfiguration.h"
+#include "game/data/records/BlackMarketModel.h"
+#include "game/data/records/BonusItems.h"
+#include "game/data/records/BossHunterModel.h"
+#include "game/data/records/CastleModel.h"
+#include "game/data/records/DailyBonusModel.h"
+#include "game/data/records/EnemyModel.h"
+#include "game/data/records/EventModel.h"
+#include "game/data/records/FileUtils.h"
+#include "game/data/records/InAppModel.h"
+#include "game/data/records/LevelModel.h"
+#include "game/data/records/ListCharacter.h"
+#include "game/data/records/ListCraftRecipeModel.h"
+#include "game/data/records/ListItemModel.h"
+#include "game/data/records/ListLevelSave.h"
+#include "game/data/records/ListPrizeDetailModel.h"
+#include "game/data/records/MapManager.h"
+#include "game/data/records/QuestModel.h"
+#include "game/data/records/SkillModel.h"
+#include "game/data/records/SpecialOfferModel.h"
+#include "game/shop/ListTreaSureModelSave.h"
+#include "game/shop/TreaSureModel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game::data;
+using game::shop::ListTreaSureModelSave;
+using game::shop::TreaSureModel;
+using Kind = BonusItems::BonusItemType;
+using game::campaign::QuestSequenceType;
+using game::campaign::QuestType;
+
+fs::path AssetsDir() {
+  if (const char* env = std::getenv("STONEWATCH_ASSETS_DIR"); env && *env) return env;
+  return fs::path(STONEWATCH_BUILD_DIR) / "assets";
+}
+
+// Text assets reach the loaders the way the content holder hands them over: name and whole text.
+template <class T>
+std::shared_ptr<T> LoadAsset(const std::string& name) {
+  const TextAsset asset{name, engine::Resources::LoadText(name)};
+  return FileUtils::LoadJsonFileWithtextAsset<T>(&asset);
+}
+
+// Every content table, loaded once for the whole suite.
+struct Content {
+  std::shared_ptr<GameConfiguration> config;
+  std::shared_ptr<ListCharacter> heroes, allies;
+  std::shared_ptr<ListItemModel> weapons, armour, artifacts, materials;
+  std::shared_ptr<ListEnemy> enemies;
+  std::shared_ptr<ListLevelSave> levelIndex;
+  std::shared_ptr<ListQuestModel> storyQuests, dailyQuests;
+  std::shared_ptr<ListCraftRecipeModel> weaponRecipes, armourRecipes, artifactRecipes, materialRecipes;
+  std::shared_ptr<ListTreaSureModelSave> lootBoxes;
+  std::shared_ptr<ListCastle> castles;
+  std::shared_ptr<ListDailyEventModel> events;
+  std::shared_ptr<ListPrizeDetailModel> prizes;
+  std::shared_ptr<BlackMarketModel> blackMarket;
+  std::shared_ptr<ListInAppIAPSave> packs;
+  std::shared_ptr<ListSpecialOfferModel> specialOffers;
+  std::shared_ptr<ListDailyGiftModel> dailyGift;
+  std::shared_ptr<ListBossModel> hunterBosses;
+  std::shared_ptr<std::vector<SkillModel>> hunterSkills;
+  std::shared_ptr<LevelModel> tutorial, trial, miniWave;
+};
+
+// One content file with the loader the game uses for it.
+struct ContentFile {
+  const char* path;
+  std::function<void(Content&)> load;
+};
+
+const std::vector<ContentFile>& ContentFiles() {
+  static const std::vector<ContentFile> files = {
+      {"game_configuration",
+       [](Content& c) { c.config = LoadAsset<GameConfiguration>("game_configuration"); }},
+      {"gameCharacters", [](Content& c) { c.heroes = LoadAsset<ListCharacter>("gameCharacters"); }},
+      {"gameAllies", [](Content& c) { c.allies = LoadAsset<ListCharacter>("gameAllies"); }},
+      {"GameItemsWeapon", [](Content& c) { c.weapons = LoadAsset<ListItemModel>("GameItemsWeapon"); }},
+      {"GameItemsArmor", [](Content& c) { c.armour = LoadAsset<ListItemModel>("GameItemsArmor"); }},
+      {"GameItemsArtifact", [](Content& c) { c.artifacts = LoadAsset<ListItemModel>("GameItemsArtifact"); }},
+      {"GameItemsMaterial", [](Content& c) { c.materials = LoadAsset<ListItemModel>("GameItemsMaterial"); }},
+      {"gameEnemies", [](Content& c) { c.enemies = LoadAsset<ListEnemy>("gameEnemies"); }},
+      {"ListAllLevel", [](Content& c) { c.levelIndex = LoadAsset<ListLevelSave>("ListAllLevel"); }},
+      {"ListCompleteQuest",
+       [](Content& c) { c.storyQuests = LoadAsset<ListQuestModel>("ListCompleteQuest"); }},
+      {"ListDailyQuest", [](Content& c) { c.dailyQuests = LoadAsset<ListQuestModel>("ListDailyQuest"); }},
+      {"game_craft_weapon_recipe",
+       [](Content& c) { c.weaponRecipes = LoadAsset<ListCraftRecipeModel>("game_craft_weapon_recipe"); }},
+      {"game_craft_armor_recipe",
+       [](Content& c) { c.armourRecipes = LoadAsset<ListCraftRecipeModel>("game_craft_armor_recipe"); }},
+      {"game_craft_artifact_recipe",
+       [](Content& c) { c.artifactRecipes = LoadAsset<ListCraftRecipeModel>("game_craft_artifact_recipe"); }},
+      {"game_craft_material_recipe",
+       [](Content& c) { c.materialRecipes = LoadAsset<ListCraftRecipeModel>("game_craft_material_recipe"); }},
+      {"TreasureBox", [](Content& c) { c.lootBoxes = LoadAsset<ListTreaSureModelSave>("TreasureBox"); }},
+      {"gameCastle", [](Content& c) { c.castles = LoadAsset<ListCastle>("gameCastle"); }},
+      {"dailyEvent", [](Content& c) { c.events = LoadAsset<ListDailyEventModel>("dailyEvent"); }},
+      {"eventPrize", [](Content& c) { c.prizes = LoadAsset<ListPrizeDetailModel>("eventPrize"); }},
+      {"BlackMarket",
+       [](Content& c) { c.blackMarket = FileUtils::LoadJsonFile<BlackMarketModel>("BlackMarket"); }},
+      {"IAPConfig", [](Content& c) { c.packs = FileUtils::LoadJsonFile<ListInAppIAPSave>("IAPConfig"); }},
+      {"SpecialPack",
+       [](Content& c) { c.specialOffers = FileUtils::LoadJsonFile<ListSpecialOfferModel>("SpecialPack"); }},
+      {"DailyGift",
+       [](Content& c) { c.dailyGift = FileUtils::LoadJsonFile<ListDailyGiftModel>("DailyGift"); }},
+      {"Level/ListAllBoss",
+       [](Content& c) {
+         c.hunterBosses = FileUtils::LoadTextEncodeFile<ListBossModel>("Level/ListAllBoss");
+       }},
+      {"Level/ListSkill",
+       [](Content& c) {
+         c.hunterSkills = FileUtils::LoadTextEncodeFile<std::vector<SkillModel>>("Level/ListSkill");
+       }},
+      {"Level/Level_0_0",
+       [](Content& c) { c.tutorial = FileUtils::LoadTextEncodeFile<LevelModel>("Level/Level_0_0"); }},
+      {"Level/Level_1_0",
+       [](Content& c) { c.trial = FileUtils::LoadTextEncodeFile<LevelModel>("Level/Level_1_0"); }},
+      {"Level/MiniWave_1_0",
+       [](Content& c) { c.miniWave = FileUtils::LoadTextEncodeFile<LevelModel>("Level/MiniWave_1_0"); }},
+  };
+  return files;
+}
+
+class ContentCheckTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::Resources::SetRoot(AssetsDir());
+    content_ = std::make_unique<Content>();
+    for (const ContentFile& f : ContentFiles()) {
+      try {
+        f.load(*content_);
+      } catch (const std::exception& e) {
+        loadErrors_[f.path] = e.what();
+      }
+    }
+  }
+  static void TearDownTestSuite() {
+    content_.reset();
+    engine::Resources::SetRoot({});
+  }
+
+  void SetUp() override {
+    if (!loadErrors_.empty()) GTEST_SKIP() << "content files fail to load; see EveryFileMapsOntoItsRecord";
+  }
+
+  static const Content& C() { return *content_; }
+
+  static std::set<int> Ids(const std::vector<std::shared_ptr<ItemModel>>& list) {
+    std::set<int> ids;
+    for (const auto& i : list) ids.insert(i->itemID);
+    return ids;
+  }
+  static std::set<int> RecipeIds(const ListCraftRecipeModel& list) {
+    std::set<int> ids;
+    for (const auto& r : list.listCraftModel) ids.insert(r->craftId);
+    return ids;
+  }
+  static bool HasItem(int id) {
+    for (const auto* list : {&C().weapons->listItemModel, &C().armour->listItemModel,
+                             &C().artifacts->listItemModel, &C().materials->listItemModel})
+      if (Ids(*list).count(id)) return true;
+    return false;
+  }
+  static bool HasEnemy(int id) {
+    return std::any_of(C().enemies->listEnemy.begin(), C().enemies->listEnemy.end(),
+                       [&](const auto& e) { return e->charID == id; });
+  }
+  static bool HasHero(const ListCharacter& list, int id) {
+    return std::any_of(list.listCharacters.begin(), list.listCharacters.end(),
+                       [&](const auto& h) { return h->charID == id; });
+  }
+  // Recipe lookups go to a table by id range alone, as the crafting manager does.
+  static bool HasRecipe(int id) {
+    const ListCraftRecipeModel* table = id <= 200    ? C().weaponRecipes.get()
+                                        : id <= 400  ? C().armourRecipes.get()
+                                        : id <= 600  ? C().artifactRecipes.get()
+                                        : id <= 1000 ? C().materialRecipes.get()
+                                                     : nullptr;
+    return table && RecipeIds(*table).count(id);
+  }
+  static bool HasLootBox(int id) {
+    return std::any_of(C().lootBoxes->listTreaSureModel.begin(), C().lootBoxes->listTreaSureModel.end(),
+                       [&](const auto& b) { return b->id == id; });
+  }
+
+  // Why a reward entry points at nothing, or empty when it is sound.
+  static std::string CheckReward(const BonusItems& r) {
+    const int id = r.itemID;
+    // An entry with id -1 is paid out as raid tickets whatever its kind.
+    if (id == -1) return r.bonusItemTypes == Kind::RaidTicket ? "" : "id -1 on a kind other than RaidTicket";
+    auto range = [&](int lo, int hi) { return id >= lo && id <= hi && HasItem(id); };
+    switch (r.bonusItemTypes) {
+      case Kind::ItemWeapon:
+        return range(1, 200) ? "" : "no weapon " + std::to_string(id);
+      case Kind::ItemArmor:
+        return range(201, 400) ? "" : "no armour " + std::to_string(id);
+      case Kind::ItemArtifact:
+        return range(401, 600) ? "" : "no artifact " + std::to_string(id);
+      case Kind::Material:
+        return range(601, 1000) ? "" : "no material " + std::to_string(id);
+      case Kind::AllyHero:
+        return HasHero(*C().allies, id) ? "" : "no ally " + std::to_string(id);
+      case Kind::MainHero:
+        return HasHero(*C().heroes, id) ? "" : "no main hero " + std::to_string(id);
+      case Kind::LootBox:
+        return HasLootBox(id) ? "" : "no loot box " + std::to_string(id);
+      case Kind::Recipe:
+        return HasRecipe(id) ? "" : "no recipe " + std::to_string(id);
+      case Kind::BlackMarketItem:
+        return std::any_of(C().blackMarket->listItems.begin(), C().blackMarket->listItems.end(),
+                           [&](const auto& e) { return e->itemID == id; })
+                   ? ""
+                   : "no black-market entry " + std::to_string(id);
+      case Kind::IAPPack:
+        return std::any_of(C().packs->listInAppModel.begin(), C().packs->listInAppModel.end(),
+                           [&](const auto& p) { return p->packID == id; })
+                   ? ""
+                   : "no pack " + std::to_string(id);
+      case Kind::RaidTicket:
+      case Kind::Coins:
+      case Kind::Gem:
+        return r.numbItems > 0 ? "" : "an amount of 0";
+    }
+    return "unknown kind";
+  }
+
+  static std::vector<std::shared_ptr<LevelModel>> StageLevels() {
+    std::vector<std::shared_ptr<LevelModel>> levels;
+    for (const auto& entry : C().levelIndex->listLevelSaveModel)
+      levels.push_back(MapManager::GetInstance().GetLevel(entry));
+    return levels;
+  }
+
+  static std::unique_ptr<Content> content_;
+  static std::map<std::string, std::string> loadErrors_;
+};
+
+std::unique_ptr<Content> ContentCheckTest::content_;
+std::map<std::string, std::string> ContentCheckTest::loadErrors_;
+
+// Not a fixture test: it must run (and say why) when loading fails.
+TEST(ContentFiles, EveryFileMapsOntoItsRecord) {
+  engine::Resources::SetRoot(AssetsDir());
+  for (const ContentFile& f : ContentFiles()) {
+    Content c;
+    try {
+      f.load(c);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << f.path << ": " << e.what();
+    }
+  }
+  engine::Resources::SetRoot({});
+}
+
+TEST_F(ContentCheckTest, ConfigurationHoldsTheNewPlayerStartValues) {
+  const GameConfiguration& config = *C().config;
+  EXPECT_GT(config.initialCoins, 0);
+  EXPECT_GT(config.initialDiamond, 0);
+  // Stamina regenerates only below 20 x zone + 80, so a new player starts at most at that cap.
+  EXPECT_GT(config.initialEnergy, 0);
+  EXPECT_LE(config.initialEnergy, 100);
+  EXPECT_EQ(config.initialLevel, 1);
+  EXPECT_GE(config.initialViplevel, 1);
+}
+
+TEST_F(ContentCheckTest, LevelIndexListsEveryStageFileAndEveryLevelLoadsThroughMapManager) {
+  std::set<std::string> listed;
+  std::set<std::pair<int, int>> stages;
+  for (const auto& entry : C().levelIndex->listLevelSaveModel) {
+    listed.insert(entry->levelJsonPath);
+    stages.insert({entry->zoneID, entry->id});
+    const auto level = MapManager::GetInstance().GetLevel(entry);
+    ASSERT_NE(level, nullptr) << entry->levelJsonPath;
+    EXPECT_EQ(level->zoneId, entry->zoneID) << entry->levelJsonPath;
+    EXPECT_EQ(level->id, entry->id) << entry->levelJsonPath;
+    EXPECT_EQ(static_cast<int>(level->Type), static_cast<int>(entry->levelType)) << entry->levelJsonPath;
+    EXPECT_FALSE(level->listWaveLevel.empty()) << entry->levelJsonPath;
+  }
+  for (int zone = 1; zone <= 10; ++zone)
+    for (int stage = 1; stage <= 10; ++stage) {
+      EXPECT_TRUE(stages.count({zone, stage})) << "no index entry for zone " << zone << " stage " << stage;
+      ASSERT_NE(C().levelIndex->GetLevel(zone, stage), nullptr);
+    }
+  EXPECT_EQ(C().levelIndex->listLevelSaveModel.size(), 100u);
+
+  // Every stage file in the assets is in the index; the hand-made ones are loaded by name instead.
+  const std::set<std::string> byName = {"Level_0_0.json", "Level_1_0.json", "MiniWave_1_0.json",
+                                        "ListAllBoss.json", "ListSkill.json"};
+  for (const auto& file : fs::directory_iterator(AssetsDir() / "Level")) {
+    const std::string name = file.path().stem().string() + ".json";
+    if (byName.count(name)) continue;
+    EXPECT_TRUE(listed.count(name)) << file.path() << " is not in the level index";
+  }
+}
+
+TEST_F(ContentCheckTest, LevelsNameOnlyKnownEnemiesAndScaleEveryKindTheySpawn) {
+  std::vector<std::pair<std::string, std::shared_ptr<LevelModel>>> levels = {{"Level_0_0", C().tutorial},
+                                                                             {"Level_1_0", C().trial}};
+  for (const auto& level : StageLevels())
+    levels.push_back({"Level_" + std::to_string(level->zoneId) + "_" + std::to_string(level->id), level});
+  for (const auto& [name, level] : levels) {
+    for (const auto& wave : level->listWaveLevel) {
+      EXPECT_FALSE(wave.listEnemy.empty()) << name;
+      for (const auto& e : wave.listEnemy) {
+        EXPECT_TRUE(HasEnemy(e.enemyID)) << name << " spawns unknown enemy " << e.enemyID;
+        // Without a goal the battle would hit the castle with the kind's unscaled damage.
+        EXPECT_NE(level->GetEnemyGoal(e.enemyID), nullptr) << name << " has no goal for enemy " << e.enemyID;
+        EXPECT_GE(e.posX, 0) << name;
+        EXPECT_LT(e.posX, 21) << name;
+        EXPECT_GE(e.posY, 0) << name;
+      }
+    }
+    for (const auto& goal : level->listEnemyGoal) EXPECT_TRUE(HasEnemy(goal.enemyID)) << name;
+  }
+  // The boss-hunter templates: placeholders 1, 2, 3, 16 and 14, every wave with living enemies.
+  ASSERT_FALSE(C().miniWave->listWaveLevel.empty());
+  for (const auto& wave : C().miniWave->listWaveLevel) {
+    ASSERT_FALSE(wave.listEnemy.empty());
+    for (const auto& e : wave.listEnemy) EXPECT_TRUE(HasEnemy(e.enemyID)) << "mini wave enemy " << e.enemyID;
+  }
+}
+
+TEST_F(ContentCheckTest, StageDropsNameRealMaterialsAndRecipesAndFollowTheDropTable) {
+  MapManager& maps = MapManager::GetInstance();
+  for (const auto& level : StageLevels()) {
+    const std::string name = "Level_" + std::to_string(level->zoneId) + "_" + std::to_string(level->id);
+    const int n = MapManager::StageNumber(level->zoneId, level->id);
+    std::set<int> dropped;
+    for (const auto& m : level->listBonusMaterial) {
+      EXPECT_TRUE(m.materialId >= 601 && m.materialId <= 640 && HasItem(m.materialId))
+          << name << " " << m.materialId;
+      EXPECT_LT(m.minNumbMaterial, m.maxNumbMaterial) << name;
+      dropped.insert(m.materialId);
+    }
+    // The material screen sends the player to the stages of the fixed table; they must really drop it.
+    std::set<int> expected;
+    for (int k = 0; k < 40; ++k) {
+      const auto& stagesOfMaterial = maps.listMaterialDrop[k];
+      if (std::find(stagesOfMaterial.begin(), stagesOfMaterial.end(), n) != stagesOfMaterial.end())
+        expected.insert(601 + k);
+    }
+    EXPECT_EQ(dropped, expected) << name;
+    for (const auto& r : level->listBonusRecipe)
+      EXPECT_TRUE(HasRecipe(r.recipeID)) << name << " recipe " << r.recipeID;
+    if (level->unlockAlliesID != 0) {
+      EXPECT_TRUE(HasHero(*C().allies, level->unlockAlliesID)) << name;
+    }
+  }
+}
+
+TEST_F(ContentCheckTest, HeroesAlliesEnemiesAndCastleCoverTheIdsTheGameUses) {
+  for (int id = 1; id <= 4; ++id) {
+    ASSERT_TRUE(HasHero(*C().heroes, id)) << "main hero " << id;
+  }
+  for (const auto& h : C().heroes->listCharacters) {
+    EXPECT_EQ(h->skillList->size(), 3u) << h->name;
+    EXPECT_GE(h->evolutionList->size(), 3u) << h->name;
+    for (std::size_t i = 0; i < h->skillList->size(); ++i)
+      EXPECT_EQ((*h->skillList)[i]->skillID, static_cast<int>(i) + 1);
+    for (const auto& tier : *h->evolutionList) EXPECT_GT(tier->maxLevel, 1) << h->name;
+  }
+  for (int id = 1; id <= 9; ++id) ASSERT_TRUE(HasHero(*C().allies, id)) << "ally " << id;
+  for (const auto& a : C().allies->listCharacters) {
+    EXPECT_FALSE(a->skillList->empty()) << a->name;
+    EXPECT_GE(a->evolutionList->size(), 2u) << a->name;
+  }
+  // The twenty kinds with death sounds, the boss-hunter pools and the bosses.
+  for (int id = 1; id <= 29; ++id) EXPECT_TRUE(HasEnemy(id)) << "enemy " << id;
+  for (const auto& e : C().enemies->listEnemy) {
+    EXPECT_GT(e->blood, 0) << e->name;
+    EXPECT_LT(e->minCoinRefund, e->maxcoinRefund) << e->name;
+  }
+  ASSERT_FALSE(C().castles->listCastle.empty());
+  const auto& castle = *C().castles->listCastle.front();
+  EXPECT_EQ(castle.castleId, 1);
+  ASSERT_GE(castle.listLevelUp->size(), 10u);  // the shield needs level 4, the lava trap level 8
+  for (std::size_t i = 1; i < castle.listLevelUp->size(); ++i) {
+    const auto& prev = (*castle.listLevelUp)[i - 1];
+    const auto& step = (*castle.listLevelUp)[i];
+    EXPECT_GT(step.blood, prev.blood) << "castle level " << i + 1;
+    EXPECT_GE(step.slot, prev.slot) << "castle level " << i + 1;
+    EXPECT_TRUE(step.coinUpgrade > 0 || step.gemUpgrade > 0) << "castle level " << i + 1 << " has no price";
+  }
+  EXPECT_EQ(castle.listLevelUp->back().slot, 4);
+}
+
+TEST_F(ContentCheckTest, ItemsSitInTheirIdRangesAndRecipesUseRealItems) {
+  struct Range {
+    const ListItemModel* list;
+    int first, last;
+  };
+  for (const Range& r : {Range{C().weapons.get(), 1, 200}, Range{C().armour.get(), 201, 400},
+                         Range{C().artifacts.get(), 401, 600}, Range{C().materials.get(), 601, 1000}})
+    for (const auto& item : r.list->listItemModel) {
+      EXPECT_GE(item->itemID, r.first) << item->name;
+      EXPECT_LE(item->itemID, r.last) << item->name;
+    }
+  for (int id = 601; id <= 640; ++id) EXPECT_TRUE(HasItem(id)) << "material " << id;
+
+  for (const auto* table : {C().weaponRecipes.get(), C().armourRecipes.get(), C().artifactRecipes.get(),
+                            C().materialRecipes.get()})
+    for (const auto& recipe : table->listCraftModel) {
+      EXPECT_TRUE(HasRecipe(recipe->craftId)) << recipe->name << " sits outside its table's id range";
+      EXPECT_TRUE(HasItem(recipe->itemID)) << recipe->name << " makes unknown item " << recipe->itemID;
+      EXPECT_FALSE(recipe->listCraftItems.empty()) << recipe->name;
+      EXPECT_LE(recipe->listCraftItems.size(), 6u) << recipe->name;
+      for (const auto& ing : recipe->listCraftItems) {
+        EXPECT_TRUE(HasItem(ing.itemId)) << recipe->name << " needs unknown item " << ing.itemId;
+        EXPECT_GT(ing.numbItem, 0) << recipe->name;
+      }
+    }
+  // Recipes the game grants by id: the craft tutorial's, and those of the early win rewards.
+  for (int id : {10, 401, 402, 408}) EXPECT_TRUE(HasRecipe(id)) << "recipe " << id;
+  const auto& tutorial =
+      *std::find_if(C().weaponRecipes->listCraftModel.begin(), C().weaponRecipes->listCraftModel.end(),
+                    [](const auto& r) { return r->craftId == 10; });
+  std::map<int, int> needs;
+  for (const auto& ing : tutorial->listCraftItems) needs[ing.itemId] += ing.numbItem;
+  EXPECT_EQ(needs, (std::map<int, int>{{604, 2}, {605, 2}})) << "the tutorial grants two each of 604 and 605";
+}
+
+TEST_F(ContentCheckTest, ItemsTheGameGrantsByIdExistWithTheirNamesAndRarities) {
+  auto item = [&](int id) -> const ItemModel* {
+    for (const auto* list :
+         {&C().weapons->listItemModel, &C().armour->listItemModel, &C().artifacts->listItemModel})
+      for (const auto& i : *list)
+        if (i->itemID == id) return i.get();
+    return nullptr;
+  };
+  // The seven-day gift's rare sets and epic items name these items and show these names.
+  const std::vector<std::tuple<int, const char*, GameItemsType>> named = {
+      {12, "Steel Hunter Bow", GameItemsType::Rare},    {209, "Steel Light Armor", GameItemsType::Rare},
+      {408, "Silver Ring", GameItemsType::Rare},        {3, "Silver sword", GameItemsType::Rare},
+      {203, "Silver Armor", GameItemsType::Rare},       {21, "Silver Staff", GameItemsType::Rare},
+      {217, "Silver Robe", GameItemsType::Rare},        {218, "Black Wizard Robe", GameItemsType::Epic},
+      {204, "Black Knight Armor", GameItemsType::Epic}, {211, "Dark Elf Armor", GameItemsType::Epic},
+      {25, "Staff Of Life", GameItemsType::Epic},       {5, "Silvermoon blade", GameItemsType::Epic},
+      {13, "Valyrian Bow", GameItemsType::Epic},        {403, "Nenya", GameItemsType::Epic}};
+  for (const auto& [id, name, rarity] : named) {
+    const ItemModel* i = item(id);
+    ASSERT_NE(i, nullptr) << "item " << id;
+    EXPECT_EQ(i->name, name) << "item " << id;
+    EXPECT_EQ(i->gameItemType, rarity) << "item " << id;
+  }
+  // The lucky spin's item slots by class, and the class each of those items is for.
+  const std::vector<std::pair<CharacterType, std::vector<int>>> spin = {
+      {CharacterType::Knight, {3, 4, 5, 6, 7, 204, 205}},
+      {CharacterType::Archer, {12, 13, 14, 15, 16, 211, 212}},
+      {CharacterType::Magic, {21, 22, 23, 24, 25, 218, 219}},
+      {CharacterType::All, {401, 402, 403, 404, 405}}};
+  for (const auto& [cls, ids] : spin)
+    for (int id : ids) {
+      const ItemModel* i = item(id);
+      ASSERT_NE(i, nullptr) << "item " << id;
+      EXPECT_EQ(i->characterType, cls) << "item " << id;
+    }
+  // The hero classes those gifts assume: hero 2 wears knight gear, hero 3 mage gear.
+  auto heroClass = [&](int id) {
+    for (const auto& h : C().heroes->listCharacters)
+      if (h->charID == id) return h->characterTypes;
+    return CharacterType::Material;
+  };
+  EXPECT_EQ(heroClass(2), CharacterType::Knight);
+  EXPECT_EQ(heroClass(3), CharacterType::Magic);
+}
+
+TEST_F(ContentCheckTest, EveryRewardEntryPointsAtRealContent) {
+  std::vector<std::pair<std::string, const BonusItems*>> rewards;
+  auto add = [&](const std::string& where, const BonusItems& r) { rewards.push_back({where, &r}); };
+  for (const auto& box : C().lootBoxes->listTreaSureModel)
+    for (const auto* tier :
+         {&box->listItemsNormal, &box->listItemsMedium, &box->listItemsHard, &box->listItemsSuperHard})
+      for (const auto& e : *tier) add("loot box " + std::to_string(box->id), e.items);
+  for (const auto& p : C().prizes->listPrizeModel)
+    for (const auto& e : p->listItemsNormal) add("event prize " + std::to_string(p->id), e.items);
+  for (const auto* quests : {C().storyQuests.get(), C().dailyQuests.get()})
+    for (const auto& q : quests->listQuestModel)
+      for (const auto& t : q->listQuestType)
+        for (const auto& r : t->RewardItems) add("quest " + std::to_string(q->id), r.items);
+  for (const auto& e : C().blackMarket->listItems) add("black market " + std::to_string(e->itemID), e->items);
+  for (const auto& p : C().packs->listInAppModel)
+    for (const auto& r : p->listBonusItems) add("pack " + std::to_string(p->packID), r);
+  for (const auto& o : C().specialOffers->listSpecialModel)
+    add("special offer " + std::to_string(o->id), o->items);
+  for (const auto& d : C().dailyGift->listDailyBonusModel)
+    add("daily gift day " + std::to_string(d->day), d->bonusItem);
+  ASSERT_FALSE(rewards.empty());
+  for (const auto& [where, r] : rewards) {
+    const std::string why = CheckReward(*r);
+    EXPECT_TRUE(why.empty()) << where << ": " << why;
+  }
+}
+
+TEST_F(ContentCheckTest, ShopAndLiveTablesHoldWhatTheScreensAskFor) {
+  // Star chests and the golden lucky spin open boxes 2, 3 and 4.
+  for (int id : {2, 3, 4}) EXPECT_TRUE(HasLootBox(id)) << "loot box " << id;
+  for (const auto& box : C().lootBoxes->listTreaSureModel) {
+    EXPECT_NEAR(box->normalRare + box->mediumRare + box->hardRare + box->superHardRate, 100.0f, 0.01f)
+        << box->name;
+    EXPECT_TRUE(box->x1Coin > 0 || box->x1Gem > 0) << box->name;
+    for (const auto* tier :
+         {&box->listItemsNormal, &box->listItemsMedium, &box->listItemsHard, &box->listItemsSuperHard}) {
+      float sum = 0;
+      for (const auto& e : *tier) sum += e.dropRate;
+      EXPECT_LE(sum, 100.01f) << box->name;
+    }
+  }
+  // Pack ids by range: gem packs 1-9 (7 removes adverts), starter, bonus and hero packs, special
+  // packs, VIP, ally packs 201-209 and sale-off packs.
+  std::set<int> packIds;
+  for (const auto& p : C().packs->listInAppModel) {
+    EXPECT_TRUE(packIds.insert(p->packID).second) << "pack " << p->packID << " twice";
+    EXPECT_GT(p->priceUSD, 0) << p->packID;
+    EXPECT_FALSE(p->storePackName.empty()) << p->packID;
+    EXPECT_LT(p->salePecent, 100) << p->packID;
+  }
+  for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 34, 36, 37, 100})
+    EXPECT_TRUE(packIds.count(id)) << "pack " << id;
+  for (int id = 40; id <= 50; ++id) EXPECT_TRUE(packIds.count(id)) << "pack " << id;
+  for (int ally = 1; ally <= 9; ++ally) {
+    ASSERT_TRUE(packIds.count(200 + ally)) << "ally pack " << 200 + ally;
+    const auto& pack = *std::find_if(C().packs->listInAppModel.begin(), C().packs->listInAppModel.end(),
+                                     [&](const auto& p) { return p->packID == 200 + ally; });
+    ASSERT_FALSE(pack->listBonusItems.empty());
+    EXPECT_EQ(pack->listBonusItems.front().bonusItemTypes, Kind::AllyHero);
+    EXPECT_EQ(pack->listBonusItems.front().itemID, ally);
+  }
+  const auto removeAds = std::find_if(C().packs->listInAppModel.begin(), C().packs->listInAppModel.end(),
+                                      [](const auto& p) { return p->packID == 7; });
+  EXPECT_EQ((*removeAds)->storePackName, "tavrel.linesorve.pack7");
+  EXPECT_TRUE((*removeAds)->removeAds);
+
+  EXPECT_EQ(C().dailyGift->listDailyBonusModel.size(), 30u);
+  const auto& market = *C().blackMarket;
+  EXPECT_EQ(static_cast<int>(market.listSlotPruchase.size()), market.slotExpand);
+  EXPECT_GE(static_cast<int>(market.listItems.size()), market.defaultSlot + market.slotExpand);
+  EXPECT_GE(C().specialOffers->listSpecialModel.size(),
+            static_cast<std::size_t>(C().specialOffers->numbItem) + 1);
+
+  // Up to five events a day, each of its tasks with a prize chance.
+  EXPECT_GE(C().events->listDailyEventModel.size(), 5u);
+  for (const auto& e : C().events->listDailyEventModel) {
+    EXPECT_FALSE(e->listEventType.empty()) << e->name;
+    for (const auto& t : e->listEventType) EXPECT_GT(t->RequestValue1, 0) << e->name;
+  }
+  // A rarity's draw never takes the last prize of its list, so each rarity needs two or more, and the
+  // boss-win draw (which skips coin and gem prizes) needs a box prize among the drawable ones.
+  for (int rarity = 0; rarity <= 3; ++rarity) {
+    std::vector<std::shared_ptr<EventPrizeModel>> list;
+    for (const auto& p : C().prizes->listPrizeModel)
+      if (static_cast<int>(p->PrizeRare) == rarity) list.push_back(p);
+    ASSERT_GE(list.size(), 2u) << "rarity " << rarity;
+    EXPECT_TRUE(std::any_of(list.begin(), list.end() - 1,
+                            [](const auto& p) {
+                              return p->prizeType != EventPrizeType::coins &&
+                                     p->prizeType != EventPrizeType::gem;
+                            }))
+        << "rarity " << rarity;
+  }
+
+  for (const auto* quests : {C().storyQuests.get(), C().dailyQuests.get()})
+    for (const auto& q : quests->listQuestModel) {
+      EXPECT_FALSE(q->listQuestType.empty()) << q->name;
+      for (const auto& t : q->listQuestType) {
+        EXPECT_GT(t->RequestValue1, 0) << q->name;
+        if (t->questType == QuestType::Kill && t->TargetID > 0) {
+          EXPECT_TRUE(HasEnemy(t->TargetID)) << q->name;
+        }
+      }
+    }
+  for (const auto& q : C().dailyQuests->listQuestModel)
+    EXPECT_EQ(q->SequenceType, QuestSequenceType::Daily) << q->name;
+  for (const auto& q : C().storyQuests->listQuestModel)
+    EXPECT_EQ(q->SequenceType, QuestSequenceType::Complete) << q->name;
+}
+
+TEST_F(ContentCheckTest, HunterBossesAreEnemiesWithNineLevelsAndSkillsTheyKnow) {
+  ASSERT_FALSE(C().hunterBosses->listBossModel.empty());
+  bool anyUnlocked = false;
+  for (const auto& boss : C().hunterBosses->listBossModel) {
+    EXPECT_TRUE(HasEnemy(boss->bossID)) << boss->bossName;
+    EXPECT_GE(boss->listBossModel.size(), 9u) << boss->bossName;  // the fight caps the level at 9
+    for (const auto& level : boss->listBossModel) {
+      EXPECT_GT(level.blood, 0) << boss->bossName;
+      EXPECT_GE(level.minWaveBlood, 1) << boss->bossName;
+      EXPECT_LE(level.minWaveBlood, level.maxWaveBlood) << boss->bossName;
+      EXPECT_NEAR(
+          level.commonPrizeRate + level.rarePrizeRate + level.epicPrizeRate + level.legendDaryPrizeRate, 100,
+          0.01);
+    }
+    anyUnlocked = anyUnlocked || boss->unlock;
+  }
+  EXPECT_TRUE(anyUnlocked);
+  // The lobby draws from all but the last skill; every drawable one must be a skill the bosses know.
+  ASSERT_GE(C().hunterSkills->size(), 2u);
+  for (const auto& s : *C().hunterSkills) {
+    EXPECT_GE(s.skillID, 1) << s.name;
+    EXPECT_LE(s.skillID, 12) << s.name;
+  }
+}
+
+// A floor under the curve, from the records alone: the starting Ranger and the tutorial's Elf Archer
+// (tier 1, level 1, every shot a hit, no volleys, skills or castle hit points counted) must be able to
+// shoot down zone 1 stage 1 in the time its waves take to arrive, in easy and in hard mode.
+TEST_F(ContentCheckTest, TheStartingHeroesCanClearTheFirstStageInEasyAndHard) {
+  auto tierOne = [](const ListCharacter& list, int id) {
+    for (const auto& h : list.listCharacters)
+      if (h->charID == id) return (*h->evolutionList)[0];
+    return std::shared_ptr<EvolutionLevel>();
+  };
+  const auto ranger = tierOne(*C().heroes, 1);
+  const auto elf = tierOne(*C().allies, 1);
+  ASSERT_TRUE(ranger && elf);
+  const double dps = ranger->damage * ranger->atkRate + elf->damage * elf->atkRate;
+  const auto level = MapManager::GetInstance().GetLevel(C().levelIndex->GetLevel(1, 1));
+  std::map<int, float> trueBlood;
+  for (const auto& e : C().enemies->listEnemy) trueBlood[e->charID] = e->blood;
+  double hp = 0;
+  for (const auto& wave : level->listWaveLevel)
+    for (const auto& e : wave.listEnemy)
+      hp += trueBlood[e.enemyID] * level->GetEnemyGoal(e.enemyID)->enemyZoneValue;
+  const double time = level->GetAllTimeTakeToSpawn();
+  EXPECT_LT(hp * level->easyFactor / dps, time * 0.6) << "easy should leave room to spare";
+  EXPECT_LT(hp * level->hardFactor / dps, time) << "hard should still be within reach";
+}
+
+TEST_F(ContentCheckTest, EveryStageIsALittleHarderThanTheLast) {
+  double previous = 0;
+  int previousStage = 0;
+  std::vector<std::shared_ptr<LevelModel>> levels = StageLevels();
+  std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+    return MapManager::StageNumber(a->zoneId, a->id) < MapManager::StageNumber(b->zoneId, b->id);
+  });
+  std::map<int, float> trueBlood;
+  for (const auto& e : C().enemies->listEnemy) trueBlood[e->charID] = e->blood;
+  for (const auto& level : levels) {
+    const int n = MapManager::StageNumber(level->zoneId, level->id);
+    // The ordinary waves, as the battle scales them; the boss wave of a boss stage comes on top.
+    double hp = 0;
+    for (const auto& wave : level->listWaveLevel)
+      for (const auto& e : wave.listEnemy) {
+        const bool bossWave =
+            std::any_of(wave.listEnemy.begin(), wave.listEnemy.end(), [](const auto& x) { return x.isBoss; });
+        if (!bossWave)
+          hp += trueBlood[e.enemyID] * level->easyFactor * level->GetEnemyGoal(e.enemyID)->enemyZoneValue;
+      }
+    EXPECT_GT(hp, previous) << "stage " << n << " is not harder than stage " << previousStage;
+    EXPECT_LT(level->easyFactor, level->normalFactor);
+    EXPECT_LT(level->normalFactor, level->hardFactor);
+    EXPECT_LT(level->bonusCoin1Star, level->bonusCoin3Star);
+    previous = hp;
+    previousStage = n;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The stage generator as the build runs it: build/tools/levelgen on small tables of our own.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kTool = fs::path(STONEWATCH_BUILD_DIR) / "tools" / "levelgen";
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+json Enemies() {
+  json list = json::array();
+  auto add = [&](int id, const char* name, float blood) {
+    list.push_back({{"name", name},
+                    {"charID", id},
+                    {"blood", blood},
+                    {"damage", 10},
+                    {"minCoinRefund", 2},
+                    {"maxcoinRefund", 5},
+                    {"spritePath", std::string("Enemies/") + name}});
+  };
+  add(1, "Gnoll", 100);
+  add(4, "Wolf", 70);
+  add(16, "Goblin", 60);
+  add(25, "Warlord", 1500);
+  add(26, "Elder", 900);
+  return {{"listEnemy", list}};
+}
+
+json Table() {
+  return json::parse(R"({
+    "curve": { "hpGrowth": 1.035, "coinGrowth": 1.035, "stageHp": 1300, "stageHpGrowth": 1.057,
+      "easyFactor": 1, "normalFactor": 1.5, "hardFactor": 2, "bonusCoin": [200, 300, 400],
+      "bonusGem": [1, 2, 3], "bossBonusGem": [3, 5, 8], "bossCoinFactor": 2, "dailyPlay": 10,
+      "firstWaveDelay": 3, "waveDelay": 14, "waveDelayPerZone": 0.3, "bossWaveDelay": 16, "maxWaveSize": 14,
+      "materialRates": [30, 40, 55], "materialCount": [1, 3], "recipeRates": [4, 6, 10],
+      "raidCoin": [0.8, 1.2], "raidGem": [1, 3], "raidGemRate": 10, "gridColumns": 21, "spawnRows": 3 },
+    "zones": [ { "zone": 1, "name": "Mirkwood", "stamina": 5, "waveSize": 4, "enemies": [16, 1, 4],
+                 "miniBoss": 26, "boss": 25, "recipes": [3, 12] } ],
+    "unlockAllies": { "5": 2 },
+    "materialDrops": { "601": [4, 11], "604": [1, 6, 16] }
+  })");
+}
+
+class LevelgenToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kTool)) GTEST_SKIP() << kTool << " is not built";
+    dir_ = fs::temp_directory_path() / ("levelgen-test-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteText(dir_ / "enemies.json", Enemies().dump());
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // Runs the tool on `table`; returns its exit code and keeps its error output in `errors_`.
+  int Run(const json& table) {
+    WriteText(dir_ / "zones.json", table.dump());
+    const std::string cmd = "\"" + kTool.string() + "\" --table \"" + (dir_ / "zones.json").string() +
+                            "\" --enemies \"" + (dir_ / "enemies.json").string() + "\" --out \"" +
+                            (dir_ / "out").string() + "\" 2> \"" + (dir_ / "errors.txt").string() + "\"";
+    const int status = std::system(cmd.c_str());
+    errors_ = ReadText(dir_ / "errors.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  json Level(int stage) {
+    return json::parse(ReadText(dir_ / "out" / ("Level_1_" + std::to_string(stage) + ".json")));
+  }
+
+  fs::path dir_;
+  std::string errors_;
+};
+
+TEST_F(LevelgenToolTest, BuildsTenStagesThatGrowHarderWithTheirIndex) {
+  ASSERT_EQ(Run(Table()), 0) << errors_;
+  const json index = json::parse(ReadText(dir_ / "out" / "ListAllLevel.json"));
+  ASSERT_EQ(index["listLevelSaveModel"].size(), 10u);
+  double previous = 0;
+  for (int stage = 1; stage <= 10; ++stage) {
+    const json level = Level(stage);
+    const json& entry = index["listLevelSaveModel"][stage - 1];
+    EXPECT_EQ(entry["levelJsonPath"], "Level_1_" + std::to_string(stage) + ".json");
+    EXPECT_EQ(entry["id"], stage);
+    EXPECT_EQ(entry["zoneID"], 1);
+    EXPECT_EQ(level["id"], stage);
+    EXPECT_EQ(level["zoneId"], 1);
+    EXPECT_EQ(entry["levelType"], level["Type"]);
+    // Ordinary waves only: the boss wave of stages 5 and 10 comes on top.
+    double hp = 0;
+    bool bossSeen = false;
+    for (const json& wave : level["listWaveLevel"])
+      for (const json& e : wave["listEnemy"]) {
+        if (e["isBoss"].get<bool>()) bossSeen = true;
+        if (!bossSeen) hp += e["blood"].get<double>();
+      }
+    EXPECT_GT(hp, previous) << "stage " << stage;
+    previous = hp;
+    EXPECT_EQ(bossSeen, stage == 5 || stage == 10) << "stage " << stage;
+    // A goal for every kind the stage spawns, scaled by the stage's place on the curve.
+    for (const json& wave : level["listWaveLevel"])
+      for (const json& e : wave["listEnemy"]) {
+        bool found = false;
+        for (const json& g : level["listEnemyGoal"]) found = found || g["enemyID"] == e["enemyID"];
+        EXPECT_TRUE(found) << "stage " << stage << " enemy " << e["enemyID"];
+      }
+    EXPECT_NEAR(level["listEnemyGoal"][0]["enemyZoneValue"].get<double>(), std::pow(1.035, stage - 1), 1e-3);
+  }
+  EXPECT_EQ(Level(5)["listWaveLevel"].back()["listEnemy"][0]["enemyID"], 26);
+  EXPECT_EQ(Level(10)["listWaveLevel"].back()["listEnemy"][0]["enemyID"], 25);
+  EXPECT_EQ(Level(5)["unlockAlliesID"], 2);
+  EXPECT_EQ(Level(4)["unlockAlliesID"], 0);
+  // Drops follow the material table: 604 on stages 1 and 6, 601 on stage 4, nothing on stage 2.
+  EXPECT_EQ(Level(1)["listBonusMaterial"].size(), 1u);
+  EXPECT_EQ(Level(1)["listBonusMaterial"][0]["materialId"], 604);
+  EXPECT_EQ(Level(4)["listBonusMaterial"][0]["materialId"], 601);
+  EXPECT_TRUE(Level(2)["listBonusMaterial"].empty());
+  EXPECT_GT(Level(10)["bonusCoin3Star"].get<int>(), Level(9)["bonusCoin3Star"].get<int>());
+}
+
+TEST_F(LevelgenToolTest, AnUnchangedTableLeavesTheFilesAlone) {
+  ASSERT_EQ(Run(Table()), 0) << errors_;
+  const fs::path file = dir_ / "out" / "Level_1_3.json";
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(file, old);
+  ASSERT_EQ(Run(Table()), 0) << errors_;
+  EXPECT_EQ(fs::last_write_time(file), old);
+
+  json changed = Table();
+  changed["curve"]["hpGrowth"] = 1.05;
+  ASSERT_EQ(Run(changed), 0) << errors_;
+  EXPECT_NE(fs::last_write_time(file), old);
+}
+
+TEST_F(LevelgenToolTest, BadTablesFailNamingTheFault) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> spoil;
+    const char* mentions;
+  };
+  const std::vector<Case> cases = {
+      {"missing curve key", [](json& t) { t["curve"].erase("stageHp"); }, "stageHp"},
+      {"unknown enemy", [](json& t) { t["zones"][0]["enemies"].push_back(99); }, "enemy 99"},
+      {"unknown boss", [](json& t) { t["zones"][0]["boss"] = 77; }, "enemy 77"},
+      {"zones out of order", [](json& t) { t["zones"][0]["zone"] = 2; }, "in order"},
+      {"two values for three stars",
+       [](json& t) {
+         t["curve"]["bonusCoin"] = json::array({1, 2});
+       },
+       "bonusCoin"},
+      {"wrong type", [](json& t) { t["zones"][0]["stamina"] = "five"; }, "stamina"},
+      {"material key not a number", [](json& t) { t["materialDrops"]["x601"] = json::array({1}); }, "x601"},
+  };
+  for (const Case& c : cases) {
+    json table = Table();
+    c.spoil(table);
+    EXPECT_EQ(Run(table), 1) << c.what;
+    EXPECT_NE(errors_.find(c.mentions), std::string::npos) << c.what << ": " << errors_;
+  }
+}
+
+}  // namespace

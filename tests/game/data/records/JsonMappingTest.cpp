@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/data/records/CharacterModel.h"
+#include "game/data/records/JsonMapping.h"
+#include "game/data/records/LevelModel.h"
+#include "game/data/records/ListCharacter.h"
+
+namespace game::data {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Expects `text` mapped onto T to fail at `key` with a message containing `what`.
+template <class T>
+void ExpectMappingError(const std::string& text, const std::string& key, const std::string& what) {
+  try {
+    MapJsonText<T>(text, "Content/test_file");
+    ADD_FAILURE() << "no error for " << text;
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file(), "Content/test_file") << text;
+    EXPECT_EQ(e.key(), key) << text;
+    EXPECT_THAT(e.what(), HasSubstr("Content/test_file")) << text;
+    EXPECT_THAT(e.what(), HasSubstr(what)) << text;
+  }
+}
+
+TEST(JsonMappingTest, AbsentKeysKeepTheConstructorDefaults) {
+  auto level = MapJsonText<LevelModel>(R"({"id":3,"listWaveLevel":[{"listEnemy":[{}]}]})", "lvl");
+  EXPECT_EQ(level->id, 3);
+  EXPECT_FLOAT_EQ(level->easyFactor, 1);
+  EXPECT_FLOAT_EQ(level->normalFactor, 1.5f);
+  EXPECT_FLOAT_EQ(level->hardFactor, 2);
+  ASSERT_EQ(level->listWaveLevel.size(), 1u);
+  EXPECT_FLOAT_EQ(level->listWaveLevel[0].delayTime, 1);
+  EXPECT_EQ(level->listWaveLevel[0].listEnemy.size(), 1u);
+}
+
+TEST(JsonMappingTest, KeysAreExactAndTypesStrict) {
+  ExpectMappingError<LevelModel>(R"({"ID":1})", "ID", "unknown key");
+  ExpectMappingError<LevelModel>(R"({"bonusGem1Star":1})", "bonusGem1Star", "unknown key");
+  ExpectMappingError<LevelModel>(R"({"id":"1"})", "id", "expected an integer, got a string");
+  ExpectMappingError<LevelModel>(R"({"id":1.5})", "id", "expected an integer");
+  ExpectMappingError<LevelModel>(R"({"id":4294967296})", "id", "out of range");
+  ExpectMappingError<LevelModel>(R"({"easyFactor":"fast"})", "easyFactor", "expected a number");
+  ExpectMappingError<LevelModel>(R"({"easyFactor":1e39})", "easyFactor", "out of range");
+  ExpectMappingError<LevelModel>(R"({"leveMode":"Hard"})", "leveMode", "expected an integer");
+  ExpectMappingError<LevelModel>(R"({"LevelDescription":5})", "LevelDescription", "expected a string");
+  ExpectMappingError<LevelModel>(R"({"listWaveLevel":{}})", "listWaveLevel", "expected an array");
+  ExpectMappingError<LevelModel>(R"({"listWaveLevel":[{"listEnemy":[{"isBoss":1}]}]})",
+                                 "listWaveLevel[0].listEnemy[0].isBoss", "expected a boolean");
+  ExpectMappingError<LevelModel>(R"({"listWaveLevel":[null]})", "listWaveLevel[0]", "null in a list");
+  ExpectMappingError<LevelModel>(R"([1,2])", "", "expected an object");
+  ExpectMappingError<ListCharacter>(R"({"listCharacters":[{"Passive":{"AdditionEffect":{"Typ":1}}}]})",
+                                    "listCharacters[0].Passive.AdditionEffect.Typ", "unknown key");
+}
+
+TEST(JsonMappingTest, TextThatIsNotOneJsonDocumentFails) {
+  for (const char* text : {"", "{", "{} {}", "{\"id\":1,}"}) {
+    EXPECT_THROW(MapJsonText<LevelModel>(text, "f"), ContentError) << text;
+  }
+}
+
+TEST(JsonMappingTest, NumbersFitTheirFields) {
+  auto level = MapJsonText<LevelModel>(R"({"easyFactor":3,"totalBlood":9007199254740993,"leveMode":2})", "f");
+  EXPECT_FLOAT_EQ(level->easyFactor, 3);
+  EXPECT_EQ(level->totalBlood, 9007199254740993);
+  EXPECT_EQ(level->leveMode, LevelMode::Hard);
+}
+
+TEST(JsonMappingTest, NullsReadAsEmpty) {
+  auto hero = MapJsonText<CharacterModel>(R"({"name":null,"Passive":null})", "f");
+  EXPECT_EQ(hero->name, "");
+  EXPECT_EQ(hero->Passive, nullptr);
+  auto level = MapJsonText<LevelModel>(R"({"listBonusRecipe":null})", "f");
+  EXPECT_TRUE(level->listBonusRecipe.empty());
+}
+
+TEST(JsonMappingTest, WritesBackWhatItReads) {
+  const char* text =
+      R"({"listCharacters":[{"name":"Ánh","charID":7,"damage":0.1,"characterTypes":2,"isSupport":true,
+          "skillList":[{"skillID":1,"Kind":1}],"evolutionList":[{"evolutionID":1,"_levelUpModel":{"damage":0.3}}]}]})";
+  auto heroes = MapJsonText<ListCharacter>(text, "f");
+  const Json written = ToJson(*heroes);
+  const Json& hero = written["listCharacters"][0];
+  EXPECT_EQ(hero["name"], "Ánh");
+  EXPECT_EQ(hero["characterTypes"], 2);  // enumerations as numbers
+  EXPECT_EQ(hero["damage"].dump(), "0.1");
+  EXPECT_EQ(hero["NormalBulletSpeed"].dump(), "0.5");
+  EXPECT_EQ(hero["skillList"][0]["Kind"], 1);
+  // Every key written is read back to the same record.
+  auto again = FromJson<ListCharacter>(written, "f");
+  EXPECT_EQ(ToJson(again), written);
+}
+
+TEST(JsonMappingTest, DeepCopyDuplicatesSharedParts) {
+  auto source = MapJsonText<CharacterModel>(R"({"skillList":[{"skillID":1}],"evolutionList":[{}]})", "f");
+  CharacterModel copy = DeepCopy(*source);
+  EXPECT_EQ(ToJson(copy), ToJson(*source));
+  EXPECT_NE(copy.skillList, source->skillList);
+  EXPECT_NE((*copy.skillList)[0], (*source->skillList)[0]);
+  EXPECT_NE(copy.Passive, source->Passive);
+  (*copy.evolutionList)[0]->level = 9;
+  EXPECT_EQ((*source->evolutionList)[0]->level, 0);
+}
+
+}  // namespace
+}  // namespace game::data

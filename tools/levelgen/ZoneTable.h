@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+// The balance curve shared by every stage; see content/README.md for what each number does.
+struct Curve {
+  float hpGrowth = 1.0f;       // each enemy's hit points and damage grow by this factor per global stage
+  float stageHp = 1000.0f;     // easy-mode hit points of all ordinary waves of stage 1, together
+  float stageHpGrowth = 1.0f;  // that total grows by this factor per global stage
+  float coinGrowth = 1.0f;     // coin drops and stage bonuses grow by this factor per global stage
+  float easyFactor = 1.0f;
+  float normalFactor = 1.5f;
+  float hardFactor = 2.0f;
+  std::vector<int> bonusCoin;     // one, two, three stars at stage 1
+  std::vector<int> bonusGem;      // one, two, three stars, ordinary stage
+  std::vector<int> bossBonusGem;  // one, two, three stars, boss and mini-boss stages
+  float bossCoinFactor = 1.0f;
+  int dailyPlay = 10;
+  float firstWaveDelay = 3.0f;
+  float waveDelay = 14.0f;
+  float waveDelayPerZone = 0.0f;
+  float bossWaveDelay = 16.0f;
+  int maxWaveSize = 14;
+  std::vector<float> materialRates;  // easy, normal, hard, in percent
+  std::vector<int> materialCount;    // [lowest, bound)
+  std::vector<float> recipeRates;    // easy, normal, hard, in percent
+  std::vector<float> raidCoin;       // [lowest, bound) as a share of the one-star coins
+  std::vector<int> raidGem;          // [lowest, bound)
+  int raidGemRate = 0;
+  int gridColumns = 21;
+  int spawnRows = 3;
+};
+
+struct Zone {
+  int zone = 0;
+  std::string name;
+  int stamina = 0;
+  int waveSize = 0;
+  std::vector<int> enemies;  // in order of appearance: later kinds join later stages
+  int miniBoss = 0;
+  int boss = 0;
+  std::vector<int> recipes;
+};
+
+struct ZoneTable {
+  Curve curve;
+  std::vector<Zone> zones;
+  std::map<int, int> unlockAllies;                // global stage -> ally given on the first clear
+  std::map<int, std::vector<int>> materialDrops;  // material id -> global stages it drops on
+};
+
+// Reads the compact zone table; throws std::runtime_error naming the file and key on bad input.
+ZoneTable LoadZoneTable(const std::filesystem::path& file);
+
+}  // namespace levelgen
