@@ -1,7 +1,151 @@
-// The executable: the window and the --headless modes arrive with the engine's presentation layer.
+// The executable: the game in a portrait window, or headless on the virtual clock.
+//
+//   stonewatch [--headless] [--frames N] [--screenshot FILE]
+//
+// It runs "Splash" once the game has registered its scenes, else the engine's demo scene.
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
-int main() {
-  std::puts("Stonewatch: the engine is still being built; nothing to play yet.");
-  return 1;
+#include "engine/audio/AudioManager.h"
+#include "engine/core/App.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/System.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EngineDemoScene.h"
+#include "platform/Device.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::optional<long> frames;
+  std::string screenshot;
+};
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+// Once a frame: moves playlists on to their next song, and ends the run when the game asks to quit.
+class FrameServices : public engine::System {
+ public:
+  explicit FrameServices(engine::App& app) : app_(app) {}
+  void OnRender() override {
+    engine::audio::AudioManager::Update();
+    if (platform::Device::Get().IsQuitRequested()) app_.Quit();
+  }
+
+ private:
+  engine::App& app_;
+};
+
+void Usage() { std::fprintf(stderr, "usage: stonewatch [--headless] [--frames N] [--screenshot FILE]\n"); }
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames" && i + 1 < argc) {
+      const char* v = argv[++i];
+      long n = 0;
+      auto [p, ec] = std::from_chars(v, v + std::strlen(v), n);
+      if (ec != std::errc() || *p != '\0' || n < 0) {
+        std::fprintf(stderr, "stonewatch: --frames needs a whole number of frames, not \"%s\"\n", v);
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      o.screenshot = argv[++i];
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "stonewatch: unknown argument \"%s\"\n", a.c_str());
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Options> options = Parse(argc, argv);
+  if (!options) {
+    Usage();
+    return 2;
+  }
+  try {
+    engine::App app;
+    engine::ui::RegisterEngineDemoScene();
+    // The game registers its scenes here; "Splash" is its launch scene.
+    const std::string first =
+        engine::SceneManager::HasScene("Splash") ? "Splash" : engine::ui::kEngineDemoScene;
+
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Checked before SDL starts, so probing for a display prints nothing of its own.
+    if (!options->headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+      std::fprintf(stderr, "Stonewatch: no display found; run with --headless to play without a window.\n");
+      return 1;
+    }
+#endif
+    engine::PresentationOptions present;
+    present.width = kWindowWidth;
+    present.height = kWindowHeight;
+    if (options->headless) {
+      // Headless draws nothing unless a screenshot is wanted, then with the software renderer.
+      present.backend = options->screenshot.empty() ? engine::PresentationOptions::Backend::Null
+                                                    : engine::PresentationOptions::Backend::Software;
+    } else {
+      present.backend = engine::PresentationOptions::Backend::Window;
+    }
+    try {
+      engine::InstallPresentation(app, present);
+    } catch (const std::runtime_error& e) {
+      std::fprintf(stderr, "Stonewatch: cannot open a window: %s; run with --headless to play without one.\n",
+                   e.what());
+      return 1;
+    }
+    if (!options->headless) engine::audio::AudioManager::UseSdlBackend();
+    app.GetOrAddSystem<FrameServices>();
+
+    engine::SceneManager::LoadScene(first);
+    app.ApplyPending();
+
+    long frames = 0;
+    if (options->headless) {
+      while (!app.quitRequested() && (!options->frames || frames < *options->frames)) {
+        app.Frame(kHeadlessStep);
+        ++frames;
+      }
+    } else {
+      app.RunRealtime([&] { return !options->frames || frames++ < *options->frames; });
+    }
+
+    int status = 0;
+    if (!options->screenshot.empty()) {
+      auto* render = app.GetSystem<engine::RenderSystem>();
+      if (!render || !render->Screenshot(options->screenshot)) status = 1;
+    }
+    if (app.errorCount() > 0) {
+      std::fprintf(stderr, "Stonewatch: %d error(s) were caught while running; see the messages above.\n",
+                   app.errorCount());
+    }
+    // Sound stops before SDL does (the window and its video subsystem close with the app).
+    engine::audio::AudioManager::Reset();
+    return status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Stonewatch: %s\n", e.what());
+    return 1;
+  }
 }

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/System.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+class Scene;
+class Transform;
+class AsyncOperation;
+namespace detail {
+class RoutineScheduler;
+}
+
+/// The running game: owns every scene, object and component, the routines and delayed calls, the
+/// app-wide systems, and runs the frame (order in `System`). Exactly one app is current at a time (the
+/// last one made that still exists); the game's free calls (`Instantiate`, `Destroy`, `SceneManager`,
+/// `Time`) act on it. A window runs it with `RunRealtime`; `TestHost` drives it with a virtual clock.
+class App {
+ public:
+  /// Makes a fresh app with an empty active scene and makes it current; resets `Time`.
+  App();
+  /// Destroys every object (with `OnDisable`/`OnDestroy`), then the systems.
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  /// The current app; throws `std::logic_error` when there is none.
+  static App& Current();
+  /// The current app, or null.
+  static App* TryCurrent();
+
+  /// Runs one frame that lasted `unscaledSeconds` by the host's clock (the phases listed in `System`).
+  void Frame(double unscaledSeconds);
+  /// Runs frames on the real clock until `Quit()` or until `keepRunning` returns false, pacing to
+  /// `Time::targetFrameRate()` and capping each step at `Time::maximumDeltaTime()`.
+  void RunRealtime(const std::function<bool()>& keepRunning = {});
+  /// Asks `RunRealtime` to stop after this frame.
+  void Quit() { quitRequested_ = true; }
+  /// True after `Quit()`.
+  bool quitRequested() const { return quitRequested_; }
+  /// Outside a frame, applies what is waiting for the end of a frame (creations, destructions due now,
+  /// a scene switch) at once; hosts call it so a test's set-up takes effect before the next step.
+  void ApplyPending();
+  /// True while `Frame` runs.
+  bool inFrame() const { return inFrame_; }
+
+  /// The app-wide system of type S (input, render, audio), made on first call (`S(App&, args...)` or
+  /// `S(args...)`); app-wide systems live until the app is destroyed.
+  template <class S, class... A>
+  S& GetOrAddSystem(A&&... args) {
+    return systems_.GetOrAdd<S>(*this, std::forward<A>(args)...);
+  }
+  /// The app-wide system of type S, or null.
+  template <class S>
+  S* GetSystem() const {
+    return systems_.Get<S>();
+  }
+  /// The app-wide systems in the order added.
+  const SystemList<App>& systems() const { return systems_; }
+
+  /// The active scene.
+  Scene& activeScene() const;
+  /// The scene that holds the objects kept across switches ("DontDestroyOnLoad").
+  Scene& keptScene() const;
+  /// The loaded scenes: the active one, then the kept objects' scene.
+  std::vector<Scene*> loadedScenes() const;
+
+  /// The live object (game object or component) with this instance id, or null once destroyed.
+  Object* FindObject(uint64_t instanceId) const;
+  /// The live object with this id if it is a T, else null.
+  template <class T>
+  T* FindObject(uint64_t instanceId) const {
+    return dynamic_cast<T*>(FindObject(instanceId));
+  }
+  /// Number of live game objects (all scenes).
+  int objectCount() const;
+
+  /// Number of exceptions caught from game code (component calls, routines, delayed calls) so far.
+  int errorCount() const { return errorCount_; }
+  /// The first caught exception not yet taken, or null; taking it clears it.
+  std::exception_ptr TakeFirstError();
+  /// Raised with a one-line description each time an exception is caught from game code.
+  Event<const std::string&> onError;
+  /// Records an exception thrown by game code during `where` (logged to stderr, counted, kept).
+  void ReportError(std::string_view where, std::exception_ptr error);
+
+  // Engine use: the inner state, defined in core/AppState.h, which game code never includes.
+  struct State;
+  State& state() const { return *state_; }
+
+ private:
+  std::unique_ptr<State> state_;
+  SystemList<App> systems_;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  int errorCount_ = 0;
+  std::exception_ptr firstError_;
+  App* previous_ = nullptr;
+};
+
+}  // namespace engine

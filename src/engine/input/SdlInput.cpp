@@ -1,0 +1,106 @@
+#include "engine/input/SdlInput.h"
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+KeyCode MapKey(const SDL_Keysym& k) {
+  if (k.scancode == SDL_SCANCODE_AC_BACK) return KeyCode::Escape;
+  switch (k.sym) {
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_UP:
+      return KeyCode::Up;
+    case SDLK_DOWN:
+      return KeyCode::Down;
+    case SDLK_LEFT:
+      return KeyCode::Left;
+    case SDLK_RIGHT:
+      return KeyCode::Right;
+    case SDLK_F1:
+      return KeyCode::F1;
+    case SDLK_F2:
+      return KeyCode::F2;
+    case SDLK_F3:
+      return KeyCode::F3;
+    default:
+      return KeyCode::None;
+  }
+}
+
+}  // namespace
+
+void SdlInput::Poll() {
+  // Window points to renderer pixels (they differ on high-density screens).
+  int ww = 1, wh = 1, pw = 1, ph = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_Renderer* r = SDL_GetRenderer(window_))
+    SDL_GetRendererOutputSize(r, &pw, &ph);
+  else
+    SDL_GetWindowSize(window_, &pw, &ph);
+  float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+  float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Input::Queue({InputEvent::Type::Quit, 0, 0, KeyCode::None});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        Input::Queue(InputEvent::Down(e.button.x * sx, e.button.y * sy));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        Input::Queue(InputEvent::Up(e.button.x * sx, e.button.y * sy));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Input::Queue(InputEvent::Move(e.motion.x * sx, e.motion.y * sy));
+        break;
+      case SDL_FINGERDOWN:
+        if (finger_ != -1) break;
+        finger_ = static_cast<long long>(e.tfinger.fingerId);
+        Input::Queue(
+            InputEvent::Down(e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)));
+        break;
+      case SDL_FINGERMOTION:
+        if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
+        Input::Queue(
+            InputEvent::Move(e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)));
+        break;
+      case SDL_FINGERUP:
+        if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
+        finger_ = -1;
+        Input::Queue(
+            InputEvent::Up(e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)));
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (KeyCode k = MapKey(e.key.keysym); k != KeyCode::None) Input::Queue(InputEvent::Key(k));
+        break;
+      case SDL_KEYUP:
+        if (KeyCode k = MapKey(e.key.keysym); k != KeyCode::None) Input::Queue(InputEvent::KeyRelease(k));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+/// Base of everything drawn in the world (sprites, animation figures, particles, lines). The render
+/// system draws them back to front by `sortingLayer`, then `sortingOrder`, then depth: higher y is
+/// farther up the field and drawn first, so what is nearer the castle stands in front.
+class Drawable2D : public Component {
+ public:
+  Drawable2D();
+  Drawable2D(const Drawable2D& other);
+  ~Drawable2D() override;
+
+  /// Coarse draw group (background 0 ... effects above); higher draws on top.
+  int sortingLayer = 0;
+  /// Order within the layer; higher draws on top.
+  int sortingOrder = 0;
+
+  /// Draws into `renderer` as seen by `camera`.
+  virtual void Draw(Renderer& renderer, const Camera& camera) const = 0;
+  /// The y the depth order uses (the object's world y by default).
+  virtual float DepthY() const;
+
+  /// Every drawable that exists, in creation order (the render system filters and sorts).
+  static const std::vector<Drawable2D*>& All();
+
+ private:
+  static std::vector<Drawable2D*>& Registry();
+};
+
+/// World-space bounds of what a renderer draws.
+struct Bounds {
+  Vector2 center;
+  Vector2 size;
+  Vector2 min() const { return center - size * 0.5f; }
+  Vector2 max() const { return center + size * 0.5f; }
+};
+
+}  // namespace engine

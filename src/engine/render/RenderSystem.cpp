@@ -1,0 +1,73 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/Drawable2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(App&, std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+  Screen::SetSize(renderer_->Width(), renderer_->Height());
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::OnInput() { Screen::SetSize(renderer_->Width(), renderer_->Height()); }
+
+void RenderSystem::OnRender() {
+  CameraShake::Advance(Time::deltaTime());
+  Screen::SetSize(renderer_->Width(), renderer_->Height());
+  // Headless runs skip the drawing walk: nothing would be seen, and long simulated battles stay fast.
+  if (renderer_->ProducesPixels()) DrawFrame(*renderer_);
+  ++frames_;
+}
+
+void RenderSystem::DrawFrame(Renderer& renderer) {
+  Camera* cam = Camera::main();
+  renderer.BeginFrame(cam ? cam->backgroundColor : Color::FromBytes(34, 40, 49));
+  if (cam) {
+    std::vector<Drawable2D*> items;
+    for (Drawable2D* d : Drawable2D::All()) {
+      if (!d->gameObject() || !d->isActiveAndEnabled() || d->gameObject()->destroyRequested()) continue;
+      items.push_back(d);
+    }
+    std::vector<std::pair<float, Drawable2D*>> keyed;
+    keyed.reserve(items.size());
+    for (Drawable2D* d : items) keyed.emplace_back(d->DepthY(), d);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      if (a.second->sortingLayer != b.second->sortingLayer)
+        return a.second->sortingLayer < b.second->sortingLayer;
+      if (a.second->sortingOrder != b.second->sortingOrder)
+        return a.second->sortingOrder < b.second->sortingOrder;
+      return a.first > b.first;  // farther up the field is drawn first
+    });
+    for (const auto& [y, d] : keyed) d->Draw(renderer, *cam);
+  }
+  ui::UISystem::DrawCanvases(renderer);
+  renderer.EndFrame();
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+  // Screenshots always come from the software renderer, so they look the same with or without a window.
+  if (dynamic_cast<SoftwareRenderer*>(renderer_.get()) && frames_ > 0) return renderer_->SavePng(path);
+  try {
+    SoftwareRenderer sw(Screen::width(), Screen::height());
+    DrawFrame(sw);
+    return sw.SavePng(path);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Stonewatch: cannot take a screenshot: %s\n", e.what());
+    return false;
+  }
+}
+
+}  // namespace engine

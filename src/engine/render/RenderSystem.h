@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/System.h"
+
+namespace engine {
+
+class App;
+class Renderer;
+
+/// The app-wide render phase: keeps `Screen` at the renderer's size, advances the camera shake, and
+/// draws each frame: the world's drawables through the main camera (by sorting layer, order and
+/// depth), then the UI canvases on top.
+class RenderSystem : public System {
+ public:
+  /// Draws `app` with `renderer` (a window, software or null back end).
+  RenderSystem(App& app, std::unique_ptr<Renderer> renderer);
+  ~RenderSystem() override;
+
+  void OnInput() override;
+  void OnRender() override;
+
+  /// The back end in use.
+  Renderer& renderer() { return *renderer_; }
+  /// Number of frames drawn so far.
+  int framesDrawn() const { return frames_; }
+  /// Writes the current frame as a PNG drawn by the software renderer at the screen size (the last
+  /// frame itself when the back end is the software renderer). False on failure.
+  bool Screenshot(const std::string& path);
+
+  /// Draws the world and the UI into `renderer` as they stand now (a whole frame, begin to end).
+  static void DrawFrame(Renderer& renderer);
+
+ private:
+  std::unique_ptr<Renderer> renderer_;
+  int frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/RectF.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+/// One corner of a filled triangle, in pixels.
+struct Vertex {
+  float x = 0.0f;
+  float y = 0.0f;
+  Color color;
+};
+
+/// How a partly filled image or bar is cut.
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+/// Counts of what a frame drew (tests and benchmarks read them).
+struct DrawStats {
+  int triangles = 0;
+  int texts = 0;
+  int sprites = 0;
+};
+
+/// The drawing surface every back end offers: pixels, origin at the top-left, y downward. Back ends
+/// supply triangles, text runs, clipping and frames; shapes, bars and sprites are built on those here,
+/// so every back end draws them the same way.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  /// Width of the drawing surface in pixels.
+  virtual int Width() const = 0;
+  /// Height of the drawing surface in pixels.
+  virtual int Height() const = 0;
+  /// Starts a frame cleared to `clear`.
+  virtual void BeginFrame(Color clear) = 0;
+  /// Ends the frame (a window shows it).
+  virtual void EndFrame() = 0;
+  /// Fills `count` vertices taken three at a time as triangles.
+  virtual void FillTriangles(const Vertex* vertices, int count) = 0;
+  /// Draws one laid-out text run (not a sprite run), its colour multiplied by `tint`.
+  virtual void DrawTextRun(const PlacedRun& run, Color tint) = 0;
+  /// Limits drawing to `clip` (pixels); empty removes the limit.
+  virtual void SetClip(std::optional<RectF> clip) = 0;
+  /// Writes the last drawn frame as a PNG; false (with the reason on stderr) when it can't.
+  virtual bool SavePng(const std::string& path) = 0;
+  /// True when this back end produces pixels (a null renderer doesn't).
+  virtual bool ProducesPixels() const { return true; }
+
+  /// Fills an axis-aligned rectangle.
+  void FillRect(const RectF& r, Color c);
+  /// Outlines a rectangle with lines `thickness` pixels wide, inside its edges.
+  void StrokeRect(const RectF& r, Color c, float thickness = 1.0f);
+  /// Fills a circle.
+  void FillCircle(float cx, float cy, float radius, Color c);
+  /// Outlines a circle.
+  void StrokeCircle(float cx, float cy, float radius, Color c, float thickness = 1.0f);
+  /// Draws a line segment `thickness` pixels wide.
+  void DrawLine(float x1, float y1, float x2, float y2, Color c, float thickness = 1.0f);
+  /// Fills a polygon that is star-shaped about its centroid (every convex polygon is).
+  void FillPolygon(const std::vector<PointF>& points, Color c);
+  /// Outlines a closed polygon.
+  void StrokePolygon(const std::vector<PointF>& points, Color c, float thickness = 1.0f);
+  /// Fills the part `amount` (0..1) of `r` that a fill of `method` from `origin` covers. Origins:
+  /// horizontal 0 left / 1 right; vertical 0 bottom / 1 top; radial 0 bottom, 1 right, 2 top, 3 left
+  /// (radial 90 uses the corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right); radial fills
+  /// turn clockwise unless `clockwise` is false. With `round` a radial 360 fill is cut to the ellipse
+  /// inside `r` (a round cooldown dial).
+  void FillBar(const RectF& r, float amount, Color c, FillMethod method = FillMethod::Horizontal,
+               int origin = 0, bool clockwise = true, bool round = false);
+  /// Draws `sprite` in the box centred at (cx, cy) of size w x h, turned `degrees` counter-clockwise,
+  /// its colours multiplied by `tint`; `pixelScale` scales the outline and label.
+  void DrawSprite(const Sprite& sprite, float cx, float cy, float w, float h, Color tint = Color::White(),
+                  float degrees = 0.0f, float pixelScale = 1.0f);
+  /// Draws laid-out text; sprite runs are drawn as small labelled badges.
+  void DrawText(const TextLayoutResult& text, Color tint = Color::White());
+
+  /// What has been drawn since the last `ResetStats`.
+  const DrawStats& stats() const { return stats_; }
+  /// Zeroes the draw counters.
+  void ResetStats() { stats_ = {}; }
+
+ protected:
+  DrawStats stats_;
+
+ private:
+  void Fan(PointF center, const std::vector<PointF>& rim, Color c, bool closed);
+  void Emit(const std::vector<Vertex>& v);
+};
+
+/// The colour used for inline sprite `index` of rich text (there are no icons to show).
+Color InlineSpriteColor(int index);
+
+}  // namespace engine

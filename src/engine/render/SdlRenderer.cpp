@@ -1,0 +1,131 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Fonts.h"
+
+namespace engine {
+
+namespace {
+
+// Texts not drawn for this many frames are dropped from the cache (counters change every frame).
+constexpr long kTextKeepFrames = 120;
+constexpr size_t kTextCacheLimit = 4096;
+
+SDL_Color ToSdl(Color c) {
+  return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
+
+}  // namespace
+
+SdlRenderer::~SdlRenderer() { Detach(); }
+
+void SdlRenderer::Attach(SDL_Renderer* renderer) {
+  Detach();
+  renderer_ = renderer;
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::Detach() {
+  DropTextCache();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+}
+
+void SdlRenderer::DropTextCache() {
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  texts_.clear();
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+  if (!renderer_) return;
+  ++frame_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() {
+  if (!renderer_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Present();
+  if (texts_.size() > 64) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (frame_ - it->second.lastUsed > kTextKeepFrames || texts_.size() > kTextCacheLimit) {
+        SDL_DestroyTexture(it->second.texture);
+        it = texts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+void SdlRenderer::FillTriangles(const Vertex* vertices, int count) {
+  if (!renderer_ || count < 3) return;
+  std::vector<SDL_Vertex> v(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    v[i].position = {vertices[i].x, vertices[i].y};
+    v[i].color = ToSdl(vertices[i].color);
+    v[i].tex_coord = {0, 0};
+  }
+  // Indices are passed even though they are sequential: without them SDL's software renderer
+  // takes some pairs of triangles for rectangles and fills the wrong area.
+  int n = count - count % 3;
+  if (static_cast<int>(indices_.size()) < n) {
+    for (int i = static_cast<int>(indices_.size()); i < n; ++i) indices_.push_back(i);
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), count, indices_.data(), n);
+}
+
+void SdlRenderer::DrawTextRun(const PlacedRun& run, Color tint) {
+  if (!renderer_ || run.text.empty()) return;
+  Color c = run.color * tint;
+  if (c.a <= 0.0f) return;
+  auto key = std::make_tuple(run.text, run.pixelSize, run.bold);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TTF_Font* font = Fonts::Get(run.pixelSize, run.bold);
+    if (!font) return;
+    // Rendered once in white and tinted per draw, so a colour change needs no new texture.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    CachedText t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    t.w = s->w;
+    t.h = s->h;
+    SDL_FreeSurface(s);
+    if (!t.texture) return;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    it = texts_.emplace(key, t).first;
+  }
+  it->second.lastUsed = frame_;
+  SDL_Color sc = ToSdl(c);
+  SDL_SetTextureColorMod(it->second.texture, sc.r, sc.g, sc.b);
+  SDL_SetTextureAlphaMod(it->second.texture, sc.a);
+  SDL_FRect dst{std::round(run.x), std::round(run.y), static_cast<float>(it->second.w),
+                static_cast<float>(it->second.h)};
+  SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+}
+
+void SdlRenderer::SetClip(std::optional<RectF> clip) {
+  if (!renderer_) return;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::floor(clip->x));
+  int y0 = static_cast<int>(std::floor(clip->y));
+  int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
+  int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
+  // SDL treats an empty clip rectangle as "no clip"; a one-pixel rectangle off-screen clips all.
+  SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace engine

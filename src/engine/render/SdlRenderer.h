@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// The part shared by the window and software back ends: both draw through an SDL_Renderer
+/// (triangles with SDL_RenderGeometry, text as cached SDL_ttf textures tinted per draw).
+class SdlRenderer : public Renderer {
+ public:
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void BeginFrame(Color clear) override;
+  void EndFrame() override;
+  void FillTriangles(const Vertex* vertices, int count) override;
+  void DrawTextRun(const PlacedRun& run, Color tint) override;
+  void SetClip(std::optional<RectF> clip) override;
+
+ protected:
+  SdlRenderer() = default;
+  /// Hands over the SDL renderer to draw with (owned by this object from then on).
+  void Attach(SDL_Renderer* renderer);
+  /// Destroys the SDL renderer and every cached texture.
+  void Detach();
+  /// Shows the frame (windows); nothing for offscreen surfaces.
+  virtual void Present() {}
+  SDL_Renderer* sdl() const { return renderer_; }
+
+ private:
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+    long lastUsed = 0;
+  };
+  void DropTextCache();
+
+  SDL_Renderer* renderer_ = nullptr;
+  std::map<std::tuple<std::string, int, bool>, CachedText> texts_;
+  long frame_ = 0;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+/// The outline a sprite is drawn with. There are no picture files: every sprite is a coloured
+/// shape with a short readable label, so any screen stays legible until real art replaces it.
+enum class SpriteShape { Rect, RoundedRect, Circle, Diamond, Triangle, Star };
+
+/// What a sprite looks like: its shape, fill colour, outline and label. Game code picks these by
+/// kind and rarity; the renderer decides how to draw them.
+struct Sprite {
+  std::string name;  ///< identifies the sprite (lookup tables, tests)
+  SpriteShape shape = SpriteShape::RoundedRect;
+  Color color = Color::White();
+  std::string label;  ///< short text drawn in the middle; empty for none
+  Color labelColor = Color::Black();
+  Color outlineColor = {0, 0, 0, 0.6f};
+  float outline = 2.0f;  ///< outline thickness in reference pixels; 0 for none
+
+  /// A sprite of `shape` in `color` labelled `label`, named after the label.
+  static Sprite Make(SpriteShape shape, Color color, std::string label = {});
+  bool operator==(const Sprite&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+TweenManager& TweenManager::Current() { return App::Current().GetOrAddSystem<TweenManager>(); }
+
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
+  const int count = static_cast<int>(active_.size() + added_.size()) + 1;
+  if (count > capacity_) {
+    std::fprintf(stderr, "warning: tweens: %d tweens exceed the capacity of %d; growing to %d\n", count,
+                 capacity_, capacity_ * 2);
+    capacity_ *= 2;
+  }
+  if (updating_) {
+    added_.push_back(std::move(tween));
+  } else {
+    active_.push_back(std::move(tween));
+  }
+}
+
+void TweenManager::OnInput() {
+  const float scaled = Time::deltaTime();
+  const float unscaled = Time::unscaledDeltaTime();
+  updating_ = true;
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    // Hold a reference: a callback may kill everything and the list is cleaned after the pass.
+    std::shared_ptr<detail::TweenCore> tween = active_[i];
+    if (tween->killed || tween->nested) continue;
+    tween->Advance(tween->unscaled ? unscaled : scaled);
+  }
+  updating_ = false;
+  Cleanup();
+}
+
+void TweenManager::Cleanup() {
+  std::erase_if(active_, [](const auto& tween) { return tween->killed || tween->nested; });
+  for (auto& tween : added_) {
+    if (!tween->killed && !tween->nested) active_.push_back(std::move(tween));
+  }
+  added_.clear();
+}
+
+std::vector<std::shared_ptr<detail::TweenCore>> TweenManager::Matching(const Object* target) const {
+  std::vector<std::shared_ptr<detail::TweenCore>> found;
+  if (!target) return found;
+  auto take = [&](const std::vector<std::shared_ptr<detail::TweenCore>>& list) {
+    for (const auto& tween : list) {
+      if (!tween->killed && !tween->nested && tween->hasTarget && tween->target.Get() == target) {
+        found.push_back(tween);
+      }
+    }
+  };
+  take(active_);
+  take(added_);
+  return found;
+}
+
+int TweenManager::Kill(const Object* target, bool complete) {
+  auto found = Matching(target);
+  for (auto& tween : found) {
+    if (complete) tween->CompleteNow();
+    tween->killed = true;
+  }
+  if (!updating_) Cleanup();
+  return static_cast<int>(found.size());
+}
+
+int TweenManager::Complete(const Object* target) {
+  auto found = Matching(target);
+  int count = 0;
+  for (auto& tween : found) {
+    if (tween->loops < 0) continue;
+    tween->CompleteNow();
+    ++count;
+  }
+  if (!updating_) Cleanup();
+  return count;
+}
+
+int TweenManager::KillAll(bool complete) {
+  std::vector<std::shared_ptr<detail::TweenCore>> all;
+  for (const auto& tween : active_) {
+    if (!tween->killed && !tween->nested) all.push_back(tween);
+  }
+  for (const auto& tween : added_) {
+    if (!tween->killed && !tween->nested) all.push_back(tween);
+  }
+  for (auto& tween : all) {
+    if (complete) tween->CompleteNow();
+    tween->killed = true;
+  }
+  if (!updating_) Cleanup();
+  return static_cast<int>(all.size());
+}
+
+int TweenManager::ActiveCount() const {
+  int count = 0;
+  for (const auto& tween : active_) count += (!tween->killed && !tween->nested) ? 1 : 0;
+  for (const auto& tween : added_) count += (!tween->killed && !tween->nested) ? 1 : 0;
+  return count;
+}
+
+void TweenManager::SetCapacity(int tweeners, int sequences) {
+  capacity_ = std::max(1, tweeners + sequences);
+  active_.reserve(static_cast<std::size_t>(capacity_));
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/RectF.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::ui {
+
+class RectTransform;
+
+/// What a graphic needs to draw itself this frame.
+struct DrawContext {
+  RectF screenRect;         ///< the element's pixel rectangle (the same one hit testing uses)
+  float pixelScale = 1.0f;  ///< screen pixels per canvas unit at this element (canvas scale x object scale)
+  float alpha = 1.0f;       ///< product of the canvas groups above
+  float rotation = 0.0f;    ///< the element's rotation in degrees relative to its canvas
+  float width = 0.0f;       ///< the element's size in pixels before rotation
+  float height = 0.0f;
+};
+
+/// Base of drawn UI elements (Image, Text). `raycastTarget` makes the element catch touches within
+/// its rectangle, which also stops them reaching anything drawn beneath it.
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+  /// Engine use: the pressed or disabled tint a control puts on its graphic, multiplied into `color`
+  /// when drawing (so `color` always reads back as the game set it).
+  Color stateTint = Color::White();
+
+  /// Draws the element (engine use: called by the UI pass in hierarchy order).
+  virtual void Draw(Renderer& renderer, const DrawContext& context) const = 0;
+  /// The size the element would like in canvas units (layouts and size fitters read it); negative
+  /// when it has no preference.
+  virtual float PreferredWidth() const { return -1.0f; }
+  virtual float PreferredHeight() const { return -1.0f; }
+
+  /// The element's RectTransform (added on first use).
+  RectTransform* rectTransform() const;
+  void Awake() override;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,39 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+void Image::Draw(Renderer& renderer, const DrawContext& ctx) const {
+  Color c = color * stateTint;
+  c.a *= ctx.alpha;
+  if (c.a <= 0.0f) return;
+  const RectF& r = ctx.screenRect;
+  if (r.w <= 0 || r.h <= 0) return;
+  if (type == Type::Filled) {
+    if (sprite) {
+      // A filled sprite draws its colour over the filled part only, as a bar or dial would.
+      renderer.FillBar(r, fillAmount, sprite->color * c, fillMethod, fillOrigin, fillClockwise,
+                       sprite->shape == SpriteShape::Circle);
+    } else {
+      renderer.FillBar(r, fillAmount, c, fillMethod, fillOrigin, fillClockwise);
+    }
+    return;
+  }
+  if (!sprite) {
+    if (ctx.rotation == 0.0f) {
+      renderer.FillRect(r, c);
+    } else {
+      Sprite plain = Sprite::Make(SpriteShape::Rect, Color::White());
+      plain.outline = 0;
+      renderer.DrawSprite(plain, r.CenterX(), r.CenterY(), ctx.width, ctx.height, c, ctx.rotation);
+    }
+    return;
+  }
+  float w = ctx.width;
+  float h = ctx.height;
+  if (preserveAspect) w = h = std::min(w, h);
+  renderer.DrawSprite(*sprite, r.CenterX(), r.CenterY(), w, h, c, ctx.rotation, ctx.pixelScale);
+}
+
+}  // namespace engine::ui

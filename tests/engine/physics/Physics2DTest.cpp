@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/test/TestHost.h"
+
+namespace engine {
+namespace {
+
+class Physics2DTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LayerMask::Register("Enemy", 8);
+    LayerMask::Register("Hero", 9);
+    enemy = LayerMask::NameToLayer("Enemy");
+    hero = LayerMask::NameToLayer("Hero");
+  }
+
+  GameObject* Put(const std::string& name, Vector2 at, int layer, float radius = 0.5f,
+                  const char* tag = "Enemy") {
+    GameObject* object = GameObject::Create(name);
+    object->layer = layer;
+    object->tag = tag;
+    object->transform()->SetPosition(at);
+    object->AddComponent<CircleCollider2D>()->radius = radius;
+    return object;
+  }
+
+  static std::vector<std::string> Names(const std::vector<Collider2D*>& found) {
+    std::vector<std::string> names;
+    for (Collider2D* c : found) names.push_back(c->gameObject()->name);
+    return names;
+  }
+
+  TestHost host;
+  int enemy = -1;
+  int hero = -1;
+};
+
+TEST_F(Physics2DTest, OverlapBoxAllReturnsOnlyTheAskedLayerInCreationOrder) {
+  Put("E1", {3.0f, 0.5f}, enemy);
+  Put("H1", {0.0f, 0.0f}, hero);
+  Put("E2", {-4.0f, -0.5f}, enemy);
+  Put("E3", {0.0f, 0.0f}, enemy);
+  Put("FarEnemy", {0.0f, 3.0f}, enemy);  // outside the 12 x 2 box
+  Put("D1", {1.0f, 0.0f}, 0);
+  host.Step();
+
+  const auto found =
+      Physics2D::OverlapBoxAll({0.0f, 0.0f}, {12.0f, 2.0f}, 0.0f, LayerMask::GetMask({"Enemy"}));
+  EXPECT_EQ(Names(found), (std::vector<std::string>{"E1", "E2", "E3"}));
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {12.0f, 2.0f}, 0.0f, LayerMask::GetMask({"Hero"}))),
+            std::vector<std::string>{"H1"});
+  EXPECT_EQ(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {12.0f, 2.0f}, 0.0f).size(), 5u);
+}
+
+TEST_F(Physics2DTest, OverlapCircleAllMeasuresToTheColliderEdgeAndFiltersByTag) {
+  Put("Near", {0.0f, 1.4f}, enemy, 0.5f);     // edge 0.9 from the centre
+  Put("JustOut", {1.6f, 0.0f}, enemy, 0.5f);  // edge 1.1 away
+  Put("Buff", {0.0f, -0.5f}, enemy, 0.5f, "EnemyBuff");
+  const int mask = LayerMask::LayerBit(enemy);
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, mask)),
+            (std::vector<std::string>{"Near", "Buff"}));
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, mask, "Enemy")),
+            std::vector<std::string>{"Near"});
+}
+
+TEST_F(Physics2DTest, QueriesSeeMovesMadeEarlierInTheFrameAndSkipSwitchedOffColliders) {
+  GameObject* walker = Put("Walker", {10.0f, 0.0f}, enemy);
+  GameObject* stunned = Put("Off", {0.0f, 0.0f}, enemy);
+  host.Step();
+  walker->transform()->SetPosition({0.2f, 0.0f});  // no physics step in between
+  stunned->GetComponent<CircleCollider2D>()->enabled = false;
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 0.5f)), std::vector<std::string>{"Walker"});
+}
+
+TEST_F(Physics2DTest, TurnedBoxQueryAndBoxColliderTurnWithTheirObject) {
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->SetRotation(90.0f);
+  wall->AddComponent<BoxCollider2D>()->size = {4.0f, 0.2f};  // turned upright
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 1.8f}, 0.1f)), std::vector<std::string>{"Wall"});
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({1.8f, 0.0f}, 0.1f).empty());
+  // A thin query box turned 90 degrees reaches up, not sideways.
+  Put("Up", {0.0f, 3.0f}, enemy, 0.2f);
+  Put("Side", {3.0f, 0.0f}, enemy, 0.2f);
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {6.5f, 0.2f}, 90.0f, LayerMask::LayerBit(enemy))),
+            std::vector<std::string>{"Up"});
+}
+
+TEST_F(Physics2DTest, CapsuleQueryIsCentredOnItsPointAndNotTurned) {
+  Put("InBeam", {0.0f, 4.0f}, enemy, 0.3f);
+  Put("Beside", {1.5f, 0.0f}, enemy, 0.3f);
+  const auto found = Physics2D::OverlapCapsuleAll({0.0f, 0.0f}, {1.0f, 10.0f}, CapsuleDirection2D::Vertical,
+                                                  0.0f, LayerMask::kAllLayers);
+  EXPECT_EQ(Names(found), std::vector<std::string>{"InBeam"});
+}
+
+TEST_F(Physics2DTest, ScaledObjectScalesItsCollider) {
+  GameObject* big = Put("Big", {0.0f, 0.0f}, enemy, 0.5f);
+  big->transform()->SetLocalScale({3.0f, 3.0f});
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.4f, 0.0f}, 0.01f)), std::vector<std::string>{"Big"});
+  EXPECT_NE(Physics2D::OverlapPoint({1.4f, 0.0f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({1.6f, 0.0f}), nullptr);
+}
+
+TEST(LayerMaskTest, NamesMasksAndConflicts) {
+  LayerMask::ResetToDefaults();
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+  EXPECT_EQ(LayerMask::NameToLayer("Castle"), -1);
+  LayerMask::Register("Castle", 10);
+  LayerMask::Register("Castle", 10);  // the same pair again is fine
+  EXPECT_THROW(LayerMask::Register("Castle", 11), std::invalid_argument);
+  EXPECT_THROW(LayerMask::Register("Tower", 10), std::invalid_argument);
+  EXPECT_THROW(LayerMask::Register("Sky", 32), std::invalid_argument);
+  EXPECT_EQ(LayerMask::GetMask({"Castle", "UI", "Nowhere"}), (1 << 10) | (1 << 5));
+  EXPECT_EQ(LayerMask::LayerToName(10), "Castle");
+}
+
+}  // namespace
+}  // namespace engine
