@@ -1,15 +1,38 @@
 #include "game/shell/BaseGameController.h"
 
+#include <stdexcept>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace game::shell {
+namespace {
+
+// The shared buttons are wired to the app-wide controller; one pressed without it is a set-up fault.
+void Require(const std::function<void()>& call, const char* what) {
+  if (!call)
+    throw std::logic_error(std::string("BaseGameController: no app-wide controller to open ") + what);
+  call();
+}
+
+}  // namespace
 
 void BaseGameController::GotoScene(const std::string& sceneName) {
   if (engine::Time::timeScale() != 1.0f) engine::Time::SetTimeScale(1.0f);
-  // The covered switch of the app-wide controller takes this over once that controller exists; until
-  // then the scene is switched directly.
-  engine::SceneManager::LoadScene(sceneName);
+  if (appCalls.goToScecen) {
+    appCalls.goToScecen(sceneName);
+  } else {
+    engine::SceneManager::LoadScene(sceneName);
+  }
+}
+
+void BaseGameController::ShowPopupMoney() { Require(appCalls.ShowPopupMoney, "the currency shop"); }
+
+void BaseGameController::ShowLeaderBoard() { Require(appCalls.ShowPopupTopUser, "the top-user leaderboard"); }
+
+void BaseGameController::ShowPackAllies() {
+  Require(appCalls.showPopupAlliesPack, "the ally pack offer");
+  if (appCalls.logEvent) appCalls.logEvent("hero_pack_acvite");
 }
 
 }  // namespace game::shell

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "game/shell/SpriteSheets.h"
 #include "platform/Device.h"
 
 namespace game::shell {
@@ -161,6 +162,19 @@ bool MPHelper::checkInternetAvail() {
 bool MPHelper::RandomPercent(float probability) { return engine::Random::value() <= probability; }
 
 bool MPHelper::GetDecision(float percentage) { return engine::Random::Range(0.0f, 100.0f) <= percentage; }
+
+std::optional<engine::Sprite> MPHelper::LoadSkillImage(const std::string& reference) {
+  const size_t plus = reference.find('+');
+  if (plus == std::string::npos) return std::nullopt;
+  const size_t nextPlus = reference.find('+', plus + 1);
+  const std::string sheet = StringExtensions::RemoveRedundantResourceLink(reference.substr(0, plus));
+  const std::string name =
+      reference.substr(plus + 1, nextPlus == std::string::npos ? std::string::npos : nextPlus - plus - 1);
+  for (engine::Sprite& sprite : SpriteSheets::LoadAll(sheet)) {
+    if (sprite.name == name) return std::move(sprite);
+  }
+  return std::nullopt;
+}
 
 void MPHelper::DebugLog(const std::string& /*text*/) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -48,6 +50,11 @@ class MPHelper {
   static bool RandomPercent(float probability);
   /// True with `percentage` percent (0 to 100): one draw in [0, 100] of the shared generator.
   static bool GetDecision(float percentage);
+  /// The picture named by an icon reference "sheet path+picture name": the sheet's path is cleaned with
+  /// `StringExtensions::RemoveRedundantResourceLink`, and the first picture of that sheet whose name
+  /// equals the second piece (case-sensitive) is returned. None for a reference without "+", a sheet
+  /// without pictures or a name the sheet lacks; pieces after the second are ignored.
+  static std::optional<engine::Sprite> LoadSkillImage(const std::string& reference);
   /// Log hook of the battle, data and online code: writes nothing.
   static void DebugLog(const std::string& text);
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/io/Resources.h"
+#include "game/data/records/FileUtils.h"
+#include "game/data/records/GameTextAssets.h"
 #include "game/shell/MPHelper.h"
 
 namespace game::shop {
@@ -18,6 +20,20 @@ std::unique_ptr<LootBoxManager>& Held() {
 std::shared_ptr<data::DataService>& HandedOverService() {
   static std::shared_ptr<data::DataService> service;
   return service;
+}
+
+// The definitions as the content holder carries them. Without a holder (the tools, tests, or after the
+// covered scene switch destroyed it) the resource the holder fills its `TreasureBox` field from is read
+// instead, so the text is the same either way. Unknown keys fail the load: a misspelt rate would
+// otherwise silently read as 0 and change every roll of the box.
+std::shared_ptr<ListTreaSureModelSave> LoadDefinitions() {
+  if (const data::GameTextAssets* holder = data::GameTextAssets::GetInstance()) {
+    return data::FileUtils::LoadJsonFileWithtextAsset<ListTreaSureModelSave>(holder->GetTreasureBox(),
+                                                                             data::UnknownKeys::Reject);
+  }
+  return data::MapJsonText<ListTreaSureModelSave>(
+      engine::Resources::LoadText(LootBoxManager::kTreasureBoxAsset), LootBoxManager::kTreasureBoxAsset,
+      data::UnknownKeys::Reject);
 }
 
 }  // namespace
@@ -39,8 +55,7 @@ void LootBoxManager::SetDataService(std::shared_ptr<data::DataService> service) 
 void LootBoxManager::ResetInstance() { Held().reset(); }
 
 void LootBoxManager::Init() {
-  listLootBoxes = *data::MapJsonText<ListTreaSureModelSave>(engine::Resources::LoadText(kTreasureBoxAsset),
-                                                            kTreasureBoxAsset);
+  listLootBoxes = *LoadDefinitions();
   shell::MPHelper::DebugLog("Number lootboxes: " + std::to_string(listLootBoxes.listTreaSureModel.size()));
   GetlistLootBoxDbModel();
 }

@@ -25,7 +25,8 @@ class LootBoxManager {
   /// Forgets the manager, so the next `GetInstance` loads again (a new data folder, or a test).
   static void ResetInstance();
 
-  /// Reads the definitions from the content table, then the counter rows.
+  /// Reads the definitions from the content holder's `TreasureBox` text (the "TreasureBox" resource when
+  /// no holder exists), then the counter rows.
   void Init();
   /// Takes the player database's service and puts every counter row into the map under its `id` (a
   /// later row with the same id replaces an earlier one). Throws `std::logic_error` when no service was

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -34,6 +38,28 @@ TEST(BaseGameControllerTest, GotoSceneLeavesSlowMotionBeforeTheSwitch) {
   host.Step();
   EXPECT_EQ("BaseGameControllerHome", engine::SceneManager::GetActiveScene().name());
   EXPECT_EQ(nullptr, engine::FindObjectOfType<BattleController>());
+}
+
+TEST(BaseGameControllerTest, SharedButtonsGoThroughTheAppWideController) {
+  engine::TestHost host;
+  auto* controller = engine::GameObject::Create("Controller")->AddComponent<BattleController>();
+  EXPECT_THROW(controller->ShowPopupMoney(), std::logic_error);
+  EXPECT_THROW(controller->ShowPackAllies(), std::logic_error);
+
+  std::vector<std::string> calls;
+  BaseGameController::appCalls.goToScecen = [&](const std::string& scene) { calls.push_back("go " + scene); };
+  BaseGameController::appCalls.ShowPopupMoney = [&] { calls.push_back("money"); };
+  BaseGameController::appCalls.ShowPopupTopUser = [&] { calls.push_back("top"); };
+  BaseGameController::appCalls.showPopupAlliesPack = [&] { calls.push_back("pack"); };
+  BaseGameController::appCalls.logEvent = [&](const std::string& event) { calls.push_back(event); };
+  engine::Time::SetTimeScale(0.3f);
+  controller->GotoScene("Home_scene_2");
+  EXPECT_EQ(1.0f, engine::Time::timeScale());
+  controller->ShowPopupMoney();
+  controller->ShowLeaderBoard();
+  controller->ShowPackAllies();
+  BaseGameController::appCalls = {};
+  EXPECT_EQ((std::vector<std::string>{"go Home_scene_2", "money", "top", "pack", "hero_pack_acvite"}), calls);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/test/TestHost.h"
 #include "game/shell/MPHelper.h"
+#include "game/shell/SpriteSheets.h"
 #include "platform/DeviceDouble.h"
 
 namespace game::shell {
@@ -267,6 +268,33 @@ TEST(MPHelperTest, SetActiveIgnoresAnAbsentObject) {
   ApplicationHelper::SetActive(popup, true);
   EXPECT_TRUE(popup->activeSelf());
   ApplicationHelper::SetActive(nullptr, true);
+}
+
+}  // namespace
+}  // namespace game::shell
+
+namespace game::shell {
+namespace {
+
+TEST(MPHelperTest, SkillImagesComeFromTheNamedPictureOfTheCleanedSheet) {
+  SpriteSheets::Clear();
+  engine::Sprite slash = engine::Sprite::Make(engine::SpriteShape::Circle, engine::Color::White(), "S");
+  slash.name = "skill_slash";
+  engine::Sprite upper = slash;
+  upper.name = "Skill_Slash";
+  upper.label = "U";
+  SpriteSheets::Register("Icons/Skills", {upper, slash});
+  SpriteSheets::Register("Icons/Empty", {});
+
+  const auto found = MPHelper::LoadSkillImage("Assets/Resources/Icons/Skills.png+skill_slash+ignored");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ("S", found->label);  // exact, case-sensitive name
+  EXPECT_EQ("U", MPHelper::LoadSkillImage("Icons/Skills+Skill_Slash")->label);
+  EXPECT_FALSE(MPHelper::LoadSkillImage("Icons/Skills").has_value());  // no "+"
+  EXPECT_FALSE(MPHelper::LoadSkillImage("Icons/Skills+skill_missing").has_value());
+  EXPECT_FALSE(MPHelper::LoadSkillImage("Icons/Empty+skill_slash").has_value());
+  EXPECT_FALSE(MPHelper::LoadSkillImage("Icons/Unknown+skill_slash").has_value());
+  SpriteSheets::Clear();
 }
 
 }  // namespace

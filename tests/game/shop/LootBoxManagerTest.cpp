@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "LootBoxTestSupport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
+#include "engine/test/TestHost.h"
+#include "game/data/records/GameTextAssets.h"
 #include "game/data/records/JsonMapping.h"
 #include "game/shop/LootBoxManager.h"
 
@@ -129,6 +132,32 @@ TEST_F(LootBoxManagerTest, TheShippedTableLoadsWithTheBoxesTheGameOpensByNumber)
     EXPECT_FALSE(box->listItemsNormal.empty()) << id;
     EXPECT_NEAR(100.0f, box->normalRare + box->mediumRare + box->hardRare + box->superHardRate, 0.01f) << id;
   }
+}
+
+}  // namespace
+}  // namespace game::shop
+
+namespace game::shop {
+namespace {
+
+TEST_F(LootBoxManagerTest, TheContentHoldersTableIsTheOneRead) {
+  engine::TestHost host;
+  engine::GameObject* object = engine::GameObject::Create("GameTextAssets");
+  auto* holder = object->AddComponent<data::GameTextAssets>();
+  holder->TreasureBox = std::make_shared<const data::TextAsset>(
+      data::TextAsset{"TreasureBox", R"({"listTreaSureModel": [{"id": 9, "name": "Held"}]})"});
+  host.Step();
+  ASSERT_EQ(holder, data::GameTextAssets::GetInstance());
+
+  LootBoxManager* manager = LootBoxManager::GetInstance();
+  ASSERT_EQ(1u, manager->GetListLootBoxes().listTreaSureModel.size());
+  EXPECT_EQ("Held", manager->GetTreaSureModelWithID(9)->name);
+  EXPECT_EQ(nullptr, manager->GetTreaSureModelWithID(2));  // not the resource of the fixtures
+
+  // A holder whose table is gone is a loader failure, not a silent fall-back.
+  LootBoxManager::ResetInstance();
+  holder->TreasureBox = nullptr;
+  EXPECT_THROW(LootBoxManager::GetInstance(), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "game/data/database/TableMapping.h"
 
 namespace game::data {
+
+class ItemModel;
 
 /// An owned item stack: one row per copy of a piece of equipment, one per kind of material.
 struct ItemsDBModel {
@@ -11,6 +15,9 @@ struct ItemsDBModel {
   int level = 0;
   int numb = 0;
   int equip = 0;
+
+  /// The item record of this owned row, linked in memory by the player model; not a column.
+  std::shared_ptr<ItemModel> _itemModel;
 
   /// The table "ItemsDBModel", a column per field.
   static const TableMapping& Mapping();

@@ -35,7 +35,9 @@ using Checker = std::function<void(const std::string& text, const std::string& f
 
 template <class T>
 Checker CheckerFor() {
-  return [](const std::string& text, const std::string& file) { MapJsonText<T>(text, file); };
+  return [](const std::string& text, const std::string& file) {
+    MapJsonText<T>(text, file, UnknownKeys::Reject);
+  };
 }
 
 const std::map<std::string, Checker>& Table() {

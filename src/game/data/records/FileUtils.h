@@ -9,26 +9,30 @@
 namespace game::data {
 
 /// Loaders that turn a resource or a text asset into a new record. Every failure (no resource, bad
-/// packed text, bad JSON, a value that does not fit) throws; nothing is ever returned empty.
+/// packed text, bad JSON, a value that does not fit) throws; nothing is ever returned empty. A key
+/// the record does not know is an error too, unless `unknownKeys` is `UnknownKeys::Ignore`.
 class FileUtils {
  public:
   /// A new T mapped from the plain JSON resource at `path` (relative, without extension).
   template <class T>
-  static std::shared_ptr<T> LoadJsonFile(const std::string& path) {
-    return MapJsonText<T>(LoadResourceText(path), path);
+  static std::shared_ptr<T> LoadJsonFile(const std::string& path,
+                                         UnknownKeys unknownKeys = UnknownKeys::Reject) {
+    return MapJsonText<T>(LoadResourceText(path), path, unknownKeys);
   }
 
   /// A new T mapped from the asset's JSON text; a null asset is an error.
   template <class T>
-  static std::shared_ptr<T> LoadJsonFileWithtextAsset(const TextAsset* asset) {
+  static std::shared_ptr<T> LoadJsonFileWithtextAsset(const TextAsset* asset,
+                                                      UnknownKeys unknownKeys = UnknownKeys::Reject) {
     RequireAsset(asset);
-    return MapJsonText<T>(asset->text, asset->name);
+    return MapJsonText<T>(asset->text, asset->name, unknownKeys);
   }
 
   /// A new T mapped from the packed text resource at `path`.
   template <class T>
-  static std::shared_ptr<T> LoadTextEncodeFile(const std::string& path) {
-    return MapJsonText<T>(LoadPackedResourceText(path), path);
+  static std::shared_ptr<T> LoadTextEncodeFile(const std::string& path,
+                                               UnknownKeys unknownKeys = UnknownKeys::Reject) {
+    return MapJsonText<T>(LoadPackedResourceText(path), path, unknownKeys);
   }
 
   /// The text of the resource at `path`; throws `engine::ResourceNotFound` when there is none.

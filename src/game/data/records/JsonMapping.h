@@ -15,9 +15,15 @@
 //     }
 //   };
 //
-// Reading is strict: a key the record does not list, or a value of the wrong type, fails with a
-// `ContentError` that names the file and the key path ("listWaveLevel[2].listEnemy[0].posX"). A key the
-// JSON lacks leaves the member at its default. Enumerations are numbers in JSON. Members may be bool,
+// A value of the wrong type fails with a `ContentError` that names the file and the key path
+// ("listWaveLevel[2].listEnemy[0].posX"). A key the JSON lacks leaves the member at its default.
+// A key the record does not list depends on where the document comes from:
+//  - our own content, shipped in the package, is read with `UnknownKeys::Reject` (the default): a
+//    misspelt key would otherwise silently keep its default, so it fails loudly with the file and key;
+//  - a document from outside the package (a cloud copy of the player's data, a remote document) may
+//    have been written by a newer version of the game with keys this one does not know; such reads
+//    pass `UnknownKeys::Ignore`, which skips those keys and still maps and checks every known one.
+// Enumerations are numbers in JSON. Members may be bool,
 // integers, float/double, std::string, enumerations, records, std::vector of any of these, and
 // std::shared_ptr of any of these (null in JSON is an empty pointer).
 
@@ -72,10 +78,17 @@ concept JsonRecord = requires {
   T::JsonFields();
 };
 
+/// What a read does with a JSON key that the record does not list.
+enum class UnknownKeys {
+  Reject,  ///< fail with "unknown key" (our shipped content)
+  Ignore,  ///< skip it (documents from outside the package, possibly from a newer version)
+};
+
 /// Where a read is inside its file, for error messages.
 class JsonReadContext {
  public:
-  explicit JsonReadContext(std::string file) : file_(std::move(file)) {}
+  explicit JsonReadContext(std::string file, UnknownKeys unknownKeys = UnknownKeys::Reject)
+      : file_(std::move(file)), unknownKeys_(unknownKeys) {}
   /// Enters an object key.
   void PushKey(std::string_view key);
   /// Enters an array element.
@@ -87,9 +100,12 @@ class JsonReadContext {
   /// Throws a `ContentError` at the current path.
   [[noreturn]] void Fail(const std::string& message) const;
   const std::string& file() const { return file_; }
+  /// What the read does with keys the record does not list.
+  UnknownKeys unknownKeys() const { return unknownKeys_; }
 
  private:
   std::string file_;
+  UnknownKeys unknownKeys_;
   std::vector<std::string> path_;
 };
 
@@ -129,10 +145,12 @@ constexpr bool HasKey(std::string_view key) {
 template <class T>
 void ReadRecord(const Json& j, T& out, JsonReadContext& ctx) {
   if (!j.is_object()) FailType("an object", j, ctx);
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!HasKey<T>(it.key())) {
-      ctx.PushKey(it.key());
-      ctx.Fail("unknown key");
+  if (ctx.unknownKeys() == UnknownKeys::Reject) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (!HasKey<T>(it.key())) {
+        ctx.PushKey(it.key());
+        ctx.Fail("unknown key");
+      }
     }
   }
   constexpr auto fields = T::JsonFields();
@@ -263,16 +281,17 @@ void DeepenValue(T& value) {
 
 /// Maps a parsed JSON value onto `out` (a record, a list or a shared record); `file` names the source.
 template <class T>
-void FromJson(const Json& json, T& out, const std::string& file) {
-  JsonReadContext ctx(file);
+void FromJson(const Json& json, T& out, const std::string& file,
+              UnknownKeys unknownKeys = UnknownKeys::Reject) {
+  JsonReadContext ctx(file, unknownKeys);
   json_detail::ReadValue(json, out, ctx);
 }
 
 /// Maps a parsed JSON value onto a new T (default-constructed first, so absent keys keep defaults).
 template <class T>
-T FromJson(const Json& json, const std::string& file) {
+T FromJson(const Json& json, const std::string& file, UnknownKeys unknownKeys = UnknownKeys::Reject) {
   T out{};
-  FromJson(json, out, file);
+  FromJson(json, out, file, unknownKeys);
   return out;
 }
 
@@ -281,9 +300,10 @@ Json ParseJsonText(std::string_view text, const std::string& file);
 
 /// Parses JSON text and maps it onto a new shared T.
 template <class T>
-std::shared_ptr<T> MapJsonText(std::string_view text, const std::string& file) {
+std::shared_ptr<T> MapJsonText(std::string_view text, const std::string& file,
+                               UnknownKeys unknownKeys = UnknownKeys::Reject) {
   auto out = std::make_shared<T>();
-  FromJson(ParseJsonText(text, file), *out, file);
+  FromJson(ParseJsonText(text, file), *out, file, unknownKeys);
   return out;
 }
 

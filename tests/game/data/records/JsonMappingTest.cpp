@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 template <class T>
 void ExpectMappingError(const std::string& text, const std::string& key, const std::string& what) {
   try {
-    MapJsonText<T>(text, "Content/test_file");
+    MapJsonText<T>(text, "Content/test_file", UnknownKeys::Reject);
     ADD_FAILURE() << "no error for " << text;
   } catch (const ContentError& e) {
     EXPECT_EQ(e.file(), "Content/test_file") << text;
@@ -53,6 +53,25 @@ TEST(JsonMappingTest, KeysAreExactAndTypesStrict) {
   ExpectMappingError<LevelModel>(R"([1,2])", "", "expected an object");
   ExpectMappingError<ListCharacter>(R"({"listCharacters":[{"Passive":{"AdditionEffect":{"Typ":1}}}]})",
                                     "listCharacters[0].Passive.AdditionEffect.Typ", "unknown key");
+}
+
+// A document from outside the package (a cloud copy, a remote file) may come from a newer version
+// with keys this one does not know: a read that ignores unknown keys still maps and checks the known
+// ones, while our shipped content is read strictly by default.
+TEST(JsonMappingTest, UnknownKeysFailByDefaultAndAreSkippedWhenTheReadIgnoresThem) {
+  const char* text = R"({"id":4,"newKey":{"deep":[1,2]},"listWaveLevel":[{"waveID":2,"later":true}]})";
+  auto level = MapJsonText<LevelModel>(text, "cloud", UnknownKeys::Ignore);
+  EXPECT_EQ(level->id, 4);
+  ASSERT_EQ(level->listWaveLevel.size(), 1u);
+  EXPECT_EQ(level->listWaveLevel[0].waveID, 2);
+  EXPECT_FLOAT_EQ(level->hardFactor, 2);
+  // A known key of the wrong type still fails in the lenient read.
+  EXPECT_THROW(MapJsonText<LevelModel>(R"({"newKey":1,"id":"4"})", "cloud", UnknownKeys::Ignore),
+               ContentError);
+  EXPECT_THROW(MapJsonText<LevelModel>(text, "content"), ContentError);
+  ExpectMappingError<LevelModel>(text, "newKey", "unknown key");
+  ExpectMappingError<LevelModel>(R"({"listWaveLevel":[{"waveID":2,"later":true}]})", "listWaveLevel[0].later",
+                                 "unknown key");
 }
 
 TEST(JsonMappingTest, TextThatIsNotOneJsonDocumentFails) {

@@ -1,0 +1,362 @@
+#include "game/data/PlayerManager.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/GameStageManager.h"
+#include "game/data/PlayerModel.h"
+#include "game/data/database/BossHunterDBModel.h"
+#include "game/data/database/BossHunterDetailModel.h"
+#include "game/data/database/DatabaseSeams.h"
+#include "game/data/database/GameTables.h"
+#include "game/data/database/PackSaleOffDBModel.h"
+#include "game/data/database/PlayerQuestData.h"
+#include "game/data/database/SQLiteTransaction.h"
+#include "game/shell/MainThreadDispatcher.h"
+#include "game/shop/LootBoxManager.h"
+
+namespace game::data {
+namespace {
+
+// Content ids of the allies above this are the epic and legendary ones.
+constexpr int32_t kLastCommonAllyId = 5;
+
+// A row handed over by reference is saved through the shared object that holds it, so the queued write
+// sees later changes; a row that no shared object holds is saved as it stands now.
+template <class Row>
+std::shared_ptr<Row> SharedRow(Row& row) {
+  if (auto held = row.weak_from_this().lock()) return held;
+  return std::make_shared<Row>(row);
+}
+
+template <class Row>
+void Upsert(DataService& ds, Row& row) {
+  ds._connection.UpdateOrInsert(row);
+  DatabaseSeams::MarkChanged(Row::Mapping().TableName());
+}
+
+PlayerModel* CurrentPlayerModel() {
+  GameDataManager* hub = GameDataManager::instance.get();
+  return hub ? hub->playerData.get() : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerManager> PlayerManager::_instance;
+
+PlayerManager::PlayerManager() = default;
+PlayerManager::~PlayerManager() = default;
+
+PlayerManager* PlayerManager::GetInstance() {
+  if (!_instance) {
+    auto manager = std::make_shared<PlayerManager>();
+    manager->Initialize();
+    _instance = std::move(manager);
+  }
+  return _instance.get();
+}
+
+void PlayerManager::Initialize() {
+  ds = std::make_shared<DataService>(DB_NAME);
+  BindQuestDatabase(ds, engine::Clock::Now());
+  shop::LootBoxManager::SetDataService(ds);
+
+  // Each table is made on its own, so one that cannot be made does not keep the others from being made.
+  for (const TableMapping* mapping : CreatedTables()) {
+    try {
+      ds->_connection.CreateTable(*mapping);
+    } catch (const std::exception&) {
+      // Reported below if the table is still missing.
+    }
+  }
+  std::string missing;
+  for (const TableMapping* mapping : GameTables()) {
+    if (!ds->_connection.TableExists(mapping->TableName()))
+      missing += (missing.empty() ? "" : ", ") + mapping->TableName();
+  }
+  if (!missing.empty())
+    throw PlayerDatabaseError("The player database " + ds->_connection.DatabasePath() +
+                              " lacks the tables: " + missing);
+  BindSeams();
+}
+
+void PlayerManager::BindSeams() {
+  DatabaseSeams::questCounters = []() -> campaign::QuestProgressCounters* { return GetInstance(); };
+  DatabaseSeams::saveMainHeroes = [](MainHeroesDBModel& row) {
+    GetInstance()->SaveMainHeroes(SharedRow(row));
+  };
+  DatabaseSeams::saveAllyHeroes = [](AllyHeroesDBModel& row) {
+    GetInstance()->SaveAllyHeroes(SharedRow(row));
+  };
+
+  questPlayerRow = [this]() -> const PlayerDataModel* { return _playerdata.get(); };
+  questMainHeroEvolutions = [] {
+    std::vector<int> tiers;
+    if (PlayerModel* model = CurrentPlayerModel())
+      for (const auto& [id, row] : model->listMainHeroesDB)
+        if (row) tiers.push_back(row->evolutionLevel);
+    return tiers;
+  };
+  questAllyEvolutions = [] {
+    std::vector<int> tiers;
+    if (PlayerModel* model = CurrentPlayerModel())
+      for (const auto& [index, row] : model->listAllyHeroesDB)
+        if (row) tiers.push_back(row->evolutionLevel);
+    return tiers;
+  };
+  questTotalStar = [] { return GameStageManager::GetInstance()->TotalStar; };
+}
+
+std::shared_ptr<PlayerDataModel> PlayerManager::GetSavePlayerDataModel() {
+  if (auto row = ds->_connection.Table<PlayerDataModel>().FirstOrDefault())
+    return std::make_shared<PlayerDataModel>(std::move(*row));
+  return std::make_shared<PlayerDataModel>();
+}
+
+void PlayerManager::SetPlayerData(std::shared_ptr<PlayerDataModel> player) {
+  _playerdata = std::move(player);
+  UpdateQuestClaimList();
+  UpdateDailyQuestClaimList();
+  if (_playerdata && ds->_connection.Table<PlayerDataModel>().Count() == 0)
+    ds->_connection.Insert(*_playerdata);
+}
+
+std::shared_ptr<PlayerSaveLoginDBModel> PlayerManager::GetPlayerSaveLoginDBModel() {
+  if (auto row = ds->_connection.Table<PlayerSaveLoginDBModel>().FirstOrDefault())
+    return std::make_shared<PlayerSaveLoginDBModel>(std::move(*row));
+  auto row = std::make_shared<PlayerSaveLoginDBModel>();
+  ds->_connection.Insert(*row);
+  return row;
+}
+
+std::shared_ptr<GameStatsDBModel> PlayerManager::GetGameStatsDBModel() {
+  if (auto row = ds->_connection.Table<GameStatsDBModel>().FirstOrDefault())
+    return std::make_shared<GameStatsDBModel>(std::move(*row));
+  auto row = std::make_shared<GameStatsDBModel>();
+  row->id = 1;
+  row->dayActive = 1;
+  ds->_connection.Insert(*row);
+  return row;
+}
+
+void PlayerManager::GetPlayerData() {
+  _playerSaveLoginDBModel = GetPlayerSaveLoginDBModel();
+  _gameStatsDBModel = GetGameStatsDBModel();
+  if (_playerdata && _gameStatsDBModel->dayActive < _playerdata->loginDay)
+    _gameStatsDBModel->dayActive = _playerdata->loginDay;
+  if (onLoginRowLoaded)
+    onLoginRowLoaded(_playerSaveLoginDBModel->userId, _playerSaveLoginDBModel->sessionKey);
+  listAlliesHeroes = GetListAllyHeroes();
+  CollectAllyItems();
+  for (const auto& hero : ds->_connection.Table<MainHeroesDBModel>().ToList())
+    AddWornItems(hero.itemWeapon, hero.itemArmor, hero.itemArtifact);
+  UpdateQuestDatabase();
+}
+
+PlayerManager::MainHeroRows PlayerManager::GetListMainHeroes() {
+  MainHeroRows heroes;
+  for (auto& row : ds->_connection.Table<MainHeroesDBModel>().ToList())
+    heroes[row.charID] = std::make_shared<MainHeroesDBModel>(std::move(row));
+  return heroes;
+}
+
+PlayerManager::AllyRows PlayerManager::GetListAllyHeroes() {
+  AllyRows allies;
+  std::vector<AllyHeroesDBModel> rows = ds->_connection.Table<AllyHeroesDBModel>().ToList();
+  if (rows.empty()) return allies;
+
+  // A copy without an index, or with one another copy already has, gets a new index above every index
+  // in the table, so renumbering can never collide with a copy read later.
+  int32_t highest = 0;
+  for (const auto& row : rows) highest = std::max(highest, row.indexHero);
+  int32_t counter = highest + 1;
+  bool rebuild = false;
+  for (auto& row : rows) {
+    if (row.indexHero <= 0 || allies.count(row.indexHero) != 0) {
+      row.indexHero = counter++;
+      rebuild = true;
+    }
+    if (row.evolutionLevel <= 1) row.evolutionLevel = 1;
+    allies[row.indexHero] = std::make_shared<AllyHeroesDBModel>(std::move(row));
+  }
+
+  if (rebuild) {
+    SQLiteTransaction transaction(ds->_connection);
+    ds->_connection.DropTable<AllyHeroesDBModel>();
+    ds->_connection.CreateTable<AllyHeroesDBModel>();
+    for (const auto& [index, ally] : allies) ds->_connection.Insert(*ally);
+    transaction.Commit();
+  }
+  return allies;
+}
+
+PlayerManager::ItemRows PlayerManager::GetListItemsDB() {
+  ItemRows items;
+  std::vector<ItemsDBModel> rows = ds->_connection.Table<ItemsDBModel>().ToList();
+  if (rows.empty()) return items;
+
+  listAlliesHeroes = GetListAllyHeroes();
+  CollectAllyItems();
+  listMainHeroes.clear();
+  for (auto& hero : ds->_connection.Table<MainHeroesDBModel>().ToList()) {
+    AddWornItems(hero.itemWeapon, hero.itemArmor, hero.itemArtifact);
+    listMainHeroes.push_back(std::make_shared<MainHeroesDBModel>(std::move(hero)));
+  }
+  const std::set<int32_t> worn(listItemEquip.begin(), listItemEquip.end());
+  for (auto& row : rows) {
+    row.equip = worn.count(row.counterID) != 0 ? 1 : 0;
+    items[row.counterID] = std::make_shared<ItemsDBModel>(std::move(row));
+  }
+  return items;
+}
+
+std::optional<PlayerManager::CraftRows> PlayerManager::GetListCraft() {
+  std::vector<CraftDBModel> rows = ds->_connection.Table<CraftDBModel>().ToList();
+  if (rows.empty()) return std::nullopt;
+  CraftRows crafts;
+  for (auto& row : rows) crafts.push_back(std::make_shared<CraftDBModel>(std::move(row)));
+  return crafts;
+}
+
+void PlayerManager::CollectAllyItems() {
+  listItemEquip.clear();
+  for (const auto& [index, ally] : listAlliesHeroes)
+    if (ally) AddWornItems(ally->itemWeapon, ally->itemArmor, ally->itemArtifact);
+}
+
+void PlayerManager::AddWornItems(int32_t weapon, int32_t armor, int32_t artifact) {
+  for (int32_t counterID : {weapon, armor, artifact})
+    if (counterID > 0) listItemEquip.push_back(counterID);
+}
+
+void PlayerManager::Queue(std::function<void()> action) {
+  // Makes the dispatcher object when none exists yet, so the write runs at the next frame.
+  if (engine::App::TryCurrent()) shell::MainThreadDispatcher::Instance();
+  shell::MainThreadDispatcher::Enqueue(std::move(action));
+}
+
+void PlayerManager::SavePlayerData() {
+  Queue([self = shared_from_this()] {
+    if (!self->_playerdata) return;
+    std::lock_guard lock(*self->ds);
+    self->ds->_connection.Update(*self->_playerdata);
+    DatabaseSeams::MarkChanged("PlayerDataModel");
+  });
+}
+
+void PlayerManager::SaveGameStats() {
+  Queue([self = shared_from_this()] {
+    if (!self->_gameStatsDBModel) return;
+    std::lock_guard lock(*self->ds);
+    self->ds->_connection.Update(*self->_gameStatsDBModel);
+  });
+}
+
+void PlayerManager::SavePlayerSaveLoginDBModel() {
+  Queue([self = shared_from_this()] {
+    if (!self->_playerdata || !self->_playerSaveLoginDBModel) return;
+    std::lock_guard lock(*self->ds);
+    self->ds->_connection.Update(*self->_playerSaveLoginDBModel);
+  });
+}
+
+void PlayerManager::SaveMainHeroes(std::shared_ptr<MainHeroesDBModel> hero) {
+  if (!hero) return;
+  Queue([ds = ds, hero = std::move(hero)] { Upsert(*ds, *hero); });
+}
+
+void PlayerManager::SaveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero) {
+  if (!hero) return;
+  Queue([ds = ds, hero = std::move(hero)] {
+    if (hero->evolutionLevel <= 0) hero->evolutionLevel = 1;
+    Upsert(*ds, *hero);
+  });
+}
+
+void PlayerManager::SaveItems(std::shared_ptr<ItemsDBModel> items) {
+  if (!items) return;
+  Queue([ds = ds, items = std::move(items)] { Upsert(*ds, *items); });
+}
+
+void PlayerManager::SaveCraft(std::shared_ptr<CraftDBModel> craft) {
+  if (!craft) return;
+  Queue([ds = ds, craft = std::move(craft)] { Upsert(*ds, *craft); });
+}
+
+void PlayerManager::RemoveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero,
+                                     const std::shared_ptr<CharacterModel>&) {
+  if (!hero) return;
+  Queue([self = shared_from_this(), hero = std::move(hero)] {
+    if (PlayerModel* model = CurrentPlayerModel()) {
+      for (int32_t counterID : {hero->itemWeapon, hero->itemArmor, hero->itemArtifact}) {
+        if (counterID <= 0) continue;
+        auto found = model->listAllItemsDB.find(counterID);
+        if (found == model->listAllItemsDB.end() || !found->second) continue;
+        found->second->equip = 0;
+        if (found->second->_itemModel) found->second->_itemModel->equip = 0;
+        self->SaveItems(found->second);
+      }
+    }
+    auto& connection = self->ds->_connection;
+    if (connection.Table<AllyHeroesDBModel>().Where(&AllyHeroesDBModel::indexHero, hero->indexHero).Count() ==
+        1) {
+      connection.Delete(*hero);
+      DatabaseSeams::MarkChanged("AllyHeroesDBModel");
+    }
+  });
+}
+
+void PlayerManager::ResetData() {
+  Queue([self = shared_from_this()] {
+    auto& connection = self->ds->_connection;
+    // All or nothing: a reset cut short must not leave heroes without their items or the like.
+    SQLiteTransaction transaction(connection);
+    connection.DeleteAll<MainHeroesDBModel>();
+    connection.DeleteAll<ItemsDBModel>();
+    connection.DeleteAll<AllyHeroesDBModel>();
+    connection.DeleteAll<CraftDBModel>();
+    connection.DeleteAll<PlayerQuestData>();
+    connection.DeleteAll<GameStatsDBModel>();
+    connection.DeleteAll<PackSaleOffDBModel>();
+    connection.DeleteAll<BossHunterDBModel>();
+    connection.DeleteAll<BossHunterDetailModel>();
+    transaction.Commit();
+    _instance = nullptr;
+  });
+}
+
+void PlayerManager::ResetAllyDataAsNew() {
+  listAlliesHeroes = AllyRows();
+  ds->_connection.DeleteAll<AllyHeroesDBModel>();
+}
+
+std::shared_ptr<MainHeroesDBModel> PlayerManager::GetMainHeroWithID(int32_t heroID) const {
+  PlayerModel* model = CurrentPlayerModel();
+  if (!model) return nullptr;
+  auto found = model->listMainHeroesDB.find(heroID);
+  return found == model->listMainHeroesDB.end() ? nullptr : found->second;
+}
+
+int32_t PlayerManager::GetNumbAlliesEpic() const {
+  return static_cast<int32_t>(std::count_if(
+      listAlliesHeroes.begin(), listAlliesHeroes.end(),
+      [](const auto& entry) { return entry.second && entry.second->charID > kLastCommonAllyId; }));
+}
+
+std::shared_ptr<PlayerDataModel> PlayerManager::PlayerRowForQuestLoad() {
+  if (!_playerdata) {
+    if (PlayerModel* model = CurrentPlayerModel()) _playerdata = model->_playerdata;
+  }
+  return _playerdata;
+}
+
+std::shared_ptr<GameStatsDBModel> PlayerManager::TodayStatsRow() {
+  if (!_gameStatsDBModel) _gameStatsDBModel = GetGameStatsDBModel();
+  return _gameStatsDBModel;
+}
+
+}  // namespace game::data

@@ -1,0 +1,12 @@
+#include "game/management/GameNotifiManager.h"
+
+namespace game::management {
+
+std::unique_ptr<GameNotifiManager> GameNotifiManager::instance;
+
+GameNotifiManager* GameNotifiManager::GetInstance() {
+  if (!instance) instance = std::make_unique<GameNotifiManager>();
+  return instance.get();
+}
+
+}  // namespace game::management

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/test/TestHost.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/GameStageManager.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/PlayerModel.h"
+#include "game/data/database/DataService.h"
+#include "game/data/database/SQLiteConnection.h"
+#include "game/data/records/GameTextAssets.h"
+#include "game/management/CraftManager.h"
+#include "game/management/GameNotifiManager.h"
+#include "game/shop/LootBoxManager.h"
+
+namespace game::data::testing {
+
+/// Small content for the hub's tests: three main heroes, two allies, one item of each kind (plus one
+/// armour piece that shares the weapon's id), three enemies.
+inline const char* const kFixtureConfiguration =
+    R"({"initialCoins": 1234, "initialDiamond": 56, "initialEnergy": 78, "initialLevel": 3, "initialViplevel": 2})";
+
+inline const char* const kFixtureHeroes = R"({"listCharacters": [
+  {"charID": 1, "name": "Ranger", "level": 1, "evolutionLevel": 1, "characterTypes": 1,
+   "skillList": [{"skillID": 1}, {"skillID": 2}, {"skillID": 3}],
+   "evolutionList": [{"evolutionID": 1, "damage": 10}, {"evolutionID": 2, "damage": 20}, {"evolutionID": 3, "damage": 30}]},
+  {"charID": 2, "name": "Paladin", "level": 1, "evolutionLevel": 1,
+   "evolutionList": [{"evolutionID": 1}, {"evolutionID": 2}, {"evolutionID": 3}]},
+  {"charID": 3, "name": "Ice Priest", "level": 1, "evolutionLevel": 1, "isSupport": true,
+   "evolutionList": [{"evolutionID": 1}, {"evolutionID": 2}, {"evolutionID": 3}]}
+]})";
+
+inline const char* const kFixtureAllies = R"({"listCharacters": [
+  {"charID": 1, "name": "Elf Archer", "level": 4, "evolutionLevel": 2, "equip": true,
+   "evolutionList": [{"evolutionID": 1}, {"evolutionID": 2}]},
+  {"charID": 2, "name": "Monk", "level": 1, "evolutionLevel": 1, "evolutionList": [{"evolutionID": 1}]}
+]})";
+
+inline const char* const kFixtureWeapons = R"({"listItemModel": [
+  {"itemID": 1, "name": "Bow", "itemType": 1, "characterType": 1, "gameItemType": 2},
+  {"itemID": 2, "name": "Sword", "itemType": 1, "characterType": 0, "gameItemType": 3}
+]})";
+inline const char* const kFixtureArmors = R"({"listItemModel": [
+  {"itemID": 201, "name": "Robe", "itemType": 2, "characterType": 3, "gameItemType": 1},
+  {"itemID": 1, "name": "Armour with a weapon's id", "itemType": 2}
+]})";
+inline const char* const kFixtureArtifacts = R"({"listItemModel": [
+  {"itemID": 401, "name": "Orb", "itemType": 3, "characterType": 2, "gameItemType": 0}
+]})";
+inline const char* const kFixtureMaterials = R"({"listItemModel": [
+  {"itemID": 601, "name": "Iron", "itemType": 4, "characterType": 4},
+  {"itemID": 602, "name": "Wood", "itemType": 4, "characterType": 4}
+]})";
+inline const char* const kFixtureEnemies = R"({"listEnemy": [
+  {"charID": 1, "blood": 100, "damage": 7},
+  {"charID": 2, "blood": 250, "damage": 12},
+  {"charID": 1, "blood": 999, "damage": 99}
+]})";
+
+/// The fixture content above, by content file name.
+inline std::map<std::string, std::string> FixtureContent() {
+  return {{"game_configuration", kFixtureConfiguration},
+          {"gameCharacters", kFixtureHeroes},
+          {"gameAllies", kFixtureAllies},
+          {"GameItemsWeapon", kFixtureWeapons},
+          {"GameItemsArmor", kFixtureArmors},
+          {"GameItemsArtifact", kFixtureArtifacts},
+          {"GameItemsMaterial", kFixtureMaterials},
+          {"gameEnemies", kFixtureEnemies}};
+}
+
+/// A headless run for the hub: a fresh data folder, the built assets as the resource root (the
+/// packaged database, the loot boxes and every content file), a content holder whose files may be
+/// replaced by test texts, and none of the run's data singletons yet.
+class HubTestBed {
+ public:
+  explicit HubTestBed(const std::map<std::string, std::string>& content = FixtureContent()) {
+    previousRoot_ = engine::Resources::Root();
+    engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
+    DropSingletons();
+    engine::GameObject* object = engine::GameObject::Create(GameTextAssets::kTemplateName);
+    holder_ = object->AddComponent<GameTextAssets>();
+    holder_->LoadFromResources();
+    for (const auto& [name, text] : content) SetContent(name, text);
+    host_.Step();  // the holder becomes the instance when it starts
+  }
+
+  ~HubTestBed() {
+    host_.Step(2);  // let queued writes reach this run's database, not the next test's
+    DropSingletons();
+    engine::Resources::SetRoot(previousRoot_);
+  }
+
+  HubTestBed(const HubTestBed&) = delete;
+  HubTestBed& operator=(const HubTestBed&) = delete;
+
+  /// Replaces the text of one content file of the holder.
+  void SetContent(const std::string& name, const std::string& text) {
+    using Field = std::shared_ptr<const TextAsset> GameTextAssets::*;
+    static const std::map<std::string, Field> fields = {
+        {"game_configuration", &GameTextAssets::game_configuration},
+        {"gameCharacters", &GameTextAssets::gameCharacters},
+        {"gameAllies", &GameTextAssets::gameAllies},
+        {"GameItemsWeapon", &GameTextAssets::GameItemsWeapon},
+        {"GameItemsArmor", &GameTextAssets::GameItemsArmor},
+        {"GameItemsArtifact", &GameTextAssets::GameItemsArtifact},
+        {"GameItemsMaterial", &GameTextAssets::GameItemsMaterial},
+        {"gameEnemies", &GameTextAssets::gameEnemies},
+        {"ListAllLevel", &GameTextAssets::ListAllLevel},
+        {"ListCompleteQuest", &GameTextAssets::ListCompleteQuest},
+        {"ListDailyQuest", &GameTextAssets::ListDailyQuest},
+        {"game_craft_weapon_recipe", &GameTextAssets::game_craft_weapon_recipe},
+        {"game_craft_armor_recipe", &GameTextAssets::game_craft_armor_recipe},
+        {"game_craft_artifact_recipe", &GameTextAssets::game_craft_artifact_recipe},
+        {"game_craft_material_recipe", &GameTextAssets::game_craft_material_recipe}};
+    holder_->*(fields.at(name)) = std::make_shared<const TextAsset>(TextAsset{name, text});
+  }
+
+  /// Drops the hub, the player and stage managers, the recipe and loot-box managers, as a new start
+  /// does, so the next `GetInstance` reads the database again.
+  static void DropSingletons() {
+    GameDataManager::instance.reset();
+    PlayerManager::_instance = nullptr;
+    GameStageManager::_instance = nullptr;
+    management::CraftManager::ResetData();
+    shop::LootBoxManager::ResetInstance();
+    auto* flags = management::GameNotifiManager::GetInstance();
+    flags->changeItem = flags->changeItemRecipe = flags->changeHero = flags->changeAllies = false;
+  }
+
+  /// A restart: the queued writes run, then every data singleton is dropped and the hub rebuilt.
+  GameDataManager* Restart() {
+    host_.Step(2);
+    DropSingletons();
+    return GameDataManager::GetInstance();
+  }
+
+  /// Writes rows straight into the player's database before the hub is built: `write` gets a
+  /// connection to the file the game will open.
+  template <class Write>
+  void SeedDatabase(Write write) {
+    PlayerManager::GetInstance();  // copies the packaged file out and creates the start-up tables
+    {
+      SQLiteConnection db(DataService::DatabasePath(PlayerManager::DB_NAME).string());
+      write(db);
+    }
+    DropSingletons();
+  }
+
+  /// A separate connection to the player's database, to read back what the game wrote.
+  std::unique_ptr<SQLiteConnection> OpenDatabase() const {
+    return std::make_unique<SQLiteConnection>(DataService::DatabasePath(PlayerManager::DB_NAME).string());
+  }
+
+  engine::TestHost& host() { return host_; }
+
+ private:
+  engine::TestHost host_;
+  GameTextAssets* holder_ = nullptr;
+  std::filesystem::path previousRoot_;
+};
+
+}  // namespace game::data::testing
