@@ -1,6 +1,8 @@
 #include "game/shell/MainThreadDispatcher.h"
 
+#include <cstdio>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <utility>
 
@@ -52,7 +54,9 @@ void MainThreadDispatcher::Start() {
   Registered() = this;
 }
 
-void MainThreadDispatcher::Update() {
+namespace {
+
+void Drain() {
   ExecutionQueue& queue = Queue();
   // One action at a time is taken under the lock and run without it, so an action may queue another
   // (it runs in this same drain) and worker threads are never held up by a long action. An action that
@@ -69,8 +73,23 @@ void MainThreadDispatcher::Update() {
   }
 }
 
+}  // namespace
+
+void MainThreadDispatcher::Update() { Drain(); }
+
 void MainThreadDispatcher::OnDestroy() {
-  if (Registered() == this) Registered().Reset();
+  if (Registered() != this) return;
+  Registered().Reset();
+  // The last dispatcher goes when the app closes: the writes still queued run now rather than being
+  // lost, or being left for whatever app runs next in this process.
+  try {
+    Drain();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "MainThreadDispatcher: a queued action failed while closing: %s\n", e.what());
+    ExecutionQueue& queue = Queue();
+    std::lock_guard<std::mutex> guard(queue.lock);
+    queue.actions.clear();
+  }
 }
 
 }  // namespace game::shell

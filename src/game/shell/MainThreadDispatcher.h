@@ -10,7 +10,7 @@ namespace game::shell {
 /// A queue of actions that any code, on any thread, may fill and that runs them on the main thread at
 /// the next frame, in the order queued. The player database's writes go through it, so they never run
 /// beside game logic. The queue belongs to the run, not to one dispatcher object: actions queued while
-/// no dispatcher exists wait for the next one.
+/// no dispatcher exists wait for the next one, and the last dispatcher runs what is left when it goes.
 class MainThreadDispatcher : public engine::ComponentOf<MainThreadDispatcher> {
  public:
   /// The live dispatcher; when there is none, makes a scene object named "MainThreadDispatcher" with one.
@@ -27,7 +27,7 @@ class MainThreadDispatcher : public engine::ComponentOf<MainThreadDispatcher> {
   void Start() override;
   /// Runs every queued action, including those queued by the actions themselves.
   void Update() override;
-  /// Unregisters itself; queued actions stay queued.
+  /// Unregisters itself; the registered one runs the actions still queued first, so none is lost.
   void OnDestroy() override;
 };
 

@@ -101,6 +101,22 @@ TEST(MainThreadDispatcherTest, TheQueueOutlivesADispatcherAndSurvivesSceneSwitch
   EXPECT_EQ(1, ran);
 }
 
+TEST(MainThreadDispatcherTest, ClosingTheAppRunsWhatIsStillQueuedAndLeavesNothingForTheNextRun) {
+  std::vector<std::string> ran;
+  {
+    engine::TestHost host;
+    MainThreadDispatcher::Instance();
+    host.Step();
+    MainThreadDispatcher::Enqueue([&] { ran.push_back("last write"); });
+  }  // the app closes before its next frame
+  EXPECT_EQ((std::vector<std::string>{"last write"}), ran);
+
+  engine::TestHost next;
+  MainThreadDispatcher::Instance();
+  next.Step();
+  EXPECT_EQ(1u, ran.size());
+}
+
 TEST(MainThreadDispatcherTest, AFailingActionEndsTheDrainAndTheRestRunNextFrame) {
   engine::TestHost host;
   MainThreadDispatcher::Instance();
