@@ -546,6 +546,39 @@ TEST_F(ContentCheckTest, ShopAndLiveTablesHoldWhatTheScreensAskFor) {
     EXPECT_EQ(pack->listBonusItems.front().bonusItemTypes, Kind::AllyHero);
     EXPECT_EQ(pack->listBonusItems.front().itemID, ally);
   }
+  // The daily sale-off offer picks from fixed groups: coins 300-301, gems 302-303, allies 304-307,
+  // epic items 308-310 and legendary items 311-313 (one pack each for main heroes 1, 2 and 3).
+  const auto packWithId = [&](int id) {
+    return *std::find_if(C().packs->listInAppModel.begin(), C().packs->listInAppModel.end(),
+                         [&](const auto& p) { return p->packID == id; });
+  };
+  for (int id = 300; id <= 313; ++id) ASSERT_TRUE(packIds.count(id)) << "sale-off pack " << id;
+  for (int id : {300, 301}) EXPECT_GT(packWithId(id)->coins, packWithId(id)->gem * 100) << "coin pack " << id;
+  for (int id : {302, 303}) EXPECT_GT(packWithId(id)->gem * 100, packWithId(id)->coins) << "gem pack " << id;
+  for (int id = 304; id <= 307; ++id) {
+    const auto& goods = packWithId(id)->listBonusItems;
+    ASSERT_FALSE(goods.empty()) << "ally pack " << id;
+    EXPECT_EQ(goods.front().bonusItemTypes, Kind::AllyHero) << id;
+    EXPECT_GE(goods.front().gameItemRate, GameItemsType::Epic) << id;
+  }
+  for (int id = 308; id <= 313; ++id) {
+    const auto hero = std::find_if(C().heroes->listCharacters.begin(), C().heroes->listCharacters.end(),
+                                   [&](const auto& h) { return h->charID == (id - 308) % 3 + 1; });
+    const GameItemsType rarity = id <= 310 ? GameItemsType::Epic : GameItemsType::Legendary;
+    const auto& goods = packWithId(id)->listBonusItems;
+    ASSERT_FALSE(goods.empty()) << "item pack " << id;
+    for (const auto& g : goods) {
+      std::shared_ptr<ItemModel> item;
+      for (const auto* list :
+           {&C().weapons->listItemModel, &C().armour->listItemModel, &C().artifacts->listItemModel})
+        for (const auto& i : *list)
+          if (i->itemID == g.itemID && !item) item = i;
+      ASSERT_NE(item, nullptr) << "pack " << id << " item " << g.itemID;
+      EXPECT_EQ(item->gameItemType, rarity) << "pack " << id << " item " << g.itemID;
+      EXPECT_TRUE(item->characterType == (*hero)->characterTypes || item->characterType == CharacterType::All)
+          << "pack " << id << " item " << g.itemID << " does not fit main hero " << (*hero)->charID;
+    }
+  }
   const auto removeAds = std::find_if(C().packs->listInAppModel.begin(), C().packs->listInAppModel.end(),
                                       [](const auto& p) { return p->packID == 7; });
   EXPECT_EQ((*removeAds)->storePackName, "tavrel.linesorve.pack7");
@@ -618,6 +651,62 @@ TEST_F(ContentCheckTest, HunterBossesAreEnemiesWithNineLevelsAndSkillsTheyKnow) 
     EXPECT_GE(s.skillID, 1) << s.name;
     EXPECT_LE(s.skillID, 12) << s.name;
   }
+}
+
+// The quest counters key their rows by the task's target, so a target outside what the counters
+// write (an enemy that does not exist, a chest kind no box has, a spin kind never counted) leaves the
+// task at 0 for ever.
+TEST_F(ContentCheckTest, QuestTasksTargetWhatTheCountersCount) {
+  std::set<int> chestKinds;
+  for (const auto& box : C().lootBoxes->listTreaSureModel)
+    chestKinds.insert(static_cast<int>(box->treasureType));
+  int maxTier = 0;
+  for (const auto* list : {C().heroes.get(), C().allies.get()})
+    for (const auto& h : list->listCharacters)
+      maxTier = std::max(maxTier, static_cast<int>(h->evolutionList->size()));
+  for (const auto* quests : {C().storyQuests.get(), C().dailyQuests.get()})
+    for (const auto& q : quests->listQuestModel)
+      for (const auto& t : q->listQuestType) {
+        const int target = t->TargetID;
+        const std::string where = q->name + " task " + std::to_string(t->Id);
+        switch (t->questType) {
+          case QuestType::Kill:
+            EXPECT_TRUE(target <= 0 || HasEnemy(target)) << where;
+            break;
+          case QuestType::CompleteStage:
+            EXPECT_TRUE(target >= 1 && target <= 100) << where << ": level " << target;
+            break;
+          case QuestType::Gather:
+            EXPECT_TRUE(target >= 0 && target <= 2) << where;
+            break;
+          case QuestType::Using:
+            EXPECT_TRUE(target == 0 || target == 1) << where;
+            break;
+          case QuestType::Developement:
+            EXPECT_TRUE(target == 0 || target == 1) << where;
+            EXPECT_TRUE(t->RequestValue2 >= 1 && t->RequestValue2 <= maxTier)
+                << where << ": tier " << t->RequestValue2;
+            break;
+          case QuestType::Evovle:
+            EXPECT_TRUE(target == 0 || target == 1) << where;
+            break;
+          case QuestType::Upgrade:
+            EXPECT_TRUE(target >= 0 && target <= 4) << where;
+            break;
+          case QuestType::Chest:
+            EXPECT_TRUE(chestKinds.count(target)) << where << ": no box of kind " << target;
+            break;
+          case QuestType::Shop:
+            EXPECT_TRUE(target >= 0 && target <= 2) << where;
+            EXPECT_TRUE(t->RequestValue2 == 0 || t->RequestValue2 == 1) << where;
+            break;
+          case QuestType::LuckySpin:
+            EXPECT_EQ(target, 0) << where << ": only the first spin kind is counted";
+            break;
+          case QuestType::CompleteAllDaily:  // measured by the quest window, no target
+            break;
+        }
+      }
 }
 
 // A floor under the curve, from the records alone: the starting Ranger and the tutorial's Elf Archer

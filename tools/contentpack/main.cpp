@@ -3,6 +3,7 @@
 //   contentpack pack IN OUT         UTF-8 JSON text -> packed text (Base64 of a level-9 zlib stream)
 //   contentpack unpack IN OUT       packed text -> JSON text
 //   contentpack check FILE CLASS    maps a plain or packed file onto CLASS; prints the first error
+//                                   (keys must be spelt exactly: a key CLASS does not know is an error)
 //
 // Exit status: 0 on success, 1 on a content error, 2 on wrong usage.
 
