@@ -332,7 +332,9 @@ void App::State::RequestDestroy(Object* target, float delay) {
     return;
   }
   if (auto* object = dynamic_cast<GameObject*>(target)) {
-    if (object->destroyRequested_) return;
+    // Asked for itself, not only through an ancestor: it goes even if it is moved out of the branch.
+    if (object->destroySelf_) return;
+    object->destroySelf_ = true;
     std::vector<GameObject*> branch;
     CollectBranch(object, branch);
     for (GameObject* o : branch) o->destroyRequested_ = true;
@@ -341,6 +343,17 @@ void App::State::RequestDestroy(Object* target, float delay) {
     c->destroyRequested_ = true;
   }
   destroyNow.emplace_back(target);
+}
+
+void App::State::RefreshDestroyMark(GameObject* object) {
+  // What is destroyed at the end of the frame is the branch as it stands then: an object moved out
+  // from under a dying parent lives on, one moved under it goes with it.
+  const Transform* parent = object->transform_.parent_;
+  const bool dyingAbove = parent && parent->gameObject_->destroyRequested_;
+  const bool dying = object->destroySelf_ || dyingAbove;
+  if (dying == object->destroyRequested_) return;
+  object->destroyRequested_ = dying;
+  for (Transform* child : object->transform_.children_) RefreshDestroyMark(child->gameObject_);
 }
 
 void App::State::KillComponentTasks(Component* c) {
@@ -365,7 +378,15 @@ void App::State::DestroyObjectNow(GameObject* object) {
   if (!objects.count(object->GetInstanceID())) return;
   std::vector<GameObject*> branch;
   CollectBranch(object, branch);
-  for (GameObject* o : branch) o->destroyRequested_ = true;
+  for (GameObject* o : branch) o->destroyRequested_ = o->destroySelf_ = true;
+  const std::vector<ObjectRef<GameObject>> doomed(branch.begin(), branch.end());
+  // A call below may move part of the branch elsewhere after its components were ended: it goes
+  // too, rather than live on as an empty shell.
+  auto destroyStrays = [this, &doomed] {
+    for (const ObjectRef<GameObject>& ref : doomed) {
+      if (GameObject* o = ref.Get()) DestroyObjectNow(o);
+    }
+  };
   // OnDisable for the whole branch first, then OnDestroy, parents before children.
   std::vector<ObjectRef<Component>> comps;
   for (GameObject* o : branch) {
@@ -381,7 +402,10 @@ void App::State::DestroyObjectNow(GameObject* object) {
     if (Component* c = ref.Get()) DestroyComponentNow(c);
   }
   // Calls above may have moved objects: free what hangs below `object` now.
-  if (!objects.count(object->GetInstanceID())) return;
+  if (!objects.count(object->GetInstanceID())) {
+    destroyStrays();
+    return;
+  }
   Transform* t = &object->transform_;
   if (t->parent_) {
     auto& siblings = t->parent_->children_;
@@ -407,6 +431,7 @@ void App::State::DestroyObjectNow(GameObject* object) {
     registry.erase(o->GetInstanceID());
     objects.erase(o->GetInstanceID());  // frees the object and its components
   }
+  destroyStrays();
 }
 
 // ---------------------------------------------------------------------------------------------------

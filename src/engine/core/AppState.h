@@ -83,6 +83,7 @@ struct App::State {
   void RefreshLive(Component* c);
   void PropagateActive(GameObject* object);
   void RequestDestroy(Object* target, float delay);
+  void RefreshDestroyMark(GameObject* object);
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* c);
   void KillComponentTasks(Component* c);

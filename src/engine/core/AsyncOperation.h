@@ -7,8 +7,8 @@ namespace engine {
 /// A scene load or unload running over several frames (`SceneManager::LoadSceneAsync`).
 /// A load's progress climbs to 0.9 while loading; with `allowSceneActivation` false it stays at 0.9
 /// until it is set true; activation then happens at the end of that frame (phase 6), after which
-/// progress is 1 and `isDone` is true. In a routine: `co_await engine::WaitUntil([op] { return op->isDone();
-/// });`
+/// progress is 1 and `isDone` is true. In a routine (the lambda named first, as it holds a shared
+/// pointer): `auto loaded = [op] { return op->isDone(); }; co_await engine::WaitUntil(loaded);`
 class AsyncOperation {
  public:
   /// 0 to 1; a held load stops at 0.9.

@@ -146,7 +146,8 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool destroyRequested_ = false;
+  bool destroyRequested_ = false;  // this object or an ancestor is to be destroyed
+  bool destroySelf_ = false;       // this object itself was asked to be destroyed
   std::vector<std::unique_ptr<Component>> components_;
 };
 

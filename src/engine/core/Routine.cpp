@@ -97,10 +97,14 @@ TimedWait WaitRealtime(float seconds) { return {WaitKind::kRealtime, Seconds(sec
 TimedWait NextFrame() { return {WaitKind::kNextFrame, 0.0}; }
 TimedWait EndOfFrame() { return {WaitKind::kEndOfFrame, 0.0}; }
 
-ConditionWait WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+namespace detail {
 
-ConditionWait WaitWhile(std::function<bool()> condition) {
+ConditionWait MakeConditionWait(std::function<bool()> condition) { return {std::move(condition)}; }
+
+ConditionWait MakeConditionWhile(std::function<bool()> condition) {
   return {[condition = std::move(condition)] { return !condition(); }};
 }
+
+}  // namespace detail
 
 }  // namespace engine

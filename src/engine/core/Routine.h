@@ -4,6 +4,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -138,10 +140,33 @@ TimedWait NextFrame();
 /// Resumes at the end of this frame, after layout and render (or the next frame's end when awaited
 /// from an end-of-frame resume).
 TimedWait EndOfFrame();
+namespace detail {
+/// The condition handed to `WaitUntil`/`WaitWhile` is safe inside `co_await`: either a named callable
+/// (an lvalue), or a temporary whose destruction does nothing (a lambda capturing only `this`,
+/// references, pointers or plain numbers). g++ 12 destroys a lambda temporary written inside a
+/// `co_await` expression twice, so a temporary capturing a handle, string or shared pointer would
+/// release it twice and corrupt the heap. Name such a lambda first:
+///   auto loaded = [op] { return op->isDone(); };
+///   co_await engine::WaitUntil(loaded);
+template <class F>
+concept SafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+ConditionWait MakeConditionWait(std::function<bool()> condition);
+ConditionWait MakeConditionWhile(std::function<bool()> condition);
+}  // namespace detail
+
 /// Goes on at once when `condition` is already true, else checks it once a frame (routines phase) and
-/// resumes on the first frame it holds.
-ConditionWait WaitUntil(std::function<bool()> condition);
-/// The opposite of `WaitUntil`: goes on once `condition` is false.
-ConditionWait WaitWhile(std::function<bool()> condition);
+/// resumes on the first frame it holds. A lambda written in the call may capture only `this`,
+/// references, pointers and plain values; name a lambda that captures anything else first (see
+/// `detail::SafeInCoAwait`).
+template <class F>
+requires std::is_invocable_r_v<bool, F&> && detail::SafeInCoAwait<F> ConditionWait WaitUntil(F&& condition) {
+  return detail::MakeConditionWait(std::function<bool()>(std::forward<F>(condition)));
+}
+/// The opposite of `WaitUntil`: goes on once `condition` is false (same rule for lambdas).
+template <class F>
+requires std::is_invocable_r_v<bool, F&> && detail::SafeInCoAwait<F> ConditionWait WaitWhile(F&& condition) {
+  return detail::MakeConditionWhile(std::function<bool()>(std::forward<F>(condition)));
+}
 
 }  // namespace engine

@@ -124,7 +124,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector2 parentScale = parent ? parent->lossyScale() : Vector2::one();
     localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y)};
   }
-  if (App* app = App::TryCurrent()) app->state().PropagateActive(gameObject_);
+  if (App* app = App::TryCurrent()) {
+    app->state().RefreshDestroyMark(gameObject_);
+    app->state().PropagateActive(gameObject_);
+  }
 }
 
 Transform* Transform::GetChild(int index) const {

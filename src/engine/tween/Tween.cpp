@@ -43,6 +43,8 @@ Tween Tween::Register(std::shared_ptr<detail::TweenCore> core, Object* target) {
   if (core->ease == Ease::Unset) core->ease = defaultEaseType;
   core->target = target;
   core->hasTarget = target != nullptr;
+  core->subject = target;
+  core->hasSubject = target != nullptr;
   TweenManager::Current().Add(core);
   return Tween(std::move(core));
 }

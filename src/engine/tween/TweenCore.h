@@ -28,8 +28,10 @@ class TweenCore {
   /// Sets the state at `local` seconds from the start of the delay without callbacks of its own
   /// loops, used by a sequence to play a tween it holds; returns true when it reached its end now.
   bool PlayTo(float local, bool firstVisit);
-  /// True while the tween's target, if it has one, exists.
-  bool TargetAlive() const { return !hasTarget || static_cast<bool>(target); }
+  /// True while the tween's target and the object its setter changes, where it has them, exist.
+  bool TargetAlive() const {
+    return (!hasTarget || static_cast<bool>(target)) && (!hasSubject || static_cast<bool>(subject));
+  }
   /// Calls the completion callback, reporting what it throws.
   void NotifyComplete();
 
@@ -42,6 +44,10 @@ class TweenCore {
   std::function<void()> onComplete;
   ObjectRef<Object> target;
   bool hasTarget = false;
+  // The object the setter reaches through raw pointers (a transform's game object, a graphic): kept
+  // apart from `target`, which `SetTarget` may point elsewhere, so the tween still stops with it.
+  ObjectRef<Object> subject;
+  bool hasSubject = false;
   bool isSequence = false;
 
   bool killed = false;

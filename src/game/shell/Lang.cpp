@@ -27,9 +27,9 @@ Lang* Lang::getInstance() {
 void Lang::ResetInstance() { Holder().reset(); }
 
 const std::vector<std::string>& Lang::KnownLanguages() {
-  static const std::vector<std::string> names = {"English",    "Vietnamese", "Brazilian", "Chinese",
-                                                 "Indonesian", "Japanese",   "Russian",   "Thai",
-                                                 "German",     "French",     "Korean"};
+  static const std::vector<std::string> names = {"English", "Vietnamese", "Brazilian",  "Chinese",
+                                                 "German",  "French",     "Indonesian", "Japanese",
+                                                 "Russian", "Korean",     "Thai"};
   return names;
 }
 

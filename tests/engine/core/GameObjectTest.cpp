@@ -204,5 +204,51 @@ TEST_F(GameObjectTest, DestroyTakesTheChildrenAlong) {
   EXPECT_EQ(0, host.app().objectCount());
 }
 
+TEST_F(GameObjectTest, DestroyTakesTheBranchAsItStandsAtTheEndOfTheFrame) {
+  class Ticker : public ComponentOf<Ticker> {
+   public:
+    int updates = 0;
+    int resumes = 0;
+    void Start() override { StartRoutine(Count()); }
+    void Update() override { ++updates; }
+    Routine Count() {
+      for (;;) {
+        co_await NextFrame();
+        ++resumes;
+      }
+    }
+  };
+  GameObject* enemy = GameObject::Create("Enemy");
+  GameObject* trail = GameObject::Create("Trail", enemy->transform());
+  auto* ticker = trail->AddComponent<Ticker>();
+  GameObject* coin = GameObject::Create("Coin");
+  host.Step(2);
+  // The enemy dies; its trail is set loose to fade on its own, and a coin is dropped into the body.
+  Destroy(enemy);
+  trail->transform()->SetParent(nullptr);
+  coin->transform()->SetParent(enemy->transform());
+  ObjectRef<GameObject> enemyRef = enemy, trailRef = trail, coinRef = coin;
+  host.Step();
+  EXPECT_FALSE(enemyRef);
+  EXPECT_FALSE(coinRef);
+  ASSERT_TRUE(trailRef);
+  EXPECT_FALSE(trail->destroyRequested());
+  const int updates = ticker->updates, resumes = ticker->resumes;
+  host.Step(2);
+  EXPECT_EQ(updates + 2, ticker->updates);  // not left frozen as a half-destroyed object
+  EXPECT_EQ(resumes + 2, ticker->resumes);
+  // Asked for itself, a child goes even when it is moved out of the dying branch.
+  GameObject* boss = GameObject::Create("Boss");
+  GameObject* shield = GameObject::Create("Shield", boss->transform());
+  ObjectRef<GameObject> shieldRef = shield;
+  Destroy(shield);
+  Destroy(boss);
+  shield->transform()->SetParent(nullptr);
+  EXPECT_TRUE(shield->destroyRequested());
+  host.Step();
+  EXPECT_FALSE(shieldRef);
+  EXPECT_EQ(1, host.app().objectCount());
+}
+
 }  // namespace
 }  // namespace engine

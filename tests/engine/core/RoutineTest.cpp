@@ -382,6 +382,45 @@ TEST_F(RoutineTest, UncaughtErrorInARoutineIsReported) {
   EXPECT_EQ(0, f->routineCount());
 }
 
+template <class F>
+concept AcceptedByWaitUntil = requires(F&& f) { WaitUntil(std::forward<F>(f)); };
+
+TEST_F(RoutineTest, ConditionHoldingAHandleIsNamedAndReleasedExactlyOnce) {
+  // g++ 12 destroys a lambda temporary written inside `co_await` twice: one holding a shared pointer
+  // would release it twice. Such a temporary is refused at compile time; a named one is fine.
+  auto holding = [p = std::make_shared<int>(1)] { return *p > 0; };
+  auto plain = [this] { return runner != nullptr; };
+  static_assert(!AcceptedByWaitUntil<decltype(holding)>);
+  static_assert(AcceptedByWaitUntil<decltype(holding)&>);
+  static_assert(AcceptedByWaitUntil<decltype(plain)>);
+
+  class Loader : public ComponentOf<Loader> {
+   public:
+    std::shared_ptr<int> ready = std::make_shared<int>(0);
+    bool passed = false;
+    Routine Body() {
+      auto isReady = [ready = ready] { return *ready > 0; };
+      co_await WaitUntil(isReady);
+      auto isBusy = [ready = ready] { return *ready < 2; };
+      co_await WaitWhile(isBusy);
+      passed = true;
+    }
+  };
+  auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+  std::shared_ptr<int> ready = loader->ready;
+  loader->StartRoutine(loader->Body());
+  host.Step(2);
+  *ready = 1;
+  host.Step(2);
+  EXPECT_FALSE(loader->passed);
+  *ready = 2;
+  host.Step();
+  EXPECT_TRUE(loader->passed);
+  Destroy(loader->gameObject());
+  host.Step();
+  EXPECT_EQ(1, ready.use_count());  // every copy the waits made was released once, none twice
+}
+
 TEST_F(RoutineTest, WaitUntilChecksOncePerFrameAndGoesOnAtOnceWhenAlreadyTrue) {
   class Gate : public ComponentOf<Gate> {
    public:

@@ -82,6 +82,24 @@ TEST_F(TweenTest, TweenOnADestroyedTargetDiesSilently) {
   move.SetEase(Ease::InQuad).Kill();  // a dead handle ignores calls
 }
 
+TEST_F(TweenTest, TweenBoundToAnotherTargetStillDiesWithTheObjectItMoves) {
+  // The popup binds its enemy's move to itself for `Kill(this)`; the enemy goes first.
+  GameObject* popup = GameObject::Create("Popup");
+  int completions = 0;
+  Tween move = Tween::DOMove(object->transform(), {10.0f, 0.0f}, 1.0f)
+                   .SetTarget(popup)
+                   .OnComplete([&] { ++completions; });
+  host.Step(8);
+  Destroy(object);
+  EXPECT_NO_THROW(host.Step(100));  // no write through the freed transform
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(move.IsActive());
+  // While both live, the tween is found by the target it was bound to.
+  GameObject* box = GameObject::Create("Box2");
+  Tween::DOScale(box->transform(), 2.0f, 1.0f).SetTarget(popup);
+  EXPECT_EQ(1, Tween::Kill(popup));
+}
+
 TEST_F(TweenTest, DelayReadsTheStartValueWhenPlayBegins) {
   Tween::DOLocalMoveY(object->transform(), 5.0f, 0.5f).SetDelay(0.25f).SetEase(Ease::Linear);
   host.Step(8);

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
@@ -200,7 +201,9 @@ TEST(ShippedEnglishTest, SortedTextsForTheGameKeysWithTheirCallersPlaceholders) 
                           "start_win",      "easy",
                           "normal",         "hard",
                           "allies_9_name",  "tutorial_12",
-                          "quest_name101",  "boss_skill_des_12"}) {
+                          "quest_name101",  "boss_skill_des_12",
+                          "FREE",           "All",
+                          "Material",       "open_x1_box"}) {
     EXPECT_TRUE(ordered.contains(key)) << key;
   }
   // A text may use only the arguments its screen passes.
@@ -239,6 +242,55 @@ TEST(ShippedEnglishTest, SortedTextsForTheGameKeysWithTheirCallersPlaceholders) 
   }
 }
 
+nlohmann::json ReadContent(const std::string& name) {
+  std::ifstream in(std::string(STONEWATCH_SOURCE_DIR) + "/content/" + name);
+  EXPECT_TRUE(in.good()) << name;
+  return nlohmann::json::parse(in);
+}
+
+// Screens build keys from content: item descriptions by item name, ally and hero skill texts by id,
+// quest titles by quest id, boss skills by skill id, ally-pack lines by pack. Each must have a text.
+TEST(ShippedEnglishTest, EveryKeyBuiltFromTheContentHasAText) {
+  std::ifstream in(std::string(STONEWATCH_SOURCE_DIR) + "/content/packed/Language/English.json");
+  const auto english = nlohmann::json::parse(in);
+  std::vector<std::string> keys;
+  for (const char* file :
+       {"GameItemsWeapon.json", "GameItemsArmor.json", "GameItemsArtifact.json", "GameItemsMaterial.json"}) {
+    for (const auto& item : ReadContent(file).at("listItemModel")) keys.push_back(item.at("name"));
+  }
+  for (const auto& ally : ReadContent("gameAllies.json").at("listCharacters")) {
+    const std::string prefix = "allies_" + std::to_string(ally.at("charID").get<int>());
+    for (const char* suffix : {"_name", "_des", "_skill", "_skill_des"}) keys.push_back(prefix + suffix);
+  }
+  for (const auto& hero : ReadContent("gameCharacters.json").at("listCharacters")) {
+    for (const auto& skill : hero.at("skillList")) {
+      const std::string prefix = "hero_" + std::to_string(hero.at("charID").get<int>()) + "_skill_" +
+                                 std::to_string(skill.at("skillID").get<int>());
+      keys.push_back(prefix + "_name");
+      keys.push_back(prefix + "_des");
+    }
+  }
+  for (const char* file : {"ListDailyQuest.json", "ListCompleteQuest.json"}) {
+    for (const auto& quest : ReadContent(file).at("listQuestModel")) {
+      keys.push_back("quest_name" + std::to_string(quest.at("id").get<int>()));
+    }
+  }
+  for (const auto& skill : ReadContent("packed/Level/ListSkill.json")) {
+    keys.push_back("boss_skill_" + std::to_string(skill.at("skillID").get<int>()));
+    keys.push_back("boss_skill_des_" + std::to_string(skill.at("skillID").get<int>()));
+  }
+  for (const char* pack : {"elf_archer_allies", "monk_allies", "ice_mage_allies", "white_mage_allies",
+                           "fire_mage_allies", "ent_epic_allies", "giant_guardian_epic_allies",
+                           "green_dragon_epic_allies", "seraph_legendary_allies"}) {
+    keys.push_back(pack);
+  }
+  for (const char* rarity : {"Common", "Rare", "Epic", "Legendary"}) keys.push_back(rarity);
+  for (const char* heroClass : {"Knight", "Archer", "Magic", "All", "Material"}) keys.push_back(heroClass);
+  for (int tip = 1; tip <= 4; ++tip) keys.push_back("loading_tip" + std::to_string(tip));
+  ASSERT_GT(keys.size(), 150u);
+  for (const std::string& key : keys) EXPECT_TRUE(english.contains(key)) << key;
+}
+
 }  // namespace
 }  // namespace game::shell
 
@@ -246,7 +298,8 @@ namespace game::shell {
 namespace {
 
 TEST_F(LangTest, ShippedEnglishFileLoadsOncePacked) {
-  std::ifstream in(std::string(STONEWATCH_SOURCE_DIR) + "/content/packed/Language/English.json", std::ios::binary);
+  std::ifstream in(std::string(STONEWATCH_SOURCE_DIR) + "/content/packed/Language/English.json",
+                   std::ios::binary);
   std::stringstream json;
   json << in.rdbuf();
   WritePacked("assets/Language/English.txt", json.str());

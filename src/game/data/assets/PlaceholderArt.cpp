@@ -1,5 +1,6 @@
 #include "game/data/assets/PlaceholderArt.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/assets/SpriteData.h"
 #include "game/data/assets/SpriteDataByString.h"
+#include "game/shell/SpriteSheets.h"
 
 namespace game::data {
 
@@ -127,6 +129,46 @@ void PlaceholderArt::Fill(GamePrefabsManager& r) {
 void PlaceholderArt::RegisterTemplates() {
   engine::Templates::Register(
       kGamePrefabsTemplate, [](engine::GameObject& root) { Fill(*root.AddComponent<GamePrefabsManager>()); });
+  RegisterSheets();
+}
+
+void PlaceholderArt::RegisterSheets() {
+  struct Sheet {
+    const char* path;
+    SpriteShape shape;
+    Color color;
+    std::vector<const char*> pictures;
+  };
+  // The picture names the skill, passive and castle records of the content use.
+  const std::vector<Sheet> sheets = {
+      {"Skills",
+       SpriteShape::Circle,
+       Color::FromBytes(90, 150, 240),
+       {"ranger_skill_1",  "ranger_skill_2",  "ranger_skill_3", "paladin_skill_1", "paladin_skill_2",
+        "paladin_skill_3", "priest_skill_1",  "priest_skill_2", "priest_skill_3",  "crimson_skill_1",
+        "crimson_skill_2", "crimson_skill_3", "elf_skill",      "monk_skill",      "icemage_skill",
+        "whitemage_skill", "firemage_skill",  "ent_skill",      "guardian_skill",  "dragon_skill",
+        "seraph_skill"}},
+      {"BossSkills",
+       SpriteShape::Circle,
+       Color::FromBytes(220, 80, 70),
+       {"boss_skill_1", "boss_skill_2", "boss_skill_3", "boss_skill_4", "boss_skill_5", "boss_skill_6",
+        "boss_skill_7", "boss_skill_8", "boss_skill_9", "boss_skill_10", "boss_skill_11", "boss_skill_12"}},
+      {"Passives",
+       SpriteShape::Star,
+       Color::FromBytes(180, 110, 230),
+       {"ranger_volley", "paladin_knockback", "priest_frost", "crimson_burn"}},
+      {"Castle", SpriteShape::RoundedRect, Color::FromBytes(150, 150, 160), {"shield", "lava"}},
+  };
+  for (const Sheet& sheet : sheets) {
+    std::vector<Sprite> pictures;
+    for (const char* picture : sheet.pictures) {
+      std::string label = picture;
+      std::replace(label.begin(), label.end(), '_', ' ');
+      pictures.push_back(Named(picture, sheet.shape, sheet.color, std::move(label)));
+    }
+    shell::SpriteSheets::Register(sheet.path, std::move(pictures));
+  }
 }
 
 SpriteData PlaceholderArt::HeroFrames() {

@@ -21,8 +21,12 @@ class PlaceholderArt {
 
   /// Fills every picture list, skeleton kind and effect template name of the registry.
   static void Fill(GamePrefabsManager& registry);
-  /// Registers the template `kGamePrefabsTemplate`: an object with a filled `GamePrefabsManager`.
+  /// Registers the template `kGamePrefabsTemplate`: an object with a filled `GamePrefabsManager`,
+  /// and the picture sheets (`RegisterSheets`).
   static void RegisterTemplates();
+  /// Registers the picture sheets that content pictures name as "Sheet+picture" (skills, boss
+  /// skills, passives, castle skills) in `shell::SpriteSheets`, one named picture per entry.
+  static void RegisterSheets();
   /// Class-and-rarity hero frames: one per hero class (Knight, Archer, Magic) and rarity.
   static SpriteData HeroFrames();
   /// Flags keyed by language name, zone maps keyed by zone name, class pictures keyed by class name.

@@ -13,7 +13,7 @@ int AllyHeroesDBModel::ReadSkillLevel() {
   const char* end = begin + skillLevel.size();
   auto [ptr, ec] = std::from_chars(begin, end, value);
   if (skillLevel.empty() || ec != std::errc() || ptr != end) {
-    skillLevel = "1";
+    skillLevel.assign(1, '1');  // not `= "1"`: g++ 12 warns falsely (-Wrestrict) on that at -O2
     return 1;
   }
   return value;

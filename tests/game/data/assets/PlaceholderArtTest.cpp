@@ -8,9 +8,22 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/ItemModel.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/SpriteSheets.h"
 
 namespace game::data {
 namespace {
+
+// Every "Sheet+picture" text below `json`.
+void CollectSheetPictures(const nlohmann::json& json, std::set<std::string>& out) {
+  if (json.is_string()) {
+    const std::string text = json.get<std::string>();
+    if (text.find('+') != std::string::npos) out.insert(text);
+  }
+  for (const auto& child : json) {
+    if (child.is_structured() || child.is_string()) CollectSheetPictures(child, out);
+  }
+}
 
 nlohmann::json ReadContent(const std::string& name) {
   std::ifstream in(std::string(STONEWATCH_SOURCE_DIR) + "/content/" + name);
@@ -65,6 +78,27 @@ TEST(PlaceholderArtTest, RaritiesAndKindsLookDifferent) {
   EXPECT_NE(PlaceholderArt::ItemPicture(ItemType::Weapon, 1).color,
             PlaceholderArt::ItemPicture(ItemType::Armor, 201).color);
   EXPECT_EQ("W1", PlaceholderArt::ItemPicture(ItemType::Weapon, 1).label);
+}
+
+// Skill, passive and castle icons are named "Sheet+picture" in the content; each must be drawable.
+TEST(PlaceholderArtTest, SheetsHoldEveryPictureTheContentNames) {
+  shell::SpriteSheets::Clear();
+  PlaceholderArt::RegisterSheets();
+  std::set<std::string> references;
+  for (const char* file :
+       {"gameCharacters.json", "gameAllies.json", "gameCastle.json", "packed/Level/ListSkill.json"}) {
+    CollectSheetPictures(ReadContent(file), references);
+  }
+  ASSERT_FALSE(references.empty());
+  for (const std::string& reference : references) {
+    // "Passives+" names no picture: its icon stays empty.
+    if (reference.back() == '+') continue;
+    const auto picture = shell::MPHelper::LoadSkillImage(reference);
+    ASSERT_TRUE(picture.has_value()) << reference;
+    EXPECT_EQ(reference.substr(reference.find('+') + 1), picture->name);
+  }
+  EXPECT_FALSE(shell::MPHelper::LoadSkillImage("Skills+no_such_skill").has_value());
+  shell::SpriteSheets::Clear();
 }
 
 }  // namespace
