@@ -51,23 +51,8 @@ const TextAsset* GameDataManager::ContentAsset(const char* name) {
     throw std::logic_error(std::string("GameDataManager: content file \"") + name +
                            "\" is read from the content holder, which is not there");
   }
-  using Field = std::shared_ptr<const TextAsset> GameTextAssets::*;
-  static const std::pair<const char*, Field> fields[] = {
-      {"game_configuration", &GameTextAssets::game_configuration},
-      {"gameCharacters", &GameTextAssets::gameCharacters},
-      {"gameAllies", &GameTextAssets::gameAllies},
-      {"GameItemsWeapon", &GameTextAssets::GameItemsWeapon},
-      {"GameItemsArmor", &GameTextAssets::GameItemsArmor},
-      {"GameItemsArtifact", &GameTextAssets::GameItemsArtifact},
-      {"GameItemsMaterial", &GameTextAssets::GameItemsMaterial},
-      {"gameEnemies", &GameTextAssets::gameEnemies},
-      {"ListAllLevel", &GameTextAssets::ListAllLevel},
-      {"ListCompleteQuest", &GameTextAssets::ListCompleteQuest},
-      {"ListDailyQuest", &GameTextAssets::ListDailyQuest}};
-  for (const auto& [fieldName, field] : fields) {
-    // A missing asset fails in the loader, which names it.
-    if (std::string_view(fieldName) == name) return (holder->*field).get();
-  }
+  // A missing asset fails in the loader, which names it.
+  if (const auto field = GameTextAssets::FieldNamed(name)) return (holder->*field).get();
   throw std::logic_error(std::string("GameDataManager: the content holder has no \"") + name + "\"");
 }
 

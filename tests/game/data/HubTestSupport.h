@@ -102,24 +102,9 @@ class HubTestBed {
 
   /// Replaces the text of one content file of the holder.
   void SetContent(const std::string& name, const std::string& text) {
-    using Field = std::shared_ptr<const TextAsset> GameTextAssets::*;
-    static const std::map<std::string, Field> fields = {
-        {"game_configuration", &GameTextAssets::game_configuration},
-        {"gameCharacters", &GameTextAssets::gameCharacters},
-        {"gameAllies", &GameTextAssets::gameAllies},
-        {"GameItemsWeapon", &GameTextAssets::GameItemsWeapon},
-        {"GameItemsArmor", &GameTextAssets::GameItemsArmor},
-        {"GameItemsArtifact", &GameTextAssets::GameItemsArtifact},
-        {"GameItemsMaterial", &GameTextAssets::GameItemsMaterial},
-        {"gameEnemies", &GameTextAssets::gameEnemies},
-        {"ListAllLevel", &GameTextAssets::ListAllLevel},
-        {"ListCompleteQuest", &GameTextAssets::ListCompleteQuest},
-        {"ListDailyQuest", &GameTextAssets::ListDailyQuest},
-        {"game_craft_weapon_recipe", &GameTextAssets::game_craft_weapon_recipe},
-        {"game_craft_armor_recipe", &GameTextAssets::game_craft_armor_recipe},
-        {"game_craft_artifact_recipe", &GameTextAssets::game_craft_artifact_recipe},
-        {"game_craft_material_recipe", &GameTextAssets::game_craft_material_recipe}};
-    holder_->*(fields.at(name)) = std::make_shared<const TextAsset>(TextAsset{name, text});
+    const auto field = GameTextAssets::FieldNamed(name);
+    ASSERT_NE(nullptr, field) << "no content file " << name;
+    holder_->*field = std::make_shared<const TextAsset>(TextAsset{name, text});
   }
 
   /// Drops the hub, the player and stage managers, the recipe and loot-box managers, as a new start

@@ -18,30 +18,44 @@ void GameTextAssets::RegisterTemplate() {
   });
 }
 
+namespace {
+
+// In the holder's declaration order, which is the order the start-up loads them in.
+constexpr std::pair<std::string_view, GameTextAssets::AssetField> kFields[] = {
+    {"game_configuration", &GameTextAssets::game_configuration},
+    {"gameCharacters", &GameTextAssets::gameCharacters},
+    {"gameAllies", &GameTextAssets::gameAllies},
+    {"GameItemsWeapon", &GameTextAssets::GameItemsWeapon},
+    {"GameItemsArmor", &GameTextAssets::GameItemsArmor},
+    {"GameItemsArtifact", &GameTextAssets::GameItemsArtifact},
+    {"GameItemsMaterial", &GameTextAssets::GameItemsMaterial},
+    {"gameEnemies", &GameTextAssets::gameEnemies},
+    {"ListAllLevel", &GameTextAssets::ListAllLevel},
+    {"ListCompleteQuest", &GameTextAssets::ListCompleteQuest},
+    {"ListDailyQuest", &GameTextAssets::ListDailyQuest},
+    {"game_craft_weapon_recipe", &GameTextAssets::game_craft_weapon_recipe},
+    {"game_craft_armor_recipe", &GameTextAssets::game_craft_armor_recipe},
+    {"game_craft_artifact_recipe", &GameTextAssets::game_craft_artifact_recipe},
+    {"game_craft_material_recipe", &GameTextAssets::game_craft_material_recipe},
+    {"TreasureBox", &GameTextAssets::TreasureBox},
+    {"gameCastle", &GameTextAssets::gameCastle},
+    {"dailyEvent", &GameTextAssets::dailyEvent},
+    {"eventPrize", &GameTextAssets::eventPrize},
+};
+
+}  // namespace
+
+GameTextAssets::AssetField GameTextAssets::FieldNamed(std::string_view name) {
+  for (const auto& [fieldName, field] : kFields) {
+    if (fieldName == name) return field;
+  }
+  return nullptr;
+}
+
 void GameTextAssets::LoadFromResources() {
-  const std::pair<const char*, std::shared_ptr<const TextAsset>*> fields[] = {
-      {"game_configuration", &game_configuration},
-      {"gameCharacters", &gameCharacters},
-      {"gameAllies", &gameAllies},
-      {"GameItemsWeapon", &GameItemsWeapon},
-      {"GameItemsArmor", &GameItemsArmor},
-      {"GameItemsArtifact", &GameItemsArtifact},
-      {"GameItemsMaterial", &GameItemsMaterial},
-      {"gameEnemies", &gameEnemies},
-      {"ListAllLevel", &ListAllLevel},
-      {"ListCompleteQuest", &ListCompleteQuest},
-      {"ListDailyQuest", &ListDailyQuest},
-      {"game_craft_weapon_recipe", &game_craft_weapon_recipe},
-      {"game_craft_armor_recipe", &game_craft_armor_recipe},
-      {"game_craft_artifact_recipe", &game_craft_artifact_recipe},
-      {"game_craft_material_recipe", &game_craft_material_recipe},
-      {"TreasureBox", &TreasureBox},
-      {"gameCastle", &gameCastle},
-      {"dailyEvent", &dailyEvent},
-      {"eventPrize", &eventPrize},
-  };
-  for (const auto& [name, field] : fields) {
-    *field = std::make_shared<const TextAsset>(TextAsset{name, engine::Resources::LoadText(name)});
+  for (const auto& [name, field] : kFields) {
+    const std::string resource(name);
+    this->*field = std::make_shared<const TextAsset>(TextAsset{resource, engine::Resources::LoadText(resource)});
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,11 @@ class GameTextAssets : public engine::ComponentOf<GameTextAssets> {
   /// the resources of the same names ("gameCharacters", "ListAllLevel", ...). A missing content file
   /// makes the template fail with the resource named.
   static void RegisterTemplate();
+
+  /// A text-asset field of the holder.
+  using AssetField = std::shared_ptr<const TextAsset> GameTextAssets::*;
+  /// The field of that name (each content file is the field of its name), or null when none is.
+  static AssetField FieldNamed(std::string_view name);
 
   /// Fills every field from the resource named after it.
   void LoadFromResources();
