@@ -256,13 +256,16 @@ TEST(ShippedEnglishTest, EveryKeyBuiltFromTheContentHasAText) {
   std::vector<std::string> keys;
   for (const char* file :
        {"GameItemsWeapon.json", "GameItemsArmor.json", "GameItemsArtifact.json", "GameItemsMaterial.json"}) {
-    for (const auto& item : ReadContent(file).at("listItemModel")) keys.push_back(item.at("name"));
+    const nlohmann::json table = ReadContent(file);
+    for (const auto& item : table.at("listItemModel")) keys.push_back(item.at("name"));
   }
-  for (const auto& ally : ReadContent("gameAllies.json").at("listCharacters")) {
+  const nlohmann::json allies = ReadContent("gameAllies.json");
+  for (const auto& ally : allies.at("listCharacters")) {
     const std::string prefix = "allies_" + std::to_string(ally.at("charID").get<int>());
     for (const char* suffix : {"_name", "_des", "_skill", "_skill_des"}) keys.push_back(prefix + suffix);
   }
-  for (const auto& hero : ReadContent("gameCharacters.json").at("listCharacters")) {
+  const nlohmann::json heroes = ReadContent("gameCharacters.json");
+  for (const auto& hero : heroes.at("listCharacters")) {
     for (const auto& skill : hero.at("skillList")) {
       const std::string prefix = "hero_" + std::to_string(hero.at("charID").get<int>()) + "_skill_" +
                                  std::to_string(skill.at("skillID").get<int>());
@@ -271,11 +274,13 @@ TEST(ShippedEnglishTest, EveryKeyBuiltFromTheContentHasAText) {
     }
   }
   for (const char* file : {"ListDailyQuest.json", "ListCompleteQuest.json"}) {
-    for (const auto& quest : ReadContent(file).at("listQuestModel")) {
+    const nlohmann::json quests = ReadContent(file);
+    for (const auto& quest : quests.at("listQuestModel")) {
       keys.push_back("quest_name" + std::to_string(quest.at("id").get<int>()));
     }
   }
-  for (const auto& skill : ReadContent("packed/Level/ListSkill.json")) {
+  const nlohmann::json bossSkills = ReadContent("packed/Level/ListSkill.json");
+  for (const auto& skill : bossSkills) {
     keys.push_back("boss_skill_" + std::to_string(skill.at("skillID").get<int>()));
     keys.push_back("boss_skill_des_" + std::to_string(skill.at("skillID").get<int>()));
   }

@@ -16,13 +16,10 @@ namespace {
 
 // Every "Sheet+picture" text below `json`.
 void CollectSheetPictures(const nlohmann::json& json, std::set<std::string>& out) {
-  if (json.is_string()) {
-    const std::string text = json.get<std::string>();
-    if (text.find('+') != std::string::npos) out.insert(text);
-  }
-  for (const auto& child : json) {
-    if (child.is_structured() || child.is_string()) CollectSheetPictures(child, out);
-  }
+  if (json.is_string() && json.get<std::string>().find('+') != std::string::npos)
+    out.insert(json.get<std::string>());
+  if (!json.is_structured()) return;
+  for (const auto& child : json) CollectSheetPictures(child, out);
 }
 
 nlohmann::json ReadContent(const std::string& name) {
