@@ -257,7 +257,7 @@ TEST(ShippedEnglishTest, EveryKeyBuiltFromTheContentHasAText) {
   for (const char* file :
        {"GameItemsWeapon.json", "GameItemsArmor.json", "GameItemsArtifact.json", "GameItemsMaterial.json"}) {
     const nlohmann::json table = ReadContent(file);
-    for (const auto& item : table.at("listItemModel")) keys.push_back(item.at("name"));
+    for (const auto& item : table.at("listItemModel")) keys.push_back(item.at("name").get<std::string>());
   }
   const nlohmann::json allies = ReadContent("gameAllies.json");
   for (const auto& ally : allies.at("listCharacters")) {
