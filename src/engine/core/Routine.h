@@ -30,7 +30,9 @@ struct RoutineTask;
 /// and goes on when it ends; an exception inside it reaches the awaiting routine.
 /// Write routines as member or free functions taking their parameters by value (a reference parameter
 /// dangles once the caller's statement ends). Do not make a lambda with captures a coroutine: the
-/// captures live in the lambda object, which is usually gone before the routine resumes.
+/// captures live in the lambda object, which is usually gone before the routine resumes. Inside a
+/// `co_await` expression, write no lambda that captures a handle, string or shared pointer by value
+/// (g++ 12 destroys that temporary twice): name it in a statement of its own first.
 class Routine {
  public:
   struct FinalAwaiter;
@@ -149,7 +151,8 @@ namespace detail {
 ///   auto loaded = [op] { return op->isDone(); };
 ///   co_await engine::WaitUntil(loaded);
 template <class F>
-concept SafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+concept SafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
 ConditionWait MakeConditionWait(std::function<bool()> condition);
 ConditionWait MakeConditionWhile(std::function<bool()> condition);

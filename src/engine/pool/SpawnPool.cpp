@@ -29,7 +29,9 @@ void ForEachPoolable(GameObject* object, F&& call) {
 
 // Prototypes are told apart by their instance id, templates by name.
 std::string PrototypeKey(const GameObject* prototype) {
-  return "#" + std::to_string(prototype->GetInstanceID());
+  std::string key = std::to_string(prototype->GetInstanceID());
+  key.insert(key.begin(), '#');  // not "#" + ...: g++ 12 warns falsely (-Wrestrict) on that at -O2
+  return key;
 }
 
 }  // namespace

@@ -383,7 +383,9 @@ TEST_F(RoutineTest, UncaughtErrorInARoutineIsReported) {
 }
 
 template <class F>
-concept AcceptedByWaitUntil = requires(F&& f) { WaitUntil(std::forward<F>(f)); };
+concept AcceptedByWaitUntil = requires(F&& f) {
+  WaitUntil(std::forward<F>(f));
+};
 
 TEST_F(RoutineTest, ConditionHoldingAHandleIsNamedAndReleasedExactlyOnce) {
   // g++ 12 destroys a lambda temporary written inside `co_await` twice: one holding a shared pointer

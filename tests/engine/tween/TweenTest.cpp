@@ -86,9 +86,9 @@ TEST_F(TweenTest, TweenBoundToAnotherTargetStillDiesWithTheObjectItMoves) {
   // The popup binds its enemy's move to itself for `Kill(this)`; the enemy goes first.
   GameObject* popup = GameObject::Create("Popup");
   int completions = 0;
-  Tween move = Tween::DOMove(object->transform(), {10.0f, 0.0f}, 1.0f)
-                   .SetTarget(popup)
-                   .OnComplete([&] { ++completions; });
+  Tween move = Tween::DOMove(object->transform(), {10.0f, 0.0f}, 1.0f).SetTarget(popup).OnComplete([&] {
+    ++completions;
+  });
   host.Step(8);
   Destroy(object);
   EXPECT_NO_THROW(host.Step(100));  // no write through the freed transform
