@@ -214,12 +214,21 @@ void GameStageManager::ResetData() {
     connection.DeleteAll<CraftDBModel>();
     for (const auto& [zoneId, zone] : listZoneID) {
       if (!zone) continue;
-      zone->treasureClaim = 0;
-      zone->stageID = 0;
-      zone->numbStage = 0;
-      connection.Update(*zone);
+      ZoneDBModel zeroed = *zone;
+      zeroed.treasureClaim = 0;
+      zeroed.stageID = 0;
+      zeroed.numbStage = 0;
+      connection.Update(zeroed);
     }
     transaction.Commit();
+  }
+  // The held zone rows follow the table only once the reset has gone through, so a failed reset
+  // leaves the screens showing what is stored.
+  for (const auto& [zoneId, zone] : listZoneID) {
+    if (!zone) continue;
+    zone->treasureClaim = 0;
+    zone->stageID = 0;
+    zone->numbStage = 0;
   }
   // Keeps this manager alive to the end of the call while the singleton lets go of it.
   std::shared_ptr<GameStageManager> self = std::move(_instance);

@@ -304,5 +304,25 @@ TEST_F(GameStageManagerTest, AResetWipesStagesAndRecipesZeroesTheZonesAndMakesAN
   EXPECT_EQ(zone.numbStage, 0);
 }
 
+TEST_F(GameStageManagerTest, AResetThatFailsPartWayLeavesStagesRecipesAndZonesAsTheyWere) {
+  Db().DeleteAll<ZoneDBModel>();
+  StoreStage(1, 1, 3);
+  StoreZone(1, 1, 10);
+  CraftDBModel craft;
+  craft.id = 2;
+  craft.craftNumb = 3;
+  Db().Insert(craft);
+  GameStageManager* stages = GameStageManager::GetInstance();
+  // The zone rows, zeroed last, refuse the change.
+  Db().Execute("create trigger keep before update on \"ZoneDBModel\" begin select raise(abort, 'kept'); end");
+
+  EXPECT_ANY_THROW(stages->ResetData());
+  EXPECT_EQ(Db().Table<GameStageDBModel>().Count(), 1);
+  EXPECT_EQ(Db().Table<CraftDBModel>().Count(), 1);
+  EXPECT_EQ(Db().Table<ZoneDBModel>().First().stageID, 10);
+  EXPECT_EQ(stages->listZoneID.at(1)->stageID, 10);  // the held row still shows what is stored
+  EXPECT_EQ(GameStageManager::_instance.get(), stages);
+}
+
 }  // namespace
 }  // namespace game::data
