@@ -12,41 +12,19 @@
 #include "platform/Device.h"
 #include "platform/DeviceDesktop.h"
 #include "platform/DeviceDouble.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using stonewatch::test::ScopedEnv;
 
 class DeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-device-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    folder_ = pattern;
+    folder_ = stonewatch::test::MakeTempDir("stonewatch-device");
     engine::AppData::SetPath(folder_ / "a");
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include "engine/audio/PlaceholderTone.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
+#include "support/TempDir.h"
 
 namespace engine::audio {
 namespace {
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 class AudioManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-audio-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    root_ = pattern;
+    root_ = stonewatch::test::MakeTempDir("stonewatch-audio");
     fs::create_directories(root_ / "Sounds");
     for (const char* name :
          {"button_click", "Gnom die", "hit_a", "hit_b", "hit_c", "HomeMusic", "song_1", "song_2"}) {

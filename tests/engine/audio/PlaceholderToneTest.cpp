@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/PlaceholderTone.h"
+#include "support/TempDir.h"
 
 namespace engine::audio {
 namespace {
@@ -50,9 +51,7 @@ TEST(PlaceholderToneTest, SameNameGivesTheSameBytesAndNamesDiffer) {
 }
 
 TEST(PlaceholderToneTest, MixerLoadsWrittenFilesAsEffectsAndAsMusic) {
-  std::string pattern = (fs::temp_directory_path() / "stonewatch-tone-XXXXXX").string();
-  ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-  const fs::path folder = pattern;
+  const fs::path folder = stonewatch::test::MakeTempDir("stonewatch-tone");
   PlaceholderTone::Write(folder / "You Win (5).wav", "You Win (5)", 0.3f);
   PlaceholderTone::Write(folder / "InGameMusic.wav", "InGameMusic", 3.0f);
 

@@ -10,6 +10,7 @@
 #include "engine/audio/PlaceholderTone.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/io/Resources.h"
+#include "support/TempDir.h"
 
 namespace engine::audio {
 namespace {
@@ -20,9 +21,7 @@ namespace fs = std::filesystem;
 class SdlAudioBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-sdlaudio-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    root_ = pattern;
+    root_ = stonewatch::test::MakeTempDir("stonewatch-sdlaudio");
     fs::create_directories(root_ / "Sounds");
     PlaceholderTone::Write(root_ / "Sounds" / "Open box.wav", "Open box", 1.0f);
     PlaceholderTone::Write(root_ / "Sounds" / "HomeMusic.wav", "HomeMusic", 5.0f);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/PlaceholderTone.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class SoundgenToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kTool)) GTEST_SKIP() << "build the soundgen target first: " << kTool;
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-soundgen-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    folder_ = pattern;
+    folder_ = stonewatch::test::MakeTempDir("stonewatch-soundgen");
   }
   void TearDown() override {
     if (!folder_.empty()) fs::remove_all(folder_);

@@ -8,43 +8,18 @@
 
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for the scope of a test and puts the old value back after.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using stonewatch::test::ScopedEnv;
 
 class AppDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-appdata-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    base_ = pattern;
-  }
+  void SetUp() override { base_ = stonewatch::test::MakeTempDir("stonewatch-appdata"); }
   void TearDown() override {
     AppData::Reset();
     fs::remove_all(base_);

@@ -1,11 +1,12 @@
-#include "engine/io/AtomicFile.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "engine/io/AtomicFile.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -14,11 +15,7 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-atomic-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    dir_ = pattern;
-  }
+  void SetUp() override { dir_ = stonewatch::test::MakeTempDir("stonewatch-atomic"); }
   void TearDown() override { fs::remove_all(dir_); }
 
   static std::string Read(const fs::path& file) {

@@ -15,6 +15,7 @@
 
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -41,9 +42,7 @@ std::vector<fs::path> DamagedCopies(const fs::path& folder) {
 class PlayerPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-prefs-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    folder_ = pattern;
+    folder_ = stonewatch::test::MakeTempDir("stonewatch-prefs");
     AppData::SetPath(folder_);
   }
   void TearDown() override {

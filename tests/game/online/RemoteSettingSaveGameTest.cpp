@@ -19,6 +19,7 @@
 #include "engine/test/TestHost.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "platform/DeviceDouble.h"
+#include "support/TempDir.h"
 
 namespace game::online {
 namespace {
@@ -29,9 +30,7 @@ using engine::PlayerPrefs;
 class RemoteSettingSaveGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stonewatch-remote-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    folder_ = pattern;
+    folder_ = stonewatch::test::MakeTempDir("stonewatch-remote");
     engine::AppData::SetPath(folder_ / "data");
     ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
     auto device = std::make_unique<platform::DeviceDouble>();

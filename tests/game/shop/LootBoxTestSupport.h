@@ -13,6 +13,7 @@
 #include "game/data/database/LootBoxDBModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/shop/LootBoxManager.h"
+#include "support/TempDir.h"
 
 namespace game::shop {
 
@@ -23,9 +24,7 @@ class LootBoxTest : public ::testing::Test {
   static constexpr const char* kDatabase = "lootbox-test.sqlite";
 
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stonewatch-lootbox-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    folder_ = pattern;
+    folder_ = stonewatch::test::MakeTempDir("stonewatch-lootbox");
     engine::AppData::SetPath(folder_);
     {
       data::SQLiteConnection made(data::DataService::DatabasePath(kDatabase).string());
