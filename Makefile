@@ -23,7 +23,7 @@ test: deps
 	@ctest --preset test -j $(CTEST_JOBS)
 
 bench: build
-	@for b in build/bench/*; do [ -x "$$b" ] && "$$b" || true; done
+	@set -e; for b in build/bench/bench_*; do echo "== $$b"; "$$b"; done
 
 clean:
 	rm -rf build build-test
