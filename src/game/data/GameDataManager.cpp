@@ -92,6 +92,15 @@ engine::Routine GameDataManager::GameDataManagerGetDataStart() {
   fresh->LoadConfiguration();
   instance = std::move(fresh);
   GameDataManager* hub = instance.get();
+  // A routine stopped before the player model is made (its object destroyed or switched off) takes its
+  // hub with it: the next `GetInstance` then builds a whole one at once instead of handing out a hub
+  // without tables or player.
+  struct DropUnfinished {
+    GameDataManager* hub;
+    ~DropUnfinished() {
+      if (instance.get() == hub && !hub->playerData) instance.reset();
+    }
+  } dropUnfinished{hub};
   co_await engine::EndOfFrame();
 
   // Each step runs only while this routine's hub is still the current one; a failure drops it, so no
@@ -202,7 +211,8 @@ void GameDataManager::RemoveAlliesHero(const std::shared_ptr<CharacterModel>& he
 std::string GameDataManager::ForMatTimeCounter(int32_t seconds) const {
   char text[48];
   if (seconds <= 59) {
-    std::snprintf(text, sizeof text, "%02d", seconds);
+    // At least two digits, also after a minus sign: a countdown a moment past its end reads "-05".
+    std::snprintf(text, sizeof text, seconds < 0 ? "%03d" : "%02d", seconds);
   } else if (seconds < 3600) {
     std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
   } else {

@@ -131,9 +131,10 @@ TEST(GameDataManagerTest, RemovesAnAllyCopyByIdentity) {
 TEST(GameDataManagerTest, FormatsCountdownsAndPricesMaterials) {
   HubTestBed bed;
   GameDataManager* hub = GameDataManager::GetInstance();
-  const std::pair<int, const char*> cases[] = {
-      {0, "00"},       {5, "05"},          {59, "59"},          {60, "01:00"},       {125, "02:05"},
-      {3599, "59:59"}, {3600, "01:00:00"}, {86399, "23:59:59"}, {86400, "24:00:00"}, {90000, "25:00:00"}};
+  const std::pair<int, const char*> cases[] = {{-125, "-125"},      {-5, "-05"},         {0, "00"},
+                                               {5, "05"},           {59, "59"},          {60, "01:00"},
+                                               {125, "02:05"},      {3599, "59:59"},     {3600, "01:00:00"},
+                                               {86399, "23:59:59"}, {86400, "24:00:00"}, {90000, "25:00:00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(hub->ForMatTimeCounter(seconds), text) << seconds;
   EXPECT_EQ(hub->GetMaterialPrice(GameItemsType::Common), 5);
   EXPECT_EQ(hub->GetMaterialPrice(GameItemsType::Legendary), 5);
@@ -193,6 +194,21 @@ TEST(GameDataManagerTest, StartRoutineThatFailsLeavesNoHalfBuiltHub) {
     EXPECT_EQ(e.file(), "GameItemsArmor");
   }
   EXPECT_EQ(GameDataManager::instance, nullptr);
+}
+
+TEST(GameDataManagerTest, StartRoutineStoppedBeforeThePlayerModelLeavesNoHalfBuiltHub) {
+  HubTestBed bed;
+  StartRoutineRunner* runner = StartTheRoutine();
+  bed.host().Step();  // the tables are loaded; the player model comes after the next pause
+  ASSERT_NE(GameDataManager::instance, nullptr);
+  ASSERT_EQ(GameDataManager::instance->playerData, nullptr);
+
+  engine::Destroy(runner->gameObject());
+  bed.host().Step();
+  EXPECT_EQ(GameDataManager::instance, nullptr);
+  GameDataManager* hub = GameDataManager::GetInstance();
+  EXPECT_NE(hub->playerData, nullptr);
+  EXPECT_NE(hub->listMainCharacter, nullptr);
 }
 
 TEST(GameDataManagerTest, ConstantTablesAreCheckedByIndex) {
