@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/data/database/DatabaseSeams.h"
+#include "game/data/database/WornItems.h"
 #include "game/data/records/ItemModel.h"
 
 namespace game::data {
@@ -20,23 +21,13 @@ int AllyHeroesDBModel::ReadSkillLevel() {
 }
 
 void AllyHeroesDBModel::EquipItem(const ItemModel* newItem, const ItemModel* currentItem) {
-  if (newItem) {
-    SetItemColumn(static_cast<int>(newItem->itemType), newItem->counterID);
-  } else if (currentItem) {
-    SetItemColumn(static_cast<int>(currentItem->itemType), 0);
-  }
+  worn_items::Equip(*this, newItem, currentItem);
   Save();
 }
 
 void AllyHeroesDBModel::UnEquipItem(const ItemModel* currentItem) {
-  if (currentItem) SetItemColumn(static_cast<int>(currentItem->itemType), 0);
+  worn_items::UnEquip(*this, currentItem);
   Save();
-}
-
-void AllyHeroesDBModel::SetItemColumn(int itemType, int counterID) {
-  if (itemType == 1) itemWeapon = counterID;
-  if (itemType == 2) itemArmor = counterID;
-  if (itemType == 3) itemArtifact = counterID;
 }
 
 void AllyHeroesDBModel::Save() {

@@ -41,7 +41,6 @@ struct AllyHeroesDBModel : std::enable_shared_from_this<AllyHeroesDBModel> {
   static const TableMapping& Mapping();
 
  private:
-  void SetItemColumn(int itemType, int counterID);
   void Save();
 };
 

@@ -1,6 +1,7 @@
 #include "game/data/database/MainHeroesDBModel.h"
 
 #include "game/data/database/DatabaseSeams.h"
+#include "game/data/database/WornItems.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/data/records/SkillModel.h"
@@ -45,23 +46,13 @@ void MainHeroesDBModel::SaveListSkill() {
 }
 
 void MainHeroesDBModel::EquipItem(const ItemModel* newItem, const ItemModel* currentItem) {
-  if (newItem) {
-    SetItemColumn(static_cast<int>(newItem->itemType), newItem->counterID);
-  } else if (currentItem) {
-    SetItemColumn(static_cast<int>(currentItem->itemType), 0);
-  }
+  worn_items::Equip(*this, newItem, currentItem);
   Save();
 }
 
 void MainHeroesDBModel::UnEquipItem(const ItemModel* currentItem) {
-  if (currentItem) SetItemColumn(static_cast<int>(currentItem->itemType), 0);
+  worn_items::UnEquip(*this, currentItem);
   Save();
-}
-
-void MainHeroesDBModel::SetItemColumn(int itemType, int counterID) {
-  if (itemType == 1) itemWeapon = counterID;
-  if (itemType == 2) itemArmor = counterID;
-  if (itemType == 3) itemArtifact = counterID;
 }
 
 void MainHeroesDBModel::Save() {

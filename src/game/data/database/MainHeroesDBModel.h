@@ -48,7 +48,6 @@ struct MainHeroesDBModel : std::enable_shared_from_this<MainHeroesDBModel> {
 
  private:
   /// Sets the column of an item kind (1 weapon, 2 armour, 3 artifact); other kinds change nothing.
-  void SetItemColumn(int itemType, int counterID);
   void Save();
 };
 
