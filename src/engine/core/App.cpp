@@ -12,6 +12,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -62,11 +63,16 @@ App::~App() {
   State& s = state();
   s.sceneOps.clear();
   // Objects first (their OnDisable/OnDestroy may still use the systems), then scene and app systems.
+  // What the closing objects save (the writes still queued, say) is held like a frame's saves and
+  // written together once they are all gone.
+  closing_ = true;
   for (Scene* scene : {s.active.get(), s.kept.get()}) {
     scene->loaded_ = false;
     while (!scene->roots_.empty()) s.DestroyObjectNow(scene->roots_.front());
   }
   s.ApplyDestroys(false);
+  closing_ = false;
+  WriteSaves(true, "closing the app");
   s.active->systems_.Clear();
   s.kept->systems_.Clear();
   systems_.Clear();
@@ -102,6 +108,26 @@ void App::ReportError(std::string_view where, std::exception_ptr error) {
   onError.Raise(line);
 }
 
+bool App::savesDeferred() const { return std::this_thread::get_id() == thread_ && (inFrame_ || closing_); }
+
+void App::SaveNow() { WriteSaves(true, "saving now"); }
+
+void App::WriteSaves(bool everything, std::string_view when) {
+  if (saving_) return;
+  saving_ = true;
+  try {
+    onSave.Raise();
+  } catch (...) {
+    ReportError(std::string("onSave, ") + std::string(when), std::current_exception());
+  }
+  saving_ = false;
+  if (everything) {
+    PlayerPrefs::SaveIfChanged();
+  } else {
+    PlayerPrefs::SavePending();
+  }
+}
+
 void App::Frame(double unscaledSeconds) {
   if (inFrame_) throw std::logic_error("App::Frame called from inside a frame");
   State& s = state();
@@ -127,6 +153,8 @@ void App::Frame(double unscaledSeconds) {
   s.ApplyDestroys(false);
   s.CompactFrameList();
   inFrame_ = false;
+  // Everything the frame saved reaches the disk together, once.
+  WriteSaves(false, "the end of the frame");
 }
 
 void App::RunRealtime(const std::function<bool()>& keepRunning) {
@@ -151,6 +179,8 @@ void App::RunRealtime(const std::function<bool()>& keepRunning) {
                                         std::chrono::duration<double>(1.0 / Time::targetFrameRate())));
     }
   }
+  // The window may close for good now: nothing the player did is left only in memory.
+  SaveNow();
 }
 
 void App::ApplyPending() {

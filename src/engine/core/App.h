@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,8 @@ class App {
  public:
   /// Makes a fresh app with an empty active scene and makes it current; resets `Time`.
   App();
-  /// Destroys every object (with `OnDisable`/`OnDestroy`), then the systems.
+  /// Destroys every object (with `OnDisable`/`OnDestroy`), writes what they saved (`SaveNow`), then
+  /// destroys the systems.
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -46,7 +48,7 @@ class App {
   /// Runs one frame that lasted `unscaledSeconds` by the host's clock (the phases listed in `System`).
   void Frame(double unscaledSeconds);
   /// Runs frames on the real clock until `Quit()` or until `keepRunning` returns false, pacing to
-  /// `Time::targetFrameRate()` and capping each step at `Time::maximumDeltaTime()`.
+  /// `Time::targetFrameRate()` and capping each step at `Time::maximumDeltaTime()`; then `SaveNow()`.
   void RunRealtime(const std::function<bool()>& keepRunning = {});
   /// Asks `RunRealtime` to stop after this frame.
   void Quit() { quitRequested_ = true; }
@@ -57,6 +59,19 @@ class App {
   void ApplyPending();
   /// True while `Frame` runs.
   bool inFrame() const { return inFrame_; }
+
+  /// Raised when what the game holds unsaved must reach the disk: at the end of every frame (after the
+  /// end-of-frame routines), from `SaveNow` and when the app closes. The game's database commits the
+  /// frame's transaction here. Not raised from inside a raise.
+  Event<> onSave;
+  /// True while saves wait for the next `onSave`: during a frame and while the app closes its objects,
+  /// on the thread that runs the app. Elsewhere (set-up before the first frame, tests between frames,
+  /// other threads) saves are written at once.
+  bool savesDeferred() const;
+  /// Writes at once what waits for the end of the frame: raises `onSave`, then writes the preferences
+  /// when they hold any change. Called when the app pauses, goes to the background or quits; callable
+  /// during a frame (the rest of the frame's saves wait for its end as usual).
+  void SaveNow();
 
   /// The app-wide system of type S (input, render, audio), made on first call (`S(App&, args...)` or
   /// `S(args...)`); app-wide systems live until the app is destroyed.
@@ -103,9 +118,16 @@ class App {
   State& state() const { return *state_; }
 
  private:
+  /// Raises `onSave` (reporting what it throws), then writes the preferences: every change when
+  /// `everything`, else only a save asked for during the frame.
+  void WriteSaves(bool everything, std::string_view when);
+
   std::unique_ptr<State> state_;
   SystemList<App> systems_;
+  std::thread::id thread_ = std::this_thread::get_id();
   bool inFrame_ = false;
+  bool closing_ = false;
+  bool saving_ = false;
   bool quitRequested_ = false;
   int errorCount_ = 0;
   std::exception_ptr firstError_;

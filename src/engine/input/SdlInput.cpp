@@ -2,11 +2,18 @@
 
 #include <SDL.h>
 
+#include "engine/core/App.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 
 namespace {
+
+// The player may leave now and the system may end the app without another frame: what waits for the
+// end of the frame is written at once.
+void SaveNow() {
+  if (App* app = App::TryCurrent()) app->SaveNow();
+}
 
 KeyCode MapKey(const SDL_Keysym& k) {
   if (k.scancode == SDL_SCANCODE_AC_BACK) return KeyCode::Escape;
@@ -60,6 +67,17 @@ void SdlInput::Poll() {
     switch (e.type) {
       case SDL_QUIT:
         Input::Queue({InputEvent::Type::Quit, 0, 0, KeyCode::None});
+        SaveNow();
+        break;
+      // Handled as they are read: on Android the next poll may not return until the app is back.
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+      case SDL_APP_TERMINATING:
+        SaveNow();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          SaveNow();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

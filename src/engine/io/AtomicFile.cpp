@@ -68,7 +68,8 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     ::unlink(temp.c_str());
     throw FileWriteError(reason);
   }
-  // The rename itself must reach the disk too, or a crash could bring the old name back.
+  // The rename itself must reach the disk too, or a power loss could bring the old name back.
+  if (!options.syncFolder) return;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {

@@ -18,17 +18,21 @@ class FileWriteError : public std::runtime_error {
 /// How `WriteFileAtomically` writes.
 struct AtomicWriteOptions {
   /// Permissions of the new file (owner-only for anything the player would not share).
-  std::filesystem::perms permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                       std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+  std::filesystem::perms permissions =
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+      std::filesystem::perms::group_read | std::filesystem::perms::others_read;
   /// Suffix of the temporary copy beside the file.
   std::string tempSuffix = ".tmp";
   /// Looks at the written temporary copy before it replaces the file; false keeps the old file.
   std::function<bool(const std::filesystem::path& temp)> check;
+  /// Flushes the folder after the rename, so the new name survives a power loss too. Without it the
+  /// file is still whole after a power loss, but it may be the previous version.
+  bool syncFolder = true;
 };
 
 /// Writes `bytes` to a temporary file beside `file`, flushes it to disk, checks it and renames it over
-/// `file`, so the old file stays whole until the new one is. Throws `FileWriteError` naming the file;
-/// the temporary copy never stays behind.
+/// `file` (then flushes the folder, unless told not to), so the old file stays whole until the new one is.
+/// Throws `FileWriteError` naming the file; the temporary copy never stays behind.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          const AtomicWriteOptions& options = {});
 

@@ -1,7 +1,6 @@
 #include "engine/io/PlayerPrefs.h"
 
-
-
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "engine/core/App.h"
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
 
@@ -76,7 +76,17 @@ void SetAside(const std::filesystem::path& file, const std::string& why) {
 void WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
   AtomicWriteOptions options;
   options.tempSuffix = kTempSuffix;
+  // The store may be written every frame. Its bytes are flushed before the rename, so even a power
+  // loss leaves a whole store; only the folder's flush is skipped, which a crash of the game never
+  // needs and after a power loss at most brings back the store as it was a moment before.
+  options.syncFolder = false;
   WriteFileAtomically(file, bytes, options);
+}
+
+// A save asked for during a frame waits for the frame's end.
+bool SaveWaitsForFrameEnd() {
+  const App* app = App::TryCurrent();
+  return app && app->savesDeferred();
 }
 
 class Store {
@@ -128,14 +138,41 @@ class Store {
   bool Save() {
     std::lock_guard lock(mutex_);
     LoadLocked();
+    asked_ = false;
+    return WriteLocked();
+  }
+
+  void Ask() {
+    std::lock_guard lock(mutex_);
+    LoadLocked();
+    asked_ = true;
+  }
+
+  bool SavePending() {
+    if (!asked_) return true;  // every frame asks this: no lock when nothing waits
+    std::lock_guard lock(mutex_);
+    if (!asked_) return true;
+    asked_ = false;
+    if (!loaded_ || !dirty_) return true;
+    return WriteLocked();
+  }
+
+  bool SaveIfChanged() {
+    std::lock_guard lock(mutex_);
+    asked_ = false;
+    // Nothing to keep it in when the data folder is gone (a test's temporary folder).
+    if (!loaded_ || !dirty_ || !std::filesystem::is_directory(file_.parent_path())) return true;
     return WriteLocked();
   }
 
   void Reload() {
     std::lock_guard lock(mutex_);
+    // A save already asked for during this frame was promised to its caller: it goes to the old folder.
+    if (asked_ && loaded_ && dirty_) WriteLocked();
     values_.clear();
     loaded_ = false;
     dirty_ = false;
+    asked_ = false;
   }
 
  private:
@@ -198,6 +235,7 @@ class Store {
   std::mutex mutex_;
   bool loaded_ = false;
   bool dirty_ = false;
+  std::atomic<bool> asked_{false};  // a Save() made during the frame waits for its end
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
 };
@@ -227,7 +265,15 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 bool PlayerPrefs::HasKey(const std::string& key) { return Shared().Has(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Shared().Delete(key); }
 void PlayerPrefs::DeleteAll() { Shared().DeleteAll(); }
-bool PlayerPrefs::Save() { return Shared().Save(); }
+bool PlayerPrefs::Save() {
+  if (SaveWaitsForFrameEnd()) {
+    Shared().Ask();
+    return true;
+  }
+  return Shared().Save();
+}
+bool PlayerPrefs::SavePending() { return Shared().SavePending(); }
+bool PlayerPrefs::SaveIfChanged() { return Shared().SaveIfChanged(); }
 void PlayerPrefs::Reload() { Shared().Reload(); }
 
 }  // namespace engine

@@ -9,8 +9,11 @@ namespace engine {
 /// then renamed over the old one, so a crash never leaves a half-written store; a damaged file is
 /// reported on stderr and moved aside ("prefs.json.damaged-<time>"), not lost.
 /// Each key holds one type: a getter of another type than the stored one returns its default, and a
-/// setter replaces the key whatever type it held. Changes are held in memory until `Save()` (the
-/// store also saves itself when the program ends). All calls are safe from any thread.
+/// setter replaces the key whatever type it held. Changes are held in memory until `Save()`; during a
+/// frame a save waits for the end of the frame, so the file is written at most once a frame however
+/// many values change. The app also writes every change at once when it pauses, goes to the
+/// background or quits, and the store saves itself when the program ends. All calls are safe from
+/// any thread.
 class PlayerPrefs {
  public:
   /// The int stored under `key`, else `defaultValue`.
@@ -32,8 +35,16 @@ class PlayerPrefs {
   /// Removes every key.
   static void DeleteAll();
   /// Writes the store to disk atomically; false (and one line on stderr) when the file could not be
-  /// written, in which case the values stay in memory for the next try.
+  /// written, in which case the values stay in memory for the next try. During a frame (on the app's
+  /// thread, `App::savesDeferred`) it only asks for the write, made at the end of the frame if the
+  /// store changed, and returns true.
   static bool Save();
+  /// Writes the store now when a `Save()` made during a frame is waiting and the store changed since
+  /// it was last written (engine use: the end of each frame). False when the write failed.
+  static bool SavePending();
+  /// Writes the store now when it holds any change not yet on disk, asked for or not (engine use:
+  /// when the app pauses, goes to the background or quits). False when the write failed.
+  static bool SaveIfChanged();
   /// Drops the in-memory copy, unsaved changes included, so the next call reads the file again
   /// (done by `AppData::SetPath` and `AppData::Reset` when the data folder moves).
   static void Reload();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -144,6 +145,62 @@ TEST(AppTest, DestroyingTheAppEndsEveryObjectWithItsCalls) {
   }
   EXPECT_EQ(2, std::count(gLog.begin(), gLog.end(), "OnDestroy"));
   EXPECT_EQ(nullptr, App::TryCurrent());
+}
+
+TEST(AppTest, SavesWaitForTheEndOfTheFrameAfterItsLastRoutines) {
+  TestHost host;
+  gLog.clear();
+  GameObject::Create("Actor")->AddComponent<Actor>();
+  host.app().onSave += [] { gLog.push_back("save"); };
+  EXPECT_FALSE(host.app().savesDeferred());
+  class Probe : public ComponentOf<Probe> {
+   public:
+    void Update() override {
+      deferredHere = App::Current().savesDeferred();
+      std::thread other([this] { deferredElsewhere = App::Current().savesDeferred(); });
+      other.join();
+    }
+    bool deferredHere = false;
+    bool deferredElsewhere = true;
+  };
+  Probe* probe = GameObject::Create("Probe")->AddComponent<Probe>();
+  host.Step(2);
+  EXPECT_TRUE(probe->deferredHere);
+  EXPECT_FALSE(probe->deferredElsewhere);  // another thread writes at once
+  EXPECT_FALSE(host.app().savesDeferred());
+  ASSERT_GE(gLog.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>{"end of frame", "save"}),
+            std::vector<std::string>(gLog.end() - 2, gLog.end()));
+  EXPECT_EQ(2, std::count(gLog.begin(), gLog.end(), "save"));
+
+  gLog.clear();
+  host.app().SaveNow();
+  EXPECT_EQ(std::vector<std::string>{"save"}, gLog);
+}
+
+TEST(AppTest, WhatObjectsSaveWhileTheAppClosesIsSavedOnceTheyAreGone) {
+  class Closer : public ComponentOf<Closer> {
+   public:
+    void OnDestroy() override { gLog.push_back(App::Current().savesDeferred() ? "held" : "written at once"); }
+  };
+  gLog.clear();
+  {
+    TestHost host;
+    GameObject::Create("Closer")->AddComponent<Closer>();
+    GameObject::Create("Other")->AddComponent<Closer>();
+    host.Step();
+    host.app().onSave += [] { gLog.push_back("save"); };
+  }
+  EXPECT_EQ((std::vector<std::string>{"held", "held", "save"}), gLog);
+}
+
+TEST(AppTest, TheRealtimeLoopSavesWhenItStops) {
+  App app;
+  int saves = 0;
+  app.onSave += [&] { ++saves; };
+  int asked = 0;
+  app.RunRealtime([&] { return ++asked <= 3; });
+  EXPECT_EQ(4, saves);  // three frames, then the stop
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -13,8 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/test/TestHost.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -37,6 +43,21 @@ std::vector<fs::path> DamagedCopies(const fs::path& folder) {
     if (entry.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) found.push_back(entry.path());
   }
   return found;
+}
+
+// Runs what a test gives it from its Update, as game code saves during a frame.
+class Saver : public ComponentOf<Saver> {
+ public:
+  std::function<void()> during;
+  void Update() override {
+    if (during) during();
+  }
+};
+
+// The file's identity: every write makes a new file (written beside, then renamed over the old one).
+ino_t Inode(const fs::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 class PlayerPrefsTest : public ::testing::Test {
@@ -238,6 +259,75 @@ TEST_F(PlayerPrefsTest, ConcurrentWritersLoseNoKey) {
       ASSERT_EQ(i, PlayerPrefs::GetInt("k" + std::to_string(t) + "_" + std::to_string(i), -1));
     }
   }
+}
+
+// A headless app whose frames save the store in the test's folder.
+class PlayerPrefsFrameTest : public PlayerPrefsTest {
+ protected:
+  void SetUp() override {
+    host_ = std::make_unique<TestHost>();
+    PlayerPrefsTest::SetUp();
+    saver_ = GameObject::Create("Saver")->AddComponent<Saver>();
+    host_->Step();
+  }
+  void TearDown() override {
+    host_.reset();
+    PlayerPrefsTest::TearDown();
+  }
+  void Frame(std::function<void()> during) {
+    saver_->during = std::move(during);
+    host_->Step();
+    saver_->during = nullptr;
+  }
+  std::unique_ptr<TestHost> host_;
+  Saver* saver_ = nullptr;
+};
+
+TEST_F(PlayerPrefsFrameTest, SavesDuringAFrameAreWrittenOnceAtItsEnd) {
+  PlayerPrefs::SetInt("totalCoins", 10);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  const ino_t before = Inode(File());
+  ino_t duringTheFrame = 0;
+  Frame([&] {
+    PlayerPrefs::SetInt("totalCoins", 40);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("totalDiamond", 5);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    duringTheFrame = Inode(File());
+  });
+  EXPECT_EQ(before, duringTheFrame);  // nothing written per value
+  EXPECT_NE(before, Inode(File()));
+  const auto saved = nlohmann::json::parse(ReadFile(File()));
+  EXPECT_EQ(40, saved["totalCoins"]);
+  EXPECT_EQ(5, saved["totalDiamond"]);
+
+  // A frame that asks for a save without a change leaves the file alone.
+  const ino_t written = Inode(File());
+  Frame([] { PlayerPrefs::Save(); });
+  EXPECT_EQ(written, Inode(File()));
+}
+
+TEST_F(PlayerPrefsFrameTest, PausingOrClosingTheAppWritesEveryChangeAtOnce) {
+  PlayerPrefs::SetInt("musicOn", 0);  // never asked to be saved
+  host_->app().SaveNow();             // the app goes to the background
+  EXPECT_EQ(0, nlohmann::json::parse(ReadFile(File()))["musicOn"]);
+
+  Frame([] { PlayerPrefs::SetInt("musicOn", 1); });
+  host_.reset();  // the app quits
+  EXPECT_EQ(1, nlohmann::json::parse(ReadFile(File()))["musicOn"]);
+}
+
+TEST_F(PlayerPrefsFrameTest, ASaveAskedForDuringAFrameIsKeptWhenTheFolderChanges) {
+  const fs::path other = stonewatch::test::MakeTempDir("stonewatch-prefs-other");
+  Frame([&] {
+    PlayerPrefs::SetInt("firstOpenApp", 1);
+    PlayerPrefs::Save();
+    AppData::SetPath(other);
+  });
+  EXPECT_EQ(1, nlohmann::json::parse(ReadFile(File()))["firstOpenApp"]);
+  EXPECT_FALSE(fs::exists(other / "prefs.json"));
+  AppData::SetPath(folder_);
+  fs::remove_all(other);
 }
 
 }  // namespace
