@@ -236,7 +236,13 @@ void PlayerManager::AddWornItems(int32_t weapon, int32_t armor, int32_t artifact
 void PlayerManager::Queue(std::function<void()> action) {
   // Makes the dispatcher object when none exists yet, so the write runs at the next frame.
   if (engine::App::TryCurrent()) shell::MainThreadDispatcher::Instance();
-  shell::MainThreadDispatcher::Enqueue(std::move(action));
+  shell::MainThreadDispatcher::Enqueue([ds = ds, action = std::move(action)] {
+    if (!ds) return action();
+    // A save that fails part way takes back what it wrote, so the frame commits none of it.
+    SQLiteTransaction savepoint(ds->_connection);
+    action();
+    savepoint.Commit();
+  });
 }
 
 void PlayerManager::SavePlayerData() {

@@ -36,6 +36,14 @@ class PlayerDatabaseError : public std::runtime_error {
 /// on the main-thread dispatcher and reach the database at the next frame, in the order queued; the
 /// loads act at once. It is also the quest half of the game (claims, daily reset and the progress
 /// counters). Main thread only.
+///
+/// Charge and delivery: a purchase (`DecreaseMoney`/`DecreaseDiamond`, `SavePlayerData`, then
+/// `AddNewItems`), an upgrade (the same with `SaveItems` of the item) or a level-up (with
+/// `SaveMainHeroes`) is saved whole only when the charge and the delivery are made in the same frame,
+/// one right after the other: no routine wait, popup or reply between them. The dispatcher runs every
+/// save queued since its last pass in one go, inside the frame's database transaction, so the player
+/// row and the goods reach the file in one commit or not at all. Each queued save runs in a savepoint
+/// of that transaction: one that throws takes back its own writes, and its error goes on as before.
 class PlayerManager : public campaign::QuestClaims, public std::enable_shared_from_this<PlayerManager> {
  public:
   using MainHeroRows = std::map<int32_t, std::shared_ptr<MainHeroesDBModel>>;
@@ -125,7 +133,8 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
 
   /// Queues the wipe of the owned heroes, items, allies, recipes, quest progress, statistics, sale-off
   /// offers and boss-hunter rows in one transaction, then drops the singleton. The player and log-in
-  /// rows stay.
+  /// rows stay. The next manager opens its own connection: make it (`GetInstance`) in a later frame,
+  /// as one made in the same frame would find the file held by this frame's transaction.
   void ResetData();
   /// Now: empties `listAlliesHeroes` and deletes every ally row.
   void ResetAllyDataAsNew();
@@ -144,8 +153,8 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   std::shared_ptr<DataService> QuestDataService() override { return ds; }
 
  private:
-  /// Hands `action` to the main-thread dispatcher; it runs at the next frame.
-  static void Queue(std::function<void()> action);
+  /// Hands `action` to the main-thread dispatcher; it runs at the next frame, in a savepoint.
+  void Queue(std::function<void()> action);
   /// Rebuilds `listItemEquip` from the held allies.
   void CollectAllyItems();
   void AddWornItems(int32_t weapon, int32_t armor, int32_t artifact);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,30 @@ TEST_F(PlayerManagerTest, ATableThatCannotBeMadeDoesNotKeepTheLaterOnesFromBeing
   SQLiteConnection check(folders_.DatabaseFile().string());
   EXPECT_TRUE(check.TableExists("EventDBModel"));
   EXPECT_TRUE(check.TableExists("BossHunterDBModel"));
+}
+
+TEST_F(PlayerManagerTest, AQueuedSaveThatFailsPartWayTakesBackItsWritesAndTheFrameKeepsTheOthers) {
+  PlayerManager* manager = PlayerManager::GetInstance();
+  auto player = std::make_shared<PlayerDataModel>();
+  player->id = 1;
+  manager->SetPlayerData(player);
+  manager->GetPlayerData();
+  host_.Step();
+  // The item row is written, then its save fails.
+  Db().OnInsertDataListener.Subscribe([](bool ok, const void*, const std::string& table, const std::string&) {
+    if (ok && table == "ItemsDBModel") throw std::runtime_error("the disk is full");
+  });
+  player->money = 77;
+  manager->SavePlayerData();
+  auto item = std::make_shared<ItemsDBModel>();
+  item->counterID = 4;
+  item->id = 201;
+  manager->SaveItems(item);
+
+  EXPECT_THROW(host_.Step(), std::runtime_error);
+  SQLiteConnection file(folders_.DatabaseFile().string());
+  EXPECT_EQ(file.Table<PlayerDataModel>().First().money, 77);
+  EXPECT_FALSE(file.Table<ItemsDBModel>().Any());
 }
 
 TEST_F(PlayerManagerTest, QueuedWritesReachTheDatabaseAtTheNextFrameInQueueOrder) {

@@ -1,10 +1,10 @@
 #include "game/data/database/DataService.h"
 
-
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cstring>
+#include <iostream>
 
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
@@ -70,7 +70,8 @@ void CopyOut(const std::string& name, const std::filesystem::path& path) {
   try {
     engine::WriteFileAtomically(path, bytes, options);
   } catch (const engine::FileWriteError& e) {
-    if (damaged) throw DatabaseFileError("The packaged database \"" + name + "\" is damaged; nothing was written");
+    if (damaged)
+      throw DatabaseFileError("The packaged database \"" + name + "\" is damaged; nothing was written");
     throw DatabaseFileError(std::string("Could not put the database in place: ") + e.what());
   }
 }
@@ -81,10 +82,27 @@ std::filesystem::path DataService::DatabasePath(const std::string& DatabaseName)
   return std::filesystem::path(engine::AppData::Path().string() + "/" + DatabaseName);
 }
 
+std::vector<std::filesystem::path> DataService::DatabaseFiles(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> files{path};
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::filesystem::path file = path;
+    file += suffix;
+    files.push_back(file);
+  }
+  return files;
+}
+
 std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName) {
   std::filesystem::path path = DatabasePath(DatabaseName);
   if (!std::filesystem::exists(path)) {
     Log("Database not in Persistent path");
+    // A log or journal whose database is gone belongs to that one: SQLite would play it into the
+    // fresh copy and damage it.
+    const auto files = DatabaseFiles(path);
+    for (auto it = files.begin() + 1; it != files.end(); ++it) {
+      std::error_code ec;
+      if (std::filesystem::remove(*it, ec)) Log("Removed " + it->string() + ", left by a former database");
+    }
     CopyOut(DatabaseName, path);
     Log("Database written");
   }
@@ -98,8 +116,37 @@ std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName
 void DataService::SetLog(std::function<void(const std::string&)> log) { LogSink() = std::move(log); }
 
 DataService::DataService(const std::string& DatabaseName)
-    : _connection(MakeAvailable(DatabaseName).string(), SQLiteConnection::kOpenReadWriteCreate, false) {
+    : _connection(MakeAvailable(DatabaseName).string(), SQLiteConnection::kOpenReadWriteCreate, false),
+      frameTransaction_(_connection) {
+  UseWriteAheadLog();
+  // Set only now: the journal mode cannot change inside a transaction.
+  _connection.onBeforeWrite = [this] { frameTransaction_.BeforeWrite(); };
   Log("Final PATH: " + _connection.DatabasePath());
+}
+
+// The frame transaction, destroyed first, commits what is open.
+DataService::~DataService() { _connection.onBeforeWrite = nullptr; }
+
+void DataService::UseWriteAheadLog() {
+  std::string mode;
+  try {
+    mode = DbValueText(_connection.ExecuteScalar("pragma journal_mode=wal"));
+  } catch (const SQLiteException& e) {
+    mode = std::string("refused: ") + e.what();
+  }
+  writeAheadLog_ = mode == "wal";
+  if (writeAheadLog_) {
+    // With the log, a commit is safe from a crash of the game without waiting for the disk.
+    _connection.Execute("pragma synchronous=normal");
+    return;
+  }
+  // The game still starts on the player's save: its own journal with full syncs keeps it as safe,
+  // every save only costs more. Said loudly, since it should not happen on a phone or a desktop.
+  const std::string message = "The database " + _connection.DatabasePath() +
+                              " could not be put in write-ahead-log mode (" + mode +
+                              "); it keeps its own journal with full syncs, as safe but slower";
+  std::cerr << "DataService: " << message << '\n';
+  Log(message);
 }
 
 }  // namespace game::data

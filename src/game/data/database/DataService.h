@@ -5,7 +5,9 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "game/data/database/FrameTransaction.h"
 #include "game/data/database/SQLiteConnection.h"
 
 namespace game::data {
@@ -19,11 +21,23 @@ class DatabaseFileError : public std::runtime_error {
 /// Makes the player's database file available in the app data folder (copied from the packaged
 /// one on the first start) and holds the run's connection to it. Lockable, so the player manager's
 /// row saves can hold it while they write (`std::lock_guard lock(*ds)`).
+///
+/// Durability: the file is kept in write-ahead-log mode with `synchronous=NORMAL`. A save that was
+/// committed survives a crash or kill of the game; only a power loss (or a crash of the system) can
+/// roll back the last commits, never damage the file. The writes of one frame are one transaction
+/// (`FrameTransaction`), committed at the end of the frame. The log lives beside the file as
+/// "<name>-wal" and "<name>-shm": code that copies, moves or deletes the database file must treat
+/// the three files as one (or close the connection first, which folds the log into the file).
 class DataService {
  public:
-  /// Copies the packaged `DatabaseName` out when the data folder has no such file, then opens it.
-  /// A packaged copy that can't be read or isn't an SQLite database throws `DatabaseFileError`.
+  /// Copies the packaged `DatabaseName` out when the data folder has no such file, then opens it and
+  /// puts it in write-ahead-log mode. A packaged copy that can't be read or isn't an SQLite database
+  /// throws `DatabaseFileError`. A file that cannot take that mode (a file system without shared
+  /// memory, say) stays in its own mode with full syncs, as safe but slower, and says so on stderr
+  /// and in the log.
   explicit DataService(const std::string& DatabaseName);
+  /// Commits the frame's saves still open, then closes the file.
+  ~DataService();
   DataService(const DataService&) = delete;
   DataService& operator=(const DataService&) = delete;
 
@@ -35,14 +49,25 @@ class DataService {
 
   /// The file's place: the data folder and the name joined with "/".
   static std::filesystem::path DatabasePath(const std::string& DatabaseName);
-  /// Ensures the file exists at its place, copying the packaged one atomically when missing, and
-  /// gives it owner-only permissions. Returns the path.
+  /// Ensures the file exists at its place, copying the packaged one atomically when missing (and
+  /// removing any log or journal a former file left beside it), and gives it owner-only permissions.
+  /// Returns the path.
   static std::filesystem::path MakeAvailable(const std::string& DatabaseName);
+  /// The files that make up the database beside `path`, the file itself first: "-wal", "-shm" and
+  /// "-journal" follow.
+  static std::vector<std::filesystem::path> DatabaseFiles(const std::filesystem::path& path);
+  /// True when the file is in write-ahead-log mode.
+  bool UsesWriteAheadLog() const { return writeAheadLog_; }
   /// Where the service's messages go ("Database written", "Final PATH: ..."); none by default.
   static void SetLog(std::function<void(const std::string&)> log);
 
  private:
+  void UseWriteAheadLog();
+
   std::mutex mutex_;
+  bool writeAheadLog_ = false;
+  // After the connection: it goes first, committing what the frame left open.
+  FrameTransaction frameTransaction_;
 };
 
 }  // namespace game::data

@@ -156,6 +156,7 @@ int SQLiteConnection::InsertRow(const TableMapping& mapping, void* obj, bool orR
   if (!obj) return 0;
   int count = 0;
   try {
+    BeforeWrite();
     auto& stmt = CachedStatement(mapping, orReplace ? StatementKind::InsertOrReplace : StatementKind::Insert);
     std::vector<DbValue> values;
     for (const auto& c : mapping.Columns()) {
@@ -182,6 +183,7 @@ int SQLiteConnection::UpdateRow(const TableMapping& mapping, const void* obj) {
   const auto& pk = RequirePK(mapping, "Cannot update");
   int count = 0;
   try {
+    BeforeWrite();
     auto& stmt = CachedStatement(mapping, StatementKind::Update);
     std::vector<DbValue> values;
     for (const auto& c : mapping.Columns()) {
@@ -203,6 +205,7 @@ int SQLiteConnection::UpdateRow(const TableMapping& mapping, const void* obj) {
 int SQLiteConnection::DeleteRow(const TableMapping& mapping, const void* obj) {
   if (!obj) return 0;
   const auto& pk = RequirePK(mapping, "Cannot delete");
+  BeforeWrite();
   auto& stmt = CachedStatement(mapping, StatementKind::Delete);
   stmt.BindAll({pk.GetValue(obj)});
   stmt.Step();
@@ -268,6 +271,7 @@ int SQLiteConnection::InsertOrReplaceJson(const TableMapping& mapping, const nlo
   }
   int count = 0;
   try {
+    BeforeWrite();
     auto& stmt = CachedStatement(mapping, StatementKind::InsertOrReplace);
     stmt.BindAll(values);
     stmt.Step();
@@ -291,6 +295,7 @@ int SQLiteConnection::InsertOrReplaceJson(const TableMapping& mapping, const nlo
 
 int SQLiteConnection::Execute(const std::string& sql, const std::vector<DbValue>& args) {
   SQLiteStatement stmt(db_, sql);
+  if (!stmt.ReadOnly()) BeforeWrite();
   stmt.BindAll(args);
   while (stmt.Step()) {
   }
@@ -299,6 +304,7 @@ int SQLiteConnection::Execute(const std::string& sql, const std::vector<DbValue>
 
 DbValue SQLiteConnection::ExecuteScalar(const std::string& sql, const std::vector<DbValue>& args) {
   SQLiteStatement stmt(db_, sql);
+  if (!stmt.ReadOnly()) BeforeWrite();
   stmt.BindAll(args);
   if (!stmt.Step() || stmt.ColumnCount() == 0) return nullptr;
   return stmt.ColumnValue(0);
@@ -307,6 +313,7 @@ DbValue SQLiteConnection::ExecuteScalar(const std::string& sql, const std::vecto
 void SQLiteConnection::ForEachRow(const std::string& sql, const std::vector<DbValue>& args,
                                   const std::function<void(const SQLiteStatement&)>& onRow) {
   SQLiteStatement stmt(db_, sql);
+  if (!stmt.ReadOnly()) BeforeWrite();
   stmt.BindAll(args);
   while (stmt.Step()) onRow(stmt);
 }
@@ -336,6 +343,20 @@ std::vector<std::pair<std::string, std::string>> SQLiteConnection::TableColumns(
 std::int64_t SQLiteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
 int SQLiteConnection::Changes() const { return sqlite3_changes(db_); }
+
+bool SQLiteConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+void SQLiteConnection::BeforeWrite() {
+  if (!onBeforeWrite || inBeforeWrite_) return;
+  inBeforeWrite_ = true;
+  try {
+    onBeforeWrite();
+  } catch (...) {
+    inBeforeWrite_ = false;
+    throw;
+  }
+  inBeforeWrite_ = false;
+}
 
 }  // namespace game::data
 

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -182,6 +183,15 @@ class SQLiteConnection {
   std::int64_t LastInsertRowId() const;
   int Changes() const;
   sqlite3* Handle() const { return db_; }
+  /// True while a transaction is open on the connection (its writes are not in the file yet).
+  bool InTransaction() const;
+
+  /// Called before every write and before an explicit transaction starts; the frame's transaction
+  /// (`FrameTransaction`) opens itself here, so the write joins it. Empty: every write is its own.
+  std::function<void()> onBeforeWrite;
+  /// Runs `onBeforeWrite` (not again for the statements it runs itself); the connection's writes call
+  /// it first, and so does `SQLiteTransaction`.
+  void BeforeWrite();
 
   /// Raised after every insert: success, row (null on failure), table name, key as text.
   ChangeEvent<bool, const void*, const std::string&, const std::string&> OnInsertDataListener;
@@ -196,6 +206,7 @@ class SQLiteConnection {
   [[noreturn]] void RethrowWriteError(const TableMapping& mapping, const void* obj, const SQLiteException& e);
 
   sqlite3* db_ = nullptr;
+  bool inBeforeWrite_ = false;
   std::string databasePath_;
   bool storeDateTimeAsTicks_ = false;
   std::map<std::pair<const TableMapping*, StatementKind>, SQLiteStatement> statements_;

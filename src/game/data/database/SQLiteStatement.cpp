@@ -71,6 +71,8 @@ void SQLiteStatement::Reset() {
   sqlite3_clear_bindings(stmt_);
 }
 
+bool SQLiteStatement::ReadOnly() const { return sqlite3_stmt_readonly(stmt_) != 0; }
+
 int SQLiteStatement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
 std::string SQLiteStatement::ColumnName(int index) const {

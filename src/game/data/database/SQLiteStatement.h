@@ -40,6 +40,8 @@ class SQLiteStatement {
   std::string ColumnText(int index) const;
 
   const std::string& Sql() const { return sql_; }
+  /// True when running the statement cannot change the file (reads, and transaction control).
+  bool ReadOnly() const;
 
  private:
   sqlite3* db_ = nullptr;

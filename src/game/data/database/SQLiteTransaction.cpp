@@ -11,7 +11,9 @@ std::atomic<int> nextSavepoint{0};
 
 SQLiteTransaction::SQLiteTransaction(SQLiteConnection& connection)
     : connection_(connection), savepoint_("sw_tx_" + std::to_string(++nextSavepoint)) {
-  // A savepoint outside any transaction opens one, inside one it nests: one form for both.
+  // A savepoint outside any transaction opens one, inside one it nests: one form for both. During a
+  // frame the frame's transaction is opened first, so this one nests in it and lands with the frame.
+  connection_.BeforeWrite();
   connection_.Execute("savepoint " + savepoint_);
 }
 

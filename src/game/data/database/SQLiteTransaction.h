@@ -7,7 +7,9 @@ namespace game::data {
 class SQLiteConnection;
 
 /// A transaction that rolls back unless committed: every write between its start and `Commit()`
-/// reaches the file together or not at all. Nested transactions are savepoints of the outer one.
+/// reaches the file together or not at all. Nested transactions are savepoints of the outer one, and
+/// one made during a frame is a savepoint of the frame's transaction (`FrameTransaction`): committed,
+/// its writes reach the file with the rest of the frame's.
 class SQLiteTransaction {
  public:
   /// Starts a transaction (or a savepoint inside the one already open) on `connection`.

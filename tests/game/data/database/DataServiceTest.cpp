@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/data/database/CastleDBModel.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseTestSupport.h"
+#include "game/data/database/PlayerDataModel.h"
 
 namespace game::data {
 namespace {
@@ -93,6 +95,78 @@ TEST_F(DataServiceTest, AMissingPackagedFileIsAClearError) {
     EXPECT_NE(std::string(e.what()).find("gamedata2.sqlite"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(std::filesystem::exists(folders_.DatabaseFile()));
+}
+
+TEST_F(DataServiceTest, ThePlayersFileKeepsAWriteAheadLogAndSyncsOnlyAtCheckpoints) {
+  DataService ds("gamedata2.sqlite");
+  EXPECT_TRUE(ds.UsesWriteAheadLog());
+  EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma journal_mode")), "wal");
+  EXPECT_EQ(detail::DbValueToInt64(ds._connection.ExecuteScalar("pragma synchronous")), 1);  // normal
+  // The packaged file itself stays as it was built: its copy is switched, not the original.
+  SQLiteConnection packaged((folders_.Assets() / "gamedata2.sqlite").string());
+  EXPECT_EQ(DbValueText(packaged.ExecuteScalar("pragma journal_mode")), "delete");
+}
+
+TEST_F(DataServiceTest, AFileThatCannotTakeTheLogKeepsItsJournalWithFullSyncsAndSaysSo) {
+  { DataService first("gamedata2.sqlite"); }
+  {
+    SQLiteConnection back(folders_.DatabaseFile().string());
+    back.Execute("pragma journal_mode=delete");
+  }
+  // Another reader of the file keeps the mode from changing.
+  SQLiteConnection reader(folders_.DatabaseFile().string());
+  reader.Execute("begin");
+  reader.ExecuteScalar("select count(*) from CastleDBModel");
+  log_.clear();
+  DataService ds("gamedata2.sqlite");
+  reader.Execute("commit");
+
+  EXPECT_FALSE(ds.UsesWriteAheadLog());
+  EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma journal_mode")), "delete");
+  EXPECT_EQ(detail::DbValueToInt64(ds._connection.ExecuteScalar("pragma synchronous")), 2);  // full
+  ASSERT_EQ(log_.size(), 2u);
+  EXPECT_NE(log_[0].find("could not be put in write-ahead-log mode"), std::string::npos) << log_[0];
+  auto castle = ds._connection.Table<CastleDBModel>().First();
+  castle.level = 4;
+  EXPECT_EQ(ds._connection.Update(castle), 1);
+  EXPECT_EQ(reader.Table<CastleDBModel>().First().level, 4);
+}
+
+TEST_F(DataServiceTest, ALogLeftByAFormerFileIsNotPlayedIntoTheFreshCopy) {
+  // A former player's file, its last saves still in the log beside it.
+  std::vector<std::pair<std::filesystem::path, std::string>> leftovers;
+  {
+    DataService former("gamedata2.sqlite");
+    former._connection.CreateTable<PlayerDataModel>();
+    PlayerDataModel player;
+    player.id = 1;
+    player.name = "former";
+    former._connection.Insert(player);
+    for (const auto& file : DataService::DatabaseFiles(folders_.DatabaseFile())) {
+      if (file != folders_.DatabaseFile() && std::filesystem::exists(file))
+        leftovers.emplace_back(file, ReadFile(file));
+    }
+  }
+  ASSERT_EQ(leftovers.size(), 2u);  // the log and its index
+  std::filesystem::remove(folders_.DatabaseFile());
+  for (const auto& [file, bytes] : leftovers) WriteFile(file, bytes);
+
+  log_.clear();
+  DataService fresh("gamedata2.sqlite");
+  EXPECT_EQ(DbValueText(fresh._connection.ExecuteScalar("pragma integrity_check")), "ok");
+  EXPECT_FALSE(fresh._connection.TableExists("PlayerDataModel"));
+  EXPECT_EQ(fresh._connection.Table<CastleDBModel>().First().level, 1);
+  EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                          [](const std::string& line) {
+                            return line.find("left by a former database") != std::string::npos;
+                          }),
+            2);
+}
+
+TEST(DataServiceFilesTest, TheDatabaseIsTheFileWithItsLogIndexAndJournal) {
+  EXPECT_EQ(DataService::DatabaseFiles("/data/save.sqlite"),
+            (std::vector<std::filesystem::path>{"/data/save.sqlite", "/data/save.sqlite-wal",
+                                                "/data/save.sqlite-shm", "/data/save.sqlite-journal"}));
 }
 
 TEST(SQLiteConnectionOpenTest, RefusesAnEmptyPathAndNamesAFileItCannotOpen) {
