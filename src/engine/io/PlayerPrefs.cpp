@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <variant>
 
 #include "engine/core/App.h"
@@ -89,12 +92,86 @@ bool SaveWaitsForFrameEnd() {
   return app && app->savesDeferred();
 }
 
+// Writes the store's file away from the thread that runs the frames, so a frame that saved never
+// waits for the disk. Only the newest copy matters: one posted while another is still waiting
+// replaces it, as it holds every change the older one had.
+class BackgroundWriter {
+ public:
+  ~BackgroundWriter() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  /// Hands `bytes` over to be written to `file`; returns at once.
+  void Post(std::filesystem::path file, std::string bytes) {
+    {
+      std::lock_guard lock(mutex_);
+      waiting_ = Job{std::move(file), std::move(bytes)};
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_all();
+  }
+
+  /// Waits until nothing is being written or waits to be; true when the last write failed (then the
+  /// store still has changes that are not on disk).
+  bool Finish() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_ && !waiting_; });
+    const bool failed = failed_;
+    failed_ = false;
+    return failed;
+  }
+
+ private:
+  struct Job {
+    std::filesystem::path file;
+    std::string bytes;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || waiting_.has_value(); });
+      if (!waiting_) return;  // stopping with nothing left to write
+      Job job = std::move(*waiting_);
+      waiting_.reset();
+      writing_ = true;
+      lock.unlock();
+      bool ok = true;
+      try {
+        WriteAtomically(job.file, job.bytes);
+      } catch (const std::exception& problem) {
+        std::cerr << "PlayerPrefs: save failed: " << problem.what() << "\n";
+        ok = false;
+      }
+      lock.lock();
+      writing_ = false;
+      failed_ = !ok;
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::optional<Job> waiting_;
+  bool writing_ = false;
+  bool failed_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 class Store {
  public:
   ~Store() {
     // The program is ending: keep what was changed, unless the data folder is gone (a test's
     // temporary folder), where there is nothing to keep it in.
     std::lock_guard lock(mutex_);
+    SettleWriterLocked();
     if (!loaded_ || !dirty_ || !std::filesystem::is_directory(file_.parent_path())) return;
     WriteLocked();
   }
@@ -154,12 +231,23 @@ class Store {
     if (!asked_) return true;
     asked_ = false;
     if (!loaded_ || !dirty_) return true;
-    return WriteLocked();
+    // The end of a frame does not wait for the disk: the writer thread flushes the copy. A write
+    // that fails there leaves the store marked changed for the next save (see `Finish`).
+    writer_.Post(file_, Serialized());
+    dirty_ = false;
+    posted_ = true;
+    return true;
+  }
+
+  void WaitForWrites() {
+    std::lock_guard lock(mutex_);
+    SettleWriterLocked();
   }
 
   bool SaveIfChanged() {
     std::lock_guard lock(mutex_);
     asked_ = false;
+    SettleWriterLocked();
     // Nothing to keep it in when the data folder is gone (a test's temporary folder).
     if (!loaded_ || !dirty_ || !std::filesystem::is_directory(file_.parent_path())) return true;
     return WriteLocked();
@@ -167,6 +255,7 @@ class Store {
 
   void Reload() {
     std::lock_guard lock(mutex_);
+    SettleWriterLocked();
     // A save already asked for during this frame was promised to its caller: it goes to the old folder.
     if (asked_ && loaded_ && dirty_) WriteLocked();
     values_.clear();
@@ -210,7 +299,15 @@ class Store {
     }
   }
 
-  bool WriteLocked() {
+  // Waits for the writer thread's copy to be on disk, so a write made now can't be overtaken by it;
+  // a copy it failed to write leaves the store changed.
+  void SettleWriterLocked() {
+    if (!posted_) return;
+    posted_ = false;
+    if (writer_.Finish()) dirty_ = true;
+  }
+
+  std::string Serialized() const {
     Json json = Json::object();
     for (const auto& [key, value] : values_) {
       if (const int* i = std::get_if<int>(&value)) {
@@ -221,9 +318,14 @@ class Store {
         json[key] = std::get<std::string>(value);
       }
     }
+    // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole save.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  }
+
+  bool WriteLocked() {
+    SettleWriterLocked();
     try {
-      // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole save.
-      WriteAtomically(file_, json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+      WriteAtomically(file_, Serialized());
       dirty_ = false;
       return true;
     } catch (const std::exception& problem) {
@@ -236,8 +338,11 @@ class Store {
   bool loaded_ = false;
   bool dirty_ = false;
   std::atomic<bool> asked_{false};  // a Save() made during the frame waits for its end
+  bool posted_ = false;             // a copy went to the writer thread since the last settle
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
+  // Last, so it is stopped first when the store goes, after the destructor's own final write.
+  BackgroundWriter writer_;
 };
 
 Store& Shared() {
@@ -274,6 +379,7 @@ bool PlayerPrefs::Save() {
 }
 bool PlayerPrefs::SavePending() { return Shared().SavePending(); }
 bool PlayerPrefs::SaveIfChanged() { return Shared().SaveIfChanged(); }
+void PlayerPrefs::WaitForWrites() { Shared().WaitForWrites(); }
 void PlayerPrefs::Reload() { Shared().Reload(); }
 
 }  // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 /// Each key holds one type: a getter of another type than the stored one returns its default, and a
 /// setter replaces the key whatever type it held. Changes are held in memory until `Save()`; during a
 /// frame a save waits for the end of the frame, so the file is written at most once a frame however
-/// many values change. The app also writes every change at once when it pauses, goes to the
-/// background or quits, and the store saves itself when the program ends. All calls are safe from
-/// any thread.
+/// many values change, by a writer thread so the frame never waits for the disk. The app also writes every
+/// change at once when it pauses, goes to the background or quits, and the store saves itself when the
+/// program ends. All calls are safe from any thread.
 class PlayerPrefs {
  public:
   /// The int stored under `key`, else `defaultValue`.
@@ -39,9 +39,13 @@ class PlayerPrefs {
   /// thread, `App::savesDeferred`) it only asks for the write, made at the end of the frame if the
   /// store changed, and returns true.
   static bool Save();
-  /// Writes the store now when a `Save()` made during a frame is waiting and the store changed since
-  /// it was last written (engine use: the end of each frame). False when the write failed.
+  /// Hands the store to a writer thread when a `Save()` made during a frame is waiting and the store
+  /// changed since it was last written (engine use: the end of each frame, which must not wait for the
+  /// disk). A write that fails there is reported on stderr and the changes are written by the next save.
   static bool SavePending();
+  /// Waits until the writer thread has put the last copy handed to it on disk (tests, and before the
+  /// file is read or copied by other code).
+  static void WaitForWrites();
   /// Writes the store now when it holds any change not yet on disk, asked for or not (engine use:
   /// when the app pauses, goes to the background or quits). False when the write failed.
   static bool SaveIfChanged();

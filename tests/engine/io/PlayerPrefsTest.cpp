@@ -295,6 +295,7 @@ TEST_F(PlayerPrefsFrameTest, SavesDuringAFrameAreWrittenOnceAtItsEnd) {
     EXPECT_TRUE(PlayerPrefs::Save());
     duringTheFrame = Inode(File());
   });
+  PlayerPrefs::WaitForWrites();
   EXPECT_EQ(before, duringTheFrame);  // nothing written per value
   EXPECT_NE(before, Inode(File()));
   const auto saved = nlohmann::json::parse(ReadFile(File()));
@@ -304,7 +305,24 @@ TEST_F(PlayerPrefsFrameTest, SavesDuringAFrameAreWrittenOnceAtItsEnd) {
   // A frame that asks for a save without a change leaves the file alone.
   const ino_t written = Inode(File());
   Frame([] { PlayerPrefs::Save(); });
+  PlayerPrefs::WaitForWrites();
   EXPECT_EQ(written, Inode(File()));
+}
+
+TEST_F(PlayerPrefsFrameTest, AFrameWriteThatFailsIsMadeByTheNextSave) {
+  PlayerPrefs::SetInt("totalCoins", 10);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  // The folder is gone while the frame's copy is written, so that write fails.
+  fs::remove_all(folder_);
+  Frame([] {
+    PlayerPrefs::SetInt("totalCoins", 70);
+    PlayerPrefs::Save();
+  });
+  PlayerPrefs::WaitForWrites();
+  EXPECT_FALSE(fs::exists(File()));
+  fs::create_directories(folder_);
+  host_->app().SaveNow();  // the app goes to the background: the change is still there to write
+  EXPECT_EQ(70, nlohmann::json::parse(ReadFile(File()))["totalCoins"]);
 }
 
 TEST_F(PlayerPrefsFrameTest, PausingOrClosingTheAppWritesEveryChangeAtOnce) {
