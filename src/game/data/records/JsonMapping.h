@@ -27,9 +27,12 @@
 // integers, float/double, std::string, enumerations, records, std::vector of any of these, and
 // std::shared_ptr of any of these (null in JSON is an empty pointer).
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -84,17 +87,23 @@ enum class UnknownKeys {
   Ignore,  ///< skip it (documents from outside the package, possibly from a newer version)
 };
 
-/// Where a read is inside its file, for error messages.
+/// Where a read is inside its file, for error messages. It keeps the way down as a chain of (key,
+/// index) frames and writes the key path out only when a read fails, since almost every read succeeds.
 class JsonReadContext {
  public:
   explicit JsonReadContext(std::string file, UnknownKeys unknownKeys = UnknownKeys::Reject)
-      : file_(std::move(file)), unknownKeys_(unknownKeys) {}
-  /// Enters an object key.
-  void PushKey(std::string_view key);
+      : file_(std::move(file)), unknownKeys_(unknownKeys) {
+    path_.reserve(kUsualDepth);
+  }
+  /// Enters an object key; the key's text must stay alive until the matching `Pop` (a field table's
+  /// key or a key of the document being read).
+  void PushKey(std::string_view key) { path_.push_back({key, 0}); }
   /// Enters an array element.
-  void PushIndex(size_t index);
+  void PushIndex(size_t index) { path_.push_back({{}, index}); }
   /// Leaves the innermost key or element.
-  void Pop();
+  void Pop() {
+    if (!path_.empty()) path_.pop_back();
+  }
   /// The key path as text ("a.b[2].c").
   std::string Path() const;
   /// Throws a `ContentError` at the current path.
@@ -104,9 +113,18 @@ class JsonReadContext {
   UnknownKeys unknownKeys() const { return unknownKeys_; }
 
  private:
+  // Deep enough for the deepest content record (a level's waves of enemies, a hero's skills).
+  static constexpr size_t kUsualDepth = 16;
+
+  // An element frame has no key text (a null data pointer); a key frame ignores `index`.
+  struct Frame {
+    std::string_view key;
+    size_t index;
+  };
+
   std::string file_;
   UnknownKeys unknownKeys_;
-  std::vector<std::string> path_;
+  std::vector<Frame> path_;
 };
 
 namespace json_detail {
@@ -133,47 +151,101 @@ int64_t ReadInteger(const Json& j, int64_t lo, uint64_t hi, JsonReadContext& ctx
 /// A float written with the fewest digits that read back to the same float.
 Json FloatToJson(float value);
 
-template <class T>
-void ReadValue(const Json& j, T& out, JsonReadContext& ctx);
+// The readers below take the document as `const Json` or, when the loader owns a parsed document
+// it throws away afterwards, as `Json`: then text values are moved out of it instead of copied.
+template <class J, class T>
+void ReadValue(J& j, T& out, JsonReadContext& ctx);
 
+// The merge below walks an object's keys in the order the parsed document keeps them.
+static_assert(std::is_same_v<Json::object_comparator_t, std::less<>> ||
+                  std::is_same_v<Json::object_comparator_t, std::less<std::string>>,
+              "record mapping expects objects ordered by key");
+
+/// A record's JSON keys: in field-table order, and sorted (with each key's table position).
 template <class T>
-constexpr bool HasKey(std::string_view key) {
+struct FieldKeys {
+  static constexpr size_t kCount = std::tuple_size_v<decltype(T::JsonFields())>;
+
+  static constexpr std::array<std::string_view, kCount> kInTableOrder = [] {
+    std::array<std::string_view, kCount> keys{};
+    std::apply(
+        [&](const auto&... f) {
+          size_t i = 0;
+          ((keys[i++] = std::string_view(f.key)), ...);
+        },
+        T::JsonFields());
+    return keys;
+  }();
+
+  static constexpr std::array<std::pair<std::string_view, size_t>, kCount> kSorted = [] {
+    std::array<std::pair<std::string_view, size_t>, kCount> keys{};
+    for (size_t i = 0; i < kCount; ++i) keys[i] = {kInTableOrder[i], i};
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }();
+
+  /// True when no key is listed twice (a key listed twice fills every member it is listed for).
+  static constexpr bool kUnique = [] {
+    for (size_t i = 1; i < kCount; ++i) {
+      if (kSorted[i - 1].first == kSorted[i].first) return false;
+    }
+    return true;
+  }();
+};
+
+// Reads the members whose values were found, in field-table order.
+template <class T, class J, size_t... I>
+void ReadFields(const std::array<J*, sizeof...(I)>& values, T& out, JsonReadContext& ctx,
+                std::index_sequence<I...>) {
   constexpr auto fields = T::JsonFields();
-  return std::apply([&](const auto&... f) { return ((key == f.key) || ...); }, fields);
+  (
+      [&] {
+        if (values[I] == nullptr) return;
+        ctx.PushKey(FieldKeys<T>::kInTableOrder[I]);
+        ReadValue(*values[I], out.*(std::get<I>(fields).member), ctx);
+        ctx.Pop();
+      }(),
+      ...);
 }
 
-template <class T>
-void ReadRecord(const Json& j, T& out, JsonReadContext& ctx) {
+template <class J, class T>
+void ReadRecord(J& j, T& out, JsonReadContext& ctx) {
   if (!j.is_object()) FailType("an object", j, ctx);
-  if (ctx.unknownKeys() == UnknownKeys::Reject) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (!HasKey<T>(it.key())) {
-        ctx.PushKey(it.key());
-        ctx.Fail("unknown key");
+  using Keys = FieldKeys<T>;
+  if constexpr (!Keys::kUnique && !std::is_const_v<J>) {
+    // One value read into two members must not be moved into the first.
+    ReadRecord(std::as_const(j), out, ctx);
+    return;
+  }
+  // One pass over the document's keys and the sorted field keys side by side finds every field's value
+  // and every key the record does not list. An unknown key fails before any field is read, naming the
+  // first one in key order.
+  using Object = std::conditional_t<std::is_const_v<J>, const Json::object_t, Json::object_t>;
+  std::array<J*, Keys::kCount> values{};
+  const bool reject = ctx.unknownKeys() == UnknownKeys::Reject;
+  size_t k = 0;
+  for (auto& [key, value] : j.template get_ref<Object&>()) {
+    const std::string_view name(key);
+    while (k < Keys::kCount && Keys::kSorted[k].first < name) ++k;
+    if (k < Keys::kCount && Keys::kSorted[k].first == name) {
+      // A key listed twice fills every member it is listed for.
+      for (size_t m = k; m < Keys::kCount && Keys::kSorted[m].first == name; ++m) {
+        values[Keys::kSorted[m].second] = &value;
       }
+    } else if (reject) {
+      ctx.PushKey(name);
+      ctx.Fail("unknown key");
     }
   }
-  constexpr auto fields = T::JsonFields();
-  std::apply(
-      [&](const auto&... f) {
-        (
-            [&] {
-              auto it = j.find(f.key);
-              if (it == j.end()) return;
-              ctx.PushKey(f.key);
-              ReadValue(*it, out.*(f.member), ctx);
-              ctx.Pop();
-            }(),
-            ...);
-      },
-      fields);
+  // Members are read in field-table order, so of two bad values the one listed first is reported.
+  ReadFields(values, out, ctx, std::make_index_sequence<Keys::kCount>{});
 }
 
-template <class T>
-void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
+template <class J, class T>
+void ReadValue(J& j, T& out, JsonReadContext& ctx) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) FailType("a boolean", j, ctx);
-    out = j.get<bool>();
+    out = j.template get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
     out = static_cast<T>(ReadInteger(j, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), ctx));
@@ -181,7 +253,7 @@ void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
     out = static_cast<T>(ReadInteger(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), ctx));
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) FailType("a number", j, ctx);
-    const double value = j.get<double>();
+    const double value = j.template get<double>();
     if (value > static_cast<double>(std::numeric_limits<T>::max()) ||
         value < -static_cast<double>(std::numeric_limits<T>::max())) {
       ctx.Fail("number out of range");
@@ -192,7 +264,11 @@ void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
       out.clear();
     } else {
       if (!j.is_string()) FailType("a string", j, ctx);
-      out = j.get_ref<const std::string&>();
+      if constexpr (std::is_const_v<J>) {
+        out = j.template get_ref<const std::string&>();
+      } else {
+        out = std::move(j.template get_ref<std::string&>());
+      }
     }
   } else if constexpr (IsVector<T>::value) {
     if (j.is_null()) {
@@ -200,19 +276,25 @@ void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
       return;
     }
     if (!j.is_array()) FailType("an array", j, ctx);
+    using Array = std::conditional_t<std::is_const_v<J>, const Json::array_t, Json::array_t>;
+    auto& elements = j.template get_ref<Array&>();
     T list;
-    list.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    list.reserve(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
       ctx.PushIndex(i);
-      if (j[i].is_null()) ctx.Fail("null in a list");
-      typename T::value_type element{};
+      if (elements[i].is_null()) ctx.Fail("null in a list");
       if constexpr (IsSharedPtr<typename T::value_type>::value) {
-        element = std::make_shared<typename T::value_type::element_type>();
-        ReadValue(j[i], *element, ctx);
+        auto element = std::make_shared<typename T::value_type::element_type>();
+        ReadValue(elements[i], *element, ctx);
+        list.push_back(std::move(element));
+      } else if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        bool element = false;
+        ReadValue(elements[i], element, ctx);
+        list.push_back(element);
       } else {
-        ReadValue(j[i], element, ctx);
+        // Read in place: a list of records (a level's waves) is not copied element by element.
+        ReadValue(elements[i], list.emplace_back(), ctx);
       }
-      list.push_back(std::move(element));
       ctx.Pop();
     }
     out = std::move(list);
@@ -303,7 +385,10 @@ template <class T>
 std::shared_ptr<T> MapJsonText(std::string_view text, const std::string& file,
                                UnknownKeys unknownKeys = UnknownKeys::Reject) {
   auto out = std::make_shared<T>();
-  FromJson(ParseJsonText(text, file), *out, file, unknownKeys);
+  // The parsed document is only read and then dropped, so its texts may be moved into the record.
+  Json document = ParseJsonText(text, file);
+  JsonReadContext ctx(file, unknownKeys);
+  json_detail::ReadValue(document, *out, ctx);
   return out;
 }
 
