@@ -62,14 +62,12 @@ void FailType(const char* what, const Json& j, JsonReadContext& ctx) {
 int64_t ReadInteger(const Json& j, int64_t lo, uint64_t hi, JsonReadContext& ctx) {
   if (j.is_number_unsigned()) {
     uint64_t v = j.get<uint64_t>();
-    if (v > hi) ctx.Fail("integer " + std::to_string(v) + " out of range");
+    if (!IntegerFits(v, hi)) ctx.Fail("integer " + std::to_string(v) + " out of range");
     return static_cast<int64_t>(v);
   }
   if (j.is_number_integer()) {
     int64_t v = j.get<int64_t>();
-    if (v < lo || (v >= 0 && static_cast<uint64_t>(v) > hi)) {
-      ctx.Fail("integer " + std::to_string(v) + " out of range");
-    }
+    if (!IntegerFits(v, lo, hi)) ctx.Fail("integer " + std::to_string(v) + " out of range");
     return v;
   }
   FailType("an integer", j, ctx);

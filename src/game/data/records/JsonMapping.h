@@ -26,16 +26,17 @@
 // Enumerations are numbers in JSON. Members may be bool,
 // integers, float/double, std::string, enumerations, records, std::vector of any of these, and
 // std::shared_ptr of any of these (null in JSON is an empty pointer).
+//
+// Text (`MapJsonText`, and the loaders built on it) is mapped as it is parsed by the event reader of
+// JsonSaxMapper.h; text that does not fit is read again as a document by the reader below, which
+// names the first fault. Both give the same record for every text that fits.
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,9 +45,10 @@
 #include <utility>
 #include <vector>
 
-namespace game::data {
+#include "game/data/records/JsonFieldTable.h"
+#include "game/data/records/JsonSaxMapper.h"
 
-using Json = nlohmann::json;
+namespace game::data {
 
 /// A content or save file that does not fit its record: names the file and the key path.
 class ContentError : public std::runtime_error {
@@ -60,31 +62,6 @@ class ContentError : public std::runtime_error {
  private:
   std::string file_;
   std::string key_;
-};
-
-/// One entry of a record's field table: the JSON key and the member it maps onto.
-template <class C, class M>
-struct JsonField {
-  const char* key;
-  M C::*member;
-};
-
-/// Makes a field-table entry; `key` is the exact JSON spelling.
-template <class C, class M>
-constexpr JsonField<C, M> Field(const char* key, M C::*member) {
-  return {key, member};
-}
-
-/// A struct with a field table.
-template <class T>
-concept JsonRecord = requires {
-  T::JsonFields();
-};
-
-/// What a read does with a JSON key that the record does not list.
-enum class UnknownKeys {
-  Reject,  ///< fail with "unknown key" (our shipped content)
-  Ignore,  ///< skip it (documents from outside the package, possibly from a newer version)
 };
 
 /// Where a read is inside its file, for error messages. It keeps the way down as a chain of (key,
@@ -129,19 +106,6 @@ class JsonReadContext {
 
 namespace json_detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
-template <class>
-inline constexpr bool kAlwaysFalse = false;
-
 /// The JSON type name of a value, for messages ("string", "number", ...).
 std::string TypeName(const Json& j);
 /// Reads an integer in [lo, hi] or fails.
@@ -155,43 +119,6 @@ Json FloatToJson(float value);
 // it throws away afterwards, as `Json`: then text values are moved out of it instead of copied.
 template <class J, class T>
 void ReadValue(J& j, T& out, JsonReadContext& ctx);
-
-// The merge below walks an object's keys in the order the parsed document keeps them.
-static_assert(std::is_same_v<Json::object_comparator_t, std::less<>> ||
-                  std::is_same_v<Json::object_comparator_t, std::less<std::string>>,
-              "record mapping expects objects ordered by key");
-
-/// A record's JSON keys: in field-table order, and sorted (with each key's table position).
-template <class T>
-struct FieldKeys {
-  static constexpr size_t kCount = std::tuple_size_v<decltype(T::JsonFields())>;
-
-  static constexpr std::array<std::string_view, kCount> kInTableOrder = [] {
-    std::array<std::string_view, kCount> keys{};
-    std::apply(
-        [&](const auto&... f) {
-          size_t i = 0;
-          ((keys[i++] = std::string_view(f.key)), ...);
-        },
-        T::JsonFields());
-    return keys;
-  }();
-
-  static constexpr std::array<std::pair<std::string_view, size_t>, kCount> kSorted = [] {
-    std::array<std::pair<std::string_view, size_t>, kCount> keys{};
-    for (size_t i = 0; i < kCount; ++i) keys[i] = {kInTableOrder[i], i};
-    std::sort(keys.begin(), keys.end());
-    return keys;
-  }();
-
-  /// True when no key is listed twice (a key listed twice fills every member it is listed for).
-  static constexpr bool kUnique = [] {
-    for (size_t i = 1; i < kCount; ++i) {
-      if (kSorted[i - 1].first == kSorted[i].first) return false;
-    }
-    return true;
-  }();
-};
 
 // Reads the members whose values were found, in field-table order.
 template <class T, class J, size_t... I>
@@ -385,6 +312,10 @@ template <class T>
 std::shared_ptr<T> MapJsonText(std::string_view text, const std::string& file,
                                UnknownKeys unknownKeys = UnknownKeys::Reject) {
   auto out = std::make_shared<T>();
+  if (json_detail::MapTextDirectly(text, *out, unknownKeys)) return out;
+  // Something does not fit: read the text again as a document from a fresh record, which names the
+  // first fault exactly (or maps what only the document reader maps, such as a key given twice).
+  out = std::make_shared<T>();
   // The parsed document is only read and then dropped, so its texts may be moved into the record.
   Json document = ParseJsonText(text, file);
   JsonReadContext ctx(file, unknownKeys);
