@@ -2,12 +2,12 @@
 // by the game's own loaders, against a bare JSON parse of the same text.
 //
 // (a) "loaders" is the start-up's path: the content holder reads its nineteen files through the
-//     resource store, the hub maps its tables (configuration, heroes, allies, items, enemies, level
-//     index, quests), the recipe, loot-box, castle, event and prize tables are mapped from the holder's
-//     texts as their managers do, the shop catalogues not held by the holder are read by resource
-//     path, and the packed files are read, unpacked and mapped: every stage the level index names
-//     through the level cache (emptied first), the tutorial, trial and mini-wave stages, the boss and
-//     skill lists and the English texts.
+//     resource store, the configuration is mapped as the hub maps it, the hub maps its tables
+//     (`GetGameData`: heroes, allies, items, enemies, level index, quests), the recipe, loot-box, castle,
+//     event and prize tables are mapped from the holder's texts as their managers do, the shop catalogues not
+//     held by the holder are read by resource path, and the packed files are read, unpacked and mapped: every
+//     stage the level index names through the level cache (emptied first), the tutorial, trial and mini-wave
+//     stages, the boss and skill lists and the English texts.
 // (b) "bare parse" is only `nlohmann::json::parse` of the JSON text of exactly the files (a) reads.
 //     The texts are read once before timing starts (whole file, std::ifstream) and the packed ones
 //     decoded once with `StringToolbox::Base64ZipDecodeString`; so (b) holds no disk read, no
@@ -60,7 +60,8 @@ void Keep(T&& value) {
   benchmark::DoNotOptimize(value);
 }
 
-// Shop catalogues read by resource path rather than from the holder.
+// Shop catalogues read by resource path rather than from the holder (each mapped onto its record in
+// `LoadThroughLoaders`).
 constexpr const char* kPlainResources[] = {"BlackMarket", "IAPConfig", "SpecialPack", "DailyGift"};
 // Packed files besides the stages of the level index.
 constexpr const char* kPackedStages[] = {"Level/Level_0_0", "Level/Level_1_0", "Level/MiniWave_1_0"};
