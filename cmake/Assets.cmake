@@ -1,14 +1,30 @@
-# Builds build/assets/ from content/: readable JSON is copied as it is; Content.cmake adds the
-# generated and packed files, Database.cmake the packaged database.
+# Builds build/assets/ from content/: readable JSON ships as plain files, minified by
+# build/tools/contentpack (the spaces and line breaks between tokens left out, which the game's start-up
+# would otherwise parse past; the readable source stays in content/). Content.cmake adds the generated
+# and packed files, Database.cmake the packaged database.
 file(GLOB_RECURSE CONTENT_JSON CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/content" "${CMAKE_SOURCE_DIR}/content/*.json")
 # The generator's tables and the sources of packed files are built by Content.cmake, not copied.
 list(FILTER CONTENT_JSON EXCLUDE REGEX "^(levels|packed)/")
+
+# Adds the command that ships the JSON file `in` as the plain asset `out`.
+function(stonewatch_plain_json in out)
+  get_filename_component(out_dir "${out}" DIRECTORY)
+  if(TARGET contentpack)
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+      COMMAND contentpack minify "${in}" "${out}"
+      DEPENDS contentpack "${in}" VERBATIM)
+  else()
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${in}" "${out}"
+      DEPENDS "${in}" VERBATIM)
+  endif()
+endfunction()
+
 set(ASSET_OUTPUTS "")
 foreach(rel ${CONTENT_JSON})
   set(out "${STONEWATCH_ASSETS_DIR}/${rel}")
-  add_custom_command(OUTPUT "${out}"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/content/${rel}" "${out}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/content/${rel}" VERBATIM)
+  stonewatch_plain_json("${CMAKE_SOURCE_DIR}/content/${rel}" "${out}")
   list(APPEND ASSET_OUTPUTS "${out}")
 endforeach()
 add_custom_target(stonewatch_assets ALL DEPENDS ${ASSET_OUTPUTS})

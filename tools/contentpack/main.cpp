@@ -2,6 +2,8 @@
 //
 //   contentpack pack IN OUT         UTF-8 JSON text -> packed text (Base64 of a level-9 zlib stream)
 //   contentpack unpack IN OUT       packed text -> JSON text
+//   contentpack minify IN OUT       JSON text -> the same JSON without the spaces and line breaks
+//                                   between tokens (shipped plain files parse faster without them)
 //   contentpack check FILE CLASS    maps a plain or packed file onto CLASS; prints the first error
 //                                   (keys must be spelt exactly: a key CLASS does not know is an error)
 //
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "JsonMinifier.h"
 #include "game/data/records/ContentClasses.h"
 #include "game/data/records/FileUtils.h"
 #include "game/data/records/JsonMapping.h"
@@ -24,7 +27,7 @@ namespace {
 using game::data::ContentClasses;
 
 int Usage() {
-  std::cerr << "usage: contentpack pack IN OUT | unpack IN OUT | check FILE CLASS\n"
+  std::cerr << "usage: contentpack pack IN OUT | unpack IN OUT | minify IN OUT | check FILE CLASS\n"
                "classes:";
   for (const auto& name : ContentClasses::Names()) std::cerr << ' ' << name;
   std::cerr << '\n';
@@ -61,6 +64,13 @@ int Unpack(const std::string& in, const std::string& out) {
   return 0;
 }
 
+int Minify(const std::string& in, const std::string& out) {
+  const std::string text = ReadFile(in);
+  game::data::ParseJsonText(text, in);  // the minifier relies on one well-formed document
+  WriteFile(out, contentpack::MinifyJson(text));
+  return 0;
+}
+
 int Check(const std::string& file, const std::string& className) {
   if (!ContentClasses::Has(className)) {
     std::cerr << "contentpack: unknown record class \"" << className << "\"\n";
@@ -81,6 +91,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "pack") return Pack(argv[2], argv[3]);
     if (command == "unpack") return Unpack(argv[2], argv[3]);
+    if (command == "minify") return Minify(argv[2], argv[3]);
     if (command == "check") return Check(argv[2], argv[3]);
   } catch (const std::exception& e) {
     std::cerr << "contentpack: " << e.what() << '\n';

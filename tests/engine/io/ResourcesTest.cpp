@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 
 #include "engine/io/Resources.h"
 
@@ -89,6 +91,102 @@ TEST_F(ResourcesTest, LinkInsideTheRootThatPointsOutsideIsRefused) {
   EXPECT_EQ("fine", Resources::LoadText("fine"));
   EXPECT_THROW(Resources::LoadText("Escape/secret"), InvalidResourcePath);
   fs::remove_all(base);
+}
+
+// A scratch folder for tests that lay out their own assets, links included.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : base_(fs::temp_directory_path() / ("stonewatch-res-scratch-" + std::to_string(::getpid()))) {
+    fs::remove_all(base_);
+    fs::create_directories(base_);
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    fs::remove_all(base_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const fs::path& base() const { return base_; }
+  void Write(const fs::path& relative, const std::string& bytes) const {
+    fs::create_directories((base_ / relative).parent_path());
+    std::ofstream(base_ / relative, std::ios::binary) << bytes;
+  }
+
+ private:
+  fs::path base_;
+};
+
+// Links are followed wherever they are, but whatever they lead to must lie inside the assets folder:
+// the file itself, a folder on the way, and the root reached through a link of its own.
+TEST_F(ResourcesTest, LinksAreReadWhenTheyStayInsideAndRefusedWhenTheyLeadOut) {
+  ScratchFolder scratch;
+  const fs::path real = scratch.base() / "real";
+  scratch.Write("real/Data/inner.txt", "inner");
+  scratch.Write("outside/secret.txt", "secret");
+  fs::create_directory_symlink(real / "Data", real / "Alias");
+  fs::create_symlink(real / "Data" / "inner.txt", real / "same.txt");
+  fs::create_directory_symlink(scratch.base() / "outside", real / "Escape");
+  fs::create_symlink(scratch.base() / "outside" / "secret.txt", real / "leak.txt");
+  fs::create_directory_symlink(real, scratch.base() / "root");
+
+  struct Case {
+    const char* path;
+    const char* text;  // null: refused as leading out of the assets folder
+  };
+  const Case cases[] = {
+      {"Data/inner", "inner"},    {"Alias/inner", "inner"}, {"same", "inner"},
+      {"Escape/secret", nullptr}, {"leak", nullptr},
+  };
+  for (const fs::path& root : {real, scratch.base() / "root"}) {
+    Resources::SetRoot(root);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(root.string() + " " + c.path);
+      if (c.text) {
+        EXPECT_EQ(c.text, Resources::LoadText(c.path));
+      } else {
+        EXPECT_THROW(Resources::LoadText(c.path), InvalidResourcePath);
+        EXPECT_THROW(Resources::TryLoadText(c.path), InvalidResourcePath);
+        EXPECT_THROW(Resources::LoadBytes(std::string(c.path) + ".txt"), InvalidResourcePath);
+      }
+    }
+  }
+}
+
+// The root is looked up once and kept until the store is pointed elsewhere; a root that does not
+// exist yet is looked at again when it has appeared (here as a link to the real folder).
+TEST_F(ResourcesTest, ANewRootIsSeenAtOnceAndARootThatAppearsLaterIsCheckedAsItIs) {
+  ScratchFolder scratch;
+  scratch.Write("a/name.txt", "from a");
+  scratch.Write("b/name.txt", "from b");
+  Resources::SetRoot(scratch.base() / "a");
+  EXPECT_EQ("from a", Resources::LoadText("name"));
+  Resources::SetRoot(scratch.base() / "b");
+  EXPECT_EQ("from b", Resources::LoadText("name"));
+  Resources::SetRoot(scratch.base() / "a");
+  EXPECT_EQ("from a", Resources::LoadText("name"));
+
+  const fs::path later = scratch.base() / "later";
+  Resources::SetRoot(later);
+  EXPECT_FALSE(Resources::TryLoadText("Inner/name").has_value());
+  fs::create_directory_symlink(scratch.base() / "a", scratch.base() / "a" / "Inner");
+  fs::create_directory_symlink(scratch.base() / "a", later);
+  EXPECT_EQ("from a", Resources::LoadText("Inner/name"));
+}
+
+TEST_F(ResourcesTest, ReadsWholeFilesOfAnySizeByteForByte) {
+  ScratchFolder scratch;
+  std::string large;
+  for (int i = 0; i < 70000; ++i) large.push_back(static_cast<char>(i * 31 % 256));
+  const std::string files[] = {"", "x", std::string("a\r\nb\0c\n", 7), large};
+  for (size_t i = 0; i < std::size(files); ++i) scratch.Write("f" + std::to_string(i) + ".bytes", files[i]);
+  Resources::SetRoot(scratch.base());
+  for (size_t i = 0; i < std::size(files); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(files[i], Resources::LoadBytes("f" + std::to_string(i) + ".bytes"));
+    EXPECT_EQ(files[i], Resources::LoadText("f" + std::to_string(i)));
+  }
 }
 
 TEST_F(ResourcesTest, RootComesFromTheEnvironmentElseTheBuildFolder) {

@@ -71,6 +71,28 @@ TEST_F(ContentPackTest, CheckReportsTheFirstErrorWithFileAndKey) {
   EXPECT_NE(errors_.find("[1].skilID"), std::string::npos) << errors_;
 }
 
+// Shipped plain files are minified: only the whitespace between tokens goes; texts keep their spaces,
+// escapes and letters, numbers their spelling, and the result still fits its record.
+TEST_F(ContentPackTest, MinifyDropsOnlyTheWhitespaceBetweenTokens) {
+  const std::string text =
+      "\t{\r\n  \"LevelDescription\" : \"Cổng  đá \\\"gate\\\" \\\\ { [ ] } , : \\t\",\n"
+      "  \"easyFactor\": 1.0 , \"hardFactor\" :2e0,\n  \"listWaveLevel\": [ { \"waveID\" : -0 } , {} ],\n"
+      "  \"listEnemyGoal\" : [ { \"enemyName\" : \"back\\\\\" } ]\n}\n";
+  const std::string minified =
+      "{\"LevelDescription\":\"Cổng  đá \\\"gate\\\" \\\\ { [ ] } , : \\t\",\"easyFactor\":1.0,"
+      "\"hardFactor\":2e0,\"listWaveLevel\":[{\"waveID\":-0},{}],\"listEnemyGoal\":[{\"enemyName\":"
+      "\"back\\\\\"}]}";
+  Write("level.json", text);
+  ASSERT_EQ(Run("minify " + Path("level.json") + " " + Path("min.json")), 0) << errors_;
+  EXPECT_EQ(Read(dir_ / "min.json"), minified);
+  EXPECT_EQ(Run("check " + Path("min.json") + " LevelModel"), 0) << errors_;
+
+  Write("broken.json", "{\"id\": 1,");
+  EXPECT_EQ(Run("minify " + Path("broken.json") + " " + Path("out.json")), 1);
+  EXPECT_NE(errors_.find("broken.json"), std::string::npos) << errors_;
+  EXPECT_FALSE(fs::exists(dir_ / "out.json"));
+}
+
 TEST_F(ContentPackTest, RefusesBadInput) {
   Write("broken.json", "{\"id\":");
   EXPECT_EQ(Run("pack " + Path("broken.json") + " " + Path("out.txt")), 1);

@@ -15,23 +15,17 @@ std::string ErrorText(const std::string& file, const std::string& key, const std
 ContentError::ContentError(std::string file, std::string key, const std::string& message)
     : std::runtime_error(ErrorText(file, key, message)), file_(std::move(file)), key_(std::move(key)) {}
 
-void JsonReadContext::PushKey(std::string_view key) {
-  if (path_.empty()) {
-    path_.emplace_back(key);
-  } else {
-    path_.push_back("." + std::string(key));
-  }
-}
-
-void JsonReadContext::PushIndex(size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
-
-void JsonReadContext::Pop() {
-  if (!path_.empty()) path_.pop_back();
-}
-
 std::string JsonReadContext::Path() const {
   std::string path;
-  for (const auto& part : path_) path += part;
+  for (size_t n = 0; n < path_.size(); ++n) {
+    const Frame& frame = path_[n];
+    if (frame.key.data() == nullptr) {
+      path += "[" + std::to_string(frame.index) + "]";
+    } else {
+      if (n > 0) path += '.';
+      path += frame.key;
+    }
+  }
   return path;
 }
 
@@ -68,14 +62,12 @@ void FailType(const char* what, const Json& j, JsonReadContext& ctx) {
 int64_t ReadInteger(const Json& j, int64_t lo, uint64_t hi, JsonReadContext& ctx) {
   if (j.is_number_unsigned()) {
     uint64_t v = j.get<uint64_t>();
-    if (v > hi) ctx.Fail("integer " + std::to_string(v) + " out of range");
+    if (!IntegerFits(v, hi)) ctx.Fail("integer " + std::to_string(v) + " out of range");
     return static_cast<int64_t>(v);
   }
   if (j.is_number_integer()) {
     int64_t v = j.get<int64_t>();
-    if (v < lo || (v >= 0 && static_cast<uint64_t>(v) > hi)) {
-      ctx.Fail("integer " + std::to_string(v) + " out of range");
-    }
+    if (!IntegerFits(v, lo, hi)) ctx.Fail("integer " + std::to_string(v) + " out of range");
     return v;
   }
   FailType("an integer", j, ctx);

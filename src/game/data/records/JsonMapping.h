@@ -26,13 +26,17 @@
 // Enumerations are numbers in JSON. Members may be bool,
 // integers, float/double, std::string, enumerations, records, std::vector of any of these, and
 // std::shared_ptr of any of these (null in JSON is an empty pointer).
+//
+// Text (`MapJsonText`, and the loaders built on it) is mapped as it is parsed by the event reader of
+// JsonSaxMapper.h; text that does not fit is read again as a document by the reader below, which
+// names the first fault. Both give the same record for every text that fits.
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,9 +45,10 @@
 #include <utility>
 #include <vector>
 
-namespace game::data {
+#include "game/data/records/JsonFieldTable.h"
+#include "game/data/records/JsonSaxMapper.h"
 
-using Json = nlohmann::json;
+namespace game::data {
 
 /// A content or save file that does not fit its record: names the file and the key path.
 class ContentError : public std::runtime_error {
@@ -59,42 +64,23 @@ class ContentError : public std::runtime_error {
   std::string key_;
 };
 
-/// One entry of a record's field table: the JSON key and the member it maps onto.
-template <class C, class M>
-struct JsonField {
-  const char* key;
-  M C::*member;
-};
-
-/// Makes a field-table entry; `key` is the exact JSON spelling.
-template <class C, class M>
-constexpr JsonField<C, M> Field(const char* key, M C::*member) {
-  return {key, member};
-}
-
-/// A struct with a field table.
-template <class T>
-concept JsonRecord = requires {
-  T::JsonFields();
-};
-
-/// What a read does with a JSON key that the record does not list.
-enum class UnknownKeys {
-  Reject,  ///< fail with "unknown key" (our shipped content)
-  Ignore,  ///< skip it (documents from outside the package, possibly from a newer version)
-};
-
-/// Where a read is inside its file, for error messages.
+/// Where a read is inside its file, for error messages. It keeps the way down as a chain of (key,
+/// index) frames and writes the key path out only when a read fails, since almost every read succeeds.
 class JsonReadContext {
  public:
   explicit JsonReadContext(std::string file, UnknownKeys unknownKeys = UnknownKeys::Reject)
-      : file_(std::move(file)), unknownKeys_(unknownKeys) {}
-  /// Enters an object key.
-  void PushKey(std::string_view key);
+      : file_(std::move(file)), unknownKeys_(unknownKeys) {
+    path_.reserve(kUsualDepth);
+  }
+  /// Enters an object key; the key's text must stay alive until the matching `Pop` (a field table's
+  /// key or a key of the document being read).
+  void PushKey(std::string_view key) { path_.push_back({key, 0}); }
   /// Enters an array element.
-  void PushIndex(size_t index);
+  void PushIndex(size_t index) { path_.push_back({{}, index}); }
   /// Leaves the innermost key or element.
-  void Pop();
+  void Pop() {
+    if (!path_.empty()) path_.pop_back();
+  }
   /// The key path as text ("a.b[2].c").
   std::string Path() const;
   /// Throws a `ContentError` at the current path.
@@ -104,25 +90,21 @@ class JsonReadContext {
   UnknownKeys unknownKeys() const { return unknownKeys_; }
 
  private:
+  // Deep enough for the deepest content record (a level's waves of enemies, a hero's skills).
+  static constexpr size_t kUsualDepth = 16;
+
+  // An element frame has no key text (a null data pointer); a key frame ignores `index`.
+  struct Frame {
+    std::string_view key;
+    size_t index;
+  };
+
   std::string file_;
   UnknownKeys unknownKeys_;
-  std::vector<std::string> path_;
+  std::vector<Frame> path_;
 };
 
 namespace json_detail {
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
-template <class>
-inline constexpr bool kAlwaysFalse = false;
 
 /// The JSON type name of a value, for messages ("string", "number", ...).
 std::string TypeName(const Json& j);
@@ -133,47 +115,64 @@ int64_t ReadInteger(const Json& j, int64_t lo, uint64_t hi, JsonReadContext& ctx
 /// A float written with the fewest digits that read back to the same float.
 Json FloatToJson(float value);
 
-template <class T>
-void ReadValue(const Json& j, T& out, JsonReadContext& ctx);
+// The readers below take the document as `const Json` or, when the loader owns a parsed document
+// it throws away afterwards, as `Json`: then text values are moved out of it instead of copied.
+template <class J, class T>
+void ReadValue(J& j, T& out, JsonReadContext& ctx);
 
-template <class T>
-constexpr bool HasKey(std::string_view key) {
+// Reads the members whose values were found, in field-table order.
+template <class T, class J, size_t... I>
+void ReadFields(const std::array<J*, sizeof...(I)>& values, T& out, JsonReadContext& ctx,
+                std::index_sequence<I...>) {
   constexpr auto fields = T::JsonFields();
-  return std::apply([&](const auto&... f) { return ((key == f.key) || ...); }, fields);
+  (
+      [&] {
+        if (values[I] == nullptr) return;
+        ctx.PushKey(FieldKeys<T>::kInTableOrder[I]);
+        ReadValue(*values[I], out.*(std::get<I>(fields).member), ctx);
+        ctx.Pop();
+      }(),
+      ...);
 }
 
-template <class T>
-void ReadRecord(const Json& j, T& out, JsonReadContext& ctx) {
+template <class J, class T>
+void ReadRecord(J& j, T& out, JsonReadContext& ctx) {
   if (!j.is_object()) FailType("an object", j, ctx);
-  if (ctx.unknownKeys() == UnknownKeys::Reject) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (!HasKey<T>(it.key())) {
-        ctx.PushKey(it.key());
-        ctx.Fail("unknown key");
+  using Keys = FieldKeys<T>;
+  if constexpr (!Keys::kUnique && !std::is_const_v<J>) {
+    // One value read into two members must not be moved into the first.
+    ReadRecord(std::as_const(j), out, ctx);
+    return;
+  }
+  // One pass over the document's keys and the sorted field keys side by side finds every field's value
+  // and every key the record does not list. An unknown key fails before any field is read, naming the
+  // first one in key order.
+  using Object = std::conditional_t<std::is_const_v<J>, const Json::object_t, Json::object_t>;
+  std::array<J*, Keys::kCount> values{};
+  const bool reject = ctx.unknownKeys() == UnknownKeys::Reject;
+  size_t k = 0;
+  for (auto& [key, value] : j.template get_ref<Object&>()) {
+    const std::string_view name(key);
+    while (k < Keys::kCount && Keys::kSorted[k].first < name) ++k;
+    if (k < Keys::kCount && Keys::kSorted[k].first == name) {
+      // A key listed twice fills every member it is listed for.
+      for (size_t m = k; m < Keys::kCount && Keys::kSorted[m].first == name; ++m) {
+        values[Keys::kSorted[m].second] = &value;
       }
+    } else if (reject) {
+      ctx.PushKey(name);
+      ctx.Fail("unknown key");
     }
   }
-  constexpr auto fields = T::JsonFields();
-  std::apply(
-      [&](const auto&... f) {
-        (
-            [&] {
-              auto it = j.find(f.key);
-              if (it == j.end()) return;
-              ctx.PushKey(f.key);
-              ReadValue(*it, out.*(f.member), ctx);
-              ctx.Pop();
-            }(),
-            ...);
-      },
-      fields);
+  // Members are read in field-table order, so of two bad values the one listed first is reported.
+  ReadFields(values, out, ctx, std::make_index_sequence<Keys::kCount>{});
 }
 
-template <class T>
-void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
+template <class J, class T>
+void ReadValue(J& j, T& out, JsonReadContext& ctx) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) FailType("a boolean", j, ctx);
-    out = j.get<bool>();
+    out = j.template get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
     out = static_cast<T>(ReadInteger(j, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), ctx));
@@ -181,7 +180,7 @@ void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
     out = static_cast<T>(ReadInteger(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), ctx));
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) FailType("a number", j, ctx);
-    const double value = j.get<double>();
+    const double value = j.template get<double>();
     if (value > static_cast<double>(std::numeric_limits<T>::max()) ||
         value < -static_cast<double>(std::numeric_limits<T>::max())) {
       ctx.Fail("number out of range");
@@ -192,7 +191,11 @@ void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
       out.clear();
     } else {
       if (!j.is_string()) FailType("a string", j, ctx);
-      out = j.get_ref<const std::string&>();
+      if constexpr (std::is_const_v<J>) {
+        out = j.template get_ref<const std::string&>();
+      } else {
+        out = std::move(j.template get_ref<std::string&>());
+      }
     }
   } else if constexpr (IsVector<T>::value) {
     if (j.is_null()) {
@@ -200,19 +203,25 @@ void ReadValue(const Json& j, T& out, JsonReadContext& ctx) {
       return;
     }
     if (!j.is_array()) FailType("an array", j, ctx);
+    using Array = std::conditional_t<std::is_const_v<J>, const Json::array_t, Json::array_t>;
+    auto& elements = j.template get_ref<Array&>();
     T list;
-    list.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    list.reserve(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
       ctx.PushIndex(i);
-      if (j[i].is_null()) ctx.Fail("null in a list");
-      typename T::value_type element{};
+      if (elements[i].is_null()) ctx.Fail("null in a list");
       if constexpr (IsSharedPtr<typename T::value_type>::value) {
-        element = std::make_shared<typename T::value_type::element_type>();
-        ReadValue(j[i], *element, ctx);
+        auto element = std::make_shared<typename T::value_type::element_type>();
+        ReadValue(elements[i], *element, ctx);
+        list.push_back(std::move(element));
+      } else if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        bool element = false;
+        ReadValue(elements[i], element, ctx);
+        list.push_back(element);
       } else {
-        ReadValue(j[i], element, ctx);
+        // Read in place: a list of records (a level's waves) is not copied element by element.
+        ReadValue(elements[i], list.emplace_back(), ctx);
       }
-      list.push_back(std::move(element));
       ctx.Pop();
     }
     out = std::move(list);
@@ -303,7 +312,14 @@ template <class T>
 std::shared_ptr<T> MapJsonText(std::string_view text, const std::string& file,
                                UnknownKeys unknownKeys = UnknownKeys::Reject) {
   auto out = std::make_shared<T>();
-  FromJson(ParseJsonText(text, file), *out, file, unknownKeys);
+  if (json_detail::MapTextDirectly(text, *out, unknownKeys)) return out;
+  // Something does not fit: read the text again as a document from a fresh record, which names the
+  // first fault exactly (or maps what only the document reader maps, such as a key given twice).
+  out = std::make_shared<T>();
+  // The parsed document is only read and then dropped, so its texts may be moved into the record.
+  Json document = ParseJsonText(text, file);
+  JsonReadContext ctx(file, unknownKeys);
+  json_detail::ReadValue(document, *out, ctx);
   return out;
 }
 

@@ -44,8 +44,9 @@ std::string StringToolbox::Base64EncodeByteArray(std::string_view bytes) {
 }
 
 std::string StringToolbox::Base64DecodeByteArray(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3 + 3);
+  // Every group of four characters gives at most three bytes; the buffer is cut to what was written.
+  std::string bytes((text.size() + 3) / 4 * 3, '\0');
+  char* out = bytes.data();
   int idx[4] = {0, 0, 0, 0};
   for (size_t i = 0; i < text.size(); i += 4) {
     // A short last group keeps the indices of the group before it for its missing positions.
@@ -56,14 +57,13 @@ std::string StringToolbox::Base64DecodeByteArray(std::string_view text) {
     const uint32_t i1 = static_cast<uint32_t>(idx[1]);
     const uint32_t i2 = static_cast<uint32_t>(idx[2]);
     const uint32_t i3 = static_cast<uint32_t>(idx[3]);
-    const uint32_t out[3] = {((i0 << 2) | ((i1 >> 4) & 3u)) & 0xFFu,
-                             (((i1 << 4) & 0xFFu) | ((i2 >> 2) & 0x0Fu)) & 0xFFu,
-                             (((i2 << 6) & 0xFFu) + i3) & 0xFFu};
-    for (int k = 0; k < 3; ++k) {
-      if (idx[k + 1] == kPadIndex) break;
-      bytes.push_back(static_cast<char>(out[k]));
-    }
+    out[0] = static_cast<char>(((i0 << 2) | ((i1 >> 4) & 3u)) & 0xFFu);
+    out[1] = static_cast<char>((((i1 << 4) & 0xFFu) | ((i2 >> 2) & 0x0Fu)) & 0xFFu);
+    out[2] = static_cast<char>((((i2 << 6) & 0xFFu) + i3) & 0xFFu);
+    // A pad ends the group: the bytes before the first pad count, the rest is overwritten next.
+    out += idx[1] == kPadIndex ? 0 : idx[2] == kPadIndex ? 1 : idx[3] == kPadIndex ? 2 : 3;
   }
+  bytes.resize(static_cast<size_t>(out - bytes.data()));
   return bytes;
 }
 
@@ -72,15 +72,16 @@ std::string StringToolbox::Decompress(std::string_view zlibBytes) {
   if (inflateInit(&stream) != Z_OK) throw PackedTextError("zlib: cannot start inflating");
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zlibBytes.data()));
   stream.avail_in = static_cast<uInt>(zlibBytes.size());
-  std::string result;
-  std::array<char, kInflateChunk> chunk;
+  // Inflated straight into the result, which grows as needed; content text packs to about a fifth.
+  std::string result(zlibBytes.size() * 6 + kInflateChunk, '\0');
+  size_t produced = 0;
   int status = Z_OK;
   while (status != Z_STREAM_END) {
-    stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-    stream.avail_out = static_cast<uInt>(chunk.size());
+    if (result.size() - produced < kInflateChunk) result.resize(result.size() * 2);
+    stream.next_out = reinterpret_cast<Bytef*>(result.data() + produced);
+    stream.avail_out = static_cast<uInt>(result.size() - produced);
     status = inflate(&stream, Z_NO_FLUSH);
-    const size_t produced = chunk.size() - stream.avail_out;
-    result.append(chunk.data(), produced);
+    produced = result.size() - stream.avail_out;
     if (status == Z_STREAM_END) break;
     if (status == Z_BUF_ERROR && stream.avail_in == 0) {
       inflateEnd(&stream);
@@ -93,6 +94,7 @@ std::string StringToolbox::Decompress(std::string_view zlibBytes) {
     }
   }
   inflateEnd(&stream);
+  result.resize(produced);
   return result;
 }
 

@@ -29,7 +29,7 @@ class StringToolbox {
   /// Bytes of Base64 text. Rejects nothing: a character outside the alphabet reads as index −1 and a
   /// short last group borrows the indices of the group before it.
   static std::string Base64DecodeByteArray(std::string_view text);
-  /// The inflated bytes of a zlib stream, read in 4096-byte chunks up to the stream's end marker
+  /// The inflated bytes of a zlib stream up to the stream's end marker
   /// (bytes after it are ignored); throws `PackedTextError` on a damaged or cut-short stream.
   static std::string Decompress(std::string_view zlibBytes);
   /// One zlib stream of the whole input at compression level 9.

@@ -5,6 +5,7 @@
 #include "game/data/records/JsonMapping.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListCharacter.h"
+#include "game/data/records/SkillModel.h"
 
 namespace game::data {
 namespace {
@@ -72,6 +73,97 @@ TEST(JsonMappingTest, UnknownKeysFailByDefaultAndAreSkippedWhenTheReadIgnoresThe
   ExpectMappingError<LevelModel>(text, "newKey", "unknown key");
   ExpectMappingError<LevelModel>(R"({"listWaveLevel":[{"waveID":2,"later":true}]})", "listWaveLevel[0].later",
                                  "unknown key");
+}
+
+// Which error a document with several faults reports, and the key path it names, for faults at
+// every depth and at keys that sort before, between and after the record's own keys.
+TEST(JsonMappingTest, ReportsTheSameFirstFaultAtTheSameKeyPath) {
+  struct Case {
+    const char* text;
+    const char* key;
+    const char* what;
+  };
+  const Case cases[] = {
+      // An unknown key fails before any value is read, wherever it sorts.
+      {R"({"id":"1","zz":1})", "zz", "unknown key"},
+      {R"({"AAA":1,"id":"1"})", "AAA", "unknown key"},
+      {R"({"id":1,"idx":2,"zoneId":"3"})", "idx", "unknown key"},
+      {R"({"zoneId":"3","LevelDescriptionX":1})", "LevelDescriptionX", "unknown key"},
+      // Of two unknown keys the first in key order is named.
+      {R"({"zb":1,"za":1,"id":1})", "za", "unknown key"},
+      // Of two bad values the one the record lists first is named ("zoneId" before "LevelDescription").
+      {R"({"LevelDescription":5,"zoneId":"3"})", "zoneId", "expected an integer, got a string"},
+      // Paths after siblings that mapped cleanly, and deep inside lists.
+      {R"({"listWaveLevel":[{"waveID":1},{"listEnemy":[{},{"posX":"left"}]}]})",
+       "listWaveLevel[1].listEnemy[1].posX", "expected an integer, got a string"},
+      {R"({"listEnemyGoal":[{"enemyID":1}],"listWaveLevel":[{},{},{"listEnemy":[{"what":0}]}]})",
+       "listWaveLevel[2].listEnemy[0].what", "unknown key"},
+      {R"({"listWaveLevel":[{"listEnemy":[{"posX":1}]},{"listEnemy":null},{"listEnemy":[null]}]})",
+       "listWaveLevel[2].listEnemy[0]", "null in a list"},
+  };
+  for (const Case& c : cases) ExpectMappingError<LevelModel>(c.text, c.key, c.what);
+
+  // A list at the top of the document starts its path with the element.
+  try {
+    MapJsonText<std::vector<SkillModel>>(R"([{"skillID":1},{"skillID":"two"}])", "Level/ListSkill");
+    ADD_FAILURE() << "no error for a skill id that is text";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.key(), "[1].skillID");
+    EXPECT_STREQ(e.what(), "Level/ListSkill: key \"[1].skillID\": expected an integer, got a string");
+  }
+}
+
+// Every key a record lists is found whatever its place among the document's keys.
+TEST(JsonMappingTest, ReadsEveryListedKeyOfAFullDocument) {
+  LevelModel level;
+  level.id = 7;
+  level.zoneId = 3;
+  level.LevelDescription = "A long description that does not fit in a short string buffer";
+  level.bonusGem1star = 4;
+  level.listWaveLevel.resize(2);
+  level.listWaveLevel[1].waveID = 9;
+  level.listWaveLevel[1].listEnemy.resize(1);
+  level.listWaveLevel[1].listEnemy[0].spritePath = "Enemies/Gnoll";
+  const Json written = ToJson(level);
+  auto again = MapJsonText<LevelModel>(written.dump(), "f");
+  EXPECT_EQ(ToJson(*again), written);
+  EXPECT_EQ(again->LevelDescription, level.LevelDescription);
+  EXPECT_EQ(again->listWaveLevel[1].listEnemy[0].spritePath, "Enemies/Gnoll");
+}
+
+// A parsed document handed to the mapping stays as it was: only a loader's own throw-away document
+// gives up its texts.
+TEST(JsonMappingTest, MappingAParsedDocumentLeavesItIntact) {
+  const Json document = Json::parse(
+      R"({"listCharacters":[{"name":"A hero's name well past the short-string size","skillList":[{"skillID":1}]}]})");
+  const Json before = document;
+  auto first = FromJson<ListCharacter>(document, "f");
+  auto second = FromJson<ListCharacter>(document, "f");
+  EXPECT_EQ(document, before);
+  ASSERT_EQ(second.listCharacters.size(), 1u);
+  EXPECT_EQ(second.listCharacters[0]->name, "A hero's name well past the short-string size");
+  EXPECT_EQ(first.listCharacters[0]->name, second.listCharacters[0]->name);
+}
+
+// A record that lists one key for two members fills both from the one value.
+struct TwoNamesForOneKey {
+  std::string shown;
+  std::string kept;
+  int32_t id = 0;
+  static constexpr auto JsonFields() {
+    return std::tuple{Field("name", &TwoNamesForOneKey::shown), Field("id", &TwoNamesForOneKey::id),
+                      Field("name", &TwoNamesForOneKey::kept)};
+  }
+};
+
+TEST(JsonMappingTest, AKeyListedTwiceFillsBothMembers) {
+  auto record = MapJsonText<TwoNamesForOneKey>(
+      R"({"id":2,"name":"Long enough to live outside the string itself"})", "f");
+  EXPECT_EQ(record->shown, "Long enough to live outside the string itself");
+  EXPECT_EQ(record->kept, record->shown);
+  EXPECT_EQ(record->id, 2);
+  ExpectMappingError<TwoNamesForOneKey>(R"({"name":1})", "name", "expected a string");
+  ExpectMappingError<TwoNamesForOneKey>(R"({"names":"x"})", "names", "unknown key");
 }
 
 TEST(JsonMappingTest, TextThatIsNotOneJsonDocumentFails) {
