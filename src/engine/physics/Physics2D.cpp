@@ -29,15 +29,20 @@ std::vector<PhysicsWorld*> Worlds() {
 }
 
 std::vector<Collider2D*> Run(const PhysicsWorld::QueryShape& shape, int layerMask, std::string_view tag) {
-  std::vector<Collider2D*> found;
+  thread_local std::vector<PhysicsWorld::Found> found;
+  found.clear();
   for (PhysicsWorld* world : Worlds()) {
-    world->SyncTransforms();
+    world->SyncMoved();
     world->Query(shape, layerMask, tag, found);
   }
   std::sort(found.begin(), found.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
+            [](const PhysicsWorld::Found& a, const PhysicsWorld::Found& b) { return a.id < b.id; });
+  std::vector<Collider2D*> out;
+  out.reserve(found.size());
+  for (const PhysicsWorld::Found& f : found) {
+    if (out.empty() || out.back() != f.collider) out.push_back(f.collider);
+  }
+  return out;
 }
 
 }  // namespace
