@@ -17,16 +17,22 @@ std::array<uint32_t, LayerMask::kLayerCount>& IgnoreTable() {
   return table;
 }
 
-std::vector<PhysicsWorld*> Worlds() {
-  std::vector<PhysicsWorld*> worlds;
-  App* app = App::TryCurrent();
-  if (!app) return worlds;
-  PhysicsWorld::AdoptHomeless();
-  for (Scene* scene : app->loadedScenes()) {
-    if (PhysicsWorld* world = scene->GetSystem<PhysicsWorld>()) worlds.push_back(world);
+// The worlds of the loaded scenes (the active scene, then the kept objects'), without allocating:
+// queries come many times a frame.
+struct Worlds {
+  std::array<PhysicsWorld*, 2> worlds{};
+  std::size_t count = 0;
+  Worlds() {
+    App* app = App::TryCurrent();
+    if (!app) return;
+    PhysicsWorld::AdoptHomeless();
+    for (Scene* scene : {&app->activeScene(), &app->keptScene()}) {
+      if (PhysicsWorld* world = scene->GetSystem<PhysicsWorld>()) worlds[count++] = world;
+    }
   }
-  return worlds;
-}
+  PhysicsWorld** begin() { return worlds.data(); }
+  PhysicsWorld** end() { return worlds.data() + count; }
+};
 
 std::vector<Collider2D*> Run(const PhysicsWorld::QueryShape& shape, int layerMask, std::string_view tag) {
   thread_local std::vector<PhysicsWorld::Found> found;

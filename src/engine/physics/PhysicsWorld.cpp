@@ -22,10 +22,13 @@ constexpr float kMinExtent = 0.001f;
 // Pieces further apart, or further into each other, than this get the exact test's answer from their
 // centres and boxes alone: the exact test's own allowance for rounding is far smaller.
 constexpr float kNearSlack = b2_linearSlop;
-// The tree widens a moved box ahead by its last step so a steady walker rarely leaves it; a collider
-// that jumped further than this (put back at the top of the field, taken from a pool) is not
-// expected to go on that way.
-constexpr float kLongestStride = 2.0f;
+// A moved box is widened ahead along the collider's last step (the tree takes four times what it is
+// given): walkers and shots move steadily, and a box reaching eight frames ahead has to move in the
+// tree about once in eight frames, which costs less than the few more pairs the larger box brings.
+constexpr float kLookAhead = 2.0f;
+// A collider that jumped further than this in one step (put back at the top of the field, taken from
+// a pool) is not expected to go on that way.
+constexpr float kLongestStride = 1.0f;
 
 // Box2D rounds polygons by b2_polygonRadius; shrinking the core by that much keeps a box's edges
 // where its size says (its corners come out very slightly rounded). Returns the core's half size.
@@ -157,6 +160,48 @@ bool PiecesTouch(const Piece& a, const b2Transform& xfA, const Piece& b, const b
   return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, xfA, xfB);
 }
 
+// A one-piece outline as the quick answers see it: a circle, or a box square to the axes.
+struct Simple {
+  enum class Kind : uint8_t { kNone, kCircle, kBox };
+  Kind kind = Kind::kNone;
+  float radius = 0.0f;  // a circle's radius, or a box's skin
+  b2Vec2 center;        // world space
+  b2Vec2 half;          // half size of a box's core
+
+  static Simple Of(const std::vector<Piece>& pieces, const b2Transform& xf) {
+    Simple simple;
+    if (pieces.size() != 1) return simple;
+    const Piece& piece = pieces.front();
+    if (!piece.circle && !SquareToAxes(xf)) return simple;
+    simple.kind = piece.circle ? Kind::kCircle : Kind::kBox;
+    simple.radius = piece.radius;
+    simple.center = piece.center;
+    simple.half = piece.half;
+    return simple;
+  }
+};
+
+float GapToSquareBox(const Simple& box, const b2Vec2& p) {
+  const float dx = std::max(std::abs(p.x - box.center.x) - box.half.x, 0.0f);
+  const float dy = std::max(std::abs(p.y - box.center.y) - box.half.y, 0.0f);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// The quick answer for two one-piece outlines (see `Settled`), 0 when there is none.
+int SettleSimple(const Simple& a, const Simple& b) {
+  using Kind = Simple::Kind;
+  if (a.kind == Kind::kNone || b.kind == Kind::kNone) return 0;
+  const float reach = a.radius + b.radius;
+  if (a.kind == Kind::kCircle && b.kind == Kind::kCircle)
+    return Settled(b2Distance(a.center, b.center), reach);
+  if (a.kind == Kind::kCircle) return Settled(GapToSquareBox(b, a.center), reach);
+  if (b.kind == Kind::kCircle) return Settled(GapToSquareBox(a, b.center), reach);
+  const b2Vec2 d = b2Abs(b.center - a.center) - (a.half + b.half);
+  const float dx = std::max(d.x, 0.0f);
+  const float dy = std::max(d.y, 0.0f);
+  return Settled(std::sqrt(dx * dx + dy * dy), reach);
+}
+
 bool PiecesOverlap(const std::vector<Piece>& a, const b2Transform& xfA, const std::vector<Piece>& b,
                    const b2Transform& xfB) {
   for (const Piece& pa : a) {
@@ -182,6 +227,7 @@ void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uint
 struct PhysicsWorld::Hot {
   b2AABB fat;     // the tree's fattened box
   b2AABB bounds;  // around all pieces, world space
+  Simple simple;
   int layer = 0;
   bool moved = false;     // listed in moved_
   bool refilter = false;  // listed in refiltered_
@@ -300,6 +346,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   slot.angle = slot.transform->rotation();
   slot.xf = MakeTransform(slot.position, slot.angle);
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
+  hot.simple = Simple::Of(slot.pieces, slot.xf);
   slot.proxy = tree_->CreateProxy(hot.bounds, ProxyData(s));
   hot.fat = tree_->GetFatAABB(slot.proxy);
   Touch(s);
@@ -395,12 +442,13 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
   slot.angle = angle;
   slot.xf = MakeTransform(position, angle);
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
+  hot.simple = Simple::Of(slot.pieces, slot.xf);
   // Still inside its fattened box: its pairs are all known. Box2D would also shrink a box that a
   // fast step had widened far ahead, which for a flying shot means every frame; the box is left as
   // it is until the collider leaves it (at most a few strides bigger), or its outline changes.
   if (!reshaped && hot.fat.Contains(hot.bounds)) return;
   b2Vec2 ahead(displacement.x, displacement.y);
-  if (ahead.LengthSquared() > kLongestStride * kLongestStride) ahead.SetZero();
+  ahead = ahead.LengthSquared() > kLongestStride * kLongestStride ? b2Vec2(0.0f, 0.0f) : kLookAhead * ahead;
   if (tree_->MoveProxy(slot.proxy, hot.bounds, ahead)) {
     hot.fat = tree_->GetFatAABB(slot.proxy);
     Touch(s);
@@ -409,9 +457,13 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
 
 void PhysicsWorld::MoveStrays() {
   // A collider whose object moved to another scene (kept across a switch) joins that scene's world.
+  App* app = App::TryCurrent();
+  Scene* kept = app ? &app->keptScene() : nullptr;
+  Scene* active = app ? &app->activeScene() : nullptr;
   std::vector<Collider2D*> strays;
   for (uint32_t s : registered_) {
-    if (HomeScene(*slots_[s].object) != &scene_) strays.push_back(slots_[s].collider);
+    Scene* scene = slots_[s].object->scene();
+    if ((scene == kept ? active : scene) != &scene_) strays.push_back(slots_[s].collider);
   }
   for (Collider2D* collider : strays) {
     Remove(*collider);
@@ -515,9 +567,14 @@ void PhysicsWorld::UpdatePairs() {
       stays = ShouldCollide(pair.olderSlot, pair.newerSlot);
     bool touching = false;
     if (stays && Near(a.bounds, b.bounds)) {
-      const Slot& slotA = slots_[pair.olderSlot];
-      const Slot& slotB = slots_[pair.newerSlot];
-      touching = PiecesOverlap(slotA.pieces, slotA.xf, slotB.pieces, slotB.xf);
+      const int settled = SettleSimple(a.simple, b.simple);
+      if (settled != 0) {
+        touching = settled > 0;
+      } else {
+        const Slot& slotA = slots_[pair.olderSlot];
+        const Slot& slotB = slots_[pair.newerSlot];
+        touching = PiecesOverlap(slotA.pieces, slotA.xf, slotB.pieces, slotB.xf);
+      }
     }
     if (touching) {
       const TriggerPhase phase = pair.entered ? TriggerPhase::kStay : TriggerPhase::kEnter;
@@ -626,25 +683,32 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
   b2AABB bounds;
   PlacePieces(pieces, xf, bounds);
 
+  const Simple simple = Simple::Of(pieces, xf);
+
   struct Finder {
     PhysicsWorld& world;
     const std::vector<Piece>& pieces;
     const b2Transform& xf;
     const b2AABB& bounds;
+    const Simple& simple;
     int layerMask;
     std::string_view tag;
     std::vector<Found>& out;
     bool QueryCallback(int32 proxy) {
       const uint32_t s = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(world.tree_->GetUserData(proxy)));
-      if (!Near(bounds, world.hot_[s].bounds)) return true;
+      const Hot& hot = world.hot_[s];
+      if (!Near(bounds, hot.bounds)) return true;
+      const int settled = SettleSimple(simple, hot.simple);
+      if (settled < 0) return true;
       const Slot& slot = world.slots_[s];
       const GameObject* object = slot.object;
       if ((layerMask & LayerMask::LayerBit(object->layer)) == 0) return true;
       if (!tag.empty() && !object->CompareTag(tag)) return true;
-      if (PiecesOverlap(pieces, xf, slot.pieces, slot.xf)) out.push_back({slot.id, slot.collider});
+      if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf))
+        out.push_back({slot.id, slot.collider});
       return true;
     }
-  } finder{*this, pieces, xf, bounds, layerMask, tag, out};
+  } finder{*this, pieces, xf, bounds, simple, layerMask, tag, out};
   tree_->Query(&finder, bounds);
 }
 
