@@ -29,6 +29,10 @@ constexpr float kLookAhead = 2.0f;
 // A collider that jumped further than this in one step (put back at the top of the field, taken from
 // a pool) is not expected to go on that way.
 constexpr float kLongestStride = 1.0f;
+// Steps a collider's box stays put in the tree of moving colliders before it goes to the resting one.
+constexpr uint32_t kStepsToRest = 30;
+constexpr size_t kMoving = 0;
+constexpr size_t kResting = 1;
 
 // Box2D rounds polygons by b2_polygonRadius; shrinking the core by that much keeps a box's edges
 // where its size says (its corners come out very slightly rounded). Returns the core's half size.
@@ -221,6 +225,18 @@ void Forget(std::vector<uint32_t>& partners, uint32_t slot) {
 
 void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 
+uint32_t SlotOfProxy(const b2DynamicTree& tree, int32 proxy) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy)));
+}
+
+// `bounds` stretched along `ahead` the way b2DynamicTree::MoveProxy stretches a moved box.
+b2AABB Stretched(b2AABB bounds, const b2Vec2& ahead) {
+  const b2Vec2 d = b2_aabbMultiplier * ahead;
+  (d.x < 0.0f ? bounds.lowerBound.x : bounds.upperBound.x) += d.x;
+  (d.y < 0.0f ? bounds.lowerBound.y : bounds.upperBound.y) += d.y;
+  return bounds;
+}
+
 }  // namespace
 
 // What the pair, query and pair-finding passes read of every collider, kept close together.
@@ -244,8 +260,10 @@ struct PhysicsWorld::Slot {
   std::vector<uint32_t> partners;  // the other slot of each entry in pairs_ naming it
   uint64_t id = 0;
   uint64_t readMark = 0;        // Transform::LatestMark() when its transform was last read
-  int32_t proxy = b2_nullNode;  // in the tree, while registered
-  uint32_t listIndex = 0;       // in registered_
+  int32_t proxy = b2_nullNode;  // in trees_[tree], while registered
+  size_t tree = kMoving;
+  uint32_t stillSteps = 0;  // steps since its box last moved in the tree
+  uint32_t listIndex = 0;   // in registered_
   Vector2 position;
   float angle = 0.0f;
   std::vector<ColliderShape> outline;
@@ -257,7 +275,7 @@ struct PhysicsWorld::Slot {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       token_(std::make_shared<PhysicsWorld*>(this)),
-      tree_(std::make_unique<b2DynamicTree>()) {}
+      trees_{std::make_unique<b2DynamicTree>(), std::make_unique<b2DynamicTree>()} {}
 
 namespace {
 
@@ -347,8 +365,8 @@ void PhysicsWorld::Add(Collider2D& collider) {
   slot.xf = MakeTransform(slot.position, slot.angle);
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
   hot.simple = Simple::Of(slot.pieces, slot.xf);
-  slot.proxy = tree_->CreateProxy(hot.bounds, ProxyData(s));
-  hot.fat = tree_->GetFatAABB(slot.proxy);
+  slot.proxy = trees_[kMoving]->CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
   Touch(s);
   fresh_.push_back(s);
 }
@@ -380,7 +398,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     hot.refilter = false;
   }
   std::erase(fresh_, s);
-  tree_->DestroyProxy(slot.proxy);
+  trees_[slot.tree]->DestroyProxy(slot.proxy);
   slot.proxy = b2_nullNode;
 
   const uint32_t last = registered_.back();
@@ -449,10 +467,30 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
   if (!reshaped && hot.fat.Contains(hot.bounds)) return;
   b2Vec2 ahead(displacement.x, displacement.y);
   ahead = ahead.LengthSquared() > kLongestStride * kLongestStride ? b2Vec2(0.0f, 0.0f) : kLookAhead * ahead;
-  if (tree_->MoveProxy(slot.proxy, hot.bounds, ahead)) {
-    hot.fat = tree_->GetFatAABB(slot.proxy);
-    Touch(s);
+  if (slot.tree == kResting) {
+    // It walks again: back among the moving colliders.
+    trees_[kResting]->DestroyProxy(slot.proxy);
+    slot.tree = kMoving;
+    slot.proxy = trees_[kMoving]->CreateProxy(Stretched(hot.bounds, ahead), ProxyData(s));
+  } else if (!trees_[kMoving]->MoveProxy(slot.proxy, hot.bounds, ahead)) {
+    return;
   }
+  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
+  slot.stillSteps = 0;
+  Touch(s);
+}
+
+void PhysicsWorld::Rest(uint32_t s) {
+  Slot& slot = slots_[s];
+  if (slot.tree == kResting || ++slot.stillSteps < kStepsToRest) return;
+  // Its box shrinks back to the outline and margin; it may reach a little past the old box, so it
+  // looks for new neighbours once.
+  Hot& hot = hot_[s];
+  trees_[kMoving]->DestroyProxy(slot.proxy);
+  slot.tree = kResting;
+  slot.proxy = trees_[kResting]->CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = trees_[kResting]->GetFatAABB(slot.proxy);
+  Touch(s);
 }
 
 void PhysicsWorld::MoveStrays() {
@@ -484,6 +522,7 @@ void PhysicsWorld::SyncTransforms() {
       Touch(s);
     }
     Refresh(s, true);
+    Rest(s);
   }
   fresh_.clear();
   readMark_ = Transform::LatestMark();
@@ -512,9 +551,10 @@ void PhysicsWorld::FindNewPairs() {
   newPairs_.clear();
   struct Finder {
     PhysicsWorld& world;
+    const b2DynamicTree* tree = nullptr;
     uint32_t from = 0;
     bool QueryCallback(int32 proxy) {
-      const uint32_t s = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(world.tree_->GetUserData(proxy)));
+      const uint32_t s = SlotOfProxy(*tree, proxy);
       if (s == from) return true;
       const Hot& hotB = world.hot_[s];
       if (hotB.moved && s < from) return true;  // both moved: the pair is found from the other side
@@ -540,7 +580,10 @@ void PhysicsWorld::FindNewPairs() {
   } finder{*this};
   for (uint32_t s : moved_) {
     finder.from = s;
-    tree_->Query(&finder, hot_[s].fat);
+    for (const auto& tree : trees_) {
+      finder.tree = tree.get();
+      tree->Query(&finder, hot_[s].fat);
+    }
   }
   for (uint32_t s : moved_) hot_[s].moved = false;
   moved_.clear();
@@ -694,8 +737,9 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
     int layerMask;
     std::string_view tag;
     std::vector<Found>& out;
+    const b2DynamicTree* tree = nullptr;
     bool QueryCallback(int32 proxy) {
-      const uint32_t s = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(world.tree_->GetUserData(proxy)));
+      const uint32_t s = SlotOfProxy(*tree, proxy);
       const Hot& hot = world.hot_[s];
       if (!Near(bounds, hot.bounds)) return true;
       const int settled = SettleSimple(simple, hot.simple);
@@ -709,7 +753,10 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
       return true;
     }
   } finder{*this, pieces, xf, bounds, simple, layerMask, tag, out};
-  tree_->Query(&finder, bounds);
+  for (const auto& tree : trees_) {
+    finder.tree = tree.get();
+    tree->Query(&finder, bounds);
+  }
 }
 
 bool PhysicsWorld::TestPoint(const Collider2D& collider, Vector2 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -21,19 +22,18 @@ class Scene;
 /// active scene's world (see `HomeScene`).
 ///
 /// How it uses Box2D: as a collision library only - no Box2D world, bodies or solver. Every
-/// switched-on collider has one proxy in a `b2DynamicTree` (the broad phase) holding a fattened box
-/// around its outline, and its outline as Box2D circle and polygon shapes (a capsule is a box and two
-/// circles, as Box2D 2.4 has no capsule shape) that `b2TestOverlap` tests exactly (the narrow phase;
-/// pieces plainly apart or plainly overlapping are answered from their centres and boxes first).
-/// Each step first reads every collider's outline and layer and brings the ones whose transform
-/// changed onto it, then asks the tree which
-/// colliders have come near the ones whose fattened box had to move (pairs that pass the filters join
-/// a sorted table of near pairs), then tests every near pair exactly and compares the result with the
-/// last step's to buffer the trigger calls. A pair leaves the table when the fattened boxes part.
-/// The filters (same object, same rigidbody, `Physics2D::IgnoreLayerCollision`) are applied when a
-/// pair joins the table, and again when either collider's layer or outline changed. Queries use the
-/// same tree and exact tests. Buffered calls name colliders by slot and are checked for existence at
-/// delivery, never followed as bare pointers.
+/// switched-on collider has one proxy in a `b2DynamicTree` (the broad phase: one tree for colliders
+/// that moved lately, one for those resting) holding a fattened box around its outline, and its outline as
+/// Box2D circle and polygon shapes (a capsule is a box and two circles, as Box2D 2.4 has no capsule shape)
+/// that `b2TestOverlap` tests exactly (the narrow phase; pieces plainly apart or plainly overlapping are
+/// answered from their centres and boxes first). Each step first reads every collider's outline and layer and
+/// brings the ones whose transform changed onto it, then asks the tree which colliders have come near the
+/// ones whose fattened box had to move (pairs that pass the filters join a sorted table of near pairs), then
+/// tests every near pair exactly and compares the result with the last step's to buffer the trigger calls. A
+/// pair leaves the table when the fattened boxes part. The filters (same object, same rigidbody,
+/// `Physics2D::IgnoreLayerCollision`) are applied when a pair joins the table, and again when either
+/// collider's layer or outline changed. Queries use the same tree and exact tests. Buffered calls name
+/// colliders by slot and are checked for existence at delivery, never followed as bare pointers.
 ///
 /// Trigger calls, each delivered to the components of both colliders' objects (see `Collider2D`):
 /// first the Exit calls of colliders switched off since the last delivery, in the order they were
@@ -124,6 +124,7 @@ class PhysicsWorld : public System {
   uint32_t NewSlot();
   void Refresh(uint32_t slot, bool readOutline);
   void Touch(uint32_t slot);
+  void Rest(uint32_t slot);
   void Refilter(uint32_t slot);
   void MoveStrays();
   void FindNewPairs();
@@ -135,7 +136,9 @@ class PhysicsWorld : public System {
 
   Scene& scene_;
   std::shared_ptr<PhysicsWorld*> token_;
-  std::unique_ptr<b2DynamicTree> tree_;
+  // Colliders that moved lately, and those that have not (the castle, hero ranges, enemies at the
+  // wall): the big resting boxes would otherwise widen every branch the walkers are searched in.
+  std::array<std::unique_ptr<b2DynamicTree>, 2> trees_;
   std::vector<Slot> slots_;  // by slot number; unused ones listed in freeSlots_
   std::vector<Hot> hot_;     // by slot number: what the passes over all pairs read
   std::vector<uint32_t> freeSlots_;

@@ -418,6 +418,22 @@ TEST_F(PhysicsWorldTest, LayerChangeOntoAnIgnoredLayerEndsTheContactAndBackStart
   Physics2D::ResetLayerCollisions();
 }
 
+TEST_F(PhysicsWorldTest, CollidersThatStoodStillForLongStillMeetAndPartWhenOneMoves) {
+  GameObject* tower = Circle("Tower", {0.0f, 0.0f}, 0.5f);
+  auto* log = tower->AddComponent<TriggerLog>();
+  GameObject* rock = Circle("Rock", {5.0f, 0.0f}, 0.5f);
+  host.Step(120);  // two seconds without a move
+  tower->transform()->SetPosition({4.5f, 0.0f});
+  host.Step(120);
+  tower->transform()->Translate({0.05f, 0.0f});  // a small step, within its box
+  host.Step(120);
+  rock->transform()->SetPosition({5.0f, 3.0f});
+  host.Step();
+  EXPECT_EQ(log->Count("enter:Rock"), 1);
+  EXPECT_EQ(log->Count("stay:Rock"), 239);
+  EXPECT_EQ(log->calls.back(), "exit:Rock");
+}
+
 TEST_F(PhysicsWorldTest, ShrunkColliderLetsGoAtTheNextStep) {
   GameObject* ball = Circle("Ball", {0.0f, 0.0f}, 0.3f);
   auto* log = Circle("Enemy", {0.45f, 0.0f}, 0.2f)->AddComponent<TriggerLog>();
