@@ -134,12 +134,18 @@ int Settled(float gap, float reach) {
   return 0;
 }
 
-// How far the world point `p` lies from the core of box piece `box` placed at `xf`.
-float GapToBox(const Piece& box, const b2Transform& xf, const b2Vec2& p) {
-  const b2Vec2 local = b2MulT(xf, p) - box.localCenter;
-  const float dx = std::max(std::abs(local.x) - box.half.x, 0.0f);
-  const float dy = std::max(std::abs(local.y) - box.half.y, 0.0f);
+// How far the point `p` lies from a box core centred at `center` with half size `half`, all square to
+// the same axes.
+float GapToCore(const b2Vec2& p, const b2Vec2& center, const b2Vec2& half) {
+  const float dx = std::max(std::abs(p.x - center.x) - half.x, 0.0f);
+  const float dy = std::max(std::abs(p.y - center.y) - half.y, 0.0f);
   return std::sqrt(dx * dx + dy * dy);
+}
+
+// How far apart two box cores square to the axes are.
+float GapBetweenCores(const b2Vec2& centerA, const b2Vec2& halfA, const b2Vec2& centerB,
+                      const b2Vec2& halfB) {
+  return GapToCore(centerA, centerB, halfA + halfB);
 }
 
 // True when the pieces overlap, by Box2D's exact test. Most pairs are plainly apart or plainly
@@ -147,24 +153,23 @@ float GapToBox(const Piece& box, const b2Transform& xf, const b2Vec2& p) {
 // and only the ones within a hair of touching are left to the exact test.
 bool PiecesTouch(const Piece& a, const b2Transform& xfA, const Piece& b, const b2Transform& xfB) {
   if (!Near(a.bounds, b.bounds)) return false;
+  const float reach = a.radius + b.radius;
   int settled = 0;
   if (a.circle && b.circle) {
-    settled = Settled(b2Distance(a.center, b.center), a.radius + b.radius);
+    settled = Settled(b2Distance(a.center, b.center), reach);
   } else if (a.circle) {
-    settled = Settled(GapToBox(b, xfB, a.center), a.radius + b.radius);
+    settled = Settled(GapToCore(b2MulT(xfB, a.center), b.localCenter, b.half), reach);
   } else if (b.circle) {
-    settled = Settled(GapToBox(a, xfA, b.center), a.radius + b.radius);
+    settled = Settled(GapToCore(b2MulT(xfA, b.center), a.localCenter, a.half), reach);
   } else if (SquareToAxes(xfA) && SquareToAxes(xfB)) {
-    const b2Vec2 d = b2Abs(b.center - a.center) - (a.half + b.half);
-    const float dx = std::max(d.x, 0.0f);
-    const float dy = std::max(d.y, 0.0f);
-    settled = Settled(std::sqrt(dx * dx + dy * dy), a.radius + b.radius);
+    settled = Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
   }
   if (settled != 0) return settled > 0;
   return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, xfA, xfB);
 }
 
-// A one-piece outline as the quick answers see it: a circle, or a box square to the axes.
+// A one-piece outline as the quick answers see it without reaching for its pieces: a circle, or a
+// box square to the axes.
 struct Simple {
   enum class Kind : uint8_t { kNone, kCircle, kBox };
   Kind kind = Kind::kNone;
@@ -185,25 +190,17 @@ struct Simple {
   }
 };
 
-float GapToSquareBox(const Simple& box, const b2Vec2& p) {
-  const float dx = std::max(std::abs(p.x - box.center.x) - box.half.x, 0.0f);
-  const float dy = std::max(std::abs(p.y - box.center.y) - box.half.y, 0.0f);
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-// The quick answer for two one-piece outlines (see `Settled`), 0 when there is none.
+// The quick answer for two one-piece outlines (see `Settled`); 0 also when either is not simple.
 int SettleSimple(const Simple& a, const Simple& b) {
   using Kind = Simple::Kind;
   if (a.kind == Kind::kNone || b.kind == Kind::kNone) return 0;
   const float reach = a.radius + b.radius;
-  if (a.kind == Kind::kCircle && b.kind == Kind::kCircle)
+  if (a.kind == Kind::kCircle && b.kind == Kind::kCircle) {
     return Settled(b2Distance(a.center, b.center), reach);
-  if (a.kind == Kind::kCircle) return Settled(GapToSquareBox(b, a.center), reach);
-  if (b.kind == Kind::kCircle) return Settled(GapToSquareBox(a, b.center), reach);
-  const b2Vec2 d = b2Abs(b.center - a.center) - (a.half + b.half);
-  const float dx = std::max(d.x, 0.0f);
-  const float dy = std::max(d.y, 0.0f);
-  return Settled(std::sqrt(dx * dx + dy * dy), reach);
+  }
+  if (a.kind == Kind::kCircle) return Settled(GapToCore(a.center, b.center, b.half), reach);
+  if (b.kind == Kind::kCircle) return Settled(GapToCore(b.center, a.center, a.half), reach);
+  return Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
 }
 
 bool PiecesOverlap(const std::vector<Piece>& a, const b2Transform& xfA, const std::vector<Piece>& b,
@@ -463,7 +460,8 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
   hot.simple = Simple::Of(slot.pieces, slot.xf);
   // Still inside its fattened box: its pairs are all known. Box2D would also shrink a box that a
   // fast step had widened far ahead, which for a flying shot means every frame; the box is left as
-  // it is until the collider leaves it (at most a few strides bigger), or its outline changes.
+  // it is until the collider leaves it (it reaches at most eight strides ahead), its outline changes
+  // or it comes to rest.
   if (!reshaped && hot.fat.Contains(hot.bounds)) return;
   b2Vec2 ahead(displacement.x, displacement.y);
   ahead = ahead.LengthSquared() > kLongestStride * kLongestStride ? b2Vec2(0.0f, 0.0f) : kLookAhead * ahead;
