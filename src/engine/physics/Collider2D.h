@@ -31,11 +31,11 @@ struct ColliderShape {
 /// It follows its transform (position, rotation, scale) at each physics step, and before a query
 /// when its transform or an ancestor's was changed since it was last read. Its size, radius and
 /// offset are read at each physics step, before each query until its first step, and with a change
-/// of its transform. Contacts found by a
-/// step are delivered after it. Switching a collider off (the component or its object) ends its
-/// contacts: the Exit calls come with the next trigger calls, or at once when the collider is
-/// destroyed, while it can still be read. Colliders on the same object or under the same rigidbody
-/// never touch each other; `Physics2D::IgnoreLayerCollision` keeps layers apart.
+/// of its transform. Contacts found by a step are delivered after it. Switching a collider off (the
+/// component or its object) ends its contacts: the Exit calls come with the next trigger calls, or
+/// at once when the collider is destroyed, while it can still be read. Colliders on the same object
+/// or under the same rigidbody never touch each other; `Physics2D::IgnoreLayerCollision` keeps
+/// layers apart.
 class Collider2D : public Component {
  public:
   ~Collider2D() override;

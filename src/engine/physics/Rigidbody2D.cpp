@@ -13,8 +13,8 @@ void ForgetBody(const Rigidbody2D& body) {
 
 }  // namespace
 
-// Both: a body never woken is destroyed without OnDestroy, and one destroyed with OnDestroy is still
-// listed until its object lets go of it.
+// Forgotten twice over: a body never woken is destroyed without OnDestroy, and one that had it is
+// still on its object's list of components until it is freed.
 Rigidbody2D::~Rigidbody2D() { ForgetBody(*this); }
 
 void Rigidbody2D::OnDestroy() { ForgetBody(*this); }
