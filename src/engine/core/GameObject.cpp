@@ -119,8 +119,12 @@ std::vector<Component*> GameObject::components() const {
 void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
   if (!activeInHierarchy_ || destroyRequested_) return;
   App::State& s = CurrentState();
-  for (Component* c : components()) {
-    if (c->destroyRequested_ || !c->awake_) continue;
+  // By index over the components there were at the start: a handler may add components (they hear
+  // from the next contact on), and the list is only shortened at the end of the frame.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count && i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_ || c->destroyRequested_ || !c->awake_) continue;
     if (!activeInHierarchy_ || destroyRequested_) return;  // a call switched the object off
     switch (phase) {
       case TriggerPhase::kEnter:
@@ -137,6 +141,8 @@ void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  // The colliders here and below look up their rigidbody again (the new component may be one).
+  transform_.MarkHierarchyChanged();
   return CurrentState().Attach(this, std::move(component));
 }
 

@@ -40,6 +40,7 @@ Vector2 Transform::position() const {
 
 void Transform::SetPosition(Vector2 value) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+  MarkMoved();
 }
 
 float Transform::rotation() const {
@@ -50,6 +51,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float degrees) {
   localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f);
+  MarkMoved();
 }
 
 Vector2 Transform::lossyScale() const {
@@ -84,6 +86,20 @@ Transform* Transform::root() {
   return t;
 }
 
+bool Transform::MovedSince(uint64_t mark) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t->movedMark_ > mark) return true;
+  }
+  return false;
+}
+
+bool Transform::HierarchyChangedSince(uint64_t mark) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t->hierarchyMark_ > mark) return true;
+  }
+  return false;
+}
+
 bool Transform::IsChildOf(const Transform* other) const {
   for (const Transform* t = this; t; t = t->parent_) {
     if (t == other) return true;
@@ -110,6 +126,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     roots.erase(std::find(roots.begin(), roots.end(), gameObject_));
   }
   parent_ = parent;
+  MarkMoved();
+  hierarchyMark_ = movedMark_;
   Scene* scene = parent ? parent->gameObject_->scene_ : gameObject_->scene_;
   if (parent) {
     parent->children_.push_back(this);
@@ -123,6 +141,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRotation);
     const Vector2 parentScale = parent ? parent->lossyScale() : Vector2::one();
     localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y)};
+    MarkMoved();
   }
   if (App* app = App::TryCurrent()) {
     app->state().RefreshDestroyMark(gameObject_);

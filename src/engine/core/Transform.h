@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,10 @@ class Transform {
   /// Position relative to the parent (world position for a root).
   Vector2 localPosition() const { return localPosition_; }
   /// Sets the position relative to the parent.
-  void SetLocalPosition(Vector2 value) { localPosition_ = value; }
+  void SetLocalPosition(Vector2 value) {
+    localPosition_ = value;
+    MarkMoved();
+  }
   /// World rotation in degrees.
   float rotation() const;
   /// Sets the world rotation in degrees.
@@ -34,11 +38,17 @@ class Transform {
   /// Rotation relative to the parent, in degrees.
   float localRotation() const { return localRotation_; }
   /// Sets the rotation relative to the parent, in degrees.
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    MarkMoved();
+  }
   /// Scale relative to the parent.
   Vector2 localScale() const { return localScale_; }
   /// Sets the scale relative to the parent.
-  void SetLocalScale(Vector2 value) { localScale_ = value; }
+  void SetLocalScale(Vector2 value) {
+    localScale_ = value;
+    MarkMoved();
+  }
   /// Product of the scales up to the root.
   Vector2 lossyScale() const;
   /// Moves by `delta` in world space.
@@ -78,12 +88,34 @@ class Transform {
   /// A descendant by name or by path ("Popup/Button"), inactive objects included; null if none.
   Transform* Find(std::string_view path) const;
 
+  // ---- Change marks (engine use) ----
+  // Every change below takes the next number of one app-wide count, so "changed since mark m" is a
+  // comparison: the physics re-reads only the colliders that moved since they were last read, and a
+  // collider keeps the rigidbody it belongs to until the hierarchy above it changes. Transforms with
+  // no collider pay one increment per change.
+
+  /// The latest mark handed out; anything changed from now on gets a greater one (engine use).
+  static uint64_t LatestMark() { return latestMark_; }
+  /// True when this transform or an ancestor was moved, turned, scaled or re-parented after `mark`
+  /// (engine use).
+  bool MovedSince(uint64_t mark) const;
+  /// True when this transform or an ancestor was re-parented, or had what it carries for the objects
+  /// below changed (see `MarkHierarchyChanged`), after `mark` (engine use).
+  bool HierarchyChangedSince(uint64_t mark) const;
+  /// Notes that this object's components changed in a way the objects below it see (a component
+  /// added, a rigidbody destroyed) (engine use).
+  void MarkHierarchyChanged() { hierarchyMark_ = ++latestMark_; }
+
  private:
   friend class GameObject;
   friend class Scene;
   friend class App;
   friend struct App::State;
-  explicit Transform(GameObject* owner) : gameObject_(owner) {}
+  explicit Transform(GameObject* owner)
+      : gameObject_(owner), movedMark_(++latestMark_), hierarchyMark_(movedMark_) {}
+  void MarkMoved() { movedMark_ = ++latestMark_; }
+
+  static inline uint64_t latestMark_ = 0;
 
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
@@ -91,6 +123,8 @@ class Transform {
   Vector2 localPosition_{};
   float localRotation_ = 0.0f;
   Vector2 localScale_{1.0f, 1.0f};
+  uint64_t movedMark_;      // last change of position, rotation, scale or parent
+  uint64_t hierarchyMark_;  // last change of parent or of the components the branch below sees
 };
 
 }  // namespace engine

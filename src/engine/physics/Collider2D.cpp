@@ -15,13 +15,22 @@ Collider2D::~Collider2D() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>(true) : nullptr;
+  const GameObject* object = gameObject();
+  if (!object) return nullptr;
+  // Every contact asks for it twice, so it is looked up again only after a re-parenting, or a
+  // component added or a rigidbody destroyed, on this object or above it.
+  if (!bodyKnown_ || object->transform()->HierarchyChangedSince(bodyMark_)) {
+    bodyMark_ = Transform::LatestMark();
+    body_ = object->GetComponentInParent<Rigidbody2D>(true);
+    bodyKnown_ = true;
+  }
+  return body_;
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
   auto world = world_.lock();
   if (!world) return false;
-  (*world)->SyncTransforms();
+  (*world)->SyncMoved();
   return (*world)->TestPoint(*this, point);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
-
-class b2Body;
 
 namespace engine {
 
@@ -29,11 +28,14 @@ struct ColliderShape {
 /// and of the object carrying the nearest `Rigidbody2D` above it when that is another object) and
 /// that overlap queries find (`Physics2D`). Every collider is a trigger; none pushes another.
 ///
-/// It follows its transform (position, rotation, scale) at each physics step and before each query.
-/// Contacts found by a step are delivered after it. Switching a collider off (the component or its
-/// object) ends its contacts: the Exit calls come with the next trigger calls, or at once when the
-/// collider is destroyed, while it can still be read. Colliders on the same object or under the same
-/// rigidbody never touch each other; `Physics2D::IgnoreLayerCollision` keeps layers apart.
+/// It follows its transform (position, rotation, scale) at each physics step, and before a query
+/// when its transform or an ancestor's was changed since it was last read. Its size, radius and
+/// offset are read at each physics step, before each query until its first step, and with a change
+/// of its transform. Contacts found by a step are delivered after it. Switching a collider off (the
+/// component or its object) ends its contacts: the Exit calls come with the next trigger calls, or
+/// at once when the collider is destroyed, while it can still be read. Colliders on the same object
+/// or under the same rigidbody never touch each other; `Physics2D::IgnoreLayerCollision` keeps
+/// layers apart.
 class Collider2D : public Component {
  public:
   ~Collider2D() override;
@@ -41,7 +43,7 @@ class Collider2D : public Component {
   /// Centre of the shape relative to the transform, in the object's local units.
   Vector2 offset;
 
-  /// The nearest `Rigidbody2D` on this object or above it, or null.
+  /// The nearest `Rigidbody2D` on this object or above it (inactive ones included), or null.
   Rigidbody2D* attachedRigidbody() const;
   /// True when the world point lies inside the collider (false while it is switched off).
   bool OverlapPoint(Vector2 point) const;
@@ -65,11 +67,11 @@ class Collider2D : public Component {
   friend class PhysicsWorld;
   std::weak_ptr<PhysicsWorld*> world_;       // the world it is registered with, while registered
   std::weak_ptr<PhysicsWorld*> exitsWorld_;  // the world holding its pending Exit calls
-  b2Body* body_ = nullptr;
-  std::vector<ColliderShape> shapes_;  // the pieces the body was built with
-  Vector2 bodyPosition_;
-  float bodyAngle_ = 0.0f;
-  int layer_ = 0;
+  int slot_ = -1;                            // its place in `world_`, while registered
+  // The rigidbody found by the last lookup, good until the hierarchy above changes after `bodyMark_`.
+  mutable Rigidbody2D* body_ = nullptr;
+  mutable uint64_t bodyMark_ = 0;
+  mutable bool bodyKnown_ = false;
 };
 
 /// Which way a capsule's long side runs.

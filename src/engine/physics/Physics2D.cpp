@@ -17,27 +17,38 @@ std::array<uint32_t, LayerMask::kLayerCount>& IgnoreTable() {
   return table;
 }
 
-std::vector<PhysicsWorld*> Worlds() {
-  std::vector<PhysicsWorld*> worlds;
-  App* app = App::TryCurrent();
-  if (!app) return worlds;
-  PhysicsWorld::AdoptHomeless();
-  for (Scene* scene : app->loadedScenes()) {
-    if (PhysicsWorld* world = scene->GetSystem<PhysicsWorld>()) worlds.push_back(world);
+// The worlds of the loaded scenes (the active scene, then the kept objects'), without allocating:
+// queries come many times a frame.
+struct Worlds {
+  std::array<PhysicsWorld*, 2> worlds{};
+  std::size_t count = 0;
+  Worlds() {
+    App* app = App::TryCurrent();
+    if (!app) return;
+    PhysicsWorld::AdoptHomeless();
+    for (Scene* scene : {&app->activeScene(), &app->keptScene()}) {
+      if (PhysicsWorld* world = scene->GetSystem<PhysicsWorld>()) worlds[count++] = world;
+    }
   }
-  return worlds;
-}
+  PhysicsWorld** begin() { return worlds.data(); }
+  PhysicsWorld** end() { return worlds.data() + count; }
+};
 
 std::vector<Collider2D*> Run(const PhysicsWorld::QueryShape& shape, int layerMask, std::string_view tag) {
-  std::vector<Collider2D*> found;
+  thread_local std::vector<PhysicsWorld::Found> found;
+  found.clear();
   for (PhysicsWorld* world : Worlds()) {
-    world->SyncTransforms();
+    world->SyncMoved();
     world->Query(shape, layerMask, tag, found);
   }
   std::sort(found.begin(), found.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
+            [](const PhysicsWorld::Found& a, const PhysicsWorld::Found& b) { return a.id < b.id; });
+  std::vector<Collider2D*> out;
+  out.reserve(found.size());
+  for (const PhysicsWorld::Found& f : found) {
+    if (out.empty() || out.back() != f.collider) out.push_back(f.collider);
+  }
+  return out;
 }
 
 }  // namespace

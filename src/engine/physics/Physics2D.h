@@ -10,9 +10,12 @@
 namespace engine {
 
 /// Overlap queries over the switched-on colliders of the loaded scenes (the active scene and the kept
-/// objects), and the table of layers that never touch. Every query first brings the colliders onto
-/// their transforms, so it sees positions set earlier in the same frame. Results are ordered by the
-/// colliders' creation (instance id, oldest first), each collider once. An empty `tag` takes any tag.
+/// objects), and the table of layers that never touch. Every query first brings the colliders whose
+/// transform (or an ancestor's) changed onto their transforms, so it sees positions set earlier in the
+/// same frame, and reads the outlines of colliders switched on since the last physics step. The size,
+/// radius or offset of an older collider changed by code is seen from the next physics step (or its
+/// next move, or `SyncTransforms`). Results are ordered by the colliders' creation (instance id,
+/// oldest first), each collider once. An empty `tag` takes any tag.
 class Physics2D {
  public:
   /// Every collider on `layerMask` overlapping the circle at `point` with `radius`.
@@ -43,7 +46,7 @@ class Physics2D {
   /// Lets every layer touch every layer again (tests).
   static void ResetLayerCollisions();
 
-  /// Brings every switched-on collider onto its transform now.
+  /// Brings every switched-on collider onto its transform, outline and layer now.
   static void SyncTransforms();
 };
 

@@ -8,7 +8,6 @@
 #include "engine/core/App.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -20,12 +19,24 @@ namespace {
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 // Shapes thinner than this are widened to it: Box2D needs some area to work with.
 constexpr float kMinExtent = 0.001f;
-
-uint64_t IdOf(b2Fixture* fixture) { return static_cast<uint64_t>(fixture->GetBody()->GetUserData().pointer); }
+// Pieces further apart, or further into each other, than this get the exact test's answer from their
+// centres and boxes alone: the exact test's own allowance for rounding is far smaller.
+constexpr float kNearSlack = b2_linearSlop;
+// A moved box is widened ahead along the collider's last step (the tree takes four times what it is
+// given): walkers and shots move steadily, and a box reaching eight frames ahead has to move in the
+// tree about once in eight frames, which costs less than the few more pairs the larger box brings.
+constexpr float kLookAhead = 2.0f;
+// A collider that jumped further than this in one step (put back at the top of the field, taken from
+// a pool) is not expected to go on that way.
+constexpr float kLongestStride = 1.0f;
+// Steps a collider's box stays put in the tree of moving colliders before it goes to the resting one.
+constexpr uint32_t kStepsToRest = 30;
+constexpr size_t kMoving = 0;
+constexpr size_t kResting = 1;
 
 // Box2D rounds polygons by b2_polygonRadius; shrinking the core by that much keeps a box's edges
-// where its size says (its corners come out very slightly rounded).
-b2PolygonShape MakeBox(const ColliderShape& piece) {
+// where its size says (its corners come out very slightly rounded). Returns the core's half size.
+b2Vec2 BoxCore(const ColliderShape& piece) {
   constexpr float skin = b2_polygonRadius;
   float hx = std::max(std::abs(piece.halfSize.x), kMinExtent);
   float hy = std::max(std::abs(piece.halfSize.y), kMinExtent);
@@ -33,8 +44,13 @@ b2PolygonShape MakeBox(const ColliderShape& piece) {
     hx -= skin;
     hy -= skin;
   }
+  return {hx, hy};
+}
+
+b2PolygonShape MakeBox(const ColliderShape& piece) {
+  const b2Vec2 core = BoxCore(piece);
   b2PolygonShape box;
-  box.SetAsBox(hx, hy, b2Vec2(piece.center.x, piece.center.y), 0.0f);
+  box.SetAsBox(core.x, core.y, b2Vec2(piece.center.x, piece.center.y), 0.0f);
   return box;
 }
 
@@ -49,59 +65,206 @@ b2Transform MakeTransform(Vector2 position, float angleDegrees) {
   return b2Transform(b2Vec2(position.x, position.y), b2Rot(angleDegrees * kDegreesToRadians));
 }
 
-// Calls `use` with the Box2D shape of `piece`.
-template <class F>
-void WithShape(const ColliderShape& piece, F&& use) {
-  if (piece.kind == ColliderShape::Kind::Circle) {
-    const b2CircleShape circle = MakeCircle(piece);
-    use(static_cast<const b2Shape&>(circle));
-  } else {
-    const b2PolygonShape box = MakeBox(piece);
-    use(static_cast<const b2Shape&>(box));
+bool Near(const b2AABB& a, const b2AABB& b) {
+  return a.lowerBound.x - kNearSlack <= b.upperBound.x && b.lowerBound.x - kNearSlack <= a.upperBound.x &&
+         a.lowerBound.y - kNearSlack <= b.upperBound.y && b.lowerBound.y - kNearSlack <= a.upperBound.y;
+}
+
+// One convex piece of an outline as Box2D shapes it, with where it lies in world space.
+struct Piece {
+  // What the quick answers read comes first, the Box2D shapes for the exact test last.
+  bool circle = true;
+  float radius = 0.0f;  // a circle's radius, or a box's skin
+  b2Vec2 center;        // world space
+  b2Vec2 half;          // half size of a box's core (inside its rounded skin)
+  b2AABB bounds;        // world space
+  b2Vec2 localCenter;   // centre in the collider's space
+  b2CircleShape round;
+  b2PolygonShape box;
+
+  explicit Piece(const ColliderShape& piece)
+      : circle(piece.kind == ColliderShape::Kind::Circle), localCenter(piece.center.x, piece.center.y) {
+    if (circle) {
+      round = MakeCircle(piece);
+      radius = round.m_radius;
+    } else {
+      box = MakeBox(piece);
+      half = BoxCore(piece);
+      radius = box.m_radius;
+    }
   }
+  const b2Shape& shape() const {
+    if (circle) return round;
+    return box;
+  }
+  void Place(const b2Transform& xf) {
+    center = b2Mul(xf, localCenter);
+    if (circle) {
+      bounds.lowerBound.Set(center.x - radius, center.y - radius);
+      bounds.upperBound.Set(center.x + radius, center.y + radius);
+    } else {
+      box.ComputeAABB(&bounds, xf, 0);
+    }
+  }
+};
+
+// Places the pieces at `xf` and returns the box around them all.
+void PlacePieces(std::vector<Piece>& pieces, const b2Transform& xf, b2AABB& bounds) {
+  bool first = true;
+  for (Piece& piece : pieces) {
+    piece.Place(xf);
+    if (first) {
+      bounds = piece.bounds;
+      first = false;
+    } else {
+      bounds.Combine(piece.bounds);
+    }
+  }
+  if (first) bounds.lowerBound = bounds.upperBound = xf.p;
+}
+
+bool SquareToAxes(const b2Transform& xf) { return xf.q.s == 0.0f && xf.q.c == 1.0f; }
+
+// The answer of the exact test when simple geometry already gives it: +1 touching, -1 apart, 0 when
+// the pieces are so close to touching that only the exact test can tell. `gap` is the distance
+// between the cores of two pieces whose rounded skins together are `reach` thick.
+int Settled(float gap, float reach) {
+  if (gap < reach - kNearSlack) return +1;
+  if (gap > reach + kNearSlack) return -1;
+  return 0;
+}
+
+// How far the point `p` lies from a box core centred at `center` with half size `half`, all square to
+// the same axes.
+float GapToCore(const b2Vec2& p, const b2Vec2& center, const b2Vec2& half) {
+  const float dx = std::max(std::abs(p.x - center.x) - half.x, 0.0f);
+  const float dy = std::max(std::abs(p.y - center.y) - half.y, 0.0f);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// How far apart two box cores square to the axes are.
+float GapBetweenCores(const b2Vec2& centerA, const b2Vec2& halfA, const b2Vec2& centerB,
+                      const b2Vec2& halfB) {
+  return GapToCore(centerA, centerB, halfA + halfB);
+}
+
+// True when the pieces overlap, by Box2D's exact test. Most pairs are plainly apart or plainly
+// touching (an enemy deep inside a hero's range); those are answered from their centres and boxes,
+// and only the ones within a hair of touching are left to the exact test.
+bool PiecesTouch(const Piece& a, const b2Transform& xfA, const Piece& b, const b2Transform& xfB) {
+  if (!Near(a.bounds, b.bounds)) return false;
+  const float reach = a.radius + b.radius;
+  int settled = 0;
+  if (a.circle && b.circle) {
+    settled = Settled(b2Distance(a.center, b.center), reach);
+  } else if (a.circle) {
+    settled = Settled(GapToCore(b2MulT(xfB, a.center), b.localCenter, b.half), reach);
+  } else if (b.circle) {
+    settled = Settled(GapToCore(b2MulT(xfA, b.center), a.localCenter, a.half), reach);
+  } else if (SquareToAxes(xfA) && SquareToAxes(xfB)) {
+    settled = Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
+  }
+  if (settled != 0) return settled > 0;
+  return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, xfA, xfB);
+}
+
+// A one-piece outline as the quick answers see it without reaching for its pieces: a circle, or a
+// box square to the axes.
+struct Simple {
+  enum class Kind : uint8_t { kNone, kCircle, kBox };
+  Kind kind = Kind::kNone;
+  float radius = 0.0f;  // a circle's radius, or a box's skin
+  b2Vec2 center;        // world space
+  b2Vec2 half;          // half size of a box's core
+
+  static Simple Of(const std::vector<Piece>& pieces, const b2Transform& xf) {
+    Simple simple;
+    if (pieces.size() != 1) return simple;
+    const Piece& piece = pieces.front();
+    if (!piece.circle && !SquareToAxes(xf)) return simple;
+    simple.kind = piece.circle ? Kind::kCircle : Kind::kBox;
+    simple.radius = piece.radius;
+    simple.center = piece.center;
+    simple.half = piece.half;
+    return simple;
+  }
+};
+
+// The quick answer for two one-piece outlines (see `Settled`); 0 also when either is not simple.
+int SettleSimple(const Simple& a, const Simple& b) {
+  using Kind = Simple::Kind;
+  if (a.kind == Kind::kNone || b.kind == Kind::kNone) return 0;
+  const float reach = a.radius + b.radius;
+  if (a.kind == Kind::kCircle && b.kind == Kind::kCircle) {
+    return Settled(b2Distance(a.center, b.center), reach);
+  }
+  if (a.kind == Kind::kCircle) return Settled(GapToCore(a.center, b.center, b.half), reach);
+  if (b.kind == Kind::kCircle) return Settled(GapToCore(b.center, a.center, a.half), reach);
+  return Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
+}
+
+bool PiecesOverlap(const std::vector<Piece>& a, const b2Transform& xfA, const std::vector<Piece>& b,
+                   const b2Transform& xfB) {
+  for (const Piece& pa : a) {
+    for (const Piece& pb : b) {
+      if (PiecesTouch(pa, xfA, pb, xfB)) return true;
+    }
+  }
+  return false;
+}
+
+// Takes `slot` out of a partner list (order does not matter there).
+void Forget(std::vector<uint32_t>& partners, uint32_t slot) {
+  const auto it = std::find(partners.begin(), partners.end(), slot);
+  *it = partners.back();
+  partners.pop_back();
+}
+
+void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
+
+uint32_t SlotOfProxy(const b2DynamicTree& tree, int32 proxy) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy)));
+}
+
+// `bounds` stretched along `ahead` the way b2DynamicTree::MoveProxy stretches a moved box.
+b2AABB Stretched(b2AABB bounds, const b2Vec2& ahead) {
+  const b2Vec2 d = b2_aabbMultiplier * ahead;
+  (d.x < 0.0f ? bounds.lowerBound.x : bounds.upperBound.x) += d.x;
+  (d.y < 0.0f ? bounds.lowerBound.y : bounds.upperBound.y) += d.y;
+  return bounds;
 }
 
 }  // namespace
 
-// ---- Box2D callbacks: they only count touching fixture pairs; the calls are worked out after the step.
-
-class PhysicsWorld::Listener : public b2ContactListener {
- public:
-  explicit Listener(PhysicsWorld& world) : world_(world) {}
-  void BeginContact(b2Contact* contact) override { Count(contact, +1); }
-  void EndContact(b2Contact* contact) override { Count(contact, -1); }
-
- private:
-  void Count(b2Contact* contact, int change) {
-    const uint64_t a = IdOf(contact->GetFixtureA());
-    const uint64_t b = IdOf(contact->GetFixtureB());
-    const auto key = std::minmax(a, b);
-    if (change > 0) {
-      world_.pairs_[{key.first, key.second}].touching += 1;
-      return;
-    }
-    // A pair already dropped because one side switched off is not in the table any more.
-    auto it = world_.pairs_.find({key.first, key.second});
-    if (it != world_.pairs_.end() && it->second.touching > 0) it->second.touching -= 1;
-  }
-  PhysicsWorld& world_;
+// What the pair, query and pair-finding passes read of every collider, kept close together.
+struct PhysicsWorld::Hot {
+  b2AABB fat;     // the tree's fattened box
+  b2AABB bounds;  // around all pieces, world space
+  Simple simple;
+  int layer = 0;
+  bool moved = false;     // listed in moved_
+  bool refilter = false;  // listed in refiltered_
 };
 
-class PhysicsWorld::Filter : public b2ContactFilter {
- public:
-  explicit Filter(PhysicsWorld& world) : world_(world) {}
-  bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
-    const Collider2D* a = world_.Registered(IdOf(fixtureA));
-    const Collider2D* b = world_.Registered(IdOf(fixtureB));
-    if (!a || !b) return false;
-    if (a->gameObject() == b->gameObject()) return false;
-    if (Physics2D::GetIgnoreLayerCollision(a->layer_, b->layer_)) return false;
-    const Rigidbody2D* bodyA = a->attachedRigidbody();
-    return bodyA == nullptr || bodyA != b->attachedRigidbody();
-  }
-
- private:
-  PhysicsWorld& world_;
+// A collider as this world knows it. A slot outlives its collider's registration while buffered calls
+// still name it; `life` tells whether the collider itself still exists.
+struct PhysicsWorld::Slot {
+  b2Transform xf{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+  std::vector<Piece> pieces;
+  GameObject* object = nullptr;    // the collider's, while registered
+  Collider2D* collider = nullptr;  // while registered
+  Transform* transform = nullptr;  // the collider's, while registered
+  std::vector<uint32_t> partners;  // the other slot of each entry in pairs_ naming it
+  uint64_t id = 0;
+  uint64_t readMark = 0;        // Transform::LatestMark() when its transform was last read
+  int32_t proxy = b2_nullNode;  // in trees_[tree], while registered
+  size_t tree = kMoving;
+  uint32_t stillSteps = 0;  // steps since its box last moved in the tree
+  uint32_t listIndex = 0;   // in registered_
+  Vector2 position;
+  float angle = 0.0f;
+  std::vector<ColliderShape> outline;
+  std::shared_ptr<detail::ObjectLife> life;
 };
 
 // ---- The world.
@@ -109,14 +272,7 @@ class PhysicsWorld::Filter : public b2ContactFilter {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       token_(std::make_shared<PhysicsWorld*>(this)),
-      listener_(std::make_unique<Listener>(*this)),
-      filter_(std::make_unique<Filter>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
-  world_->SetContactListener(listener_.get());
-  world_->SetContactFilter(filter_.get());
-  world_->SetAllowSleeping(false);
-  world_->SetContinuousPhysics(false);
-}
+      trees_{std::make_unique<b2DynamicTree>(), std::make_unique<b2DynamicTree>()} {}
 
 namespace {
 
@@ -154,170 +310,364 @@ void PhysicsWorld::AdoptHomeless() {
 
 PhysicsWorld::~PhysicsWorld() {
   token_.reset();
-  world_->SetContactListener(nullptr);
   // The scene's own objects are gone by now; what is left lives on elsewhere (kept across the
   // switch) and joins its home scene's world, now or as soon as that world runs.
-  std::vector<Collider2D*> left = std::move(colliders_);
-  colliders_.clear();
-  indexOf_.clear();
-  for (Collider2D* collider : left) {
-    collider->body_ = nullptr;
-    collider->shapes_.clear();
+  for (uint32_t s : registered_) {
+    Collider2D* collider = slots_[s].collider;
     collider->world_.reset();
+    collider->slot_ = -1;
     Homeless().push_back(collider);
   }
 }
 
-Collider2D* PhysicsWorld::Registered(uint64_t instanceId) const {
-  auto it = indexOf_.find(instanceId);
-  return it == indexOf_.end() ? nullptr : colliders_[it->second];
+uint32_t PhysicsWorld::NewSlot() {
+  if (!freeSlots_.empty()) {
+    const uint32_t s = freeSlots_.back();
+    freeSlots_.pop_back();
+    return s;
+  }
+  slots_.emplace_back();
+  hot_.emplace_back();
+  return static_cast<uint32_t>(slots_.size() - 1);
 }
 
 int PhysicsWorld::contactCount() const {
-  int count = 0;
-  for (const auto& [key, pair] : pairs_) count += pair.touching > 0 ? 1 : 0;
-  return count;
+  return static_cast<int>(
+      std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.touching; }));
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
-  const uint64_t id = collider.GetInstanceID();
-  if (indexOf_.contains(id)) return;
-  indexOf_[id] = colliders_.size();
-  colliders_.push_back(&collider);
+  if (auto world = collider.world_.lock(); world && *world == this) return;
+  const uint32_t s = NewSlot();
+  Slot& slot = slots_[s];
+  Hot& hot = hot_[s];
+  slot = Slot{};
+  hot = Hot{};
+  slot.collider = &collider;
+  slot.object = collider.gameObject();
+  slot.transform = slot.object->transform();
+  slot.life = collider.life();
+  slot.id = collider.GetInstanceID();
+  hot.layer = slot.object->layer;
+  slot.listIndex = static_cast<uint32_t>(registered_.size());
+  registered_.push_back(s);
   collider.world_ = token_;
-  collider.layer_ = collider.gameObject()->layer;
-  BuildBody(collider);
+  collider.slot_ = static_cast<int>(s);
+
+  collider.AppendShapes(slot.transform->lossyScale(), slot.outline);
+  for (const ColliderShape& piece : slot.outline) slot.pieces.emplace_back(piece);
+  slot.readMark = Transform::LatestMark();
+  slot.position = slot.transform->position();
+  slot.angle = slot.transform->rotation();
+  slot.xf = MakeTransform(slot.position, slot.angle);
+  PlacePieces(slot.pieces, slot.xf, hot.bounds);
+  hot.simple = Simple::Of(slot.pieces, slot.xf);
+  slot.proxy = trees_[kMoving]->CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
+  Touch(s);
+  fresh_.push_back(s);
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
-  const uint64_t id = collider.GetInstanceID();
-  auto found = indexOf_.find(id);
-  if (found == indexOf_.end()) return;
+  if (auto world = collider.world_.lock(); !world || *world != this) return;
+  const uint32_t s = static_cast<uint32_t>(collider.slot_);
+  Slot& slot = slots_[s];
+  Hot& hot = hot_[s];
 
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    const auto [a, b] = it->first;
-    if (a != id && b != id) {
-      ++it;
-      continue;
-    }
-    if (it->second.entered) {
-      pendingExits_.push_back({TriggerPhase::kExit, a, b});
-      pendingExits_.push_back({TriggerPhase::kExit, b, a});
-    }
-    it = pairs_.erase(it);
+  if (!slot.partners.empty()) {
+    std::erase_if(pairs_, [&](const Pair& pair) {
+      if (pair.olderSlot != s && pair.newerSlot != s) return false;
+      if (pair.entered) {
+        pendingExits_.push_back({pair.olderSlot, pair.newerSlot, TriggerPhase::kExit});
+        pendingExits_.push_back({pair.newerSlot, pair.olderSlot, TriggerPhase::kExit});
+      }
+      return true;
+    });
+    for (uint32_t partner : slot.partners) Forget(slots_[partner].partners, s);
+    slot.partners.clear();
   }
-
-  if (collider.body_) world_->DestroyBody(collider.body_);
-  collider.body_ = nullptr;
-  collider.shapes_.clear();
-
-  const std::size_t slot = found->second;
-  indexOf_.erase(found);
-  if (slot != colliders_.size() - 1) {
-    colliders_[slot] = colliders_.back();
-    indexOf_[colliders_[slot]->GetInstanceID()] = slot;
+  if (hot.moved) {
+    std::erase(moved_, s);
+    hot.moved = false;
   }
-  colliders_.pop_back();
+  if (hot.refilter) {
+    std::erase(refiltered_, s);
+    hot.refilter = false;
+  }
+  std::erase(fresh_, s);
+  trees_[slot.tree]->DestroyProxy(slot.proxy);
+  slot.proxy = b2_nullNode;
+
+  const uint32_t last = registered_.back();
+  registered_[slot.listIndex] = last;
+  slots_[last].listIndex = slot.listIndex;
+  registered_.pop_back();
+
+  slot.collider = nullptr;
+  slot.object = nullptr;
+  slot.transform = nullptr;
+  slot.outline.clear();
+  slot.pieces.clear();
+  retired_.push_back(s);
   collider.world_.reset();
+  collider.slot_ = -1;
   collider.exitsWorld_ = token_;
 }
 
-void PhysicsWorld::BuildBody(Collider2D& collider) {
-  Transform* transform = collider.gameObject()->transform();
-  collider.bodyPosition_ = transform->position();
-  collider.bodyAngle_ = transform->rotation();
-  b2BodyDef def;
-  def.type = b2_dynamicBody;
-  def.position.Set(collider.bodyPosition_.x, collider.bodyPosition_.y);
-  def.angle = collider.bodyAngle_ * kDegreesToRadians;
-  def.allowSleep = false;
-  def.gravityScale = 0.0f;
-  def.fixedRotation = true;
-  def.userData.pointer = static_cast<uintptr_t>(collider.GetInstanceID());
-  collider.body_ = world_->CreateBody(&def);
-
-  collider.shapes_.clear();
-  collider.AppendShapes(transform->lossyScale(), collider.shapes_);
-  for (const ColliderShape& piece : collider.shapes_) {
-    WithShape(piece, [&](const b2Shape& shape) {
-      b2FixtureDef fixture;
-      fixture.shape = &shape;
-      fixture.isSensor = true;
-      fixture.density = 0.0f;
-      fixture.userData.pointer = def.userData.pointer;
-      collider.body_->CreateFixture(&fixture);
-    });
-  }
+void PhysicsWorld::Touch(uint32_t s) {
+  Hot& hot = hot_[s];
+  if (hot.moved) return;
+  hot.moved = true;
+  moved_.push_back(s);
 }
 
-void PhysicsWorld::Sync(Collider2D& collider) {
-  GameObject* object = collider.gameObject();
-  Transform* transform = object->transform();
-  thread_local std::vector<ColliderShape> pieces;
-  pieces.clear();
-  collider.AppendShapes(transform->lossyScale(), pieces);
-  if (!collider.body_ || pieces != collider.shapes_) {
-    // The outline changed (size, radius, offset or scale): build the body again. The contact counts
-    // go down and back up within this step, so lasting contacts stay lasting.
-    if (collider.body_) world_->DestroyBody(collider.body_);
-    BuildBody(collider);
-  }
-  const Vector2 position = transform->position();
-  const float angle = transform->rotation();
-  if (position != collider.bodyPosition_ || angle != collider.bodyAngle_) {
-    collider.bodyPosition_ = position;
-    collider.bodyAngle_ = angle;
-    collider.body_->SetTransform(b2Vec2(position.x, position.y), angle * kDegreesToRadians);
-  }
-  if (object->layer != collider.layer_) {
-    collider.layer_ = object->layer;
-    for (b2Fixture* f = collider.body_->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-  }
+void PhysicsWorld::Refilter(uint32_t s) {
+  Hot& hot = hot_[s];
+  if (hot.refilter) return;
+  hot.refilter = true;
+  refiltered_.push_back(s);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
+  Slot& slot = slots_[s];
+  Hot& hot = hot_[s];
+  bool reshaped = false;
+  if (readOutline) {
+    thread_local std::vector<ColliderShape> outline;
+    outline.clear();
+    slot.collider->AppendShapes(slot.transform->lossyScale(), outline);
+    if (outline != slot.outline) {
+      // The outline changed (size, radius, offset or scale). Its pairs see the filters again, as
+      // they would for a new collider; a lasting contact stays lasting.
+      slot.outline.swap(outline);
+      slot.pieces.clear();
+      for (const ColliderShape& piece : slot.outline) slot.pieces.emplace_back(piece);
+      reshaped = true;
+      Refilter(s);
+      Touch(s);
+    }
+  }
+  if (!reshaped && !slot.transform->MovedSince(slot.readMark)) return;
+  slot.readMark = Transform::LatestMark();
+  const Vector2 position = slot.transform->position();
+  const float angle = slot.transform->rotation();
+  if (!reshaped && position == slot.position && angle == slot.angle) return;
+  const Vector2 displacement = position - slot.position;
+  slot.position = position;
+  slot.angle = angle;
+  slot.xf = MakeTransform(position, angle);
+  PlacePieces(slot.pieces, slot.xf, hot.bounds);
+  hot.simple = Simple::Of(slot.pieces, slot.xf);
+  // Still inside its fattened box: its pairs are all known. Box2D would also shrink a box that a
+  // fast step had widened far ahead, which for a flying shot means every frame; the box is left as
+  // it is until the collider leaves it (it reaches at most eight strides ahead), its outline changes
+  // or it comes to rest.
+  if (!reshaped && hot.fat.Contains(hot.bounds)) return;
+  b2Vec2 ahead(displacement.x, displacement.y);
+  ahead = ahead.LengthSquared() > kLongestStride * kLongestStride ? b2Vec2(0.0f, 0.0f) : kLookAhead * ahead;
+  if (slot.tree == kResting) {
+    // It walks again: back among the moving colliders.
+    trees_[kResting]->DestroyProxy(slot.proxy);
+    slot.tree = kMoving;
+    slot.proxy = trees_[kMoving]->CreateProxy(Stretched(hot.bounds, ahead), ProxyData(s));
+  } else if (!trees_[kMoving]->MoveProxy(slot.proxy, hot.bounds, ahead)) {
+    return;
+  }
+  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
+  slot.stillSteps = 0;
+  Touch(s);
+}
+
+void PhysicsWorld::Rest(uint32_t s) {
+  Slot& slot = slots_[s];
+  if (slot.tree == kResting || ++slot.stillSteps < kStepsToRest) return;
+  // Its box shrinks back to the outline and margin; it may reach a little past the old box, so it
+  // looks for new neighbours once.
+  Hot& hot = hot_[s];
+  trees_[kMoving]->DestroyProxy(slot.proxy);
+  slot.tree = kResting;
+  slot.proxy = trees_[kResting]->CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = trees_[kResting]->GetFatAABB(slot.proxy);
+  Touch(s);
+}
+
+void PhysicsWorld::MoveStrays() {
   // A collider whose object moved to another scene (kept across a switch) joins that scene's world.
-  AdoptHomeless();
-  std::vector<Collider2D*> moved;
-  for (Collider2D* collider : colliders_) {
-    if (HomeScene(*collider->gameObject()) != &scene_) moved.push_back(collider);
+  App* app = App::TryCurrent();
+  Scene* kept = app ? &app->keptScene() : nullptr;
+  Scene* active = app ? &app->activeScene() : nullptr;
+  std::vector<Collider2D*> strays;
+  for (uint32_t s : registered_) {
+    Scene* scene = slots_[s].object->scene();
+    if ((scene == kept ? active : scene) != &scene_) strays.push_back(slots_[s].collider);
   }
-  for (Collider2D* collider : moved) {
+  for (Collider2D* collider : strays) {
     Remove(*collider);
     if (Scene* other = HomeScene(*collider->gameObject()))
       other->GetOrAddSystem<PhysicsWorld>().Add(*collider);
   }
-  for (Collider2D* collider : colliders_) Sync(*collider);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  AdoptHomeless();
+  MoveStrays();
+  for (uint32_t s : registered_) {
+    const int layer = slots_[s].object->layer;
+    if (layer != hot_[s].layer) {
+      // Pairs with it see the layer table again, and it looks for colliders its new layer may touch.
+      hot_[s].layer = layer;
+      Refilter(s);
+      Touch(s);
+    }
+    Refresh(s, true);
+    Rest(s);
+  }
+  fresh_.clear();
+  readMark_ = Transform::LatestMark();
+}
+
+void PhysicsWorld::SyncMoved() {
+  AdoptHomeless();
+  // A collider is usually sized just after it is added, before any step has read it.
+  for (uint32_t s : fresh_) Refresh(s, true);
+  // Nothing anywhere moved since the last read: the usual case between the queries of one frame.
+  if (Transform::LatestMark() == readMark_) return;
+  for (uint32_t s : registered_) {
+    if (slots_[s].transform->MovedSince(slots_[s].readMark)) Refresh(s, true);
+  }
+  readMark_ = Transform::LatestMark();
+}
+
+bool PhysicsWorld::ShouldCollide(uint32_t a, uint32_t b) const {
+  if (slots_[a].object == slots_[b].object) return false;
+  if (Physics2D::GetIgnoreLayerCollision(hot_[a].layer, hot_[b].layer)) return false;
+  const Rigidbody2D* bodyA = slots_[a].collider->attachedRigidbody();
+  return bodyA == nullptr || bodyA != slots_[b].collider->attachedRigidbody();
+}
+
+void PhysicsWorld::FindNewPairs() {
+  newPairs_.clear();
+  struct Finder {
+    PhysicsWorld& world;
+    const b2DynamicTree* tree = nullptr;
+    uint32_t from = 0;
+    bool QueryCallback(int32 proxy) {
+      const uint32_t s = SlotOfProxy(*tree, proxy);
+      if (s == from) return true;
+      const Hot& hotB = world.hot_[s];
+      if (hotB.moved && s < from) return true;  // both moved: the pair is found from the other side
+      // A pair already near stays as it is; one the filters turn away is not kept. Either way the
+      // cheap filters go first, as many colliders found are on layers that never touch.
+      if (Physics2D::GetIgnoreLayerCollision(world.hot_[from].layer, hotB.layer)) return true;
+      const Slot& a = world.slots_[from];
+      const Slot& b = world.slots_[s];
+      if (a.object == b.object) return true;
+      const bool aShorter = a.partners.size() <= b.partners.size();
+      const std::vector<uint32_t>& shorter = aShorter ? a.partners : b.partners;
+      if (std::find(shorter.begin(), shorter.end(), aShorter ? s : from) != shorter.end()) return true;
+      if (!world.ShouldCollide(from, s)) return true;
+      Pair pair;
+      const bool aOlder = a.id < b.id;
+      pair.older = aOlder ? a.id : b.id;
+      pair.newer = aOlder ? b.id : a.id;
+      pair.olderSlot = aOlder ? from : s;
+      pair.newerSlot = aOlder ? s : from;
+      world.newPairs_.push_back(pair);
+      return true;
+    }
+  } finder{*this};
+  for (uint32_t s : moved_) {
+    finder.from = s;
+    for (const auto& tree : trees_) {
+      finder.tree = tree.get();
+      tree->Query(&finder, hot_[s].fat);
+    }
+  }
+  for (uint32_t s : moved_) hot_[s].moved = false;
+  moved_.clear();
+  if (newPairs_.empty()) return;
+  std::sort(newPairs_.begin(), newPairs_.end());
+  for (const Pair& pair : newPairs_) {
+    slots_[pair.olderSlot].partners.push_back(pair.newerSlot);
+    slots_[pair.newerSlot].partners.push_back(pair.olderSlot);
+  }
+  const auto middle = static_cast<std::ptrdiff_t>(pairs_.size());
+  pairs_.insert(pairs_.end(), newPairs_.begin(), newPairs_.end());
+  std::inplace_merge(pairs_.begin(), pairs_.begin() + middle, pairs_.end());
+}
+
+void PhysicsWorld::UpdatePairs() {
+  const bool refiltering = !refiltered_.empty();
+  size_t kept = 0;
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    Pair pair = pairs_[i];
+    const Hot& a = hot_[pair.olderSlot];
+    const Hot& b = hot_[pair.newerSlot];
+    bool stays = b2TestOverlap(a.fat, b.fat);
+    if (stays && refiltering && (a.refilter || b.refilter))
+      stays = ShouldCollide(pair.olderSlot, pair.newerSlot);
+    bool touching = false;
+    if (stays && Near(a.bounds, b.bounds)) {
+      const int settled = SettleSimple(a.simple, b.simple);
+      if (settled != 0) {
+        touching = settled > 0;
+      } else {
+        const Slot& slotA = slots_[pair.olderSlot];
+        const Slot& slotB = slots_[pair.newerSlot];
+        touching = PiecesOverlap(slotA.pieces, slotA.xf, slotB.pieces, slotB.xf);
+      }
+    }
+    if (touching) {
+      const TriggerPhase phase = pair.entered ? TriggerPhase::kStay : TriggerPhase::kEnter;
+      pair.entered = true;
+      stepCalls_.push_back({pair.olderSlot, pair.newerSlot, phase});
+      stepCalls_.push_back({pair.newerSlot, pair.olderSlot, phase});
+    } else if (pair.entered) {
+      pair.entered = false;
+      stepCalls_.push_back({pair.olderSlot, pair.newerSlot, TriggerPhase::kExit});
+      stepCalls_.push_back({pair.newerSlot, pair.olderSlot, TriggerPhase::kExit});
+    }
+    pair.touching = touching;
+    if (stays) {
+      pairs_[kept++] = pair;
+    } else {
+      Forget(slots_[pair.olderSlot].partners, pair.newerSlot);
+      Forget(slots_[pair.newerSlot].partners, pair.olderSlot);
+    }
+  }
+  pairs_.resize(kept);
+  for (uint32_t s : refiltered_) hot_[s].refilter = false;
+  refiltered_.clear();
 }
 
 void PhysicsWorld::OnPhysicsStep() {
   SyncTransforms();
-  world_->Step(std::max(Time::deltaTime(), 0.0f), 1, 1);
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    const auto [a, b] = it->first;
-    Pair& pair = it->second;
-    if (pair.touching > 0) {
-      const TriggerPhase phase = pair.entered ? TriggerPhase::kStay : TriggerPhase::kEnter;
-      pair.entered = true;
-      stepCalls_.push_back({phase, a, b});
-      stepCalls_.push_back({phase, b, a});
-      ++it;
-      continue;
-    }
-    if (pair.entered) {
-      stepCalls_.push_back({TriggerPhase::kExit, a, b});
-      stepCalls_.push_back({TriggerPhase::kExit, b, a});
-    }
-    it = pairs_.erase(it);
-  }
+  FindNewPairs();
+  UpdatePairs();
 }
 
 void PhysicsWorld::OnTriggers() {
-  std::vector<Call> calls = std::move(pendingExits_);
-  pendingExits_.clear();
-  calls.insert(calls.end(), stepCalls_.begin(), stepCalls_.end());
+  delivering_.clear();
+  delivering_.swap(pendingExits_);
+  delivering_.insert(delivering_.end(), stepCalls_.begin(), stepCalls_.end());
   stepCalls_.clear();
-  Deliver(calls);
+  Deliver(delivering_);
+  delivering_.clear();
+  ReleaseRetiredSlots();
+}
+
+void PhysicsWorld::ReleaseRetiredSlots() {
+  if (retired_.empty()) return;
+  // A slot still named by an Exit call waiting for the next delivery is kept until then.
+  std::erase_if(retired_, [this](uint32_t s) {
+    for (const Call& call : pendingExits_) {
+      if (call.receiver == s || call.other == s) return false;
+    }
+    slots_[s] = Slot{};
+    hot_[s] = Hot{};
+    freeSlots_.push_back(s);
+    return true;
+  });
 }
 
 namespace {
@@ -332,17 +682,17 @@ void SendTo(Collider2D& receiver, TriggerPhase phase, Collider2D* other) {
   }
 }
 
-Collider2D* FindCollider(uint64_t instanceId) {
-  App* app = App::TryCurrent();
-  return app ? app->FindObject<Collider2D>(instanceId) : nullptr;
-}
-
 }  // namespace
+
+Collider2D* PhysicsWorld::Living(uint32_t s) const {
+  const Object* object = slots_[s].life ? slots_[s].life->object : nullptr;
+  return object ? static_cast<Collider2D*>(const_cast<Object*>(object)) : nullptr;
+}
 
 void PhysicsWorld::Deliver(const std::vector<Call>& calls) {
   for (const Call& call : calls) {
-    Collider2D* receiver = FindCollider(call.receiver);
-    Collider2D* other = FindCollider(call.other);
+    Collider2D* receiver = Living(call.receiver);
+    Collider2D* other = Living(call.other);
     if (!receiver || !other) continue;  // one side is gone: the call is dropped
     SendTo(*receiver, call.phase, other);
   }
@@ -352,68 +702,66 @@ void PhysicsWorld::FlushExitsOf(Collider2D& dying) {
   const uint64_t id = dying.GetInstanceID();
   std::vector<Call> now;
   std::erase_if(pendingExits_, [&](const Call& call) {
-    if (call.receiver != id && call.other != id) return false;
+    if (slots_[call.receiver].id != id && slots_[call.other].id != id) return false;
     now.push_back(call);
     return true;
   });
   for (const Call& call : now) {
-    // The dying collider may no longer be found by id, but it is still whole while it is destroyed.
-    Collider2D* receiver = call.receiver == id ? &dying : FindCollider(call.receiver);
-    Collider2D* other = call.other == id ? &dying : FindCollider(call.other);
+    Collider2D* receiver = slots_[call.receiver].id == id ? &dying : Living(call.receiver);
+    Collider2D* other = slots_[call.other].id == id ? &dying : Living(call.other);
     if (!receiver || !other) continue;
     SendTo(*receiver, call.phase, other);
   }
 }
 
 void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_view tag,
-                         std::vector<Collider2D*>& out) {
+                         std::vector<Found>& out) {
   if (shape.pieces.empty()) return;
+  thread_local std::vector<Piece> pieces;
+  pieces.clear();
+  for (const ColliderShape& piece : shape.pieces) pieces.emplace_back(piece);
   const b2Transform xf = MakeTransform(shape.position, shape.angleDegrees);
   b2AABB bounds;
-  bool first = true;
-  for (const ColliderShape& piece : shape.pieces) {
-    WithShape(piece, [&](const b2Shape& s) {
-      b2AABB box;
-      s.ComputeAABB(&box, xf, 0);
-      if (first) {
-        bounds = box;
-        first = false;
-      } else {
-        bounds.Combine(box);
-      }
-    });
-  }
+  PlacePieces(pieces, xf, bounds);
 
-  struct Candidates : b2QueryCallback {
-    std::vector<b2Fixture*> fixtures;
-    bool ReportFixture(b2Fixture* fixture) override {
-      fixtures.push_back(fixture);
+  const Simple simple = Simple::Of(pieces, xf);
+
+  struct Finder {
+    PhysicsWorld& world;
+    const std::vector<Piece>& pieces;
+    const b2Transform& xf;
+    const b2AABB& bounds;
+    const Simple& simple;
+    int layerMask;
+    std::string_view tag;
+    std::vector<Found>& out;
+    const b2DynamicTree* tree = nullptr;
+    bool QueryCallback(int32 proxy) {
+      const uint32_t s = SlotOfProxy(*tree, proxy);
+      const Hot& hot = world.hot_[s];
+      if (!Near(bounds, hot.bounds)) return true;
+      const int settled = SettleSimple(simple, hot.simple);
+      if (settled < 0) return true;
+      const Slot& slot = world.slots_[s];
+      const GameObject* object = slot.object;
+      if ((layerMask & LayerMask::LayerBit(object->layer)) == 0) return true;
+      if (!tag.empty() && !object->CompareTag(tag)) return true;
+      if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf))
+        out.push_back({slot.id, slot.collider});
       return true;
     }
-  } candidates;
-  world_->QueryAABB(&candidates, bounds);
-
-  for (b2Fixture* fixture : candidates.fixtures) {
-    Collider2D* collider = Registered(IdOf(fixture));
-    if (!collider) continue;
-    GameObject* object = collider->gameObject();
-    if ((layerMask & LayerMask::LayerBit(object->layer)) == 0) continue;
-    if (!tag.empty() && !object->CompareTag(tag)) continue;
-    bool hit = false;
-    for (const ColliderShape& piece : shape.pieces) {
-      WithShape(piece, [&](const b2Shape& s) {
-        if (!hit) hit = b2TestOverlap(&s, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform());
-      });
-      if (hit) break;
-    }
-    if (hit) out.push_back(collider);
+  } finder{*this, pieces, xf, bounds, simple, layerMask, tag, out};
+  for (const auto& tree : trees_) {
+    finder.tree = tree.get();
+    tree->Query(&finder, bounds);
   }
 }
 
 bool PhysicsWorld::TestPoint(const Collider2D& collider, Vector2 point) {
-  if (!collider.body_) return false;
-  for (b2Fixture* f = collider.body_->GetFixtureList(); f; f = f->GetNext()) {
-    if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
+  if (collider.slot_ < 0) return false;
+  const Slot& slot = slots_[static_cast<size_t>(collider.slot_)];
+  for (const Piece& piece : slot.pieces) {
+    if (piece.shape().TestPoint(slot.xf, b2Vec2(point.x, point.y))) return true;
   }
   return false;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,27 +11,36 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/Collider2D.h"
 
-class b2World;
+class b2DynamicTree;
 
 namespace engine {
 
 class Scene;
 
-/// The trigger physics of one scene: a Box2D world in metres (one world unit is one metre) with no
-/// gravity, made on demand when the scene's first collider switches on and destroyed with the scene.
-/// Colliders of objects kept across scene switches join the active scene's world (see `HomeScene`).
+/// The trigger physics of one scene, in world units, made on demand when the scene's first collider
+/// switches on and destroyed with the scene. Colliders of objects kept across scene switches join the
+/// active scene's world (see `HomeScene`).
 ///
-/// How it uses Box2D: every switched-on collider is a zero-gravity dynamic body that never sleeps,
-/// its outline made of sensor fixtures (a capsule is a box and two circles, as Box2D 2.4 has no
-/// capsule shape). Each step first moves the bodies onto their transforms, then lets Box2D find the
-/// touching pairs (broad phase and exact sensor tests), and buffers what changed. Queries use Box2D's
-/// broad-phase tree and exact shape tests. Bodies carry the collider's instance id, never a pointer.
+/// How it uses Box2D: as a collision library only - no Box2D world, bodies or solver. Every
+/// switched-on collider has one proxy in a `b2DynamicTree` (the broad phase: one tree for colliders
+/// that moved lately, one for those resting) holding a fattened box around its outline, and its outline as
+/// Box2D circle and polygon shapes (a capsule is a box and two circles, as Box2D 2.4 has no capsule shape)
+/// that `b2TestOverlap` tests exactly (the narrow phase; pieces plainly apart or plainly overlapping are
+/// answered from their centres and boxes first). Each step first reads every collider's outline and layer and
+/// brings the ones whose transform changed onto it, then asks the tree which colliders have come near the
+/// ones whose fattened box had to move (pairs that pass the filters join a sorted table of near pairs), then
+/// tests every near pair exactly and compares the result with the last step's to buffer the trigger calls. A
+/// pair leaves the table when the fattened boxes part. The filters (same object, same rigidbody,
+/// `Physics2D::IgnoreLayerCollision`) are applied when a pair joins the table, and again when either
+/// collider's layer or outline changed. Queries use the same tree and exact tests. Buffered calls name
+/// colliders by slot and are checked for existence at delivery, never followed as bare pointers.
 ///
 /// Trigger calls, each delivered to the components of both colliders' objects (see `Collider2D`):
 /// first the Exit calls of colliders switched off since the last delivery, in the order they were
 /// switched off; then, for every pair the step found, in order of the pair's instance ids (older
 /// collider first), Enter for a new pair, Stay for a lasting one, Exit for one that stopped touching.
-/// A call whose receiver or other collider no longer exists is dropped.
+/// Each call goes both ways: to the older collider about the newer, then the other way round. A call
+/// whose receiver or other collider no longer exists is dropped.
 class PhysicsWorld : public System {
  public:
   /// A world for `scene`.
@@ -42,7 +49,7 @@ class PhysicsWorld : public System {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  /// Moves the bodies onto their transforms and finds this frame's contacts (phase 3).
+  /// Brings the colliders onto their transforms and finds this frame's contacts (phase 3).
   void OnPhysicsStep() override;
   /// Delivers the trigger calls buffered since the last delivery (phase 4).
   void OnTriggers() override;
@@ -50,12 +57,16 @@ class PhysicsWorld : public System {
   /// The scene this world belongs to.
   Scene& scene() const { return scene_; }
   /// Number of colliders switched on in this world.
-  int colliderCount() const { return static_cast<int>(colliders_.size()); }
+  int colliderCount() const { return static_cast<int>(registered_.size()); }
   /// Number of pairs of colliders touching after the last step.
   int contactCount() const;
 
-  /// Moves every body onto its transform now (queries call it, so they see this frame's positions).
+  /// Reads every collider's outline, layer and transform now.
   void SyncTransforms();
+  /// Reads the colliders whose transform or an ancestor's changed since they were last read, and the
+  /// outlines of those switched on since the last step (queries call it, so they see positions set
+  /// earlier in the frame and colliders sized after they were added).
+  void SyncMoved();
 
   /// A shape for overlap queries, in world space (engine use).
   struct QueryShape {
@@ -63,9 +74,14 @@ class PhysicsWorld : public System {
     Vector2 position;
     float angleDegrees = 0.0f;
   };
+  /// A collider a query found, with its instance id (the order of the answers).
+  struct Found {
+    uint64_t id;
+    Collider2D* collider;
+  };
   /// Appends to `out` every collider on a layer of `layerMask` (and tagged `tag` unless it is empty)
-  /// that overlaps `shape`, possibly more than once (engine use: `Physics2D` merges and orders them).
-  void Query(const QueryShape& shape, int layerMask, std::string_view tag, std::vector<Collider2D*>& out);
+  /// that overlaps `shape` (engine use: `Physics2D` merges and orders the worlds' answers).
+  void Query(const QueryShape& shape, int layerMask, std::string_view tag, std::vector<Found>& out);
   /// True when the world point lies inside `collider` (engine use).
   bool TestPoint(const Collider2D& collider, Vector2 point);
 
@@ -85,33 +101,58 @@ class PhysicsWorld : public System {
   const std::shared_ptr<PhysicsWorld*>& token() const { return token_; }
 
  private:
+  struct Slot;
+  struct Hot;
+  // Two colliders whose fattened boxes overlap and that may touch, by (older id, newer id).
   struct Pair {
-    int touching = 0;  // fixture pairs touching now
-    bool entered = false;
+    uint64_t older = 0;
+    uint64_t newer = 0;
+    uint32_t olderSlot = 0;
+    uint32_t newerSlot = 0;
+    bool touching = false;  // found touching by the last step
+    bool entered = false;   // its Enter call went out and its Exit call not yet
+    bool operator<(const Pair& other) const {
+      return older != other.older ? older < other.older : newer < other.newer;
+    }
   };
   struct Call {
+    uint32_t receiver;  // slots
+    uint32_t other;
     TriggerPhase phase;
-    uint64_t receiver;
-    uint64_t other;
   };
-  class Listener;
-  class Filter;
 
-  void Sync(Collider2D& collider);
-  void BuildBody(Collider2D& collider);
+  uint32_t NewSlot();
+  void Refresh(uint32_t slot, bool readOutline);
+  void Touch(uint32_t slot);
+  void Rest(uint32_t slot);
+  void Refilter(uint32_t slot);
+  void MoveStrays();
+  void FindNewPairs();
+  void UpdatePairs();
+  bool ShouldCollide(uint32_t a, uint32_t b) const;
+  void ReleaseRetiredSlots();
+  Collider2D* Living(uint32_t slot) const;
   void Deliver(const std::vector<Call>& calls);
-  Collider2D* Registered(uint64_t instanceId) const;
 
   Scene& scene_;
   std::shared_ptr<PhysicsWorld*> token_;
-  std::unique_ptr<Listener> listener_;
-  std::unique_ptr<Filter> filter_;
-  std::unique_ptr<b2World> world_;
-  std::vector<Collider2D*> colliders_;                   // registered, in registration order
-  std::unordered_map<uint64_t, std::size_t> indexOf_;    // instance id -> slot in colliders_
-  std::map<std::pair<uint64_t, uint64_t>, Pair> pairs_;  // (older id, newer id)
+  // Colliders that moved lately, and those that have not (the castle, hero ranges, enemies at the
+  // wall): the big resting boxes would otherwise widen every branch the walkers are searched in.
+  std::array<std::unique_ptr<b2DynamicTree>, 2> trees_;
+  std::vector<Slot> slots_;  // by slot number; unused ones listed in freeSlots_
+  std::vector<Hot> hot_;     // by slot number: what the passes over all pairs read
+  std::vector<uint32_t> freeSlots_;
+  std::vector<uint32_t> registered_;  // slots of the switched-on colliders
+  std::vector<uint32_t> retired_;     // slots of colliders switched off, kept while calls name them
+  std::vector<uint32_t> moved_;       // slots whose fattened box moved since the last step
+  std::vector<uint32_t> refiltered_;  // slots whose pairs see the filters again at the next step
+  std::vector<uint32_t> fresh_;       // slots registered since the last step, read before each query
+  std::vector<Pair> pairs_;           // sorted
+  std::vector<Pair> newPairs_;
   std::vector<Call> pendingExits_;
   std::vector<Call> stepCalls_;
+  std::vector<Call> delivering_;
+  uint64_t readMark_ = 0;  // `Transform::LatestMark()` when the colliders were last read
 };
 
 }  // namespace engine

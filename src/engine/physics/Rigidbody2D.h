@@ -27,6 +27,13 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   RigidbodyType2D bodyType = RigidbodyType2D::Kinematic;
   /// The axes the body is held on (recorded).
   RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
+
+  Rigidbody2D() = default;
+  Rigidbody2D(const Rigidbody2D&) = default;
+  /// Lets the colliders below find their new body.
+  ~Rigidbody2D() override;
+  /// Lets the colliders below find their new body.
+  void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -122,5 +122,84 @@ TEST(LayerMaskTest, NamesMasksAndConflicts) {
   EXPECT_EQ(LayerMask::LayerToName(10), "Castle");
 }
 
+// ---- Queries between moves in one frame
+
+struct MoveCase {
+  const char* what;
+  // Moves the collider of `walker` (a unit circle whose parent is `carrier`) from the origin so that
+  // it covers (5, 0) and no longer the origin.
+  void (*move)(GameObject* carrier, GameObject* walker);
+};
+
+class QueryAfterMoveTest : public Physics2DTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(QueryAfterMoveTest, SecondQueryOfTheFrameFindsTheMovedColliderAtItsNewPlace) {
+  GameObject* carrier = GameObject::Create("Carrier");
+  GameObject* walker = GameObject::Create("Walker", carrier->transform());
+  walker->layer = enemy;
+  walker->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  Put("Still", {5.0f, 0.3f}, enemy, 0.5f);
+  Put("StillHome", {0.0f, -0.3f}, enemy, 0.5f);
+
+  // Queries, moves and queries again inside one frame's Update, with no physics step in between.
+  struct Probe : ComponentOf<Probe> {
+    void (*move)(GameObject*, GameObject*) = nullptr;
+    std::vector<std::vector<std::string>> seen;
+    void Update() override {
+      if (!move) return;
+      seen.push_back(Names(Physics2D::OverlapCircleAll({5.0f, 0.0f}, 0.2f)));
+      seen.push_back(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 0.2f)));
+      move(GameObject::Find("Carrier"), GameObject::Find("Walker"));
+      seen.push_back(Names(Physics2D::OverlapCircleAll({5.0f, 0.0f}, 0.2f)));
+      seen.push_back(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 0.2f)));
+      move = nullptr;
+    }
+  };
+  host.Step();
+  auto* probe = GameObject::Create("Probe")->AddComponent<Probe>();
+  probe->move = GetParam().move;
+  host.Step();
+  EXPECT_EQ(probe->seen, (std::vector<std::vector<std::string>>{
+                             {"Still"}, {"Walker", "StillHome"}, {"Walker", "Still"}, {"StillHome"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QueryAfterMoveTest,
+    ::testing::Values(MoveCase{"OwnPosition",
+                               [](GameObject*, GameObject* w) {
+                                 w->transform()->SetPosition({5.0f, 0.0f});
+                               }},
+                      MoveCase{"OwnLocalPosition",
+                               [](GameObject*, GameObject* w) {
+                                 w->transform()->SetLocalPosition({5.0f, 0.0f});
+                               }},
+                      MoveCase{"ParentPosition",
+                               [](GameObject* c, GameObject*) {
+                                 c->transform()->SetPosition({5.0f, 0.0f});
+                               }},
+                      MoveCase{"ParentTurned",
+                               [](GameObject* c, GameObject* w) {
+                                 // Put the walker 2.5 left of a carrier at (2.5, 0), then turn the carrier
+                                 // half round.
+                                 c->transform()->SetPosition({2.5f, 0.0f});
+                                 w->transform()->SetPosition({0.0f, 0.0f});
+                                 Physics2D::OverlapCircleAll({0.0f, 0.0f}, 0.2f);  // read in between
+                                 c->transform()->SetRotation(180.0f);
+                               }},
+                      MoveCase{
+                          "ParentScaled",
+                          [](GameObject* c, GameObject* w) {
+                            w->transform()->SetLocalPosition({1.0f, 0.0f});
+                            Physics2D::OverlapCircleAll({0.0f, 0.0f}, 0.2f);  // read in between
+                            c->transform()->SetLocalScale({5.0f, 1.0f});  // the walker to (5, 0), radius 2.5
+                          }},
+                      MoveCase{"Reparented",
+                               [](GameObject*, GameObject* w) {
+                                 GameObject* post = GameObject::Create("Post");
+                                 post->transform()->SetPosition({5.0f, 0.0f});
+                                 w->transform()->SetParent(post->transform(), false);
+                               }}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -212,6 +217,284 @@ TEST_F(PhysicsWorldTest, ColliderKeptAcrossASceneSwitchGoesOnTouching) {
   host.Step(2);
   EXPECT_EQ(log->Count("enter:Newcomer"), 1);
   EXPECT_EQ(log->Count("stay:Newcomer"), 1);
+}
+
+// ---- Order of the calls
+
+// Every call any object gets, as "receiver phase other", in the order delivered.
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+class JournalEntry : public ComponentOf<JournalEntry> {
+ public:
+  void OnTriggerEnter2D(Collider2D* other) override { Note("enter", other); }
+  void OnTriggerStay2D(Collider2D* other) override { Note("stay", other); }
+  void OnTriggerExit2D(Collider2D* other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* phase, Collider2D* other) {
+    Journal().push_back(gameObject()->name + " " + phase + " " + other->gameObject()->name);
+  }
+};
+
+// Steps by a fixed amount each frame on a grid of quarter units, wrapping around a square field, so
+// a collider sometimes jumps across the whole field in one frame.
+class GridWalker : public ComponentOf<GridWalker> {
+ public:
+  Vector2 step;
+  static constexpr float kHalfField = 3.0f;
+  static Vector2 Wrap(Vector2 p) {
+    auto wrap = [](float v) {
+      return v >= kHalfField ? v - 2.0f * kHalfField : v < -kHalfField ? v + 2.0f * kHalfField : v;
+    };
+    return {wrap(p.x), wrap(p.y)};
+  }
+  void Update() override { transform()->SetPosition(Wrap(transform()->position() + step)); }
+};
+
+struct Walk {
+  std::string name;
+  Vector2 start;
+  Vector2 step;
+  float radius;
+};
+
+// Forty circles of two sizes on a quarter-unit grid, in a shuffled creation order drawn from the
+// seeded engine generator. Radii 0.3 and 0.4 never make a grid distance equal to a sum of radii, so
+// whether two circles touch is never in doubt.
+std::vector<Walk> ShuffledWalks() {
+  std::vector<Walk> walks;
+  for (int i = 0; i < 40; ++i) {
+    Walk w;
+    w.name = "C" + std::to_string(i);
+    w.start = {0.25f * static_cast<float>(Random::Range(-12, 12)),
+               0.25f * static_cast<float>(Random::Range(-12, 12))};
+    w.step = {0.25f * static_cast<float>(Random::Range(-2, 3)),
+              0.25f * static_cast<float>(Random::Range(-2, 3))};
+    w.radius = Random::Range(0, 2) == 0 ? 0.3f : 0.4f;
+    walks.push_back(w);
+  }
+  for (int i = static_cast<int>(walks.size()) - 1; i > 0; --i)
+    std::swap(walks[i], walks[Random::Range(0, i + 1)]);
+  return walks;
+}
+
+// Draws the walks in a fresh host (so from the same seed each time), runs them for `frames` frames
+// and returns what was delivered.
+std::vector<std::string> RunWalks(int frames, std::vector<Walk>& walks) {
+  TestHost host;
+  walks = ShuffledWalks();
+  Journal().clear();
+  for (const Walk& w : walks) {
+    GameObject* object = Circle(w.name, w.start, w.radius);
+    object->AddComponent<GridWalker>()->step = w.step;
+    object->AddComponent<JournalEntry>();
+  }
+  host.Step(frames);
+  return Journal();
+}
+
+// What the rule says the calls are: after each frame's moves, every pair of circles closer than
+// their radii touch; pairs in creation order of (older, newer), each call to the older first.
+std::vector<std::string> ExpectedWalks(const std::vector<Walk>& walks, int frames) {
+  std::vector<std::string> calls;
+  std::vector<Vector2> at;
+  for (const Walk& w : walks) at.push_back(w.start);
+  std::vector<std::vector<bool>> before(walks.size(), std::vector<bool>(walks.size(), false));
+  for (int frame = 0; frame < frames; ++frame) {
+    for (size_t i = 0; i < walks.size(); ++i) at[i] = GridWalker::Wrap(at[i] + walks[i].step);
+    for (size_t i = 0; i < walks.size(); ++i) {
+      for (size_t j = i + 1; j < walks.size(); ++j) {
+        const double dx = at[i].x - at[j].x;
+        const double dy = at[i].y - at[j].y;
+        const double reach = static_cast<double>(walks[i].radius) + walks[j].radius;
+        const bool now = dx * dx + dy * dy < reach * reach;
+        const char* phase = now ? (before[i][j] ? "stay" : "enter") : (before[i][j] ? "exit" : nullptr);
+        before[i][j] = now;
+        if (!phase) continue;
+        calls.push_back(walks[i].name + " " + phase + " " + walks[j].name);
+        calls.push_back(walks[j].name + " " + phase + " " + walks[i].name);
+      }
+    }
+  }
+  return calls;
+}
+
+TEST(PhysicsWorldOrderTest, ShuffledCollidersMovingThroughEachOtherGetTheRuleOrderOnEveryRun) {
+  constexpr int kFrames = 40;
+  std::vector<Walk> walks;
+  const std::vector<std::string> first = RunWalks(kFrames, walks);
+  std::vector<Walk> again;
+  const std::vector<std::string> second = RunWalks(kFrames, again);
+  EXPECT_EQ(first, second);
+  const std::vector<std::string> expected = ExpectedWalks(walks, kFrames);
+  ASSERT_GT(std::count_if(expected.begin(), expected.end(),
+                          [](const std::string& call) { return call.find(" exit ") != std::string::npos; }),
+            20);  // the walks really go through each other
+  EXPECT_EQ(first, expected);
+}
+
+TEST_F(PhysicsWorldTest, SwitchedOffExitsComeFirstInTheOrderSwitchedOffThenTheStep) {
+  // Four circles over one another, created A, B, C, D: every pair touches.
+  for (const char* name : {"A", "B", "C", "D"})
+    Circle(name, {0.0f, 0.0f}, 1.0f)->AddComponent<JournalEntry>();
+  host.Step(2);
+  struct SwitchOff : ComponentOf<SwitchOff> {
+    void Update() override {
+      GameObject::Find("C")->GetComponent<CircleCollider2D>()->enabled = false;
+      GameObject::Find("A")->GetComponent<CircleCollider2D>()->enabled = false;
+      enabled = false;
+    }
+  };
+  GameObject::Create("Switch")->AddComponent<SwitchOff>();
+  Journal().clear();
+  host.Step();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{
+                           "A exit C", "C exit A", "B exit C", "C exit B", "C exit D", "D exit C",  // C's
+                           "A exit B", "B exit A", "A exit D", "D exit A",                          // A's
+                           "B stay D", "D stay B",  // the step
+                       }));
+}
+
+// ---- Contacts end when a side switches off
+
+struct SwitchOffCase {
+  const char* what;
+  void (*switchOff)(GameObject* area);
+  bool areaHearsItsExit;  // an inactive object gets no calls
+};
+
+class ContactEndTest : public PhysicsWorldTest, public ::testing::WithParamInterface<SwitchOffCase> {};
+
+TEST_P(ContactEndTest, BothSidesHearOneExitAndNoStayAfter) {
+  GameObject* area = Circle("Area", {0.0f, 0.0f}, 1.0f);
+  auto* areaLog = area->AddComponent<TriggerLog>();
+  GameObject* enemy = Circle("Enemy", {0.5f, 0.0f}, 0.5f);
+  auto* enemyLog = enemy->AddComponent<TriggerLog>();
+  host.Step(2);
+  ASSERT_EQ(enemyLog->Count("stay:Area"), 1);
+
+  ObjectRef<TriggerLog> areaRef(areaLog);
+  GetParam().switchOff(area);
+  host.Flush();  // a destruction asked for between frames takes effect now
+  host.Step(3);
+  EXPECT_EQ(enemyLog->Count("exit:Area"), 1);
+  EXPECT_EQ(enemyLog->Count("stay:Area"), 1);
+  EXPECT_EQ(enemyLog->calls.back(), "exit:Area");
+  if (GetParam().areaHearsItsExit) {
+    ASSERT_TRUE(areaRef);
+    EXPECT_EQ(areaLog->calls, (std::vector<std::string>{"enter:Enemy", "stay:Enemy", "exit:Enemy"}));
+  } else if (areaRef) {
+    EXPECT_EQ(areaLog->Count("exit:Enemy"), 0);
+  }
+  EXPECT_EQ(host.app().activeScene().GetSystem<PhysicsWorld>()->contactCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContactEndTest,
+    ::testing::Values(
+        SwitchOffCase{"DisabledCollider",
+                      [](GameObject* a) { a->GetComponent<CircleCollider2D>()->enabled = false; }, true},
+        SwitchOffCase{"DeactivatedObject", [](GameObject* a) { a->SetActive(false); }, false},
+        SwitchOffCase{"DestroyedCollider",
+                      [](GameObject* a) { Destroy(a->GetComponent<CircleCollider2D>()); }, true},
+        SwitchOffCase{"DestroyedObject", [](GameObject* a) { Destroy(a); }, false}),
+    [](const ::testing::TestParamInfo<SwitchOffCase>& info) { return std::string(info.param.what); });
+
+TEST_F(PhysicsWorldTest, LayerChangeOntoAnIgnoredLayerEndsTheContactAndBackStartsIt) {
+  Physics2D::IgnoreLayerCollision(8, 9);
+  GameObject* a = Circle("A", {0.0f, 0.0f}, 1.0f);
+  a->layer = 8;
+  auto* log = a->AddComponent<TriggerLog>();
+  GameObject* b = Circle("B", {0.5f, 0.0f}, 1.0f);
+  host.Step();
+  b->layer = 9;
+  host.Step(2);
+  b->layer = 0;
+  host.Step();
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"enter:B", "exit:B", "enter:B"}));
+  Physics2D::ResetLayerCollisions();
+}
+
+TEST_F(PhysicsWorldTest, CollidersThatStoodStillForLongStillMeetAndPartWhenOneMoves) {
+  GameObject* tower = Circle("Tower", {0.0f, 0.0f}, 0.5f);
+  auto* log = tower->AddComponent<TriggerLog>();
+  GameObject* rock = Circle("Rock", {5.0f, 0.0f}, 0.5f);
+  host.Step(120);  // two seconds without a move
+  tower->transform()->SetPosition({4.5f, 0.0f});
+  host.Step(120);
+  tower->transform()->Translate({0.05f, 0.0f});  // a small step, within its box
+  host.Step(120);
+  rock->transform()->SetPosition({5.0f, 3.0f});
+  host.Step();
+  EXPECT_EQ(log->Count("enter:Rock"), 1);
+  EXPECT_EQ(log->Count("stay:Rock"), 239);
+  EXPECT_EQ(log->calls.back(), "exit:Rock");
+}
+
+TEST_F(PhysicsWorldTest, ShrunkColliderLetsGoAtTheNextStep) {
+  GameObject* ball = Circle("Ball", {0.0f, 0.0f}, 0.3f);
+  auto* log = Circle("Enemy", {0.45f, 0.0f}, 0.2f)->AddComponent<TriggerLog>();
+  host.Step();
+  ball->GetComponent<CircleCollider2D>()->radius = 0.2f;
+  host.Step();
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"enter:Ball", "exit:Ball"}));
+}
+
+// ---- Handlers that change the object they are called on
+
+// Adds components to its own object when a contact starts, enough to move the component list.
+class Grower : public ComponentOf<Grower> {
+ public:
+  void OnTriggerEnter2D(Collider2D*) override {
+    for (int i = 0; i < 16; ++i) gameObject()->AddComponent<TriggerLog>();
+  }
+};
+
+TEST_F(PhysicsWorldTest, HandlerAddingComponentsDuringItsCallIsSafeAndTheNewOnesHearTheNextCall) {
+  GameObject* tower = Circle("Tower", {0.0f, 0.0f}, 1.0f);
+  tower->AddComponent<Grower>();
+  auto* before = tower->AddComponent<TriggerLog>();  // after the grower in the list
+  Circle("Enemy", {0.5f, 0.0f}, 0.5f);
+  host.Step();
+  EXPECT_EQ(before->calls, std::vector<std::string>{"enter:Enemy"});
+  const std::vector<TriggerLog*> logs = tower->GetComponents<TriggerLog>();
+  ASSERT_EQ(logs.size(), 17u);
+  for (size_t i = 1; i < logs.size(); ++i) EXPECT_TRUE(logs[i]->calls.empty());
+  host.Step();
+  for (size_t i = 1; i < logs.size(); ++i) EXPECT_EQ(logs[i]->calls, std::vector<std::string>{"stay:Enemy"});
+}
+
+TEST_F(PhysicsWorldTest, ComponentDestroyedByAnEarlierHandlerMissesTheCall) {
+  struct Remover : ComponentOf<Remover> {
+    void OnTriggerEnter2D(Collider2D*) override { Destroy(gameObject()->GetComponent<TriggerLog>()); }
+  };
+  GameObject* tower = Circle("Tower", {0.0f, 0.0f}, 1.0f);
+  tower->AddComponent<Remover>();
+  ObjectRef<TriggerLog> log(tower->AddComponent<TriggerLog>());
+  auto* enemyLog = Circle("Enemy", {0.5f, 0.0f}, 0.5f)->AddComponent<TriggerLog>();
+  host.Step();
+  EXPECT_FALSE(log);  // gone at the end of the frame, having heard nothing
+  EXPECT_EQ(enemyLog->calls, std::vector<std::string>{"enter:Tower"});
+}
+
+TEST_F(PhysicsWorldTest, ReparentedColliderReportsToItsNewRigidbody) {
+  GameObject* oldBody = GameObject::Create("OldBody");
+  oldBody->AddComponent<Rigidbody2D>();
+  auto* oldLog = oldBody->AddComponent<TriggerLog>();
+  GameObject* newBody = GameObject::Create("NewBody");
+  newBody->AddComponent<Rigidbody2D>();
+  auto* newLog = newBody->AddComponent<TriggerLog>();
+  GameObject* shield = GameObject::Create("Shield", oldBody->transform());
+  shield->AddComponent<CircleCollider2D>()->radius = 1.0f;
+  Circle("Arrow", {0.5f, 0.0f}, 0.1f);
+  host.Step();
+  shield->transform()->SetParent(newBody->transform());
+  host.Step();
+  EXPECT_EQ(oldLog->calls, std::vector<std::string>{"enter:Arrow"});
+  EXPECT_EQ(newLog->calls, std::vector<std::string>{"stay:Arrow"});
 }
 
 }  // namespace
