@@ -24,18 +24,15 @@
 #include "engine/test/TestHost.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/DataService.h"
-#include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/PackagedDatabase.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteTransaction.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/management/CraftManager.h"
-#include "game/shop/LootBoxManager.h"
+#include "support/GameSingletons.h"
 
 // Every flush of a file to disk made by this program, SQLite's and the preferences store's alike: the
 // two calls are taken over here and passed on to the C library.
@@ -196,17 +193,6 @@ class Button : public engine::ComponentOf<Button> {
   }
 };
 
-void DropSingletons() {
-  GameDataManager::instance.reset();
-  PlayerManager::_instance = nullptr;
-  GameStageManager::_instance = nullptr;
-  game::management::CraftManager::ResetData();
-  game::shop::LootBoxManager::ResetInstance();
-  DatabaseSeams::questCounters = {};
-  DatabaseSeams::saveMainHeroes = {};
-  DatabaseSeams::saveAllyHeroes = {};
-}
-
 // A headless run of the game on the built content with a player past the tutorial and rich enough
 // for any number of purchases.
 class GameRun {
@@ -227,7 +213,7 @@ class GameRun {
   }
   ~GameRun() {
     host.Step(2);
-    DropSingletons();
+    stonewatch::test::DropGameSingletons();
   }
   /// Presses the button and runs the frame.
   void Press() {

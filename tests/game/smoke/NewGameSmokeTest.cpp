@@ -18,11 +18,9 @@
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/PlayerQuestData.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/management/CraftManager.h"
-#include "game/shop/LootBoxManager.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -39,17 +37,6 @@ constexpr const char* kMoneyEnv = "STONEWATCH_SMOKE_MONEY";
 constexpr const char* kReadBackMark = "read-back-ok";
 constexpr int kCoinsSpent = 37;
 
-void DropSingletons() {
-  GameDataManager::instance.reset();
-  PlayerManager::_instance = nullptr;
-  GameStageManager::_instance = nullptr;
-  game::management::CraftManager::ResetData();
-  game::shop::LootBoxManager::ResetInstance();
-  game::data::DatabaseSeams::questCounters = {};
-  game::data::DatabaseSeams::saveMainHeroes = {};
-  game::data::DatabaseSeams::saveAllyHeroes = {};
-}
-
 /// One launch of the game: a headless host on `dataDir` with the built assets and the content holder.
 class Launch {
  public:
@@ -57,14 +44,14 @@ class Launch {
     engine::AppData::SetPath(dataDir);
     previousRoot_ = engine::Resources::Root();
     engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
-    DropSingletons();
+    stonewatch::test::DropGameSingletons();
     auto* object = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
     object->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
     host_.Step();
   }
   ~Launch() {
     host_.Step(2);
-    DropSingletons();
+    stonewatch::test::DropGameSingletons();
     engine::Resources::SetRoot(previousRoot_);
   }
   engine::TestHost& host() { return host_; }

@@ -27,18 +27,15 @@
 #include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/management/CraftManager.h"
 #include "game/shell/MainThreadDispatcher.h"
-#include "game/shop/LootBoxManager.h"
+#include "support/GameSingletons.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -140,17 +137,6 @@ std::string Describe(const Saved& s) {
          std::to_string(s.money) + ", gems " + std::to_string(s.diamond);
 }
 
-void DropSingletons() {
-  GameDataManager::instance.reset();
-  PlayerManager::_instance = nullptr;
-  game::data::GameStageManager::_instance = nullptr;
-  game::management::CraftManager::ResetData();
-  game::shop::LootBoxManager::ResetInstance();
-  game::data::DatabaseSeams::questCounters = {};
-  game::data::DatabaseSeams::saveMainHeroes = {};
-  game::data::DatabaseSeams::saveAllyHeroes = {};
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The playing process
 
@@ -222,7 +208,7 @@ TEST(SaveKillTest, Child) {
   engine::TestHost host;
   engine::AppData::SetPath(dirText);
   engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
-  DropSingletons();
+  stonewatch::test::DropGameSingletons();
   engine::GameObject::Create(game::data::GameTextAssets::kTemplateName)
       ->AddComponent<game::data::GameTextAssets>()
       ->LoadFromResources();
@@ -270,7 +256,7 @@ TEST(SaveKillTest, Child) {
     Report(pipe, *player->queuedAndRun);
   }
   host.Step(2);
-  DropSingletons();
+  stonewatch::test::DropGameSingletons();
 }
 
 // ---------------------------------------------------------------------------------------------------
