@@ -5,6 +5,7 @@
 
 #include "engine/core/App.h"
 #include "game/data/database/DataService.h"
+#include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/GameStatsDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/PlayerQuestData.h"
@@ -105,6 +106,8 @@ void QuestClaims::FillClaims(std::vector<std::string>& list, std::string data::P
 
 void QuestClaims::ResetQuestAsNew() {
   QuestDataService()->_connection.DeleteAll<data::PlayerQuestData>();
+  // The cloud copy would otherwise bring the wiped progress back with the next download.
+  data::DatabaseSeams::MarkChanged(data::PlayerQuestData::Mapping().TableName());
   _questClaimedData.clear();
   _dailyQuestClaimedData.clear();
 }

@@ -49,7 +49,8 @@ class QuestClaims : public QuestProgressCounters {
   void UpdateQuestClaimList();
   /// The same for `DailyQuest` and the daily list.
   void UpdateDailyQuestClaimList();
-  /// Deletes every progress row now and empties both claimed lists (the texts are the caller's).
+  /// Deletes every progress row now, marks the table for the cloud save and empties both claimed lists
+  /// (the texts are the caller's).
   void ResetQuestAsNew();
   /// The new-day reset: empties the daily list, restarts every row's count of the day (writes
   /// queued) and zeroes today's battle statistics (saved, queued).

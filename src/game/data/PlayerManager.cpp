@@ -121,8 +121,10 @@ void PlayerManager::SetPlayerData(std::shared_ptr<PlayerDataModel> player) {
   _playerdata = std::move(player);
   UpdateQuestClaimList();
   UpdateDailyQuestClaimList();
-  if (_playerdata && ds->_connection.Table<PlayerDataModel>().Count() == 0)
+  if (_playerdata && ds->_connection.Table<PlayerDataModel>().Count() == 0) {
     ds->_connection.Insert(*_playerdata);
+    DatabaseSeams::MarkChanged(PlayerDataModel::Mapping().TableName());
+  }
 }
 
 std::shared_ptr<PlayerSaveLoginDBModel> PlayerManager::GetPlayerSaveLoginDBModel() {
@@ -190,6 +192,8 @@ PlayerManager::AllyRows PlayerManager::GetListAllyHeroes() {
     ds->_connection.CreateTable<AllyHeroesDBModel>();
     for (const auto& [index, ally] : allies) ds->_connection.Insert(*ally);
     transaction.Commit();
+    // The copies were renumbered, so the cloud copy of the table no longer matches.
+    DatabaseSeams::MarkChanged(AllyHeroesDBModel::Mapping().TableName());
   }
   return allies;
 }
@@ -250,7 +254,7 @@ void PlayerManager::SavePlayerData() {
     if (!self->_playerdata) return;
     std::lock_guard lock(*self->ds);
     self->ds->_connection.Update(*self->_playerdata);
-    DatabaseSeams::MarkChanged("PlayerDataModel");
+    DatabaseSeams::MarkChanged(PlayerDataModel::Mapping().TableName());
   });
 }
 
@@ -311,7 +315,7 @@ void PlayerManager::RemoveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero,
     if (connection.Table<AllyHeroesDBModel>().Where(&AllyHeroesDBModel::indexHero, hero->indexHero).Count() ==
         1) {
       connection.Delete(*hero);
-      DatabaseSeams::MarkChanged("AllyHeroesDBModel");
+      DatabaseSeams::MarkChanged(AllyHeroesDBModel::Mapping().TableName());
     }
   });
 }
@@ -338,6 +342,7 @@ void PlayerManager::ResetData() {
 void PlayerManager::ResetAllyDataAsNew() {
   listAlliesHeroes = AllyRows();
   ds->_connection.DeleteAll<AllyHeroesDBModel>();
+  DatabaseSeams::MarkChanged(AllyHeroesDBModel::Mapping().TableName());
 }
 
 std::shared_ptr<MainHeroesDBModel> PlayerManager::GetMainHeroWithID(int32_t heroID) const {

@@ -93,8 +93,8 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
 
   /// The first player row, or a new empty row (not inserted) when the table has none.
   std::shared_ptr<PlayerDataModel> GetSavePlayerDataModel();
-  /// Takes the row as `_playerdata`, fills both claimed-quest lists from it and inserts it when the
-  /// player table is empty.
+  /// Takes the row as `_playerdata`, fills both claimed-quest lists from it and, when the player table
+  /// is empty, inserts it and marks the table for the cloud save.
   void SetPlayerData(std::shared_ptr<PlayerDataModel> player);
   /// The first log-in row; an empty one is inserted and returned when the table has none.
   std::shared_ptr<PlayerSaveLoginDBModel> GetPlayerSaveLoginDBModel();
@@ -106,8 +106,8 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   /// Every main-hero row by `charID` (a later row with the same key wins), read now.
   MainHeroRows GetListMainHeroes();
   /// Every ally row by `indexHero`, read now. Rows without an index are numbered above the highest
-  /// index held, tiers below 1 become 1, and the table is rebuilt in one transaction when numbering
-  /// was needed or two rows shared an index, so no ally is lost.
+  /// index held, tiers below 1 become 1, and the table is rebuilt in one transaction (and marked for
+  /// the cloud save) when numbering was needed or two rows shared an index, so no ally is lost.
   AllyRows GetListAllyHeroes();
   /// Every item row by `counterID`, read now, with the worn flag rebuilt from what the heroes wear.
   ItemRows GetListItemsDB();
@@ -136,7 +136,7 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   /// rows stay. The next manager opens its own connection: make it (`GetInstance`) in a later frame,
   /// as one made in the same frame would find the file held by this frame's transaction.
   void ResetData();
-  /// Now: empties `listAlliesHeroes` and deletes every ally row.
+  /// Now: empties `listAlliesHeroes`, deletes every ally row and marks the table for the cloud save.
   void ResetAllyDataAsNew();
 
   /// The owned main-hero row of that hero from the player model, or null.
