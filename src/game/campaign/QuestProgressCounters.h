@@ -35,10 +35,12 @@ class QuestProgressCounters {
 
   /// Binds the counters to the run's database and fixes today as the day of `now`.
   void BindQuestDatabase(std::shared_ptr<data::DataService> ds, TimePoint now);
-  /// Where the stage readers take the player row from (the player manager's `_playerdata`).
+  /// Where the stage readers take the player row from: the player manager's own, or, while it has
+  /// none, the player model's, which the manager then keeps.
   std::function<const data::PlayerDataModel*()> questPlayerRow;
-  /// What the gathering and development readers count, from the player model: the evolution tier of
-  /// every owned main hero, of every owned ally copy, and the stage keeper's star total.
+  /// What the gathering and development readers count, from the player model's hero copies: the
+  /// evolution tier of every owned main hero, of every owned ally copy, and the stage keeper's star
+  /// total.
   std::function<std::vector<int>()> questMainHeroEvolutions;
   std::function<std::vector<int>()> questAllyEvolutions;
   std::function<int()> questTotalStar;

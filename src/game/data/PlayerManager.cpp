@@ -93,19 +93,22 @@ void PlayerManager::BindSeams() {
     GetInstance()->SaveAllyHeroes(SharedRow(row));
   };
 
-  questPlayerRow = [this]() -> const PlayerDataModel* { return _playerdata.get(); };
+  // The stage readers take the model's player row, and keep it, when the manager has none yet.
+  questPlayerRow = [this]() -> const PlayerDataModel* { return PlayerRowForQuestLoad().get(); };
+  // The gathering and development quests count the owned heroes as the screens show them: one copy
+  // per owned main hero and per owned ally copy, with the copy's own evolution tier.
   questMainHeroEvolutions = [] {
     std::vector<int> tiers;
     if (PlayerModel* model = CurrentPlayerModel())
-      for (const auto& [id, row] : model->listMainHeroesDB)
-        if (row) tiers.push_back(row->evolutionLevel);
+      for (const auto& hero : model->listMainCharacter.listCharacters)
+        if (hero) tiers.push_back(hero->evolutionLevel);
     return tiers;
   };
   questAllyEvolutions = [] {
     std::vector<int> tiers;
     if (PlayerModel* model = CurrentPlayerModel())
-      for (const auto& [index, row] : model->listAllyHeroesDB)
-        if (row) tiers.push_back(row->evolutionLevel);
+      for (const auto& ally : model->listSupportCharacter.listCharacters)
+        if (ally) tiers.push_back(ally->evolutionLevel);
     return tiers;
   };
   questTotalStar = [] { return GameStageManager::GetInstance()->TotalStar; };

@@ -2,13 +2,20 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/campaign/QuestProgressCounters.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/HubTestSupport.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/PlayerModel.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "support/GameSingletons.h"
 
 namespace game::campaign {
 namespace {
@@ -184,6 +191,127 @@ TEST(QuestProgressCountersOwnedTest, GatherAndDevelopmentCountWhatThePlayerOwns)
   EXPECT_EQ(quests.GetCurrentDevelopmentQuest(DevEvolveQuestTarget::Allies, 2), 3);
   EXPECT_EQ(quests.GetCurrentDevelopmentQuest(static_cast<DevEvolveQuestTarget>(7), 4),
             1);  // any other: allies
+}
+
+}  // namespace
+}  // namespace game::campaign
+
+namespace game::campaign {
+namespace {
+
+using data::testing::HubTestBed;
+
+// The readers as the player manager binds them: the stage readers on the player row, the gathering
+// and development readers on the player model's hero copies.
+TEST(QuestReadersOfThePlayerTest, StageReadersTakeAndKeepThePlayerModelsRowWhenTheManagerHasNone) {
+  struct Case {
+    const char* reader;
+    int (*read)(data::PlayerManager&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"GetCurrentStageId", [](data::PlayerManager& m) { return m.GetCurrentStageId(); }, 24},
+      {"GetCurrentCompleteStage", [](data::PlayerManager& m) { return m.GetCurrentCompleteStage(99, false); },
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    stonewatch::test::DropGameSingletons();
+    data::testing::TempGameFolders folders;
+    data::GameDataManager::instance = std::make_unique<data::GameDataManager>();
+    auto model = std::make_shared<data::PlayerModel>();
+    model->_playerdata->zoneID = 3;
+    model->_playerdata->stageID = 4;
+    data::GameDataManager::instance->playerData = model;
+    data::PlayerManager& manager = *data::PlayerManager::GetInstance();
+    ASSERT_EQ(manager._playerdata, nullptr);
+
+    EXPECT_EQ(c.read(manager), c.expected);
+    const std::shared_ptr<data::PlayerDataModel> taken = model->_playerdata;
+    EXPECT_EQ(manager._playerdata, taken);  // kept as the manager's own row
+
+    // Kept: a later model row does not replace it.
+    model->_playerdata = std::make_shared<data::PlayerDataModel>();
+    EXPECT_EQ(c.read(manager), c.expected);
+    EXPECT_EQ(manager._playerdata, taken);
+    stonewatch::test::DropGameSingletons();
+  }
+}
+
+TEST(QuestReadersOfThePlayerTest, AManagerWithItsOwnRowReadsThatOne) {
+  stonewatch::test::DropGameSingletons();
+  data::testing::TempGameFolders folders;
+  data::GameDataManager::instance = std::make_unique<data::GameDataManager>();
+  data::GameDataManager::instance->playerData = std::make_shared<data::PlayerModel>();
+  data::GameDataManager::instance->playerData->_playerdata->zoneID = 9;
+  data::PlayerManager& manager = *data::PlayerManager::GetInstance();
+  auto own = std::make_shared<data::PlayerDataModel>();
+  own->zoneID = 5;
+  own->stageID = 2;
+  manager.SetPlayerData(own);
+  EXPECT_EQ(manager.GetCurrentStageId(), 42);
+  EXPECT_EQ(manager.GetCurrentCompleteStage(1, false), 2);
+  stonewatch::test::DropGameSingletons();
+}
+
+TEST(QuestReadersOfThePlayerTest, GatheringAndDevelopmentCountTheHeroCopiesThePlayerModelHolds) {
+  HubTestBed bed;
+  bed.SeedDatabase([](data::SQLiteConnection& db) {
+    data::PlayerDataModel player;
+    player.id = 1;
+    player.name = "Aragorn";
+    player.Tutorial = 9;
+    player.mainHero = 1;
+    player.zoneID = 1;
+    player.fixBug = 1;
+    db.Insert(player);
+    // Main heroes 1 and 2 are content heroes; 7 is not, so its row has no copy in the model.
+    for (auto [charID, tier] : {std::pair{1, 3}, std::pair{2, 1}, std::pair{7, 3}}) {
+      data::MainHeroesDBModel hero;
+      hero.charID = charID;
+      hero.level = 1;
+      hero.evolutionLevel = tier;
+      db.Insert(hero);
+    }
+    // Two copies of ally 1, and a row of an ally the content lacks.
+    for (auto [index, charID, tier] : {std::tuple{1, 1, 2}, std::tuple{2, 1, 1}, std::tuple{3, 9, 3}}) {
+      data::AllyHeroesDBModel ally;
+      ally.indexHero = index;
+      ally.charID = charID;
+      ally.level = 1;
+      ally.evolutionLevel = tier;
+      ally.skillLevel = "1";
+      db.Insert(ally);
+    }
+    data::GameStageDBModel stage;
+    stage.zoneID = 1;
+    stage.stageID = 1;
+    stage.numbStar = 3;
+    db.Insert(stage);
+  });
+  data::PlayerModel& model = *data::GameDataManager::GetInstance()->playerData;
+  data::PlayerManager& quests = *data::PlayerManager::GetInstance();
+  ASSERT_EQ(model.listMainCharacter.listCharacters.size(), 2u);
+  ASSERT_EQ(model.listSupportCharacter.listCharacters.size(), 2u);
+
+  EXPECT_EQ(quests.GetCurrentGatherQuest(GatherQuestTarget::Heroes), 2);
+  EXPECT_EQ(quests.GetCurrentGatherQuest(GatherQuestTarget::Allies), 2);
+  EXPECT_EQ(quests.GetCurrentGatherQuest(GatherQuestTarget::Stars), 3);
+  EXPECT_EQ(quests.GetCurrentGatherQuest(static_cast<GatherQuestTarget>(3)), 0);
+  EXPECT_EQ(quests.GetCurrentDevelopmentQuest(DevEvolveQuestTarget::Heroes, 3), 1);
+  EXPECT_EQ(quests.GetCurrentDevelopmentQuest(DevEvolveQuestTarget::Heroes, 1), 2);
+  EXPECT_EQ(quests.GetCurrentDevelopmentQuest(DevEvolveQuestTarget::Allies, 3), 0);
+  EXPECT_EQ(quests.GetCurrentDevelopmentQuest(DevEvolveQuestTarget::Allies, 2), 1);
+
+  // A copy gained now counts at once, at the tier its copy carries (the content ally's, tier 2).
+  data::AllyHeroesDBModel gained;
+  gained.indexHero = 4;
+  gained.charID = 1;
+  model.AddNewAllies(gained);
+  EXPECT_EQ(quests.GetCurrentGatherQuest(GatherQuestTarget::Allies), 3);
+  EXPECT_EQ(quests.GetCurrentDevelopmentQuest(DevEvolveQuestTarget::Allies, 2), 2);
+  EXPECT_EQ(quests.GetCurrentDevelopmentQuest(static_cast<DevEvolveQuestTarget>(7), 2),
+            2);  // any other: allies
 }
 
 }  // namespace
