@@ -6,6 +6,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/records/JsonMapping.h"
 #include "game/heroes/HeroData.h"
 
 namespace game::heroes {
@@ -272,8 +273,52 @@ TEST_F(HeroDataTest, GuardsForTiersSkillsAndAnUnboundCalculator) {
   try {
     data.GetHeroArmor();
     FAIL() << "a tier past the hero's tiers was read";
-  } catch (const std::out_of_range& e) {
-    EXPECT_NE(std::string(e.what()).find("CharacterModel 1"), std::string::npos) << e.what();
+  } catch (const data::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("hero 1"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(HeroDataTest, ATierTheRecordLacksOrHoldsAsNullFailsNamingTheHeroAndTheTier) {
+  using Getter = float (HeroData::*)();
+  const Getter getters[] = {
+      &HeroData::GetHeroDamage,   &HeroData::GetHeroCrit,   &HeroData::GetHeroCritRate,
+      &HeroData::GetHeroArmor,    &HeroData::GetHeroBlood,  &HeroData::GetHeroAtkRate,
+      &HeroData::GetHeroAtkRange, &HeroData::GetHeroslow,   &HeroData::GetHeroStun,
+      &HeroData::GetHeroFallback, &HeroData::GetHeroRegain, &HeroData::GetHeroPercentEffect};
+  struct Case {
+    const char* what;
+    std::shared_ptr<CharacterModel> hero;
+    const char* file;
+    const char* key;
+    const char* tier;
+  };
+  auto shortList = Hero(4, 3, 2, {EvolutionLevel{}});
+  shortList->name = "Ranger";
+  auto nullTier = Hero(6, 3, 2, {EvolutionLevel{}});
+  nullTier->evolutionList->push_back(nullptr);
+  nullTier->name = "Monk";
+  nullTier->isSupport = true;
+  auto noList = Hero(8, 1, 0, {});
+  noList->evolutionList = nullptr;
+  const Case cases[] = {
+      {"a tier past the list", shortList, "gameCharacters", "evolutionList",
+       "hero 4 (\"Ranger\") evolution tier 2"},
+      {"a null tier", nullTier, "gameAllies", "evolutionList[1]", "hero 6 (\"Monk\") evolution tier 2"},
+      {"no tier list at all", noList, "gameCharacters", "evolutionList", "hero 8 (\"\") evolution tier 1"},
+  };
+  for (const Case& c : cases) {
+    HeroData data;
+    data.SetHeroModel(c.hero);
+    for (Getter getter : getters) {
+      try {
+        (data.*getter)();
+        ADD_FAILURE() << c.what << ": a stat was read";
+      } catch (const data::ContentError& e) {
+        EXPECT_EQ(e.file(), c.file) << c.what;
+        EXPECT_EQ(e.key(), c.key) << c.what;
+        EXPECT_NE(std::string(e.what()).find(c.tier), std::string::npos) << c.what << ": " << e.what();
+      }
+    }
   }
 }
 
