@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
@@ -24,9 +27,59 @@ namespace {
 constexpr const char* kDefaultLuckySpinByZone = "20#15#10#5#5#5#5#5#5#5";
 constexpr long kConnectTimeoutSeconds = 10;
 constexpr long kTransferTimeoutSeconds = 20;
+constexpr int kMaxRedirects = 5;
+constexpr const char* kSecureScheme = "https";
+constexpr const char* kPlainScheme = "http";
 
+// A location with a scheme ("name://...") is a network address; anything else is a file path.
 bool IsAddress(const std::string& location) {
-  return location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0;
+  const auto mark = location.find("://");
+  if (mark == std::string::npos || mark == 0) return false;
+  return std::all_of(location.begin(), location.begin() + static_cast<std::ptrdiff_t>(mark), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+  });
+}
+
+std::string Lowercase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+struct AddressParts {
+  std::string scheme;
+  std::string host;
+};
+
+// The scheme and host of an address as libcurl itself reads them, so the check and the download can't
+// disagree about where a request goes; nothing when the text is not an address libcurl accepts.
+std::optional<AddressParts> SplitAddress(const std::string& address) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    return std::nullopt;
+  AddressParts parts;
+  for (auto [part, text] :
+       {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host}}) {
+    char* value = nullptr;
+    if (curl_url_get(url.get(), part, &value, 0) != CURLUE_OK || value == nullptr) return std::nullopt;
+    *text = Lowercase(value);
+    curl_free(value);
+  }
+  return parts;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+  return host == "127.0.0.1" || host == "[::1]" || host == "::1" || host == "localhost";
+}
+
+bool IsSecure(const std::string& address) {
+  const auto parts = SplitAddress(address);
+  return parts && parts->scheme == kSecureScheme;
+}
+
+bool IsLoopbackPlain(const std::string& address) {
+  const auto parts = SplitAddress(address);
+  return parts && parts->scheme == kPlainScheme && IsLoopbackHost(parts->host);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -68,40 +121,80 @@ std::vector<int> ParseTurnList(const std::string& text) {
   return turns;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+// The body so far, cut off once it passes the size the settings may have.
+struct Body {
+  std::string text;
+  bool tooLarge = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+  auto* body = static_cast<Body*>(target);
+  const size_t bytes = size * count;
+  if (body->text.size() + bytes > RemoteSettingsDocument::kMaxDocumentBytes) {
+    body->tooLarge = true;
+    return 0;  // stops the transfer
+  }
+  body->text.append(data, bytes);
+  return bytes;
 }
 
+std::string TooLarge(const std::string& address) {
+  return "remote settings: " + address + " sent more than " +
+         std::to_string(RemoteSettingsDocument::kMaxDocumentBytes / 1024) +
+         " KiB; refused, the settings stay as they were";
+}
+
+// Follows redirects itself, one hop at a time, so every hop is checked before it is requested: the
+// first may be plain http to this machine, every later one must be https.
 std::string Download(const std::string& address) {
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) throw RemoteSettingsError("remote settings: could not start a download of " + address);
-  std::string body;
-  char error[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
-  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
-  curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
-  const CURLcode result = curl_easy_perform(curl.get());
-  if (result != CURLE_OK) {
-    throw RemoteSettingsError("remote settings: download of " + address +
-                              " failed: " + (error[0] ? error : curl_easy_strerror(result)));
+  std::string current = address;
+  for (int hop = 0;; ++hop) {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) throw RemoteSettingsError("remote settings: could not start a download of " + current);
+    Body body;
+    char error[CURL_ERROR_SIZE] = {};
+    const bool plainAllowed = hop == 0 && IsLoopbackPlain(current);
+    curl_easy_setopt(curl.get(), CURLOPT_URL, current.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, plainAllowed ? "http,https" : kSecureScheme);
+    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(RemoteSettingsDocument::kMaxDocumentBytes));
+    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    const CURLcode result = curl_easy_perform(curl.get());
+    if (body.tooLarge || result == CURLE_FILESIZE_EXCEEDED) throw RemoteSettingsError(TooLarge(current));
+    if (result != CURLE_OK) {
+      throw RemoteSettingsError("remote settings: download of " + current +
+                                " failed: " + (error[0] ? error : curl_easy_strerror(result)));
+    }
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    char* location = nullptr;
+    curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &location);
+    if (status >= 300 && status <= 399 && location != nullptr) {
+      const std::string next = location;
+      if (!IsSecure(next)) {
+        throw RemoteSettingsError("remote settings: " + current + " redirects to " + next +
+                                  ", which is not an https address; refused");
+      }
+      if (hop >= kMaxRedirects) {
+        throw RemoteSettingsError("remote settings: " + address + " redirects more than " +
+                                  std::to_string(kMaxRedirects) + " times; refused");
+      }
+      current = next;
+      continue;
+    }
+    if (status < 200 || status > 299) {
+      throw RemoteSettingsError("remote settings: " + current + " answered HTTP " + std::to_string(status));
+    }
+    return std::move(body.text);
   }
-  long status = 0;
-  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) {
-    throw RemoteSettingsError("remote settings: " + address + " answered HTTP " + std::to_string(status));
-  }
-  return body;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -110,6 +203,11 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+std::string Refusal(const std::string& address) {
+  return "remote settings: refused " + address +
+         ": settings are fetched over https only (plain http only from this machine)";
 }
 
 engine::ObjectRef<RemoteSettingSaveGame>& Registered() {
@@ -129,8 +227,14 @@ RemoteSettingsDocument RemoteSettingsDocument::Parse(const std::string& text, co
   return document;
 }
 
+bool RemoteSettingsDocument::MayFetch(const std::string& address) {
+  return IsSecure(address) || IsLoopbackPlain(address);
+}
+
 RemoteSettingsDocument RemoteSettingsDocument::Fetch(const std::string& location) {
-  return Parse(IsAddress(location) ? Download(location) : ReadFile(location), location);
+  if (!IsAddress(location)) return Parse(ReadFile(location), location);
+  if (!MayFetch(location)) throw RemoteSettingsError(Refusal(location));
+  return Parse(Download(location), location);
 }
 
 int RemoteSettingsDocument::GetInt(const std::string& key, int defaultValue) const {
@@ -301,6 +405,11 @@ void RemoteSettingSaveGame::RequestRemoteSettings() {
     std::promise<FetchResult> done;
     done.set_value(read());
     fetch_ = done.get_future();
+    return;
+  }
+  if (!RemoteSettingsDocument::MayFetch(location)) {
+    // Refused before anything is sent; the cached values serve as they do offline.
+    std::cerr << Refusal(location) << '\n';
     return;
   }
   if (!shell::MPHelper::checkInternetAvail()) return;

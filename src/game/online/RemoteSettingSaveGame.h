@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -26,9 +27,16 @@ class RemoteSettingsDocument {
   RemoteSettingsDocument() = default;
   /// Parses a JSON object; throws `RemoteSettingsError` naming `origin` otherwise.
   static RemoteSettingsDocument Parse(const std::string& text, const std::string& origin);
-  /// Reads the document at `location`: an "http://" or "https://" address (TLS verified) or a file
-  /// path; throws `RemoteSettingsError` when it can't be read.
+  /// Reads the document at `location`: an address (TLS verified; see `MayFetch`, redirects only to
+  /// https, at most `kMaxDocumentBytes`) or a file path; throws `RemoteSettingsError` when it can't be
+  /// read or is refused.
   static RemoteSettingsDocument Fetch(const std::string& location);
+  /// Whether an address may be requested: https, or plain http to this machine (127.0.0.1, ::1,
+  /// localhost), where the tests' servers run.
+  static bool MayFetch(const std::string& address);
+
+  /// The largest settings document taken; a larger download is refused.
+  static constexpr size_t kMaxDocumentBytes = 256 * 1024;
 
   /// Integer value of `key` (a whole JSON number in range, a numeric text, or true/false as 1/0).
   int GetInt(const std::string& key, int defaultValue) const;
@@ -46,8 +54,9 @@ class RemoteSettingsDocument {
 /// the last values received, or the built-in defaults when none ever came.
 ///
 /// The source is the document named by the environment setting STONEWATCH_REMOTE_SETTINGS (a file
-/// path or an http(s) address); it is read once when the object starts. Without the setting, or while
-/// the device is offline for an address, the mirrored values serve for the whole run.
+/// path or an https address; plain http only to this machine); it is read once when the object starts.
+/// Without the setting, with a refused address, or while the device is offline for an address, the
+/// mirrored values serve for the whole run.
 class RemoteSettingSaveGame : public engine::ComponentOf<RemoteSettingSaveGame> {
  public:
   /// Name of the environment setting that locates the remote-settings document.

@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -248,7 +249,9 @@ TEST(RemoteSettingsDocumentTest, TypedReadsAcceptOnlyUsableValues) {
   EXPECT_THROW(RemoteSettingsDocument::Parse("[]", "test"), RemoteSettingsError);
 }
 
-// A settings address served from this machine.
+// A settings address served from this machine. It also answers "/moved" with a redirect to
+// `redirectTo` and "/chunked" with `body` in pieces of unannounced length, and counts every request it
+// gets, also those for other hosts when it serves as the proxy.
 class SettingsServer {
  public:
   SettingsServer() {
@@ -256,6 +259,22 @@ class SettingsServer {
       ++requests;
       response.set_content(body, "application/json");
     });
+    server_.Get("/moved", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect(redirectTo);
+    });
+    server_.Get("/chunked", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider(
+          "application/json", [this](size_t offset, httplib::DataSink& sink) {
+            constexpr size_t kPiece = 16 * 1024;
+            if (offset < body.size()) {
+              sink.write(body.data() + offset, std::min(kPiece, body.size() - offset));
+            } else {
+              sink.done();
+            }
+            return true;
+          });
+    });
+    server_.set_logger([this](const httplib::Request&, const httplib::Response&) { ++allRequests; });
     port_ = server_.bind_to_any_port("127.0.0.1");
     // The socket listens from the bind on, so a request made before the loop runs just waits.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -268,8 +287,12 @@ class SettingsServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
 
+  std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
   std::string body;
+  std::string redirectTo;
   std::atomic<int> requests{0};
+  std::atomic<int> allRequests{0};
 
  private:
   httplib::Server server_;
@@ -304,6 +327,132 @@ TEST_F(RemoteSettingSaveGameTest, AnAddressIsDownloadedWhenOnlineAndLeftAloneOff
   Start(missing);
   EXPECT_FALSE(missing.isGetDataFromServer);
   EXPECT_EQ(31, missing.speedUpLevel);
+}
+
+// One start with `address` as the source, online; what it wrote to the log.
+std::string StartFrom(RemoteSettingSaveGame& settings, const std::string& address) {
+  ::setenv(RemoteSettingSaveGame::kSourceSetting, address.c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  settings.LoadDefault();
+  settings.RequestRemoteSettings();
+  while (settings.IsFetching()) {
+    settings.PollRemoteSettings();
+    std::this_thread::yield();
+  }
+  return ::testing::internal::GetCapturedStderr();
+}
+
+TEST_F(RemoteSettingSaveGameTest, APlainHttpAddressOfAnotherMachineIsRefusedBeforeAnyRequest) {
+  // The local server stands in as the proxy for every other host, so any request the game made for
+  // one of these addresses would reach it.
+  SettingsServer proxy;
+  proxy.body = R"({"SpeedUpLevel": 31})";
+  stonewatch::test::ScopedEnv httpProxy("http_proxy", proxy.Origin().c_str());
+  stonewatch::test::ScopedEnv allProxy("ALL_PROXY", proxy.Origin().c_str());
+  stonewatch::test::ScopedEnv noProxy("no_proxy", nullptr);
+  stonewatch::test::ScopedEnv noProxyUpper("NO_PROXY", nullptr);
+  const char* refused[] = {"http://settings.example/settings.json",
+                           "http://127.0.0.1.settings.example/settings.json",
+                           "http://127.0.0.1@settings.example/settings.json",
+                           "HTTP://settings.example/settings.json", "ftp://settings.example/settings.json"};
+  for (const char* address : refused) {
+    RemoteSettingSaveGame settings;
+    const std::string log = StartFrom(settings, address);
+    EXPECT_EQ(0, proxy.allRequests.load()) << address;
+    EXPECT_NE(std::string::npos, log.find(std::string("remote settings: refused ") + address)) << log;
+    EXPECT_FALSE(settings.isGetDataFromServer) << address;
+    EXPECT_EQ(20, settings.speedUpLevel) << address;
+  }
+}
+
+TEST_F(RemoteSettingSaveGameTest, PlainHttpIsTakenFromThisMachineByNumberOrName) {
+  SettingsServer server;
+  server.body = R"({"SpeedUpLevel": 31})";
+  const std::string port = server.Origin().substr(server.Origin().rfind(':'));
+  for (const std::string host : {"127.0.0.1", "localhost"}) {
+    RemoteSettingSaveGame settings;
+    const std::string log = StartFrom(settings, "http://" + host + port + "/settings.json");
+    EXPECT_TRUE(settings.isGetDataFromServer) << host << ": " << log;
+    EXPECT_EQ(31, settings.speedUpLevel) << host;
+  }
+  EXPECT_EQ(2, server.requests.load());
+}
+
+TEST_F(RemoteSettingSaveGameTest, ARedirectToAnAddressThatIsNotHttpsIsRefused) {
+  SettingsServer server;
+  server.body = R"({"SpeedUpLevel": 31})";
+  const std::string targets[] = {server.Address("/settings.json"), "http://settings.example/settings.json"};
+  for (const std::string& target : targets) {
+    server.redirectTo = target;
+    RemoteSettingSaveGame settings;
+    const std::string log = StartFrom(settings, server.Address("/moved"));
+    EXPECT_EQ(0, server.requests.load()) << target;
+    EXPECT_NE(std::string::npos,
+              log.find("redirects to " + target + ", which is not an https address; refused"))
+        << log;
+    EXPECT_FALSE(settings.isGetDataFromServer) << target;
+    EXPECT_EQ(20, settings.speedUpLevel) << target;
+  }
+}
+
+TEST_F(RemoteSettingSaveGameTest, ADocumentLargerThanTheCapIsRefusedAndTheSettingsStay) {
+  PlayerPrefs::SetInt("SpeedUpLevel", 9);
+  SettingsServer server;
+  // A valid document of exactly `size` bytes.
+  auto documentOf = [](size_t size) {
+    const std::string head = R"({"SpeedUpLevel": 31, "pad": ")";
+    const std::string tail = R"("})";
+    return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+  };
+  struct Case {
+    const char* path;
+    size_t size;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"/settings.json", RemoteSettingsDocument::kMaxDocumentBytes + 1, false},
+      {"/chunked", RemoteSettingsDocument::kMaxDocumentBytes + 1, false},
+      {"/settings.json", 4 * RemoteSettingsDocument::kMaxDocumentBytes, false},
+      {"/chunked", RemoteSettingsDocument::kMaxDocumentBytes, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " of " + std::to_string(c.size) + " bytes");
+    server.body = documentOf(c.size);
+    RemoteSettingSaveGame settings;
+    const std::string log = StartFrom(settings, server.Address(c.path));
+    EXPECT_EQ(c.taken, settings.isGetDataFromServer) << log;
+    EXPECT_EQ(c.taken ? 31 : 9, settings.speedUpLevel);
+    EXPECT_EQ(c.taken ? 31 : 9, PlayerPrefs::GetInt("SpeedUpLevel"));
+    if (c.taken) {
+      PlayerPrefs::SetInt("SpeedUpLevel", 9);
+    } else {
+      EXPECT_NE(std::string::npos, log.find("sent more than 256 KiB; refused")) << log;
+    }
+  }
+}
+
+TEST(RemoteSettingsDocumentTest, OnlyHttpsOrPlainHttpToThisMachineMayBeFetched) {
+  struct Case {
+    const char* address;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://settings.example/s.json", true},
+      {"HTTPS://Settings.Example/s.json", true},
+      {"http://127.0.0.1:8080/s.json", true},
+      {"http://localhost/s.json", true},
+      {"http://LocalHost:81/s.json", true},
+      {"http://[::1]:8080/s.json", true},
+      {"http://settings.example/s.json", false},
+      {"http://127.0.0.1.settings.example/s.json", false},
+      {"http://127.0.0.1@settings.example/s.json", false},
+      {"http://settings.example/?127.0.0.1", false},
+      {"http://localhost.settings.example/s.json", false},
+      {"ftp://127.0.0.1/s.json", false},
+      {"file:///etc/settings.json", false},
+      {"https//settings.example", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.allowed, RemoteSettingsDocument::MayFetch(c.address)) << c.address;
 }
 
 }  // namespace
