@@ -66,7 +66,7 @@ void CopyOut(const std::string& name, const std::filesystem::path& path) {
   CheckPackaged(name, bytes);
 
   engine::AtomicWriteOptions options;
-  options.permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  options.permissions = engine::kOwnerReadWrite;
   options.tempSuffix = ".partial";
   bool damaged = false;
   options.check = [&damaged](const std::filesystem::path& temp) {
@@ -103,8 +103,7 @@ std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName
   // The save holds the player's account ids: only the owner may read it. Set first, so the log and
   // index the check below may create beside it get the same permissions.
   std::error_code ec;
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ec);
+  std::filesystem::permissions(path, engine::kOwnerReadWrite, std::filesystem::perm_options::replace, ec);
 
   // A damaged save (cut short, overwritten, emptied) would stop every start with an SQLite error, or
   // worse, take new tables into a file holding nothing: it is checked before anything writes to it.
