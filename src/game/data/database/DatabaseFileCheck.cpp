@@ -9,8 +9,8 @@
 namespace game::data {
 namespace {
 
-constexpr char kMagic[] =
-    "SQLite format 3";  // with its zero byte, the 16 bytes every database file starts with
+// With its zero byte, the 16 bytes every database file starts with.
+constexpr char kMagic[] = "SQLite format 3";
 constexpr std::size_t kHeaderSize = 100;
 constexpr int kBusyTimeoutMs = 100;
 
@@ -72,10 +72,11 @@ std::filesystem::path WithSuffix(std::filesystem::path file, const char* suffix)
   return file;
 }
 
-constexpr const char* kCompanions[] = {"", "-journal", "-wal", "-shm"};
+// The file and what SQLite reads beside it; the index ("-shm") is rebuilt from the log.
+constexpr const char* kCopied[] = {"", "-journal", "-wal"};
 
 void RemoveCopy(const std::filesystem::path& copy) {
-  for (const char* suffix : kCompanions) {
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
     std::error_code ec;
     std::filesystem::remove(WithSuffix(copy, suffix), ec);
   }
@@ -88,7 +89,7 @@ QuickCheckAnswer QuickCheckOfACopy(const std::filesystem::path& path) {
   RemoveCopy(copy);  // a check cut short leaves its copy behind
   QuickCheckAnswer answer;
   std::error_code ec;
-  for (const char* suffix : kCompanions) {
+  for (const char* suffix : kCopied) {
     const std::filesystem::path from = WithSuffix(path, suffix);
     if (*suffix && !std::filesystem::exists(from, ec)) continue;
     std::filesystem::copy_file(from, WithSuffix(copy, suffix), ec);
@@ -111,6 +112,8 @@ bool DatabaseFileCheck::HasHeader(std::string_view bytes) {
 }
 
 DatabaseFileCheck DatabaseFileCheck::Run(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {Verdict::Unchecked, "not a plain file"};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {Verdict::Unchecked, "it cannot be read"};
   char header[kHeaderSize];
