@@ -52,7 +52,9 @@ std::string NewId() {
 
 void WriteId(const std::filesystem::path& file, const std::string& id) {
   try {
-    engine::WriteFileAtomically(file, id + "\n");
+    engine::AtomicWriteOptions options;
+    options.permissions = engine::kOwnerReadWrite;
+    engine::WriteFileAtomically(file, id + "\n", options);
   } catch (const engine::FileWriteError& e) {
     throw std::runtime_error(std::string("Device: ") + e.what());
   }
@@ -82,6 +84,12 @@ std::string DeviceDesktop::UniqueIdentifier() {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     if (LooksLikeAnId(text)) {
       id = text;
+      // The guest account is made from this id: an id file an older build left readable by all is
+      // tightened now.
+      if (const std::error_code tightened = engine::RestrictToOwner(file)) {
+        std::cerr << "Device: could not make " << file.string()
+                  << " private to its owner: " << tightened.message() << "\n";
+      }
     } else {
       // The guest account is made from this id: keep the broken file for a look rather than lose it.
       const auto aside = engine::SetFileAside(file);

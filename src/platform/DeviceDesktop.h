@@ -8,10 +8,10 @@
 
 namespace platform {
 
-/// The device on a desktop computer. The unique id lives in the app data folder ("device_id"),
-/// the language comes from LC_ALL, LC_MESSAGES or LANG (the first one set), the network counts as
-/// reachable unless `STONEWATCH_OFFLINE=1`, the clipboard is SDL's while a window is up (else kept
-/// in the process), and web addresses are printed rather than opened.
+/// The device on a desktop computer. The unique id lives in the app data folder ("device_id", the
+/// owner's alone), the language comes from LC_ALL, LC_MESSAGES or LANG (the first one set), the
+/// network counts as reachable unless `STONEWATCH_OFFLINE=1`, the clipboard is SDL's while a window
+/// is up (else kept in the process), and web addresses are printed rather than opened.
 class DeviceDesktop : public Device {
  public:
   /// The id kept in the current data folder, made (random, 32 hex digits) when there is none.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +68,39 @@ TEST_F(DeviceTest, DamagedIdFileIsSetAsideAndReplaced) {
     if (entry.path().filename().string().rfind("device_id.damaged-", 0) == 0) ++damaged;
   }
   EXPECT_EQ(1, damaged);
+}
+
+// Sets the process's file-creation mask for a test and puts the old one back.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+// The permission bits of a file or folder in octal, as `ls -l` and `chmod` speak of them.
+std::string ModeOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "missing";
+  char text[8];
+  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(info.st_mode & 07777));
+  return text;
+}
+
+TEST_F(DeviceTest, TheIdFileIsTheOwnersAloneWhetherNewOrLeftWideOpen) {
+  // The guest account is made from the id: nobody else on the machine reads it.
+  ScopedUmask permissive(022);
+  const fs::path file = folder_ / "a" / "device_id";
+  const std::string made = DeviceDesktop().UniqueIdentifier();
+  EXPECT_EQ(ModeOf(file), "600");
+
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  EXPECT_EQ(DeviceDesktop().UniqueIdentifier(), made);
+  EXPECT_EQ(ModeOf(file), "600");
 }
 
 TEST_F(DeviceTest, LanguageComesFromTheLocale) {

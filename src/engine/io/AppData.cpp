@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace engine {
@@ -49,6 +51,12 @@ void Create(const std::filesystem::path& folder) {
   if (error || !std::filesystem::is_directory(folder)) {
     throw std::runtime_error("AppData: cannot create the data folder " + folder.string() + ": " +
                              (error ? error.message() : "not a directory"));
+  }
+  // The folder holds the save and the account ids: the owner's alone, also when an older build or
+  // the umask left it open. The folders above it are not the game's and stay as they are.
+  if (const std::error_code tightened = RestrictToOwner(folder)) {
+    std::cerr << "AppData: could not make the data folder " << folder.string()
+              << " private to its owner: " << tightened.message() << "\n";
   }
 }
 

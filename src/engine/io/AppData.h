@@ -6,6 +6,7 @@ namespace engine {
 
 /// The app's persistent data folder: the database and the preferences live here.
 /// `STONEWATCH_DATA_DIR` when set, else `$XDG_DATA_HOME/stonewatch` (or `~/.local/share/stonewatch`).
+/// The folder is its owner's alone (0700): made so, and tightened when an existing one is wider.
 class AppData {
  public:
   /// The folder, created on first use; throws std::runtime_error naming it when it can't be made.

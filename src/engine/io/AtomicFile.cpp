@@ -78,6 +78,13 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   }
 }
 
+std::error_code RestrictToOwner(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::permissions(path, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                               std::filesystem::perm_options::remove, error);
+  return error;
+}
+
 std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file) {
   const std::string stamp = UtcStamp();
   std::filesystem::path aside = file;

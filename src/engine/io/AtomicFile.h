@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -14,6 +15,10 @@ class FileWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+/// Read and write for the owner alone: the permissions of every file that holds the player's data.
+inline constexpr std::filesystem::perms kOwnerReadWrite =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 /// How `WriteFileAtomically` writes.
 struct AtomicWriteOptions {
@@ -35,6 +40,11 @@ struct AtomicWriteOptions {
 /// Throws `FileWriteError` naming the file; the temporary copy never stays behind.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          const AtomicWriteOptions& options = {});
+
+/// Takes every permission of the group and of others away from `path` (a file or folder of the
+/// player's own), leaving the owner's as they are. Returns the error when that fails (the path is
+/// another user's, say); nothing is changed then.
+std::error_code RestrictToOwner(const std::filesystem::path& path);
 
 /// Moves a damaged file aside to "<file>.damaged-<UTC time>" (numbered if that exists) so nothing the
 /// player had is thrown away unseen. Returns the new name, or nothing when the move failed.

@@ -78,6 +78,8 @@ void SetAside(const std::filesystem::path& file, const std::string& why) {
 
 void WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
   AtomicWriteOptions options;
+  // The store holds the player's lifetime spends and rewards: nobody else on the machine reads it.
+  options.permissions = kOwnerReadWrite;
   options.tempSuffix = kTempSuffix;
   // The store may be written every frame. Its bytes are flushed before the rename, so even a power
   // loss leaves a whole store; only the folder's flush is skipped, which a crash of the game never
@@ -281,6 +283,11 @@ class Store {
       std::filesystem::remove(temp, error);
     }
     if (!std::filesystem::exists(file_, error)) return;
+    // A store an older build wrote readable by all is tightened now, not only at its next save.
+    if (const std::error_code tightened = RestrictToOwner(file_)) {
+      std::cerr << "PlayerPrefs: could not make " << file_.string()
+                << " private to its owner: " << tightened.message() << "\n";
+    }
 
     std::ifstream in(file_, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

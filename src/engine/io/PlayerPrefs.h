@@ -5,9 +5,9 @@
 namespace engine {
 
 /// The key-value preferences store: ints, floats and strings with defaults, kept as one JSON file
-/// ("prefs.json") in the app data folder. Writes go to a temporary file that is flushed to disk and
-/// then renamed over the old one, so a crash never leaves a half-written store; a damaged file is
-/// reported on stderr and moved aside ("prefs.json.damaged-<time>"), not lost.
+/// ("prefs.json", the owner's alone) in the app data folder. Writes go to a temporary file that is
+/// flushed to disk and then renamed over the old one, so a crash never leaves a half-written store; a
+/// damaged file is reported on stderr and moved aside ("prefs.json.damaged-<time>"), not lost.
 /// Each key holds one type: a getter of another type than the stored one returns its default, and a
 /// setter replaces the key whatever type it held. Changes are held in memory until `Save()`; during a
 /// frame a save waits for the end of the frame, so the file is written at most once a frame however

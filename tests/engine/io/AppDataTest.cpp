@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -75,6 +77,50 @@ TEST_F(AppDataTest, PreferencesFollowTheDataFolder) {
   AppData::SetPath(base_ / "one");
   EXPECT_EQ("Thai", PlayerPrefs::GetString("save_language"));
   EXPECT_TRUE(fs::exists(base_ / "two" / "prefs.json"));
+}
+
+// Sets the process's file-creation mask for a test and puts the old one back.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+// The permission bits of a file or folder in octal, as `ls -l` and `chmod` speak of them.
+std::string ModeOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "missing";
+  char text[8];
+  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(info.st_mode & 07777));
+  return text;
+}
+
+TEST_F(AppDataTest, TheDataFolderIsTheOwnersAloneAndTheFoldersAboveItAreLeftAsTheyAre) {
+  // The folder holds the save and the account ids: nobody else on the machine may list or read it.
+  ScopedUmask permissive(022);
+  AppData::SetPath(base_ / "made" / "data");
+  EXPECT_EQ(ModeOf(base_ / "made" / "data"), "700");
+  EXPECT_EQ(ModeOf(base_ / "made"), "755") << "a folder above the data folder is not the game's";
+
+  ScopedEnv dataEnv("STONEWATCH_DATA_DIR", (base_ / "from-env").string().c_str());
+  AppData::Reset();
+  EXPECT_EQ(base_ / "from-env", AppData::Path());
+  EXPECT_EQ(ModeOf(base_ / "from-env"), "700");
+
+  // A folder an older build left open is tightened when the game takes it up.
+  for (mode_t wide : {0777u, 0755u, 0750u}) {
+    SCOPED_TRACE(wide);
+    const fs::path old = base_ / ("old-" + std::to_string(wide));
+    fs::create_directory(old);
+    ASSERT_EQ(::chmod(old.c_str(), wide), 0);
+    AppData::SetPath(old);
+    EXPECT_EQ(ModeOf(old), "700");
+  }
 }
 
 TEST_F(AppDataTest, FolderThatCannotBeCreatedIsAnError) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -259,6 +260,43 @@ TEST_F(PlayerPrefsTest, ConcurrentWritersLoseNoKey) {
       ASSERT_EQ(i, PlayerPrefs::GetInt("k" + std::to_string(t) + "_" + std::to_string(i), -1));
     }
   }
+}
+
+// Sets the process's file-creation mask for a test and puts the old one back.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+// The permission bits of a file or folder in octal, as `ls -l` and `chmod` speak of them.
+std::string ModeOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "missing";
+  char text[8];
+  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(info.st_mode & 07777));
+  return text;
+}
+
+TEST_F(PlayerPrefsTest, TheFileIsTheOwnersAloneWhetherNewOrLeftWideOpen) {
+  // The store holds the player's lifetime spends and push rewards: nobody else on the machine reads it.
+  ScopedUmask permissive(022);
+  PlayerPrefs::SetInt("totalCoins", 10);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(ModeOf(File()), "600");
+
+  // A file an older build left readable by all is tightened as soon as the store reads it.
+  WriteFile(File(), "{\"totalCoins\": 25}");
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read | fs::perms::others_write);
+  PlayerPrefs::Reload();
+  EXPECT_EQ(25, PlayerPrefs::GetInt("totalCoins"));
+  EXPECT_EQ(ModeOf(File()), "600");
 }
 
 // A headless app whose frames save the store in the test's folder.

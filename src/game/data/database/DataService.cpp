@@ -1,14 +1,13 @@
 #include "game/data/database/DataService.h"
 
-#include <sqlite3.h>
-#include <sys/stat.h>
-
-#include <cstring>
 #include <iostream>
+#include <optional>
+#include <system_error>
 
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
+#include "game/data/database/DatabaseFileCheck.h"
 
 namespace game::data {
 namespace {
@@ -22,32 +21,39 @@ void Log(const std::string& message) {
   if (LogSink()) LogSink()(message);
 }
 
-constexpr char kSqliteHeader[] = "SQLite format 3";  // followed by a zero byte: 16 bytes in all
-constexpr std::size_t kSqliteHeaderSize = 100;
-
 void CheckPackaged(const std::string& name, const std::string& bytes) {
-  if (bytes.size() < kSqliteHeaderSize ||
-      std::memcmp(bytes.data(), kSqliteHeader, sizeof kSqliteHeader) != 0) {
+  if (!DatabaseFileCheck::HasHeader(bytes)) {
     throw DatabaseFileError("The packaged database \"" + name + "\" is not an SQLite database (" +
                             std::to_string(bytes.size()) + " bytes); nothing was written");
   }
 }
 
-// Opens the copy read-only and has SQLite check it, so a truncated file is refused before it is kept.
+// Has SQLite check the copy, so a truncated file is refused before it is kept.
 bool PassesQuickCheck(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  bool ok = false;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "pragma quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(stmt, 0);
-      ok = text && std::strcmp(reinterpret_cast<const char*>(text), "ok") == 0;
-    }
-    sqlite3_finalize(stmt);
+  return DatabaseFileCheck::Run(file).verdict == DatabaseFileCheck::Verdict::Sound;
+}
+
+// Moves a damaged file aside, with the log, index and journal it left: they belong to it, and SQLite
+// would play them into the fresh copy. Returns the name it was moved to.
+std::filesystem::path SetDamagedFileAside(const std::filesystem::path& path, const std::string& why) {
+  const auto aside = engine::SetFileAside(path);
+  if (!aside) {
+    throw DatabaseFileError("The database " + path.string() + " is damaged (" + why +
+                            ") and could not be moved aside, so the game cannot start on a fresh copy");
   }
-  sqlite3_close_v2(db);
-  return ok;
+  const auto files = DataService::DatabaseFiles(path);
+  const auto kept = DataService::DatabaseFiles(*aside);
+  for (std::size_t i = 1; i < files.size(); ++i) {
+    std::error_code ec;
+    if (!std::filesystem::exists(files[i], ec)) continue;
+    std::filesystem::rename(files[i], kept[i], ec);
+    if (ec) std::filesystem::remove(files[i], ec);
+    if (ec) {
+      throw DatabaseFileError("Could not move " + files[i].string() +
+                              " away from the damaged database: " + ec.message());
+    }
+  }
+  return *aside;
 }
 
 void CopyOut(const std::string& name, const std::filesystem::path& path) {
@@ -60,7 +66,7 @@ void CopyOut(const std::string& name, const std::filesystem::path& path) {
   CheckPackaged(name, bytes);
 
   engine::AtomicWriteOptions options;
-  options.permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  options.permissions = engine::kOwnerReadWrite;
   options.tempSuffix = ".partial";
   bool damaged = false;
   options.check = [&damaged](const std::filesystem::path& temp) {
@@ -94,6 +100,28 @@ std::vector<std::filesystem::path> DataService::DatabaseFiles(const std::filesys
 
 std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName) {
   std::filesystem::path path = DatabasePath(DatabaseName);
+  // The save holds the player's account ids: only the owner may read it. Set first, so the log and
+  // index the check below may create beside it get the same permissions.
+  std::error_code ec;
+  std::filesystem::permissions(path, engine::kOwnerReadWrite, std::filesystem::perm_options::replace, ec);
+
+  // A damaged save (cut short, overwritten, emptied) would stop every start with an SQLite error, or
+  // worse, take new tables into a file holding nothing: it is checked before anything writes to it.
+  std::optional<std::filesystem::path> aside;
+  std::string damage;
+  if (std::filesystem::exists(path)) {
+    const DatabaseFileCheck check = DatabaseFileCheck::Run(path);
+    if (check.verdict == DatabaseFileCheck::Verdict::Damaged) {
+      damage = check.why;
+      aside = SetDamagedFileAside(path, damage);
+    } else if (check.verdict == DatabaseFileCheck::Verdict::Unchecked) {
+      const std::string message =
+          path.string() + " could not be checked (" + check.why + "); opening it as it is";
+      std::cerr << "DataService: " << message << '\n';
+      Log(message);
+    }
+  }
+
   if (!std::filesystem::exists(path)) {
     Log("Database not in Persistent path");
     // A log or journal whose database is gone belongs to that one: SQLite would play it into the
@@ -103,13 +131,22 @@ std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName
       std::error_code ec;
       if (std::filesystem::remove(*it, ec)) Log("Removed " + it->string() + ", left by a former database");
     }
-    CopyOut(DatabaseName, path);
+    try {
+      CopyOut(DatabaseName, path);
+    } catch (const DatabaseFileError& e) {
+      if (!aside) throw;
+      throw DatabaseFileError(std::string(e.what()) + "; the damaged " + path.string() + " was moved to " +
+                              aside->string());
+    }
     Log("Database written");
   }
-  // The save holds the player's account ids: only the owner may read it.
-  std::error_code ec;
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ec);
+  if (aside) {
+    // Said as the preferences say it: the player learns what happened to the save and where it is kept.
+    const std::string message = path.string() + " is damaged (" + damage + "); moved it to " +
+                                aside->string() + " and started from the packaged copy";
+    std::cerr << "DataService: " << message << '\n';
+    Log(message);
+  }
   return path;
 }
 

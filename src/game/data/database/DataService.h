@@ -30,11 +30,11 @@ class DatabaseFileError : public std::runtime_error {
 /// the three files as one (or close the connection first, which folds the log into the file).
 class DataService {
  public:
-  /// Copies the packaged `DatabaseName` out when the data folder has no such file, then opens it and
-  /// puts it in write-ahead-log mode. A packaged copy that can't be read or isn't an SQLite database
-  /// throws `DatabaseFileError`. A file that cannot take that mode (a file system without shared
-  /// memory, say) stays in its own mode with full syncs, as safe but slower, and says so on stderr
-  /// and in the log.
+  /// Copies the packaged `DatabaseName` out when the data folder has no such file, or when the file
+  /// there is damaged (see `MakeAvailable`), then opens it and puts it in write-ahead-log mode. A
+  /// packaged copy that can't be read or isn't an SQLite database throws `DatabaseFileError`. A file that
+  /// cannot take that mode (a file system without shared memory, say) stays in its own mode with full syncs,
+  /// as safe but slower, and says so on stderr and in the log.
   explicit DataService(const std::string& DatabaseName);
   /// Commits the frame's saves still open, then closes the file.
   ~DataService();
@@ -49,9 +49,12 @@ class DataService {
 
   /// The file's place: the data folder and the name joined with "/".
   static std::filesystem::path DatabasePath(const std::string& DatabaseName);
-  /// Ensures the file exists at its place, copying the packaged one atomically when missing (and
-  /// removing any log or journal a former file left beside it), and gives it owner-only permissions.
-  /// Returns the path.
+  /// Ensures a sound file exists at its place and gives it owner-only permissions. An existing file is
+  /// checked first, without writing to it (`DatabaseFileCheck`); a damaged one is moved aside to
+  /// "<name>.damaged-<UTC time>" with its log, index and journal beside it (kept, never deleted), and
+  /// the player is told in one line on stderr. A missing or moved file is replaced by the packaged one,
+  /// copied atomically (any log or journal a former file left beside it is removed first). Returns the
+  /// path; throws `DatabaseFileError` when no sound file can be put there.
   static std::filesystem::path MakeAvailable(const std::string& DatabaseName);
   /// The files that make up the database beside `path`, the file itself first: "-wal", "-shm" and
   /// "-journal" follow.

@@ -29,11 +29,6 @@ const TableMapping::Column& RequirePK(const TableMapping& mapping, const char* v
   return *pk;
 }
 
-DbValue DefaultValue(const TableMapping::Column& column) {
-  if (column.Type() == ColumnType::Varchar) return std::string();
-  return std::int64_t{0};
-}
-
 }  // namespace
 
 SQLiteConnection::SQLiteConnection(const std::string& databasePath, int openFlags, bool storeDateTimeAsTicks)
@@ -253,21 +248,12 @@ nlohmann::json SQLiteConnection::QueryJson(const TableMapping& mapping) {
 int SQLiteConnection::InsertOrReplaceJson(const TableMapping& mapping, const nlohmann::json& row) {
   if (!row.is_object())
     throw std::invalid_argument("A row of " + mapping.TableName() + " must be a JSON object");
+  // The same rule as a row object filled from JSON, so a restored row holds the same values whichever
+  // way it comes in; an absent member is the column's empty value, as null is.
   std::vector<DbValue> values;
   for (const auto& c : mapping.Columns()) {
     auto it = row.find(c.Name());
-    if (it == row.end() || it->is_null()) {
-      values.push_back(DefaultValue(c));
-    } else if (c.Type() == ColumnType::Varchar && it->is_string()) {
-      values.push_back(it->get<std::string>());
-    } else if (c.Type() != ColumnType::Varchar && it->is_number_integer()) {
-      values.push_back(it->get<std::int64_t>());
-    } else if (c.Type() == ColumnType::Float && it->is_number()) {
-      values.push_back(it->get<double>());
-    } else {
-      throw std::invalid_argument("Wrong kind of value for " + mapping.TableName() + "." + c.Name() +
-                                  (c.IsSecret() ? std::string() : ": " + it->dump()));
-    }
+    values.push_back(mapping.ValueFromJson(c, it == row.end() ? nlohmann::json() : *it));
   }
   int count = 0;
   try {

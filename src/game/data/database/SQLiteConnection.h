@@ -162,7 +162,9 @@ class SQLiteConnection {
   int UpdateOrInsertRow(const TableMapping& mapping, void* obj);
   /// Every row of the table as JSON objects (`TableMapping::ToJson` form), in table order.
   nlohmann::json QueryJson(const TableMapping& mapping);
-  /// Inserts or replaces one row given as a JSON object; absent members are 0 or empty text.
+  /// Inserts or replaces one row given as a JSON object, each member converted by
+  /// `TableMapping::ValueFromJson` (which throws for a member of the wrong kind, before anything is
+  /// written); absent members are 0 or empty text.
   int InsertOrReplaceJson(const TableMapping& mapping, const nlohmann::json& row);
 
   /// Runs a statement that returns no rows; the result is the changed-rows count.

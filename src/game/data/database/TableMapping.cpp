@@ -1,9 +1,11 @@
 #include "game/data/database/TableMapping.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 namespace game::data {
@@ -38,6 +40,22 @@ const char* TypeName(ColumnType type) {
       return "varchar";
   }
   return "integer";
+}
+
+// The number as a whole number held to [low, high]; nothing when it has a fraction or is not finite.
+std::optional<std::int64_t> WholeNumber(const nlohmann::json& value, std::int64_t low, std::int64_t high) {
+  if (value.is_number_unsigned()) {
+    // Read as unsigned: numbers from 2^63 on must not wrap round to negative ones.
+    const std::uint64_t n = value.get<std::uint64_t>();
+    return n > static_cast<std::uint64_t>(high) ? high : std::max(low, static_cast<std::int64_t>(n));
+  }
+  if (value.is_number_integer()) return std::clamp(value.get<std::int64_t>(), low, high);
+  const double d = value.get<double>();
+  if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (d >= kTwoTo63) return high;
+  if (d < -kTwoTo63) return low;
+  return std::clamp(static_cast<std::int64_t>(d), low, high);
 }
 
 }  // namespace
@@ -140,22 +158,30 @@ void TableMapping::FromJson(const nlohmann::json& json, void* obj) const {
   if (!json.is_object()) throw std::invalid_argument("A row of " + tableName_ + " must be a JSON object");
   for (const auto& c : columns_) {
     auto it = json.find(c.Name());
-    if (it == json.end()) continue;
-    const nlohmann::json& v = *it;
-    bool wantsText = c.Type() == ColumnType::Varchar;
-    if (v.is_null()) {
-      c.SetValue(obj, nullptr);
-    } else if (wantsText && v.is_string()) {
-      c.SetValue(obj, v.get<std::string>());
-    } else if (!wantsText && v.is_number_integer()) {
-      c.SetValue(obj, v.get<std::int64_t>());
-    } else if (!wantsText && v.is_number()) {
-      c.SetValue(obj, v.get<double>());
-    } else {
-      throw std::invalid_argument("Wrong kind of value for " + tableName_ + "." + c.Name() +
-                                  (c.IsSecret() ? std::string() : ": " + v.dump()));
-    }
+    if (it != json.end()) c.SetValue(obj, ValueFromJson(c, *it));
   }
+}
+
+DbValue TableMapping::ValueFromJson(const Column& column, const nlohmann::json& value) const {
+  switch (column.Type()) {
+    case ColumnType::Varchar:
+      if (value.is_null()) return std::string();
+      if (value.is_string()) return value.get<std::string>();
+      break;
+    case ColumnType::Float:
+      if (value.is_null()) return 0.0;
+      if (value.is_number() && std::isfinite(value.get<double>())) return value.get<double>();
+      break;
+    case ColumnType::Integer:
+    case ColumnType::BigInt:
+      if (value.is_null()) return std::int64_t{0};
+      if (value.is_number()) {
+        if (auto n = WholeNumber(value, column.MinValue(), column.MaxValue())) return *n;
+      }
+      break;
+  }
+  throw std::invalid_argument("Wrong kind of value for " + tableName_ + "." + column.Name() +
+                              (column.IsSecret() ? std::string() : ": " + value.dump()));
 }
 
 std::string TableMapping::ToLogText(const void* obj) const {

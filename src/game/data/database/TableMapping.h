@@ -6,8 +6,10 @@
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -64,6 +66,10 @@ class TableMapping {
     std::string Declaration() const;
     /// Byte offset of the field inside the row (finds a column from a member pointer).
     std::size_t Offset() const { return offset_; }
+    /// The smallest whole number the field holds (integer columns).
+    std::int64_t MinValue() const { return min_; }
+    /// The largest whole number the field holds (integer columns).
+    std::int64_t MaxValue() const { return max_; }
 
    private:
     friend class TableMapping;
@@ -71,6 +77,8 @@ class TableMapping {
     ColumnType type_ = ColumnType::Integer;
     ColumnFlags flags_ = columns::None;
     std::size_t offset_ = 0;
+    std::int64_t min_ = std::numeric_limits<std::int64_t>::min();
+    std::int64_t max_ = std::numeric_limits<std::int64_t>::max();
     std::function<DbValue(const void*)> get_;
     std::function<void(void*, const DbValue&)> set_;
   };
@@ -95,9 +103,18 @@ class TableMapping {
 
   /// The row as a JSON object, one member per column (texts as strings, numbers as numbers).
   nlohmann::json ToJson(const void* obj) const;
-  /// Fills a row object from a JSON object; absent members keep the row's values. A member of the
-  /// wrong kind throws `std::invalid_argument` naming the table and the column.
+  /// Fills a row object from a JSON object; absent members keep the row's values. Each member is
+  /// converted by `ValueFromJson`, which throws for a member of the wrong kind.
   void FromJson(const nlohmann::json& json, void* obj) const;
+  /// The value a JSON member gives `column`, the one rule for every row that arrives as JSON (a row
+  /// object filled by `FromJson`, or a row written straight into the file): null is the column's
+  /// empty value (0 or ""); a text column takes a string; a number column takes a number, and an
+  /// integer column a whole one (2, 2.0 and 2e0 alike), held to the field's range, so a number too
+  /// large or too small for it gives the field's largest or smallest value. Anything else (a
+  /// fraction in an integer column, text where a number goes, a number where text goes, booleans,
+  /// arrays, objects, NaN and infinity) throws `std::invalid_argument` naming the table and the column,
+  /// and the value itself unless the column is secret.
+  DbValue ValueFromJson(const Column& column, const nlohmann::json& value) const;
   /// A one-line description of the row for logs; secret columns are shown as "***".
   std::string ToLogText(const void* obj) const;
 
@@ -128,6 +145,27 @@ constexpr ColumnType ColumnTypeOf() {
     return ColumnType::Integer;
   } else {
     return ColumnType::BigInt;
+  }
+}
+
+/// The range of whole numbers a field of type `M` holds, within 64 bits.
+template <class M>
+constexpr std::pair<std::int64_t, std::int64_t> IntegerRangeOf() {
+  using Limits64 = std::numeric_limits<std::int64_t>;
+  if constexpr (std::is_same_v<M, bool>) {
+    return {0, 1};
+  } else if constexpr (std::is_enum_v<M>) {
+    return IntegerRangeOf<std::underlying_type_t<M>>();
+  } else if constexpr (std::is_integral_v<M>) {
+    using Limits = std::numeric_limits<M>;
+    const std::int64_t low = std::is_signed_v<M> ? static_cast<std::int64_t>(Limits::min()) : 0;
+    const std::int64_t high =
+        static_cast<std::uint64_t>(Limits::max()) > static_cast<std::uint64_t>(Limits64::max())
+            ? Limits64::max()
+            : static_cast<std::int64_t>(Limits::max());
+    return {low, high};
+  } else {
+    return {Limits64::min(), Limits64::max()};
   }
 }
 
@@ -183,6 +221,7 @@ class TableMapping::Builder {
     column.type_ = detail::ColumnTypeOf<M>();
     column.flags_ = flags;
     column.offset_ = detail::OffsetOf(member);
+    std::tie(column.min_, column.max_) = detail::IntegerRangeOf<M>();
     column.get_ = [member](const void* obj) {
       return detail::ToDbValue(static_cast<const T*>(obj)->*member);
     };

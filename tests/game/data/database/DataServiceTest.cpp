@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -161,6 +164,194 @@ TEST_F(DataServiceTest, ALogLeftByAFormerFileIsNotPlayedIntoTheFreshCopy) {
                             return line.find("left by a former database") != std::string::npos;
                           }),
             2);
+}
+
+// The copies a damaged player's file was moved to, without the leftovers moved beside them.
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("gamedata2.sqlite.damaged-", 0) != 0) continue;
+    const bool leftover = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+    if (!leftover) found.push_back(entry.path());
+  }
+  return found;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path file, const char* suffix) {
+  file += suffix;
+  return file;
+}
+
+// A player's file as a run of the game leaves it: the packaged tables and a player row, closed.
+std::string PlayedFileBytes(const TempGameFolders& folders) {
+  {
+    DataService ds("gamedata2.sqlite");
+    ds._connection.CreateTable<PlayerDataModel>();
+    PlayerDataModel player;
+    player.id = 1;
+    player.name = "Guest 7";
+    ds._connection.Insert(player);
+  }
+  const std::string bytes = ReadFile(folders.DatabaseFile());
+  for (const auto& file : DataService::DatabaseFiles(folders.DatabaseFile())) std::filesystem::remove(file);
+  return bytes;
+}
+
+TEST_F(DataServiceTest, ADamagedPlayersFileIsMovedAsideWithItsLeftoversAndTheGameStartsFresh) {
+  const std::string played = PlayedFileBytes(folders_);
+  ASSERT_GT(played.size(), 8192u);
+  std::string garbage;
+  for (int i = 0; i < 8192; ++i) garbage += static_cast<char>((i * 7919 + 13) & 0xff);
+  std::string overwritten = played;
+  overwritten.replace(3 * 4096, 4096, garbage.substr(0, 4096));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool leftovers;
+  };
+  const std::vector<Case> cases{
+      {"truncated", played.substr(0, played.size() / 2), false},
+      {"truncated, with its log and journal", played.substr(0, played.size() / 2), true},
+      {"a page overwritten", overwritten, false},
+      {"garbage", garbage, true},
+      {"zero length", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folders_.Data());
+    std::filesystem::create_directories(folders_.Data());
+    WriteFile(folders_.DatabaseFile(), c.bytes);
+    if (c.leftovers) {
+      // What the damaged file's last run left beside it; none of it belongs to a fresh copy.
+      WriteFile(WithSuffix(folders_.DatabaseFile(), "-wal"), "log of the damaged file");
+      WriteFile(WithSuffix(folders_.DatabaseFile(), "-journal"), "journal of the damaged file");
+    }
+    log_.clear();
+
+    ::testing::internal::CaptureStderr();
+    std::string report;
+    {
+      DataService ds("gamedata2.sqlite");
+      report = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma integrity_check")), "ok");
+      EXPECT_EQ(ds._connection.Table<CastleDBModel>().First().level, 1);
+      EXPECT_FALSE(ds._connection.TableExists("PlayerDataModel"));
+      ds._connection.CreateTable<PlayerDataModel>();
+      PlayerDataModel player;
+      player.id = 1;
+      player.name = "fresh";
+      EXPECT_EQ(ds._connection.Insert(player), 1);
+      EXPECT_EQ(ds._connection.Table<PlayerDataModel>().First().name, "fresh");
+    }
+
+    const auto aside = DamagedCopies(folders_.Data());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), c.bytes);
+    if (c.leftovers) {
+      EXPECT_EQ(ReadFile(WithSuffix(aside[0], "-wal")), "log of the damaged file");
+      EXPECT_EQ(ReadFile(WithSuffix(aside[0], "-journal")), "journal of the damaged file");
+    }
+    EXPECT_FALSE(std::filesystem::exists(WithSuffix(folders_.DatabaseFile(), "-journal")));
+
+    // One line that names the file and where it went.
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_NE(report.find(folders_.DatabaseFile().string() + " is damaged"), std::string::npos) << report;
+    EXPECT_NE(report.find(aside[0].string()), std::string::npos) << report;
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "Database written"), log_.end());
+
+    // The fresh copy is the player's file from now on.
+    ::testing::internal::CaptureStderr();
+    {
+      DataService again("gamedata2.sqlite");
+      EXPECT_EQ(again._connection.Table<PlayerDataModel>().First().name, "fresh");
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(DamagedCopies(folders_.Data()).size(), 1u);
+  }
+}
+
+TEST_F(DataServiceTest, ASoundFileIsKeptWithTheSavesStillInItsLog) {
+  // What a crash of the game right after a save leaves: the save is in the log, not yet in the file.
+  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  {
+    DataService ds("gamedata2.sqlite");
+    ds._connection.CreateTable<PlayerDataModel>();
+    PlayerDataModel player;
+    player.id = 1;
+    player.name = "Guest 7";
+    ds._connection.Insert(player);
+    for (const auto& file : DataService::DatabaseFiles(folders_.DatabaseFile())) {
+      if (std::filesystem::exists(file)) files.emplace_back(file, ReadFile(file));
+    }
+  }
+  ASSERT_EQ(files.size(), 3u);
+  for (const auto& [file, bytes] : files) WriteFile(file, bytes);
+
+  ::testing::internal::CaptureStderr();
+  {
+    DataService again("gamedata2.sqlite");
+    EXPECT_EQ(again._connection.Table<PlayerDataModel>().First().name, "Guest 7");
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(DamagedCopies(folders_.Data()).empty());
+}
+
+TEST_F(DataServiceTest, AWriteCutShortInTheJournalIsRolledBackNotTakenForDamage) {
+  { DataService first("gamedata2.sqlite"); }
+  {
+    SQLiteConnection back(folders_.DatabaseFile().string());
+    back.Execute("pragma journal_mode=delete");
+  }
+  // A run killed in the middle of a large write, its journal still beside the file.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(folders_.DatabaseFile().c_str(), &db);
+    sqlite3_exec(db,
+                 "pragma cache_size=1; begin; create table Unfinished(x);"
+                 "insert into Unfinished with recursive n(i) as (select 1 union all select i + 1 from n "
+                 "where i < 2000) select randomblob(1000) from n;",
+                 nullptr, nullptr, nullptr);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(std::filesystem::exists(WithSuffix(folders_.DatabaseFile(), "-journal")));
+
+  ::testing::internal::CaptureStderr();
+  {
+    DataService ds("gamedata2.sqlite");
+    EXPECT_FALSE(ds._connection.TableExists("Unfinished"));
+    EXPECT_EQ(ds._connection.Table<CastleDBModel>().First().level, 1);
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(DamagedCopies(folders_.Data()).empty());
+  for (const auto& entry : std::filesystem::directory_iterator(folders_.Data()))
+    EXPECT_EQ(entry.path().filename().string().find(".check"), std::string::npos) << entry.path();
+}
+
+TEST_F(DataServiceTest, AFileThatCannotBeCheckedNowIsOpenedAsItIsAndSaysSo) {
+  { DataService first("gamedata2.sqlite"); }
+  // Another program holds the file locked for itself: the check cannot read it, which says nothing
+  // about the save.
+  SQLiteConnection other(folders_.DatabaseFile().string());
+  other.Execute("pragma locking_mode=exclusive");
+  other.Execute("begin exclusive");
+  log_.clear();
+  ::testing::internal::CaptureStderr();
+  try {
+    DataService ds("gamedata2.sqlite");
+  } catch (const SQLiteException&) {
+    // The locked file may stop the open itself, as it always did.
+  }
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  other.Execute("commit");
+  EXPECT_NE(report.find(folders_.DatabaseFile().string() + " could not be checked"), std::string::npos)
+      << report;
+  EXPECT_TRUE(DamagedCopies(folders_.Data()).empty());
+  EXPECT_TRUE(std::filesystem::exists(folders_.DatabaseFile()));
 }
 
 TEST(DataServiceFilesTest, TheDatabaseIsTheFileWithItsLogIndexAndJournal) {

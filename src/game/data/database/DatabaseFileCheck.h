@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace game::data {
+
+/// What a look at a database file found before the game opens it: sound, damaged (it must not be
+/// opened as the player's save), or not checkable now (busy, unreadable), which says nothing about
+/// the file itself.
+struct DatabaseFileCheck {
+  enum class Verdict { Sound, Damaged, Unchecked };
+
+  Verdict verdict = Verdict::Sound;
+  /// Why the file is damaged or could not be checked; empty when it is sound.
+  std::string why;
+
+  /// Checks the file at `path` without writing to it: the SQLite header first (a zero-length file is
+  /// damaged too), then SQLite's quick check on a read-only connection. A file whose last write was cut
+  /// short, its rollback journal still beside it, is checked as a copy ("<file>.check", removed
+  /// after), where SQLite may first roll that write back as the game's own open of the file will.
+  static DatabaseFileCheck Run(const std::filesystem::path& path);
+  /// True when `bytes`, the start of a file, begin with the SQLite header ("SQLite format 3" and a
+  /// zero byte) and hold the whole 100-byte header.
+  static bool HasHeader(std::string_view bytes);
+};
+
+}  // namespace game::data
