@@ -9,6 +9,7 @@
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "support/GameTest.h"
 
 namespace game::campaign {
 namespace {
@@ -19,14 +20,13 @@ using data::testing::LocalTime;
 constexpr auto Daily = QuestSequenceType::Daily;
 constexpr auto Total = QuestSequenceType::Complete;
 
-class QuestProgressCountersTest : public ::testing::Test {
+class QuestProgressCountersTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
     ds_ = std::make_shared<data::DataService>("gamedata2.sqlite");
     quests_.BindQuestDatabase(ds_, LocalTime(2026, 5, 14, 18, 30));
     QuestProgressCounters::updateNewClaimable = [this](int type) { windowChecks_.push_back(type); };
   }
-  void TearDown() override { QuestProgressCounters::updateNewClaimable = {}; }
 
   std::vector<PlayerQuestData> StoredRows() { return ds_->_connection.Table<PlayerQuestData>().ToList(); }
   /// The counters of a later start of the game: the stored rows, read on another day.
