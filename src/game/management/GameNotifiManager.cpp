@@ -9,4 +9,6 @@ GameNotifiManager* GameNotifiManager::GetInstance() {
   return instance.get();
 }
 
+void GameNotifiManager::ResetInstance() { instance.reset(); }
+
 }  // namespace game::management

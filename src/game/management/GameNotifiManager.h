@@ -20,6 +20,9 @@ class GameNotifiManager {
   /// Allies changed.
   bool changeAllies = false;
 
+  /// Forgets the flags, so the next `GetInstance` makes them again, all false (a new run, tests).
+  static void ResetInstance();
+
  private:
   static std::unique_ptr<GameNotifiManager> instance;
 };

@@ -45,6 +45,16 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
   queue.actions.push_back(std::move(action));
 }
 
+void MainThreadDispatcher::ClearQueue() {
+  std::deque<std::function<void()>> dropped;
+  {
+    ExecutionQueue& queue = Queue();
+    std::lock_guard<std::mutex> guard(queue.lock);
+    dropped.swap(queue.actions);
+  }
+  // The actions are destroyed here, outside the lock, in case what they hold queues something as it goes.
+}
+
 void MainThreadDispatcher::Awake() {
   if (!Exists()) Registered() = this;
 }
@@ -81,14 +91,18 @@ void MainThreadDispatcher::OnDestroy() {
   if (Registered() != this) return;
   Registered().Reset();
   // The last dispatcher goes when the app closes: the writes still queued run now rather than being
-  // lost, or being left for whatever app runs next in this process.
-  try {
-    Drain();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "MainThreadDispatcher: a queued action failed while closing: %s\n", e.what());
-    ExecutionQueue& queue = Queue();
-    std::lock_guard<std::mutex> guard(queue.lock);
-    queue.actions.clear();
+  // lost, or being left for whatever app runs next in this process. There is no next frame to leave
+  // the rest for, so a write that fails is reported and the ones after it (other tables' writes and
+  // their cloud-save marks) still reach the database.
+  for (;;) {
+    try {
+      Drain();
+      return;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "MainThreadDispatcher: a queued action failed while closing: %s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "MainThreadDispatcher: a queued action failed while closing: unknown error\n");
+    }
   }
 }
 

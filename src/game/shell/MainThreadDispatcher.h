@@ -20,6 +20,8 @@ class MainThreadDispatcher : public engine::ComponentOf<MainThreadDispatcher> {
   static bool Exists();
   /// Appends `action` to the queue and returns at once; callable from any thread.
   static void Enqueue(std::function<void()> action);
+  /// Empties the queue without running what it holds, so a new run starts with nothing queued (tests).
+  static void ClearQueue();
 
   /// Registers itself when no dispatcher is registered.
   void Awake() override;
@@ -27,7 +29,8 @@ class MainThreadDispatcher : public engine::ComponentOf<MainThreadDispatcher> {
   void Start() override;
   /// Runs every queued action, including those queued by the actions themselves.
   void Update() override;
-  /// Unregisters itself; the registered one runs the actions still queued first, so none is lost.
+  /// Unregisters itself; the registered one runs the actions still queued first, so none is lost: one
+  /// that throws is reported on stderr and the ones after it still run.
   void OnDestroy() override;
 };
 

@@ -6,13 +6,10 @@
 
 #include "engine/test/TestHost.h"
 #include "game/campaign/QuestClaims.h"
-#include "game/data/GameDataManager.h"
-#include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
-#include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerQuestData.h"
-#include "game/shop/LootBoxManager.h"
+#include "support/GameTest.h"
 
 namespace game::campaign {
 namespace {
@@ -22,25 +19,11 @@ using data::PlayerQuestData;
 using data::testing::LocalTime;
 using Strings = std::vector<std::string>;
 
-class QuestClaimsTest : public ::testing::Test {
+class QuestClaimsTest : public stonewatch::test::GameTest {
  protected:
-  void SetUp() override {
-    Forget();
-    engine::Clock::SetFixed(LocalTime(2026, 5, 14, 18, 30));
-  }
-  void TearDown() override {
-    host_.Step();
-    Forget();
-  }
-  static void Forget() {
-    PlayerManager::_instance = nullptr;
-    data::GameStageManager::_instance = nullptr;
-    data::GameDataManager::instance.reset();
-    shop::LootBoxManager::ResetInstance();
-    data::DatabaseSeams::questCounters = {};
-    data::DatabaseSeams::saveMainHeroes = {};
-    data::DatabaseSeams::saveAllyHeroes = {};
-  }
+  void SetUp() override { engine::Clock::SetFixed(LocalTime(2026, 5, 14, 18, 30)); }
+  // The writes still queued reach this test's database in a frame of their own.
+  void TearDown() override { host_.Step(); }
 
   /// A manager holding a player row with these claim texts and last play time.
   PlayerManager* Started(const std::string& quest, const std::string& daily,

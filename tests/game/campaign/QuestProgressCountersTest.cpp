@@ -15,7 +15,8 @@
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
-#include "support/GameSingletons.h"
+#include "support/GameReset.h"
+#include "support/GameTest.h"
 
 namespace game::campaign {
 namespace {
@@ -26,14 +27,13 @@ using data::testing::LocalTime;
 constexpr auto Daily = QuestSequenceType::Daily;
 constexpr auto Total = QuestSequenceType::Complete;
 
-class QuestProgressCountersTest : public ::testing::Test {
+class QuestProgressCountersTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
     ds_ = std::make_shared<data::DataService>("gamedata2.sqlite");
     quests_.BindQuestDatabase(ds_, LocalTime(2026, 5, 14, 18, 30));
     QuestProgressCounters::updateNewClaimable = [this](int type) { windowChecks_.push_back(type); };
   }
-  void TearDown() override { QuestProgressCounters::updateNewClaimable = {}; }
 
   std::vector<PlayerQuestData> StoredRows() { return ds_->_connection.Table<PlayerQuestData>().ToList(); }
   /// The counters of a later start of the game: the stored rows, read on another day.
@@ -216,7 +216,7 @@ TEST(QuestReadersOfThePlayerTest, StageReadersTakeAndKeepThePlayerModelsRowWhenT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reader);
-    stonewatch::test::DropGameSingletons();
+    stonewatch::test::ResetGame();
     data::testing::TempGameFolders folders;
     data::GameDataManager::instance = std::make_unique<data::GameDataManager>();
     auto model = std::make_shared<data::PlayerModel>();
@@ -234,12 +234,12 @@ TEST(QuestReadersOfThePlayerTest, StageReadersTakeAndKeepThePlayerModelsRowWhenT
     model->_playerdata = std::make_shared<data::PlayerDataModel>();
     EXPECT_EQ(c.read(manager), c.expected);
     EXPECT_EQ(manager._playerdata, taken);
-    stonewatch::test::DropGameSingletons();
+    stonewatch::test::ResetGame();
   }
 }
 
 TEST(QuestReadersOfThePlayerTest, AManagerWithItsOwnRowReadsThatOne) {
-  stonewatch::test::DropGameSingletons();
+  stonewatch::test::ResetGame();
   data::testing::TempGameFolders folders;
   data::GameDataManager::instance = std::make_unique<data::GameDataManager>();
   data::GameDataManager::instance->playerData = std::make_shared<data::PlayerModel>();
@@ -251,7 +251,7 @@ TEST(QuestReadersOfThePlayerTest, AManagerWithItsOwnRowReadsThatOne) {
   manager.SetPlayerData(own);
   EXPECT_EQ(manager.GetCurrentStageId(), 42);
   EXPECT_EQ(manager.GetCurrentCompleteStage(1, false), 2);
-  stonewatch::test::DropGameSingletons();
+  stonewatch::test::ResetGame();
 }
 
 TEST(QuestReadersOfThePlayerTest, GatheringAndDevelopmentCountTheHeroCopiesThePlayerModelHolds) {

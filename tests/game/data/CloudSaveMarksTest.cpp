@@ -18,7 +18,7 @@
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/GameTables.h"
 #include "game/online/SaveGameTavrelManager.h"
-#include "support/GameSingletons.h"
+#include "support/GameReset.h"
 
 // Which writes mark which table for the cloud save. Every write of a cloud-saved table must mark it,
 // or the next upload leaves the cloud copy behind and a later download brings back old data; the
@@ -305,7 +305,6 @@ std::vector<MarkCase> AllCases() {
 class CloudSaveMarksTest : public ::testing::TestWithParam<MarkCase> {
  protected:
   void SetUp() override {
-    stonewatch::test::DropGameSingletons();
     engine::Clock::SetFixed(testing::LocalTime(2026, 5, 14, 18, 30));
     engine::GameObject::Create("SaveGameTavrelManager")->AddComponent<SaveGameTavrelManager>();
 
@@ -328,7 +327,6 @@ class CloudSaveMarksTest : public ::testing::TestWithParam<MarkCase> {
   void TearDown() override {
     host_.Step();
     world_.reset();
-    stonewatch::test::DropGameSingletons();
   }
 
   static void ClearMarks() {
@@ -348,6 +346,8 @@ class CloudSaveMarksTest : public ::testing::TestWithParam<MarkCase> {
     return marked;
   }
 
+  // First, so the game is reset before the folders and the host are made and after they are gone.
+  stonewatch::test::GameReset reset_;
   testing::TempGameFolders folders_;
   engine::TestHost host_;
   std::shared_ptr<PlayerModel> model_;

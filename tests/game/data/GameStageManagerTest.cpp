@@ -9,18 +9,16 @@
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/CraftDBModel.h"
-#include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/online/SaveGameTavrelManager.h"
-#include "game/shop/LootBoxManager.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
 
-class GameStageManagerTest : public ::testing::Test {
+class GameStageManagerTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    Forget();
     players_ = PlayerManager::GetInstance();
     player_ = std::make_shared<PlayerDataModel>();
     player_->id = 1;
@@ -28,19 +26,8 @@ class GameStageManagerTest : public ::testing::Test {
     player_->stamina = 40;
     players_->SetPlayerData(player_);
   }
-  void TearDown() override {
-    host_.Step();
-    Forget();
-  }
-  static void Forget() {
-    GameStageManager::_instance = nullptr;
-    PlayerManager::_instance = nullptr;
-    GameDataManager::instance.reset();
-    shop::LootBoxManager::ResetInstance();
-    DatabaseSeams::questCounters = {};
-    DatabaseSeams::saveMainHeroes = {};
-    DatabaseSeams::saveAllyHeroes = {};
-  }
+  // The writes still queued reach this test's database in a frame of their own.
+  void TearDown() override { host_.Step(); }
 
   SQLiteConnection& Db() { return players_->ds->_connection; }
   void StoreStage(int zone, int stage, int stars) {

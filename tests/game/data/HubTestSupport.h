@@ -18,6 +18,8 @@
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/shop/LootBoxManager.h"
+#include "support/GameReset.h"
+#include "support/GameSingletons.h"
 
 namespace game::data::testing {
 
@@ -77,13 +79,12 @@ inline std::map<std::string, std::string> FixtureContent() {
 
 /// A headless run for the hub: a fresh data folder, the built assets as the resource root (the
 /// packaged database, the loot boxes and every content file), a content holder whose files may be
-/// replaced by test texts, and none of the run's data singletons yet.
+/// replaced by test texts, and none of the run's singletons yet. The game is reset before the run's
+/// host is made and again after it has gone.
 class HubTestBed {
  public:
   explicit HubTestBed(const std::map<std::string, std::string>& content = FixtureContent()) {
-    previousRoot_ = engine::Resources::Root();
     engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
-    DropSingletons();
     engine::GameObject* object = engine::GameObject::Create(GameTextAssets::kTemplateName);
     holder_ = object->AddComponent<GameTextAssets>();
     holder_->LoadFromResources();
@@ -92,9 +93,7 @@ class HubTestBed {
   }
 
   ~HubTestBed() {
-    host_.Step(2);  // let queued writes reach this run's database, not the next test's
-    DropSingletons();
-    engine::Resources::SetRoot(previousRoot_);
+    host_.Step(2);  // let queued writes reach this run's database in a frame of their own
   }
 
   HubTestBed(const HubTestBed&) = delete;
@@ -107,22 +106,11 @@ class HubTestBed {
     holder_->*field = std::make_shared<const TextAsset>(TextAsset{name, text});
   }
 
-  /// Drops the hub, the player and stage managers, the recipe and loot-box managers, as a new start
-  /// does, so the next `GetInstance` reads the database again.
-  static void DropSingletons() {
-    GameDataManager::instance.reset();
-    PlayerManager::_instance = nullptr;
-    GameStageManager::_instance = nullptr;
-    management::CraftManager::ResetData();
-    shop::LootBoxManager::ResetInstance();
-    auto* flags = management::GameNotifiManager::GetInstance();
-    flags->changeItem = flags->changeItemRecipe = flags->changeHero = flags->changeAllies = false;
-  }
-
-  /// A restart: the queued writes run, then every data singleton is dropped and the hub rebuilt.
+  /// A restart: the queued writes run, then every data singleton is dropped, as a new start does, and
+  /// the hub rebuilt, so it reads the database again.
   GameDataManager* Restart() {
     host_.Step(2);
-    DropSingletons();
+    stonewatch::test::DropGameSingletons();
     return GameDataManager::GetInstance();
   }
 
@@ -135,7 +123,7 @@ class HubTestBed {
       SQLiteConnection db(DataService::DatabasePath(PlayerManager::DB_NAME).string());
       write(db);
     }
-    DropSingletons();
+    stonewatch::test::DropGameSingletons();
   }
 
   /// A separate connection to the player's database, to read back what the game wrote.
@@ -146,9 +134,9 @@ class HubTestBed {
   engine::TestHost& host() { return host_; }
 
  private:
+  stonewatch::test::GameReset reset_;  // first: reset before the host is made, and after it has gone
   engine::TestHost host_;
   GameTextAssets* holder_ = nullptr;
-  std::filesystem::path previousRoot_;
 };
 
 }  // namespace game::data::testing

@@ -8,40 +8,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/test/TestHost.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/BossHunterDetailModel.h"
-#include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/GameTables.h"
 #include "game/data/database/PlayerQuestData.h"
 #include "game/online/SaveGameTavrelManager.h"
-#include "game/shop/LootBoxManager.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
 
-void ForgetManagers() {
-  PlayerManager::_instance = nullptr;
-  GameStageManager::_instance = nullptr;
-  GameDataManager::instance.reset();
-  shop::LootBoxManager::ResetInstance();
-  DatabaseSeams::questCounters = {};
-  DatabaseSeams::saveMainHeroes = {};
-  DatabaseSeams::saveAllyHeroes = {};
-}
-
-class PlayerManagerTest : public ::testing::Test {
+class PlayerManagerTest : public stonewatch::test::GameTest {
  protected:
-  void SetUp() override {
-    ForgetManagers();
-    engine::Clock::SetFixed(testing::LocalTime(2026, 5, 14, 18, 30));
-  }
-  void TearDown() override {
-    host_.Step();
-    ForgetManagers();
-  }
+  void SetUp() override { engine::Clock::SetFixed(testing::LocalTime(2026, 5, 14, 18, 30)); }
+  // The writes still queued reach this test's database in a frame of their own.
+  void TearDown() override { host_.Step(); }
 
   SQLiteConnection& Db() { return PlayerManager::GetInstance()->ds->_connection; }
   /// Table names of the writes that reach the database, in the order they arrive.

@@ -20,7 +20,7 @@
 #include "engine/test/TestHost.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "platform/DeviceDouble.h"
-#include "support/TempDir.h"
+#include "support/GameTest.h"
 
 namespace game::online {
 namespace {
@@ -28,22 +28,17 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
-class RemoteSettingSaveGameTest : public ::testing::Test {
+class RemoteSettingSaveGameTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    folder_ = stonewatch::test::MakeTempDir("stonewatch-remote");
+    folder_ = dataFolder();
     engine::AppData::SetPath(folder_ / "data");
     ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
     auto device = std::make_unique<platform::DeviceDouble>();
     device_ = device.get();
     platform::Device::Set(std::move(device));
   }
-  void TearDown() override {
-    ::unsetenv(RemoteSettingSaveGame::kSourceSetting);
-    platform::Device::Set(nullptr);
-    engine::AppData::Reset();
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { ::unsetenv(RemoteSettingSaveGame::kSourceSetting); }
 
   // Points the source setting at a document file holding `json`.
   void Deliver(const std::string& json) {

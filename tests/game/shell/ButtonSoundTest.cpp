@@ -10,23 +10,17 @@
 #include "engine/ui/Toggle.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/SoundManager.h"
+#include "support/GameTest.h"
 
 namespace game::shell {
 namespace {
 
 using engine::audio::AudioManager;
 
-class ButtonSoundTest : public ::testing::Test {
+class ButtonSoundTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    AudioManager::Reset();
-    SoundManager::ResetInstance();
     ButtonSound::showButtonFX = [this](float x, float y, float) { effects_.push_back({x, y}); };
-  }
-  void TearDown() override {
-    ButtonSound::showButtonFX = nullptr;
-    SoundManager::ResetInstance();
-    AudioManager::Reset();
   }
   std::vector<std::string> Played() const { return AudioManager::Null()->PlayedClips(); }
   engine::TestHost host_;

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "engine/io/Resources.h"
 #include "game/shell/CreateLanguage.h"
 #include "game/shell/Lang.h"
+#include "support/GameTest.h"
 
 namespace game::shell {
 namespace {
@@ -24,17 +24,12 @@ const char* kTable = R"({"listLanguageModels": [
   {"stt": "3", "Key": "loading_tip1", "English": "Upgrade your castle", "Chinese": "升级你的城堡"}
 ]})";
 
-class CreateLanguageTest : public ::testing::Test {
+class CreateLanguageTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    root_ =
-        fs::temp_directory_path() / ("stonewatch-createlanguage-" + std::to_string(std::random_device{}()));
+    root_ = dataFolder();
     fs::create_directories(root_ / "source");
     std::ofstream(root_ / "source" / "all_language.json") << kTable;
-  }
-  void TearDown() override {
-    engine::Resources::SetRoot({});
-    fs::remove_all(root_);
   }
   fs::path root_;
 };

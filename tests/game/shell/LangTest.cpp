@@ -5,17 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "game/data/records/FileUtils.h"
 #include "game/data/records/StringToolbox.h"
 #include "game/shell/Lang.h"
+#include "support/GameTest.h"
 
 namespace game::shell {
 namespace {
@@ -23,22 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A throw-away assets root and data folder; language files are packed into it by the tests.
-class LangTest : public ::testing::Test {
+class LangTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("stonewatch-lang-" + std::to_string(std::random_device{}()));
+    root_ = dataFolder();
     fs::create_directories(root_ / "assets" / "Language");
     engine::Resources::SetRoot(root_ / "assets");
-    engine::AppData::SetPath(root_ / "data");
-    Lang::ResetInstance();
     WritePacked("assets/Language/English.txt",
                 R"({"settings":"Settings","battle":"Battle","loading_tip1":"Upgrade your castle"})");
-  }
-  void TearDown() override {
-    Lang::ResetInstance();
-    engine::Resources::SetRoot({});
-    engine::AppData::Reset();
-    fs::remove_all(root_);
   }
   void WritePacked(const std::string& rel, const std::string& json, bool lineBreak = true) {
     fs::create_directories((root_ / rel).parent_path());

@@ -130,5 +130,38 @@ TEST(MainThreadDispatcherTest, AFailingActionEndsTheDrainAndTheRestRunNextFrame)
   EXPECT_EQ((std::vector<std::string>{"before@1", "after@2"}), log.entries);
 }
 
+TEST(MainThreadDispatcherTest, ClosingTheAppReportsAFailingActionAndStillRunsTheOnesAfterIt) {
+  engine::TestHost host;
+  MainThreadDispatcher* dispatcher = MainThreadDispatcher::Instance();
+  host.Step();
+  std::vector<std::string> ran;
+  MainThreadDispatcher::Enqueue([&] { ran.push_back("hero row"); });
+  MainThreadDispatcher::Enqueue([] { throw std::runtime_error("disk I/O error"); });
+  MainThreadDispatcher::Enqueue([&] { ran.push_back("item row"); });
+
+  testing::internal::CaptureStderr();
+  engine::Destroy(dispatcher->gameObject());
+  host.Flush();
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ((std::vector<std::string>{"hero row", "item row"}), ran);
+  EXPECT_NE(std::string::npos, log.find("a queued action failed while closing: disk I/O error")) << log;
+  EXPECT_FALSE(MainThreadDispatcher::Exists());
+}
+
+TEST(MainThreadDispatcherTest, ClearQueueDropsWhatIsQueuedWithoutRunningIt) {
+  engine::TestHost host;
+  MainThreadDispatcher::Instance();
+  int dropped = 0;
+  int kept = 0;
+  MainThreadDispatcher::Enqueue([&] { ++dropped; });
+  MainThreadDispatcher::Enqueue([&] { ++dropped; });
+  MainThreadDispatcher::ClearQueue();
+  MainThreadDispatcher::Enqueue([&] { ++kept; });
+  host.Step();
+  EXPECT_EQ(0, dropped);
+  EXPECT_EQ(1, kept);
+}
+
 }  // namespace
 }  // namespace game::shell

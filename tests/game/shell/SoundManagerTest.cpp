@@ -11,6 +11,7 @@
 #include "engine/test/TestHost.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/shell/SoundManager.h"
+#include "support/GameTest.h"
 
 namespace game::shell {
 namespace {
@@ -18,16 +19,8 @@ namespace {
 using engine::audio::AudioManager;
 
 // Every test runs in a host (fresh data folder, so fresh preferences) with a fresh silent back end.
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public stonewatch::test::GameTest {
  protected:
-  void SetUp() override {
-    AudioManager::Reset();
-    SoundManager::ResetInstance();
-  }
-  void TearDown() override {
-    SoundManager::ResetInstance();
-    AudioManager::Reset();
-  }
   static engine::audio::NullAudioBackend& Audio() { return *AudioManager::Null(); }
   static SoundManager* Fresh() {
     SoundManager::ResetInstance();

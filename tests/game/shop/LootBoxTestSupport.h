@@ -1,31 +1,28 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/LootBoxDBModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/shop/LootBoxManager.h"
-#include "support/TempDir.h"
+#include "support/GameTest.h"
 
 namespace game::shop {
 
 // A temporary data folder with a player database holding an empty loot-box table, and the loot-box
 // table of the fixtures folder as the content.
-class LootBoxTest : public ::testing::Test {
+class LootBoxTest : public stonewatch::test::GameTest {
  protected:
   static constexpr const char* kDatabase = "lootbox-test.sqlite";
 
   void SetUp() override {
-    folder_ = stonewatch::test::MakeTempDir("stonewatch-lootbox");
-    engine::AppData::SetPath(folder_);
+    folder_ = dataFolder();
     {
       data::SQLiteConnection made(data::DataService::DatabasePath(kDatabase).string());
       made.CreateTable<data::LootBoxDBModel>();
@@ -33,15 +30,6 @@ class LootBoxTest : public ::testing::Test {
     previousRoot_ = engine::Resources::Root();
     engine::Resources::SetRoot(STONEWATCH_TEST_FIXTURES);
     OpenDatabase();
-  }
-
-  void TearDown() override {
-    LootBoxManager::ResetInstance();
-    LootBoxManager::SetDataService(nullptr);
-    service_.reset();
-    engine::Resources::SetRoot(previousRoot_);
-    engine::AppData::Reset();
-    std::filesystem::remove_all(folder_);
   }
 
   // A fresh connection to the test database, handed to the loot boxes, as a new run would.

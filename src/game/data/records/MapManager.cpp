@@ -49,4 +49,6 @@ const std::vector<int32_t>& MapManager::GetMaterialDropStages(int32_t materialId
   return listMaterialDrop[static_cast<size_t>(k)];
 }
 
+void MapManager::ResetInstance() { GetInstance() = MapManager(); }
+
 }  // namespace game::data

@@ -85,6 +85,9 @@ class MapManager {
   /// Loaded level records by the index entry's `levelJsonPath`; only grows.
   std::map<std::string, std::shared_ptr<LevelModel>> dictAllLevel;
 
+  /// Puts the one cache back as a new run starts it: no level loaded, the drop table as built (tests).
+  static void ResetInstance();
+
  private:
   MapManager();
   /// Fills `listMaterialDrop` with material_601 to material_640 in order.

@@ -14,6 +14,7 @@
 #include "game/data/records/CraftModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/shop/TreaSureModel.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
@@ -29,7 +30,7 @@ std::shared_ptr<ItemModel> MakeItem(int id, ItemType kind, CharacterType cls = C
 }
 
 // A registry filled with the placeholder pictures, and a small item and loot-box table behind it.
-class GamePrefabsManagerTest : public ::testing::Test {
+class GamePrefabsManagerTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
     PlaceholderArt::Fill(registry_);
@@ -48,10 +49,6 @@ class GamePrefabsManagerTest : public ::testing::Test {
     GamePrefabsManager::findLootBoxWithId = [gold](int id) {
       return id == 3 ? gold : std::shared_ptr<shop::TreaSureModel>();
     };
-  }
-  void TearDown() override {
-    GamePrefabsManager::findItemWithId = nullptr;
-    GamePrefabsManager::findLootBoxWithId = nullptr;
   }
   static BonusItems Entry(Kind kind, int id) {
     BonusItems entry;

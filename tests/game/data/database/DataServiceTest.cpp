@@ -13,6 +13,7 @@
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
@@ -29,12 +30,11 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   out << bytes;
 }
 
-class DataServiceTest : public ::testing::Test {
+class DataServiceTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
     DataService::SetLog([this](const std::string& line) { log_.push_back(line); });
   }
-  void TearDown() override { DataService::SetLog({}); }
 
   TempGameFolders folders_;
   std::vector<std::string> log_;

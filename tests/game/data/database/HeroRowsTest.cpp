@@ -10,6 +10,7 @@
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
 #include "game/data/records/SkillModel.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
@@ -21,15 +22,11 @@ ItemModel OwnedItem(ItemType type, int counterID) {
   return item;
 }
 
-class HeroRowsTest : public ::testing::Test {
+class HeroRowsTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
     DatabaseSeams::saveMainHeroes = [this](MainHeroesDBModel& row) { mainSaves_.push_back(&row); };
     DatabaseSeams::saveAllyHeroes = [this](AllyHeroesDBModel& row) { allySaves_.push_back(&row); };
-  }
-  void TearDown() override {
-    DatabaseSeams::saveMainHeroes = {};
-    DatabaseSeams::saveAllyHeroes = {};
   }
   static std::shared_ptr<SkillModel> Skill(int id, int level) {
     auto skill = std::make_shared<SkillModel>();

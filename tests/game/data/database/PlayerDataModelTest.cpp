@@ -10,6 +10,7 @@
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
@@ -20,14 +21,13 @@ using campaign::ShopQuestTarget;
 using campaign::UsingQuestTarget;
 constexpr int kMax = std::numeric_limits<int>::max();
 
-class PlayerDataModelTest : public ::testing::Test {
+class PlayerDataModelTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
     ds_ = std::make_shared<DataService>("gamedata2.sqlite");
     quests_.BindQuestDatabase(ds_, engine::Clock::Now());
     DatabaseSeams::questCounters = [this] { return &quests_; };
   }
-  void TearDown() override { DatabaseSeams::questCounters = {}; }
 
   int Using(UsingQuestTarget target) const {
     return quests_.GetCurrentUsingQuest(QuestSequenceType::Complete, target);

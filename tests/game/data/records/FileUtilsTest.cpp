@@ -6,20 +6,16 @@
 #include "game/data/records/FileUtils.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListCharacter.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
 
-class FileUtilsTest : public ::testing::Test {
+class FileUtilsTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    previousRoot_ = engine::Resources::Root();
     engine::Resources::SetRoot(std::filesystem::path(STONEWATCH_TEST_FIXTURES) / "assets");
   }
-  void TearDown() override { engine::Resources::SetRoot(previousRoot_); }
-
- private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(FileUtilsTest, LoadsAPackedLevelFile) {

@@ -10,6 +10,7 @@
 #include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/data/records/ListCharacter.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
@@ -36,10 +37,9 @@ const char* const kNames[] = {"game_configuration",
                               "dailyEvent",
                               "eventPrize"};
 
-class GameTextAssetsTest : public ::testing::Test {
+class GameTextAssetsTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    previousRoot_ = engine::Resources::Root();
     root_ = host_.dataPath() / "assets";
     fs::create_directories(root_);
     for (const char* name : kNames) std::ofstream(root_ / (std::string(name) + ".json")) << "{}";
@@ -47,13 +47,9 @@ class GameTextAssetsTest : public ::testing::Test {
     engine::Resources::SetRoot(root_);
     GameTextAssets::RegisterTemplate();
   }
-  void TearDown() override { engine::Resources::SetRoot(previousRoot_); }
 
   engine::TestHost host_;
   fs::path root_;
-
- private:
-  fs::path previousRoot_;
 };
 
 TEST_F(GameTextAssetsTest, HolderServesTheContentUntilItsObjectIsDestroyed) {

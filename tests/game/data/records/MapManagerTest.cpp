@@ -7,25 +7,21 @@
 #include "engine/io/Resources.h"
 #include "game/data/records/MapManager.h"
 #include "game/data/records/StringToolbox.h"
+#include "support/GameTest.h"
 
 namespace game::data {
 namespace {
 
 namespace fs = std::filesystem;
 
-class MapManagerTest : public ::testing::Test {
+class MapManagerTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    previousRoot_ = engine::Resources::Root();
-    root_ = fs::temp_directory_path() / ("stonewatch_mapmanager_" + std::to_string(::getpid()));
+    root_ = dataFolder() / "assets";
     fs::create_directories(root_ / "Level");
     fs::copy_file(fs::path(STONEWATCH_TEST_FIXTURES) / "assets/Level/Level_0_0.txt",
                   root_ / "Level/Level_0_0.txt", fs::copy_options::overwrite_existing);
     engine::Resources::SetRoot(root_);
-  }
-  void TearDown() override {
-    engine::Resources::SetRoot(previousRoot_);
-    fs::remove_all(root_);
   }
 
   static std::shared_ptr<LevelSaveModel> Entry(const std::string& path) {
@@ -35,9 +31,6 @@ class MapManagerTest : public ::testing::Test {
   }
 
   fs::path root_;
-
- private:
-  fs::path previousRoot_;
 };
 
 TEST_F(MapManagerTest, LoadsOncePerFileNameAndSharesTheRecord) {
@@ -75,6 +68,23 @@ TEST_F(MapManagerTest, AFailedLoadStoresNothingSoALaterCallRetries) {
   }
   std::ofstream(root_ / "Level" / (name + ".txt")) << StringToolbox::Base64ZipEncodeString(R"({"id":7})");
   EXPECT_EQ(maps.GetLevel(Entry(name + ".json"))->id, 7);
+}
+
+TEST_F(MapManagerTest, ResetInstanceForgetsWhatTheRunLoadedAndChanged) {
+  MapManager& maps = MapManager::GetInstance();
+  auto before = maps.GetLevel(Entry("Level_0_0.json"));
+  ASSERT_NE(before, nullptr);
+  ASSERT_NE(before->leveMode, LevelMode::Hard);
+  before->leveMode = LevelMode::Hard;
+  maps.listMaterialDrop[0].push_back(99);
+
+  MapManager::ResetInstance();
+  EXPECT_EQ(&MapManager::GetInstance(), &maps);
+  EXPECT_TRUE(maps.dictAllLevel.empty());
+  auto after = maps.GetLevel(Entry("Level_0_0.json"));
+  EXPECT_NE(after, before);
+  EXPECT_NE(after->leveMode, LevelMode::Hard);  // read from the file again
+  EXPECT_EQ(maps.listMaterialDrop[0], (std::vector<int32_t>{4, 11}));
 }
 
 TEST_F(MapManagerTest, MaterialDropTable) {

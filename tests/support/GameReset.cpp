@@ -1,0 +1,57 @@
+#include "support/GameReset.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Clock.h"
+#include "engine/io/AppData.h"
+#include "engine/io/Resources.h"
+#include "game/campaign/QuestProgressCounters.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/assets/GamePrefabsManager.h"
+#include "game/data/database/DataService.h"
+#include "game/data/records/MapManager.h"
+#include "game/online/SaveGameTavrelManager.h"
+#include "game/shell/BaseGameController.h"
+#include "game/shell/ButtonSound.h"
+#include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/MainThreadDispatcher.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/SpriteSheets.h"
+#include "game/shop/LootBoxManager.h"
+#include "platform/Device.h"
+#include "support/GameSingletons.h"
+
+namespace stonewatch::test {
+
+void ResetGame() {
+  // The queued writes go first, so the managers they hold are let go of with the singletons below.
+  game::shell::MainThreadDispatcher::ClearQueue();
+  DropGameSingletons();
+  game::shop::LootBoxManager::SetDataService(nullptr);
+  game::data::MapManager::ResetInstance();
+  game::shell::Lang::ResetInstance();
+  game::shell::SoundManager::ResetInstance();
+  game::shell::MPHelper::SetCulture({});
+  game::shell::SpriteSheets::Clear();
+  game::online::SaveGameTavrelManager::Instance = nullptr;
+
+  game::data::PlayerManager::onLoginRowLoaded = {};
+  game::data::GamePrefabsManager::findItemWithId = {};
+  game::data::GamePrefabsManager::findLootBoxWithId = {};
+  game::data::DataService::SetLog({});
+  game::campaign::QuestProgressCounters::updateNewClaimable = {};
+  game::shell::ButtonSound::showButtonFX = {};
+  game::shell::BaseGameController::appCalls = {};
+
+  engine::Resources::SetRoot({});
+  engine::AppData::Reset();
+  engine::Clock::Reset();
+  engine::audio::AudioManager::Reset();
+  platform::Device::Set(nullptr);
+}
+
+GameReset::GameReset() { ResetGame(); }
+
+GameReset::~GameReset() { ResetGame(); }
+
+}  // namespace stonewatch::test
