@@ -20,6 +20,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseSeams.h"
+#include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/MapManager.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/online/SaveGameTavrelManager.h"
@@ -56,9 +57,12 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
   stonewatch::test::ScopedEnv dataDir("STONEWATCH_DATA_DIR", (folder / "default").c_str());
   const fs::path assetsRoot = engine::Resources::Root();
   bool logged = false;
-  // A database file that exists needs no packaged copy; opening it logs its path.
+  // A sound database file that exists needs no packaged copy; opening it logs its path.
   auto openDatabase = [&] {
-    std::ofstream(engine::AppData::Path() / "reset-test.sqlite").flush();
+    {
+      data::SQLiteConnection file((engine::AppData::Path() / "reset-test.sqlite").string());
+      file.Execute("create table if not exists Marker (id integer)");
+    }
     data::DataService service("reset-test.sqlite");
   };
   online::SaveGameTavrelManager cloudSave;
