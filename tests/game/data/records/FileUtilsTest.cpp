@@ -94,6 +94,9 @@ TEST_F(FileUtilsTest, EveryFaultOfAContentTextNamesTheFileAndTheKey) {
       {R"({"initialCoins": "many"})", "initialCoins"},
       {R"({"initialCoins": 3000000000})", "initialCoins"},
       {R"({"iapItems": [{}, {"mostPopular": 1}]})", "iapItems[1].mostPopular"},
+      // Keys the record does not know: a shipped file is never read leniently.
+      {R"({"initialcoins": 5})", "initialcoins"},
+      {R"({"iapItems": [{"storeId": "a"}, {"storeID": "b"}]})", "iapItems[1].storeID"},
   };
   const std::filesystem::path root = stonewatch::test::MakeTempDir("stonewatch-fileutils");
   engine::Resources::SetRoot(root);
