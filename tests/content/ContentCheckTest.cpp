@@ -1,13 +1,17 @@
-// The content check: every shipped content file maps onto its record through the game's own loaders,
-// every id one file names exists in the file that defines it, and the level index names every stage
-// file. It reads the built assets folder, so it checks exactly what the game will load.
+// The content check: every shipped content file maps onto its record through the game's own loaders
+// (which refuse a key the record does not know), every id one file names exists in the file that
+// defines it, the level index names every stage file, and the packaged database passes SQLite's quick
+// check. It reads the built assets folder, so it checks exactly what the game will load.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,8 +41,10 @@
 #include "game/data/records/QuestModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/data/records/SpecialOfferModel.h"
+#include "game/shell/Lang.h"
 #include "game/shop/ListTreaSureModelSave.h"
 #include "game/shop/TreaSureModel.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -53,6 +59,44 @@ using game::campaign::QuestType;
 fs::path AssetsDir() {
   if (const char* env = std::getenv("STONEWATCH_ASSETS_DIR"); env && *env) return env;
   return fs::path(STONEWATCH_BUILD_DIR) / "assets";
+}
+
+// What SQLite's quick check finds wrong with the database file at `path` (or that it holds no table),
+// empty when it is sound. The file is opened read-only, so checking never changes it.
+std::string DatabaseFault(const fs::path& path) {
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(connection, &sqlite3_close);
+  if (opened != SQLITE_OK) {
+    return "cannot be opened: " +
+           std::string(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(opened));
+  }
+  // Each query's rows as lines of text, or the error that stopped it.
+  auto rows = [&](const char* sql, std::string& out) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+      out = sqlite3_errmsg(connection);
+      return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      if (!out.empty()) out += '\n';
+      out += text ? reinterpret_cast<const char*>(text) : "";
+    }
+    if (step != SQLITE_DONE) {
+      out = sqlite3_errmsg(connection);
+      return false;
+    }
+    return true;
+  };
+  std::string report;
+  if (!rows("PRAGMA quick_check", report)) return report;
+  if (report != "ok") return report;
+  std::string tables;
+  if (!rows("SELECT name FROM sqlite_master WHERE type = 'table'", tables)) return tables;
+  return tables.empty() ? "holds no table" : "";
 }
 
 // Text assets reach the loaders the way the content holder hands them over: name and whole text.
@@ -82,6 +126,7 @@ struct Content {
   std::shared_ptr<ListBossModel> hunterBosses;
   std::shared_ptr<std::vector<SkillModel>> hunterSkills;
   std::shared_ptr<LevelModel> tutorial, trial, miniWave;
+  std::map<std::string, std::string, std::less<>> english;
 };
 
 // One content file with the loader the game uses for it.
@@ -138,6 +183,8 @@ const std::vector<ContentFile>& ContentFiles() {
        [](Content& c) { c.trial = FileUtils::LoadTextEncodeFile<LevelModel>("Level/Level_1_0"); }},
       {"Level/MiniWave_1_0",
        [](Content& c) { c.miniWave = FileUtils::LoadTextEncodeFile<LevelModel>("Level/MiniWave_1_0"); }},
+      {"Language/English",
+       [](Content& c) { c.english = game::shell::Lang::LoadLanguageFile(game::shell::Lang::kEnglish); }},
   };
   return files;
 }
@@ -202,6 +249,49 @@ class ContentCheckTest : public ::testing::Test {
   static bool HasLootBox(int id) {
     return std::any_of(C().lootBoxes->listTreaSureModel.begin(), C().lootBoxes->listTreaSureModel.end(),
                        [&](const auto& b) { return b->id == id; });
+  }
+  // The item of a reward of an item kind, looked up only in the file that kind is paid from; null
+  // for another kind or an id that file does not hold.
+  static const ItemModel* ItemOfKind(Kind kind, int id) {
+    const ListItemModel* file = kind == Kind::ItemWeapon     ? C().weapons.get()
+                                : kind == Kind::ItemArmor    ? C().armour.get()
+                                : kind == Kind::ItemArtifact ? C().artifacts.get()
+                                : kind == Kind::Material     ? C().materials.get()
+                                                             : nullptr;
+    if (file == nullptr) return nullptr;
+    for (const auto& item : file->listItemModel)
+      if (item->itemID == id) return item.get();
+    return nullptr;
+  }
+  static const ItemModel* AnyItem(int id) {
+    for (Kind kind : {Kind::ItemWeapon, Kind::ItemArmor, Kind::ItemArtifact, Kind::Material})
+      if (const ItemModel* item = ItemOfKind(kind, id)) return item;
+    return nullptr;
+  }
+
+  // Every reward entry of the tables that pay rewards, with where it sits.
+  static std::vector<std::pair<std::string, const BonusItems*>> RewardEntries() {
+    std::vector<std::pair<std::string, const BonusItems*>> rewards;
+    auto add = [&](const std::string& where, const BonusItems& r) { rewards.push_back({where, &r}); };
+    for (const auto& box : C().lootBoxes->listTreaSureModel)
+      for (const auto* tier :
+           {&box->listItemsNormal, &box->listItemsMedium, &box->listItemsHard, &box->listItemsSuperHard})
+        for (const auto& e : *tier) add("loot box " + std::to_string(box->id), e.items);
+    for (const auto& p : C().prizes->listPrizeModel)
+      for (const auto& e : p->listItemsNormal) add("event prize " + std::to_string(p->id), e.items);
+    for (const auto* quests : {C().storyQuests.get(), C().dailyQuests.get()})
+      for (const auto& q : quests->listQuestModel)
+        for (const auto& t : q->listQuestType)
+          for (const auto& r : t->RewardItems) add("quest " + std::to_string(q->id), r.items);
+    for (const auto& e : C().blackMarket->listItems)
+      add("black market " + std::to_string(e->itemID), e->items);
+    for (const auto& p : C().packs->listInAppModel)
+      for (const auto& r : p->listBonusItems) add("pack " + std::to_string(p->packID), r);
+    for (const auto& o : C().specialOffers->listSpecialModel)
+      add("special offer " + std::to_string(o->id), o->items);
+    for (const auto& d : C().dailyGift->listDailyBonusModel)
+      add("daily gift day " + std::to_string(d->day), d->bonusItem);
+    return rewards;
   }
 
   // Why a reward entry points at nothing, or empty when it is sound.
@@ -271,6 +361,66 @@ TEST(ContentFiles, EveryFileMapsOntoItsRecord) {
     }
   }
   engine::Resources::SetRoot({});
+}
+
+// Every file the build puts into the assets is read by this check, so none ships unchecked: the
+// content files through the loaders above, the stage files through the level index, the packaged
+// database through its quick check. The sounds are generated tones, not content.
+TEST(ContentFiles, EveryShippedFileIsChecked) {
+  std::set<std::string> checked = {"gamedata2"};
+  for (const ContentFile& f : ContentFiles()) checked.insert(f.path);
+  engine::Resources::SetRoot(AssetsDir());
+  try {
+    const auto index = LoadAsset<ListLevelSave>("ListAllLevel");
+    for (const auto& entry : index->listLevelSaveModel)
+      checked.insert("Level/" + fs::path(entry->levelJsonPath).stem().string());
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "ListAllLevel: " << e.what();
+  }
+  engine::Resources::SetRoot({});
+  std::size_t shipped = 0;
+  for (const auto& file : fs::recursive_directory_iterator(AssetsDir())) {
+    if (!file.is_regular_file()) continue;
+    const fs::path relative = fs::relative(file.path(), AssetsDir());
+    if (*relative.begin() == "Sounds") continue;
+    ++shipped;
+    const std::string resource = (relative.parent_path() / relative.stem()).generic_string();
+    EXPECT_TRUE(checked.count(resource)) << relative << " ships, but the content check does not read it";
+  }
+  EXPECT_GT(shipped, 0u);
+}
+
+TEST(PackagedDatabase, PassesSqlitesQuickCheck) {
+  EXPECT_EQ(DatabaseFault(AssetsDir() / "gamedata2.sqlite"), "");
+}
+
+// The check above on copies of the database: an intact one passes, every damaged one fails.
+TEST(PackagedDatabase, TheQuickCheckFailsADamagedCopy) {
+  std::ifstream in(AssetsDir() / "gamedata2.sqlite", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 3 * 4096u);
+  std::string scribbled = bytes;
+  std::fill(scribbled.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 3),
+            scribbled.begin() + static_cast<std::ptrdiff_t>(2 * bytes.size() / 3), '\xAB');
+
+  const fs::path folder = stonewatch::test::MakeTempDir("stonewatch-database-check");
+  const fs::path copy = folder / "gamedata2.sqlite";
+  auto write = [&](const std::string& content) {
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << content;
+  };
+  write(bytes);
+  EXPECT_EQ(DatabaseFault(copy), "") << "an intact copy";
+  const std::pair<const char*, std::string> damaged[] = {
+      {"cut in half", bytes.substr(0, bytes.size() / 2)},
+      {"cut after its header", bytes.substr(0, 100)},
+      {"its middle third overwritten", scribbled},
+      {"emptied", ""},
+  };
+  for (const auto& [what, content] : damaged) {
+    write(content);
+    EXPECT_NE(DatabaseFault(copy), "") << what;
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(ContentCheckTest, ConfigurationHoldsTheNewPlayerStartValues) {
@@ -448,7 +598,7 @@ TEST_F(ContentCheckTest, ItemsTheGameGrantsByIdExistWithTheirNamesAndRarities) {
         if (i->itemID == id) return i.get();
     return nullptr;
   };
-  // The seven-day gift's rare sets and epic items name these items and show these names.
+  // The weekly login gift's rare sets and epic items name these items and show these names.
   const std::vector<std::tuple<int, const char*, GameItemsType>> named = {
       {12, "Steel Hunter Bow", GameItemsType::Rare},    {209, "Steel Light Armor", GameItemsType::Rare},
       {408, "Silver Ring", GameItemsType::Rare},        {3, "Silver sword", GameItemsType::Rare},
@@ -486,30 +636,71 @@ TEST_F(ContentCheckTest, ItemsTheGameGrantsByIdExistWithTheirNamesAndRarities) {
 }
 
 TEST_F(ContentCheckTest, EveryRewardEntryPointsAtRealContent) {
-  std::vector<std::pair<std::string, const BonusItems*>> rewards;
-  auto add = [&](const std::string& where, const BonusItems& r) { rewards.push_back({where, &r}); };
-  for (const auto& box : C().lootBoxes->listTreaSureModel)
-    for (const auto* tier :
-         {&box->listItemsNormal, &box->listItemsMedium, &box->listItemsHard, &box->listItemsSuperHard})
-      for (const auto& e : *tier) add("loot box " + std::to_string(box->id), e.items);
-  for (const auto& p : C().prizes->listPrizeModel)
-    for (const auto& e : p->listItemsNormal) add("event prize " + std::to_string(p->id), e.items);
-  for (const auto* quests : {C().storyQuests.get(), C().dailyQuests.get()})
-    for (const auto& q : quests->listQuestModel)
-      for (const auto& t : q->listQuestType)
-        for (const auto& r : t->RewardItems) add("quest " + std::to_string(q->id), r.items);
-  for (const auto& e : C().blackMarket->listItems) add("black market " + std::to_string(e->itemID), e->items);
-  for (const auto& p : C().packs->listInAppModel)
-    for (const auto& r : p->listBonusItems) add("pack " + std::to_string(p->packID), r);
-  for (const auto& o : C().specialOffers->listSpecialModel)
-    add("special offer " + std::to_string(o->id), o->items);
-  for (const auto& d : C().dailyGift->listDailyBonusModel)
-    add("daily gift day " + std::to_string(d->day), d->bonusItem);
+  const auto rewards = RewardEntries();
   ASSERT_FALSE(rewards.empty());
   for (const auto& [where, r] : rewards) {
     const std::string why = CheckReward(*r);
     EXPECT_TRUE(why.empty()) << where << ": " << why;
   }
+}
+
+// The seven-day gift pays these items by kind and id, one gift index at a time, and the inventory
+// shows each under its item's own name: the item must be in the file its kind is paid from and carry
+// the name the gift gives it.
+TEST_F(ContentCheckTest, TheSevenDayGiftsItemsExistUnderTheirNames) {
+  struct Gift {
+    int index;
+    Kind kind;
+    int id;
+    const char* name;
+  };
+  const Gift gifts[] = {
+      {2, Kind::ItemArmor, 209, "Steel Light Armor"}, {2, Kind::ItemArmor, 202, "Plate Mail"},
+      {2, Kind::ItemArmor, 217, "Silver Robe"},       {3, Kind::ItemWeapon, 11, "Elvish Wooden Bow"},
+      {3, Kind::ItemWeapon, 2, "Broad sword"},        {3, Kind::ItemWeapon, 20, "Elvish Wooden Staff"},
+      {4, Kind::ItemArtifact, 402, "Vilya"},
+  };
+  for (const Gift& g : gifts) {
+    const ItemModel* item = ItemOfKind(g.kind, g.id);
+    ASSERT_NE(item, nullptr) << "gift " << g.index << ": no item " << g.id << " of its kind";
+    EXPECT_EQ(item->name, g.name) << "gift " << g.index << ": item " << g.id;
+  }
+}
+
+// A reward entry or an ingredient that names an item shows that name beside the item the player then
+// holds, and a recipe is named after what it makes: a renamed item must be renamed everywhere.
+TEST_F(ContentCheckTest, EveryEntryThatNamesAnItemUsesTheItemsOwnName) {
+  auto recipeOf = [&](int id) -> const CraftModel* {
+    for (const auto* table : {C().weaponRecipes.get(), C().armourRecipes.get(), C().artifactRecipes.get(),
+                              C().materialRecipes.get()})
+      for (const auto& r : table->listCraftModel)
+        if (r->craftId == id) return r.get();
+    return nullptr;
+  };
+  for (const auto& [where, r] : RewardEntries()) {
+    if (r->itemName.empty()) continue;
+    if (const ItemModel* item = ItemOfKind(r->bonusItemTypes, r->itemID)) {
+      EXPECT_EQ(r->itemName, item->name) << where << ": item " << r->itemID;
+    } else if (r->bonusItemTypes == Kind::Recipe) {
+      const CraftModel* recipe = recipeOf(r->itemID);
+      ASSERT_NE(recipe, nullptr) << where << ": recipe " << r->itemID;
+      EXPECT_EQ(r->itemName, recipe->name) << where << ": recipe " << r->itemID;
+    }
+  }
+  for (const auto* table : {C().weaponRecipes.get(), C().armourRecipes.get(), C().artifactRecipes.get(),
+                            C().materialRecipes.get()})
+    for (const auto& recipe : table->listCraftModel) {
+      const ItemModel* made = AnyItem(recipe->itemID);
+      ASSERT_NE(made, nullptr) << recipe->name;
+      EXPECT_EQ(recipe->name, made->name + " Recipe") << "recipe " << recipe->craftId;
+      for (const auto& ing : recipe->listCraftItems) {
+        const ItemModel* item = AnyItem(ing.itemId);
+        ASSERT_NE(item, nullptr) << recipe->name << " needs unknown item " << ing.itemId;
+        if (!ing.itemName.empty()) {
+          EXPECT_EQ(ing.itemName, item->name) << recipe->name;
+        }
+      }
+    }
 }
 
 TEST_F(ContentCheckTest, ShopAndLiveTablesHoldWhatTheScreensAskFor) {

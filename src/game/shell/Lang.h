@@ -47,9 +47,11 @@ class Lang {
   std::map<std::string, std::string, std::less<>> languageData;
 
   /// Reads the language file `name` ("Language/<name>"): the map of its texts, or empty when there is
-  /// no such resource, it does not unpack, or its JSON is null, empty or not an object of texts.
+  /// no such resource, it does not unpack, it is not one JSON document, or its JSON is null, empty or
+  /// not an object of texts.
   static std::map<std::string, std::string, std::less<>> TryLoadLanguageFile(const std::string& name);
-  /// Reads the language file `name` and throws (naming the file) when it is missing or unreadable.
+  /// Reads the language file `name` and throws when it is missing, or when it is unreadable (a
+  /// `ContentError` naming the file and the key).
   static std::map<std::string, std::string, std::less<>> LoadLanguageFile(const std::string& name);
 
  private:

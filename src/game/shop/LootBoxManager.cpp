@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/io/Resources.h"
 #include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/shell/MPHelper.h"
@@ -24,16 +23,14 @@ std::shared_ptr<data::DataService>& HandedOverService() {
 
 // The definitions as the content holder carries them. Without a holder (the tools, tests, or after the
 // covered scene switch destroyed it) the resource the holder fills its `TreasureBox` field from is read
-// instead, so the text is the same either way. Unknown keys fail the load: a misspelt rate would
-// otherwise silently read as 0 and change every roll of the box.
+// instead, so the text is the same either way. Both go through the content loaders, so an unknown key
+// fails the load like in every shipped file: a misspelt rate would otherwise silently read as 0 and
+// change every roll of the box.
 std::shared_ptr<ListTreaSureModelSave> LoadDefinitions() {
   if (const data::GameTextAssets* holder = data::GameTextAssets::GetInstance()) {
-    return data::FileUtils::LoadJsonFileWithtextAsset<ListTreaSureModelSave>(holder->GetTreasureBox(),
-                                                                             data::UnknownKeys::Reject);
+    return data::FileUtils::LoadJsonFileWithtextAsset<ListTreaSureModelSave>(holder->GetTreasureBox());
   }
-  return data::MapJsonText<ListTreaSureModelSave>(
-      engine::Resources::LoadText(LootBoxManager::kTreasureBoxAsset), LootBoxManager::kTreasureBoxAsset,
-      data::UnknownKeys::Reject);
+  return data::FileUtils::LoadJsonFile<ListTreaSureModelSave>(LootBoxManager::kTreasureBoxAsset);
 }
 
 }  // namespace

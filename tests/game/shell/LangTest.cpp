@@ -150,6 +150,45 @@ TEST_F(LangTest, ALanguageStillLoadsWhenEnglishIsUnreadable) {
   EXPECT_THROW(lang->setLanguage("English"), data::ContentError);
 }
 
+// A language file whose JSON is broken anywhere (a number no double holds, bytes that are not UTF-8,
+// text cut short, a text that is no string) is a content error naming the file and the key, and the
+// game shows English in its place.
+TEST_F(LangTest, ABrokenLanguageFileNamesTheKeyAndEnglishShowsInstead) {
+  struct Case {
+    std::string json;
+    const char* key;
+  };
+  const Case cases[] = {
+      {R"({"settings": 1e400})", "settings"},
+      {R"({"battle": "Kampf", "settings": -1e400})", "settings"},
+      {"{\"settings\": \"\xff\"}", "settings"},
+      {R"({"settings": "\ud800"})", "settings"},
+      {R"({"settings": "Einstellungen")", "settings"},
+      {R"({"settings": "Einstellungen"} {})", ""},
+      {"[1e400]", "[0]"},
+      {R"({"settings": 7})", "settings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    WritePacked("assets/Language/German.txt", c.json);
+    try {
+      Lang::LoadLanguageFile("German");
+      ADD_FAILURE() << "loaded";
+    } catch (const data::ContentError& e) {
+      EXPECT_EQ("Language/German", e.file());
+      EXPECT_EQ(c.key, e.key()) << e.what();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "not a ContentError: " << e.what();
+    }
+    Lang::ResetInstance();
+    Lang* lang = Lang::getInstance();
+    ASSERT_NO_THROW(lang->setLanguage("German"));
+    EXPECT_EQ("German", lang->curLanguage);
+    EXPECT_EQ("Settings", lang->getString("settings"));
+    EXPECT_EQ("Battle", lang->getString("battle"));
+  }
+}
+
 }  // namespace
 }  // namespace game::shell
 

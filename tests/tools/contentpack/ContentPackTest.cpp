@@ -69,6 +69,17 @@ TEST_F(ContentPackTest, CheckReportsTheFirstErrorWithFileAndKey) {
   Write("skills.txt", game::data::StringToolbox::Base64ZipEncodeString(R"([{"skillID":1},{"skilID":2}])"));
   EXPECT_EQ(Run("check " + Path("skills.txt") + " SkillModel[]"), 1);
   EXPECT_NE(errors_.find("[1].skilID"), std::string::npos) << errors_;
+
+  // A number no double holds is not JSON the game can read: checking and packing name file and key.
+  Write("huge.json", R"({"listWaveLevel":[{"waveID":1},{"delayTime":1e400}]})");
+  const std::string commands[] = {"check " + Path("huge.json") + " LevelModel",
+                                  "pack " + Path("huge.json") + " " + Path("huge.txt")};
+  for (const std::string& command : commands) {
+    EXPECT_EQ(Run(command), 1) << command;
+    EXPECT_NE(errors_.find("huge.json"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("listWaveLevel[1].delayTime"), std::string::npos) << errors_;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "huge.txt"));
 }
 
 // Shipped plain files are minified: only the whitespace between tokens goes; texts keep their spaces,

@@ -26,7 +26,9 @@ struct CraftItem {
   }
 };
 
-/// One crafting recipe; `isHave`, `numbCraft` and `canCraft` carry the player's state for it.
+/// One crafting recipe. `isHave`, `numbCraft` and `canCraft` carry the player's state for it: they are
+/// filled from the player's recipe rows and the craftable recount, so they are not in the field table
+/// (a recipe file that carries them fails to load, and they are never written out with the recipe).
 struct CraftModel {
   std::string name;
   std::string description;
@@ -52,13 +54,10 @@ struct CraftModel {
                       Field("numbCraftItem", &C::numbCraftItem),
                       Field("spritePath", &C::spritePath),
                       Field("prevCraftItems", &C::prevCraftItems),
-                      Field("isHave", &C::isHave),
                       Field("itemID", &C::itemID),
                       Field("coinCraft", &C::coinCraft),
-                      Field("numbCraft", &C::numbCraft),
                       Field("gameItemType", &C::gameItemType),
-                      Field("characterType", &C::characterType),
-                      Field("canCraft", &C::canCraft)};
+                      Field("characterType", &C::characterType)};
   }
 };
 

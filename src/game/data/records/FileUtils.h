@@ -8,9 +8,11 @@
 
 namespace game::data {
 
-/// Loaders that turn a resource or a text asset into a new record. Every failure (no resource, bad
-/// packed text, bad JSON, a value that does not fit) throws; nothing is ever returned empty. A key
-/// the record does not know is an error too, unless `unknownKeys` is `UnknownKeys::Ignore`.
+/// Loaders that turn a resource or a text asset into a new record. Every failure throws and nothing is
+/// ever returned empty: a missing resource or asset with its own error, anything wrong in the text (bad
+/// packed text, bad JSON, a value that does not fit) as a `ContentError` naming the file and the key.
+/// A key the record does not know is an error too: every loader of a file the game ships keeps the
+/// default `UnknownKeys::Reject`; `UnknownKeys::Ignore` is only for documents from outside the package.
 class FileUtils {
  public:
   /// A new T mapped from the plain JSON resource at `path` (relative, without extension).

@@ -304,7 +304,8 @@ T FromJson(const Json& json, const std::string& file, UnknownKeys unknownKeys = 
   return out;
 }
 
-/// Parses JSON text; a syntax error (empty text included) is a `ContentError` naming `file`.
+/// Parses JSON text; text that is not one JSON document (a syntax error, empty text, a number beyond a
+/// double) is a `ContentError` naming `file` and the key where the text goes wrong.
 Json ParseJsonText(std::string_view text, const std::string& file);
 
 /// Parses JSON text and maps it onto a new shared T.

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/io/Resources.h"
+#include "game/data/GameConfiguration.h"
 #include "game/data/records/FileUtils.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListCharacter.h"
+#include "game/data/records/StringToolbox.h"
 #include "support/GameTest.h"
 
 namespace game::data {
@@ -55,6 +61,62 @@ TEST_F(FileUtilsTest, TextAssetErrorsNameTheAsset) {
   } catch (const ContentError& e) {
     EXPECT_EQ(e.file(), "gameCharacters");
     EXPECT_EQ(e.key(), "listCharacters[0].charID");
+  }
+}
+
+// Whatever is wrong with a content text (its JSON, a number no double can hold, a value of the wrong
+// type at any depth), each loader reports it as a ContentError naming the file and the key where the
+// text goes wrong, so a bad file never escapes as an error nobody can place.
+TEST_F(FileUtilsTest, EveryFaultOfAContentTextNamesTheFileAndTheKey) {
+  struct Case {
+    std::string text;
+    const char* key;
+  };
+  const Case cases[] = {
+      // Numbers beyond a double.
+      {R"({"initialCoins": 1e400})", "initialCoins"},
+      {R"({"maxLives": 3, "initialCoins": -1e400})", "initialCoins"},
+      {R"({"initialDiamond": 5, "iapItems": [{"numCoins": 1}, {"numCoins": 1e999}]})",
+       "iapItems[1].numCoins"},
+      {R"({"iapItems": [{"numCoins": 1}, 1e400]})", "iapItems[1]"},
+      {"1e400", ""},
+      // Text that is not one JSON document.
+      {"{\"iapItems\": [{\"storeId\": \"a\"}, {\"storeId\": \"\xff\"}]}", "iapItems[1].storeId"},
+      {R"({"initialCoins": 10, "initialDiamond": })", "initialDiamond"},
+      {R"({"initialCoins": 10} {})", ""},
+      {"", ""},
+      // Values that do not fit their field.
+      {R"({"initialCoins": "many"})", "initialCoins"},
+      {R"({"initialCoins": 3000000000})", "initialCoins"},
+      {R"({"iapItems": [{}, {"mostPopular": 1}]})", "iapItems[1].mostPopular"},
+      // Keys the record does not know: a shipped file is never read leniently.
+      {R"({"initialcoins": 5})", "initialcoins"},
+      {R"({"iapItems": [{"storeId": "a"}, {"storeID": "b"}]})", "iapItems[1].storeID"},
+  };
+  const std::filesystem::path& root = dataFolder();
+  engine::Resources::SetRoot(root);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(root / "Plain.json", std::ios::binary | std::ios::trunc) << c.text;
+    std::ofstream(root / "Packed.txt", std::ios::binary | std::ios::trunc)
+        << StringToolbox::Base64ZipEncodeString(c.text);
+    const TextAsset asset{"game_configuration", c.text};
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"game_configuration", [&] { FileUtils::LoadJsonFileWithtextAsset<GameConfiguration>(&asset); }},
+        {"Plain", [] { FileUtils::LoadJsonFile<GameConfiguration>("Plain"); }},
+        {"Packed", [] { FileUtils::LoadTextEncodeFile<GameConfiguration>("Packed"); }},
+    };
+    for (const auto& [file, load] : loads) {
+      try {
+        load();
+        ADD_FAILURE() << file << ": loaded";
+      } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), file);
+        EXPECT_EQ(e.key(), c.key) << file << ": " << e.what();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << file << ": not a ContentError: " << e.what();
+      }
+    }
   }
 }
 

@@ -7,9 +7,12 @@ namespace {
 
 TEST(ListCraftRecipeModelTest, OwnedRecipesComeFirstInFileOrder) {
   auto table = MapJsonText<ListCraftRecipeModel>(R"({"listCraftModel":[
-      {"craftId":1,"name":"A"},{"craftId":2,"name":"B","isHave":true},
-      {"craftId":3,"name":"C"},{"craftId":4,"name":"D","isHave":true,"listCraftItems":[{"itemId":601,"numbItem":2}]}]})",
+      {"craftId":1,"name":"A"},{"craftId":2,"name":"B"},
+      {"craftId":3,"name":"C"},{"craftId":4,"name":"D","listCraftItems":[{"itemId":601,"numbItem":2}]}]})",
                                                  "game_craft_weapon_recipe");
+  // Ownership comes from the player's rows, as the recipe tables mark it after loading.
+  table->listCraftModel[1]->isHave = true;
+  table->listCraftModel[3]->isHave = true;
   auto b = table->listCraftModel[1];
   table->SortListCraftModel();
   std::string order;
