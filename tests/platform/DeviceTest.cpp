@@ -14,6 +14,7 @@
 #include "platform/Device.h"
 #include "platform/DeviceDesktop.h"
 #include "platform/DeviceDouble.h"
+#include "support/FileModes.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -70,26 +71,8 @@ TEST_F(DeviceTest, DamagedIdFileIsSetAsideAndReplaced) {
   EXPECT_EQ(1, damaged);
 }
 
-// Sets the process's file-creation mask for a test and puts the old one back.
-class ScopedUmask {
- public:
-  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
-  ~ScopedUmask() { ::umask(old_); }
-  ScopedUmask(const ScopedUmask&) = delete;
-  ScopedUmask& operator=(const ScopedUmask&) = delete;
-
- private:
-  mode_t old_;
-};
-
-// The permission bits of a file or folder in octal, as `ls -l` and `chmod` speak of them.
-std::string ModeOf(const fs::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return "missing";
-  char text[8];
-  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(info.st_mode & 07777));
-  return text;
-}
+using stonewatch::test::ModeOf;
+using stonewatch::test::ScopedUmask;
 
 TEST_F(DeviceTest, TheIdFileIsTheOwnersAloneWhetherNewOrLeftWideOpen) {
   // The guest account is made from the id: nobody else on the machine reads it.

@@ -2,14 +2,15 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
+#include "support/FileModes.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -79,26 +80,8 @@ TEST_F(AppDataTest, PreferencesFollowTheDataFolder) {
   EXPECT_TRUE(fs::exists(base_ / "two" / "prefs.json"));
 }
 
-// Sets the process's file-creation mask for a test and puts the old one back.
-class ScopedUmask {
- public:
-  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
-  ~ScopedUmask() { ::umask(old_); }
-  ScopedUmask(const ScopedUmask&) = delete;
-  ScopedUmask& operator=(const ScopedUmask&) = delete;
-
- private:
-  mode_t old_;
-};
-
-// The permission bits of a file or folder in octal, as `ls -l` and `chmod` speak of them.
-std::string ModeOf(const fs::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return "missing";
-  char text[8];
-  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(info.st_mode & 07777));
-  return text;
-}
+using stonewatch::test::ModeOf;
+using stonewatch::test::ScopedUmask;
 
 TEST_F(AppDataTest, TheDataFolderIsTheOwnersAloneAndTheFoldersAboveItAreLeftAsTheyAre) {
   // The folder holds the save and the account ids: nobody else on the machine may list or read it.

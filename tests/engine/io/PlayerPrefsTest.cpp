@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +22,7 @@
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
+#include "support/FileModes.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -262,26 +263,8 @@ TEST_F(PlayerPrefsTest, ConcurrentWritersLoseNoKey) {
   }
 }
 
-// Sets the process's file-creation mask for a test and puts the old one back.
-class ScopedUmask {
- public:
-  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
-  ~ScopedUmask() { ::umask(old_); }
-  ScopedUmask(const ScopedUmask&) = delete;
-  ScopedUmask& operator=(const ScopedUmask&) = delete;
-
- private:
-  mode_t old_;
-};
-
-// The permission bits of a file or folder in octal, as `ls -l` and `chmod` speak of them.
-std::string ModeOf(const fs::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return "missing";
-  char text[8];
-  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(info.st_mode & 07777));
-  return text;
-}
+using stonewatch::test::ModeOf;
+using stonewatch::test::ScopedUmask;
 
 TEST_F(PlayerPrefsTest, TheFileIsTheOwnersAloneWhetherNewOrLeftWideOpen) {
   // The store holds the player's lifetime spends and push rewards: nobody else on the machine reads it.
