@@ -3,7 +3,9 @@
 # "Fuzz.cpp").
 #  - STONEWATCH_FUZZ (the "fuzz" preset: clang with libFuzzer and the sanitizers, into build-fuzz/):
 #    each target is linked with libFuzzer as build-fuzz/fuzz/<name>; `make fuzz` builds `fuzz_targets`
-#    and runs them (tests/fuzz/run-fuzz.sh).
+#    and runs them (tests/fuzz/run-fuzz.sh). The preset leaves out UndefinedBehaviorSanitizer's
+#    `function` check (GCC has none either): clang 14 cannot emit it for the engine's coroutines
+#    ("Cannot represent a difference across sections").
 #  - the test build: each target is linked with tests/fuzz/ReplayMain.cpp instead and replays its
 #    checked-in corpus as one CTest test, so an input that once crashed stays a passing case.
 option(STONEWATCH_FUZZ "Build the fuzz targets with libFuzzer (clang)" OFF)

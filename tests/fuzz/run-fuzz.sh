@@ -38,10 +38,10 @@ for bin in "${targets[@]}"; do
   echo "== $name: ${seconds} s from $corpus"
   # Fork mode with the ignore switches: each finding is kept and the run goes on to its time limit.
   TMPDIR="$scratch/$name" "$bin" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$crashes/" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_funcs=0 -artifact_prefix="$crashes/" \
     "$fresh" "$corpus" >"$log" 2>&1 || true
   # The last status line: "#EXECS: cov: ... oom/timeout/crash: O/T/C time: ...".
-  status_line="$(grep -E '^#[0-9]+: cov:' "$log" | tail -n 1 || true)"
+  status_line="$(grep -oE '#[0-9]+: cov: .*' "$log" | tail -n 1 || true)"
   execs="$(sed -nE 's/^#([0-9]+):.*/\1/p' <<<"$status_line")"
   faults="$(sed -nE 's#.*oom/timeout/crash: ([0-9]+/[0-9]+/[0-9]+).*#\1#p' <<<"$status_line")"
   new_files=("$crashes"/*)
