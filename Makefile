@@ -3,7 +3,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: all deps play build test bench clean
+.PHONY: all deps play build test bench fuzz clean
 
 all: build
 
@@ -24,6 +24,14 @@ test: deps
 
 bench: build
 	@set -e; for b in build/bench/bench_*; do echo "== $$b"; "$$b"; done
+
+# Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and runs each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@tools/install-deps.sh --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@tests/fuzz/run-fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build build-test

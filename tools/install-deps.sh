@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; a quick no-op when all are present.
+# Usage: tools/install-deps.sh [--fuzz]
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -8,6 +9,11 @@ packages=(
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
+# `--fuzz` adds what `make fuzz` builds with: clang and its libFuzzer and sanitizer runtimes. The two
+# packages without a version number follow the Debian release's default LLVM, so they always match.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
