@@ -34,4 +34,4 @@ fuzz:
 	@tests/fuzz/run-fuzz.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz
