@@ -271,8 +271,11 @@ class SettingsServer {
     });
     server_.set_logger([this](const httplib::Request&, const httplib::Response&) { ++allRequests; });
     port_ = server_.bind_to_any_port("127.0.0.1");
-    // The socket listens from the bind on, so a request made before the loop runs just waits.
+    // The socket listens from the bind on, so a request made before the loop runs just waits. The
+    // loop must be running before the server can be stopped, though: a stop that comes first is lost
+    // and the loop then waits for a request that never comes.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
   }
   ~SettingsServer() {
     server_.stop();
