@@ -1,12 +1,10 @@
 #include "game/heroes/HeroData.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/records/JsonMapping.h"
 
 namespace game::heroes {
 
@@ -16,10 +14,6 @@ using data::ItemModel;
 using data::LevelUpCharacter;
 
 namespace {
-
-// The content files the bound records come from: allies from theirs, main heroes from theirs.
-constexpr const char* kMainHeroesFile = "gameCharacters";
-constexpr const char* kAlliesFile = "gameAllies";
 
 /// The run's player model, when the hub has one; the calculator never builds the hub itself.
 data::PlayerModel* CurrentPlayerModel() {
@@ -99,20 +93,9 @@ float HeroData::GetHeroTimeSlow() const { return curHero ? curHero->timeSlow : 0
 float HeroData::GetBulletSpeed() const { return curHero ? curHero->NormalBulletSpeed : 0.0f; }
 
 EvolutionLevel& HeroData::TierWithLevel() {
-  // Tier n is entry n − 1; a tier number of 0 or less reads as the first tier.
-  const int32_t tier = curHero->evolutionLevel <= 0 ? 1 : curHero->evolutionLevel;
-  const size_t count = curHero->evolutionList ? curHero->evolutionList->size() : 0;
-  const auto fail = [&](const std::string& key, const std::string& problem) {
-    throw data::ContentError(curHero->isSupport ? kAlliesFile : kMainHeroesFile, key,
-                             "hero " + std::to_string(curHero->charID) + " (\"" + curHero->name +
-                                 "\") evolution tier " + std::to_string(tier) + " " + problem);
-  };
-  if (static_cast<size_t>(tier) > count)
-    fail("evolutionList", "is missing: it has " + std::to_string(count) + " tiers");
-  const std::shared_ptr<EvolutionLevel>& row = (*curHero->evolutionList)[static_cast<size_t>(tier - 1)];
-  if (!row) fail("evolutionList[" + std::to_string(tier - 1) + "]", "is null");
-  row->level = curHero->level;
-  return *row;
+  EvolutionLevel& tier = curHero->EvolutionTier();
+  tier.level = curHero->level;
+  return tier;
 }
 
 void HeroData::RaiseTierToOne() {

@@ -42,15 +42,39 @@ bool CharacterModel::CheckLearnSkill(int skillIndex) const {
   return level >= skill.characterLevel && evolutionLevel >= skill.characterEvolution;
 }
 
+namespace {
+
+// Tier n is entry n − 1; a tier number of 0 or less reads as the first tier.
+int32_t TierNumber(const CharacterModel& hero) { return hero.evolutionLevel <= 0 ? 1 : hero.evolutionLevel; }
+
+size_t TierCount(const CharacterModel& hero) { return hero.evolutionList ? hero.evolutionList->size() : 0; }
+
+}  // namespace
+
 const std::shared_ptr<EvolutionLevel>& CharacterModel::GetEvolutionTier() const {
-  const int32_t tier = evolutionLevel <= 0 ? 1 : evolutionLevel;
-  const size_t count = evolutionList ? evolutionList->size() : 0;
+  const int32_t tier = TierNumber(*this);
+  const size_t count = TierCount(*this);
   if (static_cast<size_t>(tier) > count) {
     throw std::out_of_range("CharacterModel " + std::to_string(charID) + " (\"" + name +
                             "\"): evolution tier " + std::to_string(tier) + " is not among its " +
                             std::to_string(count) + " tiers");
   }
   return (*evolutionList)[static_cast<size_t>(tier - 1)];
+}
+
+EvolutionLevel& CharacterModel::EvolutionTier() const {
+  const int32_t tier = TierNumber(*this);
+  const size_t count = TierCount(*this);
+  const auto fail = [&](const std::string& key, const std::string& problem) {
+    throw ContentError(isSupport ? "gameAllies" : "gameCharacters", key,
+                       "hero " + std::to_string(charID) + " (\"" + name + "\") evolution tier " +
+                           std::to_string(tier) + " " + problem);
+  };
+  if (static_cast<size_t>(tier) > count)
+    fail("evolutionList", "is missing: it has " + std::to_string(count) + " tiers");
+  const std::shared_ptr<EvolutionLevel>& row = (*evolutionList)[static_cast<size_t>(tier - 1)];
+  if (!row) fail("evolutionList[" + std::to_string(tier - 1) + "]", "is null");
+  return *row;
 }
 
 }  // namespace game::data

@@ -147,6 +147,10 @@ class CharacterModel {
   /// The current evolution tier (`evolutionLevel` − 1, a value of 0 or less read as tier 1); throws
   /// `std::out_of_range` naming the hero when the tier is not in `evolutionList`.
   const std::shared_ptr<EvolutionLevel>& GetEvolutionTier() const;
+  /// The current evolution tier itself, for the stats read from it: a tier `evolutionList` lacks or
+  /// holds as null throws `ContentError` naming the hero's content file ("gameAllies" for an ally,
+  /// else "gameCharacters"), the key, the hero and the tier.
+  EvolutionLevel& EvolutionTier() const;
 
   static constexpr auto JsonFields() {
     using C = CharacterModel;
