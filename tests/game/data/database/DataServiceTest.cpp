@@ -30,6 +30,15 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   out << bytes;
 }
 
+// Saves the player row as a run of the game does, in a table it makes when missing.
+void SavePlayerNamed(DataService& ds, const char* name) {
+  ds._connection.CreateTable<PlayerDataModel>();
+  PlayerDataModel player;
+  player.id = 1;
+  player.name = name;
+  ASSERT_EQ(ds._connection.Insert(player), 1);
+}
+
 class DataServiceTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
@@ -140,11 +149,7 @@ TEST_F(DataServiceTest, ALogLeftByAFormerFileIsNotPlayedIntoTheFreshCopy) {
   std::vector<std::pair<std::filesystem::path, std::string>> leftovers;
   {
     DataService former("gamedata2.sqlite");
-    former._connection.CreateTable<PlayerDataModel>();
-    PlayerDataModel player;
-    player.id = 1;
-    player.name = "former";
-    former._connection.Insert(player);
+    SavePlayerNamed(former, "former");
     for (const auto& file : DataService::DatabaseFiles(folders_.DatabaseFile())) {
       if (file != folders_.DatabaseFile() && std::filesystem::exists(file))
         leftovers.emplace_back(file, ReadFile(file));
@@ -187,11 +192,7 @@ std::filesystem::path WithSuffix(std::filesystem::path file, const char* suffix)
 std::string PlayedFileBytes(const TempGameFolders& folders) {
   {
     DataService ds("gamedata2.sqlite");
-    ds._connection.CreateTable<PlayerDataModel>();
-    PlayerDataModel player;
-    player.id = 1;
-    player.name = "Guest 7";
-    ds._connection.Insert(player);
+    SavePlayerNamed(ds, "Guest 7");
   }
   const std::string bytes = ReadFile(folders.DatabaseFile());
   for (const auto& file : DataService::DatabaseFiles(folders.DatabaseFile())) std::filesystem::remove(file);
@@ -237,11 +238,7 @@ TEST_F(DataServiceTest, ADamagedPlayersFileIsMovedAsideWithItsLeftoversAndTheGam
       EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma integrity_check")), "ok");
       EXPECT_EQ(ds._connection.Table<CastleDBModel>().First().level, 1);
       EXPECT_FALSE(ds._connection.TableExists("PlayerDataModel"));
-      ds._connection.CreateTable<PlayerDataModel>();
-      PlayerDataModel player;
-      player.id = 1;
-      player.name = "fresh";
-      EXPECT_EQ(ds._connection.Insert(player), 1);
+      SavePlayerNamed(ds, "fresh");
       EXPECT_EQ(ds._connection.Table<PlayerDataModel>().First().name, "fresh");
     }
 
@@ -276,11 +273,7 @@ TEST_F(DataServiceTest, ASoundFileIsKeptWithTheSavesStillInItsLog) {
   std::vector<std::pair<std::filesystem::path, std::string>> files;
   {
     DataService ds("gamedata2.sqlite");
-    ds._connection.CreateTable<PlayerDataModel>();
-    PlayerDataModel player;
-    player.id = 1;
-    player.name = "Guest 7";
-    ds._connection.Insert(player);
+    SavePlayerNamed(ds, "Guest 7");
     for (const auto& file : DataService::DatabaseFiles(folders_.DatabaseFile())) {
       if (std::filesystem::exists(file)) files.emplace_back(file, ReadFile(file));
     }
