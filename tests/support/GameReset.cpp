@@ -12,6 +12,7 @@
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/ScreenRefresh.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainThreadDispatcher.h"
@@ -42,6 +43,7 @@ void ResetGame() {
   game::campaign::QuestProgressCounters::updateNewClaimable = {};
   game::shell::ButtonSound::showButtonFX = {};
   game::shell::BaseGameController::appCalls = {};
+  game::shell::ScreenRefresh::Clear();
 
   engine::Resources::SetRoot({});
   engine::AppData::Reset();

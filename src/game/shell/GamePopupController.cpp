@@ -7,7 +7,7 @@ namespace game::shell {
 namespace {
 [[noreturn]] void NotYet() { throw std::logic_error("GamePopupController: not written yet"); }
 }  // namespace
-GamePopupController* GamePopupController::GetInstance() { NotYet(); }
+GamePopupController* GamePopupController::GetInstance() { return nullptr; }
 void GamePopupController::Start() {}
 void GamePopupController::SelectItem(const std::shared_ptr<data::ItemModel>&, HeroSlotsView*) { NotYet(); }
 void GamePopupController::ClosePopup() { NotYet(); }

@@ -7,8 +7,8 @@ namespace game::shell {
 namespace {
 [[noreturn]] void NotYet() { throw std::logic_error("MainController: not written yet"); }
 }  // namespace
-MainController* MainController::GetInstance() { NotYet(); }
-bool MainController::Exists() { NotYet(); }
+MainController* MainController::GetInstance() { return nullptr; }
+bool MainController::Exists() { return false; }
 void MainController::Start() {}
 void MainController::OnDestroy() {}
 void MainController::goToScecen(const std::string&, bool) { NotYet(); }
