@@ -21,11 +21,13 @@
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/SQLiteConnection.h"
+#include "game/data/records/BlackMarketModel.h"
 #include "game/data/records/MapManager.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/DetailGameItemController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainThreadDispatcher.h"
@@ -162,6 +164,9 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
        [] { return engine::audio::AudioManager::PlaylistVolume() == 1.0f; }},
       {"device", [] { platform::Device::Set(std::make_unique<platform::DeviceDouble>()); },
        [] { return dynamic_cast<platform::DeviceDouble*>(&platform::Device::Get()) == nullptr; }},
+      {"black-market lookup",
+       [] { shell::DetailGameItemController::findBlackMarketItem = [](int) { return std::nullopt; }; },
+       [] { return !shell::DetailGameItemController::findBlackMarketItem; }},
   };
 
   for (const Piece& piece : pieces) {

@@ -13,6 +13,7 @@
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/ScreenRefresh.h"
+#include "game/shell/DetailGameItemController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainThreadDispatcher.h"
@@ -50,6 +51,7 @@ void ResetGame() {
   engine::Clock::Reset();
   engine::audio::AudioManager::Reset();
   platform::Device::Set(nullptr);
+  game::shell::DetailGameItemController::findBlackMarketItem = {};
 }
 
 GameReset::GameReset() { ResetGame(); }

@@ -1,0 +1,118 @@
+// The scene popups together with the popup component and the app-wide controller: closing through
+// `PopupController`, the rate popup's thank-you alert and the template buttons that close their popup.
+// While either of those two is still a placeholder in this tree the tests here are skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/test/TestHost.h"
+#include "engine/ui/PopupRegistry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/shell/DetailPanels.h"
+#include "game/shell/GamePopupController.h"
+#include "game/shell/MainController.h"
+#include "game/shell/PopupController.h"
+#include "game/shell/PopupRateGame.h"
+#include "game/shell/ScenePopupTemplates.h"
+#include "platform/DeviceDouble.h"
+#include "support/GameTest.h"
+
+namespace game::shell {
+namespace {
+
+/// True once the popup component is written (its placeholder throws "not written yet").
+bool PopupComponentWritten() {
+  try {
+    PopupController::RegisterAnimations();
+    return true;
+  } catch (const std::logic_error& error) {
+    if (std::string(error.what()).find("not written yet") == std::string::npos) throw;
+    return false;
+  }
+}
+
+/// Every text under `object`, inactive ones included.
+std::vector<std::string> TextsUnder(const engine::GameObject& object) {
+  std::vector<std::string> texts;
+  for (const engine::ui::Text* text : object.GetComponentsInChildren<engine::ui::Text>(true)) {
+    texts.push_back(text->text);
+  }
+  return texts;
+}
+
+class ScenePopupsAppShellTest : public stonewatch::test::GameTest {
+ protected:
+  void SetUp() override {
+    if (!PopupComponentWritten()) GTEST_SKIP() << "the popup component is not written in this tree";
+    ScenePopupTemplates::Register();
+    canvas_ = engine::Instantiate(ScenePopupTemplates::kPopupCanvasTemplate);
+    popupHost_ = canvas_->GetComponent<GamePopupController>();
+    host_.Step();
+  }
+
+  engine::TestHost host_;
+  engine::GameObject* canvas_ = nullptr;
+  GamePopupController* popupHost_ = nullptr;
+};
+
+TEST_F(ScenePopupsAppShellTest, HostClosesAPopupThroughItsPopupComponent) {
+  engine::GameObject* popup = engine::ui::PopupRegistry::Open(kPopupItemDetailTemplate, canvas_->transform());
+  popupHost_->SetCurPopup(popup);
+  popupHost_->blackFilter->SetActive(true);
+  EXPECT_TRUE(popupHost_->CloseCurrentPopup());
+  host_.Step();
+  EXPECT_FALSE(popupHost_->blackFilter->activeSelf());
+  EXPECT_TRUE(popup->activeSelf());  // the hide animation plays first
+  host_.Advance(PopupController::kHideDelay + 0.1);
+  EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(ScenePopupsAppShellTest, TemplateCloseAndLaterButtonsCloseTheirPopup) {
+  engine::GameObject* rate =
+      engine::ui::PopupRegistry::Open(PopupRateGame::kTemplateName, canvas_->transform());
+  engine::GameObject* detail =
+      engine::ui::PopupRegistry::Open(kPopupItemDetailTemplate, canvas_->transform());
+  host_.Step();
+  EXPECT_TRUE(host_.Click("GamePopupController/PopupItemDetail/ButtonClose"));
+  host_.Advance(PopupController::kHideDelay + 0.1);
+  EXPECT_FALSE(detail->activeSelf());
+  EXPECT_TRUE(host_.Click("GamePopupController/PopupRate/ButtonLater"));
+  host_.Advance(PopupController::kHideDelay + 0.1);
+  EXPECT_FALSE(rate->activeSelf());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PopupRateGame::kShowLaterKey), 1);
+}
+
+TEST_F(ScenePopupsAppShellTest, RatingThanksThePlayerWithTheAppWideAlert) {
+  if (MainController::GetInstance() == nullptr)
+    GTEST_SKIP() << "the app-wide controller is not written in this tree";
+  // The real app-wide controller with its alert; register its template before this test.
+  ASSERT_TRUE(engine::Templates::Has(MainController::kTemplateName));
+  engine::Instantiate(MainController::kTemplateName);
+  platform::Device::Set(std::make_unique<platform::DeviceDouble>());
+  engine::GameObject* popup =
+      engine::ui::PopupRegistry::Open(PopupRateGame::kTemplateName, canvas_->transform());
+  host_.Step();
+  popup->GetComponent<PopupRateGame>()->SelectStar(3);
+  popup->GetComponent<PopupRateGame>()->RateAction();
+  host_.Step();
+  const engine::GameObject* alert = MainController::GetInstance()->popupAlert.Get();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->activeSelf());
+  const std::vector<std::string> texts = TextsUnder(*alert);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), PopupRateGame::kThanksTitle), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), PopupRateGame::kThanksText), texts.end());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PopupRateGame::kIsShowRatingKey), 1);
+  host_.Advance(PopupController::kHideDelay + 0.1);
+  EXPECT_FALSE(popup->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::shell
