@@ -91,11 +91,16 @@ TEST_F(ScenePopupsAppShellTest, TemplateCloseAndLaterButtonsCloseTheirPopup) {
 }
 
 TEST_F(ScenePopupsAppShellTest, RatingThanksThePlayerWithTheAppWideAlert) {
+  // The app-wide controller with its alert, made from its template before anything asks for it (a
+  // controller asked for first would be a bare one, and the template's copy would then remove itself).
+  if (engine::Templates::Has(MainController::kTemplateName)) {
+    engine::Instantiate(MainController::kTemplateName);
+    host_.Step();
+  }
   if (MainController::GetInstance() == nullptr)
     GTEST_SKIP() << "the app-wide controller is not written in this tree";
-  // The real app-wide controller with its alert; register its template before this test.
-  ASSERT_TRUE(engine::Templates::Has(MainController::kTemplateName));
-  engine::Instantiate(MainController::kTemplateName);
+  ASSERT_TRUE(MainController::GetInstance()->popupAlert)
+      << "register the app-wide controller's template \"" << MainController::kTemplateName << "\" first";
   platform::Device::Set(std::make_unique<platform::DeviceDouble>());
   engine::GameObject* popup =
       engine::ui::PopupRegistry::Open(PopupRateGame::kTemplateName, canvas_->transform());
