@@ -5,6 +5,7 @@
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
 #include "game/campaign/QuestProgressCounters.h"
+#include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/DataService.h"
@@ -52,6 +53,7 @@ void ResetGame() {
   engine::audio::AudioManager::Reset();
   platform::Device::Set(nullptr);
   game::shell::DetailGameItemController::findBlackMarketItem = {};
+  game::data::GameItemManager::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }

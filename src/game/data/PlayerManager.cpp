@@ -1,6 +1,7 @@
 #include "game/data/PlayerManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <utility>
 
@@ -240,7 +241,35 @@ void PlayerManager::AddWornItems(int32_t weapon, int32_t armor, int32_t artifact
     if (counterID > 0) listItemEquip.push_back(counterID);
 }
 
+PlayerManager::SaveBatch::SaveBatch() : SaveBatch(*GetInstance()) {}
+
+PlayerManager::SaveBatch::SaveBatch(PlayerManager& manager)
+    : manager_(manager.shared_from_this()),
+      first_(manager.batched_.size()),
+      exceptions_(std::uncaught_exceptions()) {
+  ++manager.openBatches_;
+}
+
+PlayerManager::SaveBatch::~SaveBatch() {
+  PlayerManager& manager = *manager_;
+  if (std::uncaught_exceptions() > exceptions_)
+    manager.batched_.erase(manager.batched_.begin() + static_cast<std::ptrdiff_t>(first_),
+                           manager.batched_.end());
+  if (--manager.openBatches_ > 0 || manager.batched_.empty()) return;
+  manager.Enqueue([saves = std::exchange(manager.batched_, {})] {
+    for (const auto& save : saves) save();
+  });
+}
+
 void PlayerManager::Queue(std::function<void()> action) {
+  if (openBatches_ > 0) {
+    batched_.push_back(std::move(action));
+    return;
+  }
+  Enqueue(std::move(action));
+}
+
+void PlayerManager::Enqueue(std::function<void()> action) {
   // Makes the dispatcher object when none exists yet, so the write runs at the next frame.
   if (engine::App::TryCurrent()) shell::MainThreadDispatcher::Instance();
   shell::MainThreadDispatcher::Enqueue([ds = ds, action = std::move(action)] {

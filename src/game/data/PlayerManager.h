@@ -44,6 +44,8 @@ class PlayerDatabaseError : public std::runtime_error {
 /// save queued since its last pass in one go, inside the frame's database transaction, so the player
 /// row and the goods reach the file in one commit or not at all. Each queued save runs in a savepoint
 /// of that transaction: one that throws takes back its own writes, and its error goes on as before.
+/// A grant of several things at once (a quest reward, a pack) opens a `SaveBatch` around its saves, so
+/// they run as one queued save in one savepoint: a write that fails takes back the whole grant.
 class PlayerManager : public campaign::QuestClaims, public std::enable_shared_from_this<PlayerManager> {
  public:
   using MainHeroRows = std::map<int32_t, std::shared_ptr<MainHeroesDBModel>>;
@@ -77,6 +79,30 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   /// service's log-in record); empty until the online services set it.
   static inline std::function<void(const std::string& userId, const std::string& sessionKey)>
       onLoginRowLoaded;
+
+  /// Groups the saves queued on a manager while it lives into one queued save that runs them, in
+  /// queue order, in one savepoint: at the next frame they reach the database together or, when one
+  /// of them fails, not at all (the failure goes on to the frame as any failed save does). Batches
+  /// opened inside one join it. A scope left by an exception queues none of the saves made in it,
+  /// since what they were to write was not made whole. Main thread only.
+  class SaveBatch {
+   public:
+    /// Opens a batch on the current manager (`GetInstance`).
+    SaveBatch();
+    /// Opens a batch on `manager`.
+    explicit SaveBatch(PlayerManager& manager);
+    /// Closes the batch; the outermost one queues what was gathered as one save.
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    std::shared_ptr<PlayerManager> manager_;
+    // Where this batch's saves start among the manager's gathered ones, and the exceptions in flight
+    // when it opened (more at its end means the scope is being left by one).
+    size_t first_ = 0;
+    int exceptions_ = 0;
+  };
 
   /// Creates the empty lists; `Initialize` opens the database.
   PlayerManager();
@@ -153,13 +179,20 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   std::shared_ptr<DataService> QuestDataService() override { return ds; }
 
  private:
-  /// Hands `action` to the main-thread dispatcher; it runs at the next frame, in a savepoint.
+  /// Hands `action` to the main-thread dispatcher; it runs at the next frame, in a savepoint. While a
+  /// `SaveBatch` is open it is gathered into the batch instead.
   void Queue(std::function<void()> action);
+  /// Hands `action` to the dispatcher wrapped in its own savepoint.
+  void Enqueue(std::function<void()> action);
   /// Rebuilds `listItemEquip` from the held allies.
   void CollectAllyItems();
   void AddWornItems(int32_t weapon, int32_t armor, int32_t artifact);
   /// Points the rows' calls back into the manager (queued hero saves, quest counts) at this run.
   void BindSeams();
+
+  // The saves gathered by the open batches, and how many batches are open.
+  std::vector<std::function<void()>> batched_;
+  int openBatches_ = 0;
 };
 
 }  // namespace game::data

@@ -153,6 +153,66 @@ TEST_F(PlayerManagerTest, AQueuedSaveThatFailsPartWayTakesBackItsWritesAndTheFra
   EXPECT_FALSE(file.Table<ItemsDBModel>().Any());
 }
 
+TEST_F(PlayerManagerTest, ABatchOfSavesIsWrittenTogetherOrNotAtAll) {
+  PlayerManager* manager = PlayerManager::GetInstance();
+  auto player = std::make_shared<PlayerDataModel>();
+  player->id = 1;
+  manager->SetPlayerData(player);
+  manager->GetPlayerData();
+  host_.Step();
+  auto item = [](int counterID) {
+    auto row = std::make_shared<ItemsDBModel>();
+    row->counterID = counterID;
+    row->id = 601;
+    row->numb = 1;
+    return row;
+  };
+  auto& writes = RecordWrites();
+
+  {
+    PlayerManager::SaveBatch batch;
+    player->money = 5;
+    manager->SavePlayerData();
+    manager->SaveItems(item(1));
+    {
+      PlayerManager::SaveBatch inner;  // joins the open one
+      manager->SaveAllyHeroes(Ally(1, 2));
+    }
+    try {
+      PlayerManager::SaveBatch failed;
+      manager->SaveItems(item(2));
+      throw std::runtime_error("the grant stopped half made");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  manager->SaveItems(item(3));  // after the batch: on its own again
+  host_.Step();
+  EXPECT_EQ(writes, (std::vector<std::string>{"PlayerDataModel", "ItemsDBModel", "AllyHeroesDBModel",
+                                              "ItemsDBModel"}));
+  EXPECT_EQ(Db().Table<ItemsDBModel>().Count(), 2);
+  EXPECT_FALSE(Db().Table<ItemsDBModel>().Where(&ItemsDBModel::counterID, 2).Any());
+
+  // One write of the batch fails: none of it is kept, while a save queued on its own is.
+  Db().Execute(
+      "create trigger \"full\" before insert on \"CraftDBModel\" begin select raise(abort, 'full'); end");
+  manager->SaveItems(item(4));
+  {
+    PlayerManager::SaveBatch batch;
+    player->money = 9;
+    manager->SavePlayerData();
+    manager->SaveItems(item(5));
+    auto craft = std::make_shared<CraftDBModel>();
+    craft->id = craft->craftID = 3;
+    manager->SaveCraft(craft);
+  }
+  EXPECT_ANY_THROW(host_.Step());
+  host_.Step();
+  SQLiteConnection file(folders_.DatabaseFile().string());
+  EXPECT_EQ(file.Table<PlayerDataModel>().First().money, 5);
+  EXPECT_TRUE(file.Table<ItemsDBModel>().Where(&ItemsDBModel::counterID, 4).Any());
+  EXPECT_FALSE(file.Table<ItemsDBModel>().Where(&ItemsDBModel::counterID, 5).Any());
+}
+
 TEST_F(PlayerManagerTest, QueuedWritesReachTheDatabaseAtTheNextFrameInQueueOrder) {
   PlayerManager* manager = PlayerManager::GetInstance();
   auto player = std::make_shared<PlayerDataModel>();
