@@ -12,6 +12,7 @@
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/GameTouchScreen.h"
 #include "game/shell/ScreenRefresh.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
@@ -50,6 +51,7 @@ void ResetGame() {
   engine::Clock::Reset();
   engine::audio::AudioManager::Reset();
   platform::Device::Set(nullptr);
+  game::shell::GameTouchScreen::Instance = nullptr;
 }
 
 GameReset::GameReset() { ResetGame(); }
