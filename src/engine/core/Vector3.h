@@ -8,7 +8,7 @@ namespace engine {
 
 /// A 3D point or vector in world units: a 2D position with a depth, for game code that keeps the
 /// third coordinate of its points (smoothed line paths, effect positions given as x, y, z). The world
-/// itself is 2D; `xy()` is the part that is drawn.
+/// itself is 2D; `xy()` is what is drawn.
 struct Vector3 {
   float x = 0.0f;
   float y = 0.0f;

@@ -23,7 +23,7 @@ void GameTouchScreen::Start() {
 }
 
 void GameTouchScreen::Update() {
-  // A lift while another finger stays down is part of a gesture, not a tap.
+  // A lift while another finger stays down belongs to a gesture, not a tap.
   if (engine::Input::touchCount() != 1) return;
   const engine::Touch touch = engine::Input::GetTouch(0);
   if (touch.phase != engine::TouchPhase::Ended) return;
