@@ -13,6 +13,7 @@
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/GameTouchScreen.h"
 #include "game/shell/ScreenRefresh.h"
 #include "game/shell/DetailGameItemController.h"
 #include "game/shell/Lang.h"
@@ -54,6 +55,7 @@ void ResetGame() {
   platform::Device::Set(nullptr);
   game::shell::DetailGameItemController::findBlackMarketItem = {};
   game::data::GameItemManager::ResetInstance();
+  game::shell::GameTouchScreen::Instance = nullptr;
 }
 
 GameReset::GameReset() { ResetGame(); }

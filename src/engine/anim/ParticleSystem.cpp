@@ -16,6 +16,17 @@ constexpr float kGoldenFraction = 0.61803399f;
 
 }  // namespace
 
+int ParticleSystem::TextureSheetAnimationModule::frameCount() const {
+  return std::max(1, numTilesX) * std::max(1, numTilesY);
+}
+
+int ParticleSystem::TextureSheetAnimationModule::StartFrameIndex() const {
+  const int count = frameCount();
+  const float frame = std::floor(startFrame * static_cast<float>(count));
+  if (!(frame > 0.0f)) return 0;  // NaN too
+  return frame >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(frame);
+}
+
 void ParticleSystem::Play() {
   playing_ = true;
   time_ = 0.0f;

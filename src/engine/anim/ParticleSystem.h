@@ -15,6 +15,25 @@ namespace engine {
 /// draw on the game's random numbers. Drawn as small dots.
 class ParticleSystem : public ComponentOf<ParticleSystem, Drawable2D> {
  public:
+  /// How particles pick their picture from a sheet of `numTilesX` x `numTilesY` frames, counted row by
+  /// row from the top left. `startFrame` is where a new particle starts, as a fraction of the whole
+  /// sheet: 0 the first frame, 0.5 the middle one of the sheet.
+  struct TextureSheetAnimationModule {
+    /// Whether particles take their picture from the sheet.
+    bool enabled = false;
+    /// Frames across the sheet.
+    int numTilesX = 1;
+    /// Frames down the sheet.
+    int numTilesY = 1;
+    /// The start frame as a fraction of the sheet, 0 to 1.
+    float startFrame = 0.0f;
+    /// Number of frames of the sheet (at least 1).
+    int frameCount() const;
+    /// The frame a new particle starts on: `startFrame` times the frame count, rounded down and kept
+    /// within the sheet.
+    int StartFrameIndex() const;
+  };
+
   /// Seconds of emission of one play.
   float duration = 1.0f;
   /// Whether a play starts over when its duration ends.
@@ -39,6 +58,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Drawable2D> {
   float simulationSpeed = 1.0f;
   /// Advances by real time instead of game time.
   bool useUnscaledTime = false;
+  /// The picture sheet of the particles.
+  TextureSheetAnimationModule textureSheetAnimation;
 
   /// Starts (or restarts) emitting from the beginning of a play.
   void Play();

@@ -11,17 +11,26 @@ namespace engine {
 /// Where a touch is in its life during this frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
-/// The primary touch as touch-screen code reads it.
+/// One finger on the screen as touch-screen code reads it during a frame.
 struct Touch {
+  /// The finger's id, the same in every frame while it is down (0 for the pointer read as a touch).
+  long long fingerId = 0;
+  /// Where it is, in pixels.
   Vector2 position;
+  /// How far it moved during this frame, in pixels.
   Vector2 deltaPosition;
   TouchPhase phase = TouchPhase::Stationary;
 };
 
-/// The pointer and keys as game code reads them during a frame. One primary pointer: the mouse in a
-/// window, the first finger on a touch screen, or the test host's scripted presses. Positions are
-/// screen pixels, origin top-left, y downward (`Camera::ScreenToWorldPoint` takes them as they are).
-/// Events queued with `Queue` are applied in order at the start of the next frame's input phase.
+/// The pointer, touches and keys as game code reads them during a frame. One primary pointer: the mouse
+/// in a window, the first finger on a touch screen, or the test host's scripted presses; the UI reads
+/// only it. Touches: every finger down (finger events), in the order they went down. A finger stays
+/// listed in the frame it is lifted, with phase `Ended`, and is gone in the next; a finger put down
+/// and lifted within one frame reads `Began` in that frame and `Ended` in the next, so neither phase
+/// is missed. The first finger down while the pointer is up becomes the pointer until it is lifted.
+/// Positions are screen pixels, origin top-left, y downward (`Camera::ScreenToWorldPoint` takes them
+/// as they are). Events queued with `Queue` are applied in order at the start of the next frame's
+/// input phase.
 class Input {
  public:
   /// Adds an event for the next input phase.
@@ -31,7 +40,8 @@ class Input {
   static void BeginFrame(float unscaledDeltaTime,
                          const std::function<void(const InputEvent&)>& dispatch = {});
 
-  /// The events applied at this frame's input phase, in order (the UI routes presses from them).
+  /// The events applied at this frame's input phase, in order (the UI routes presses from them); each
+  /// event of the finger that is the pointer is followed by the pointer event it made.
   static const std::vector<InputEvent>& frameEvents();
 
   /// True while the pointer is pressed.
@@ -56,9 +66,11 @@ class Input {
   static bool GetMouseButtonDown(int button) { return button == 0 && pointerDown(); }
   static bool GetMouseButtonUp(int button) { return button == 0 && pointerUp(); }
 
-  /// Number of touches this frame: 1 while the pointer is held or in the frame it was released, else 0.
+  /// Number of touches this frame: the fingers listed (see the class comment). With no finger listed,
+  /// the pointer reads as one touch while it is held and in the frame it was released (a mouse).
   static int touchCount();
-  /// Touch `index` (only 0 exists): its position in pixels and phase this frame.
+  /// Touch `index` in [0, touchCount()): its finger, position in pixels and phase this frame. Throws
+  /// `std::out_of_range` outside that range.
   static Touch GetTouch(int index);
 
   /// True while `key` is held.

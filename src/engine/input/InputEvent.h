@@ -7,18 +7,41 @@ enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Up, Down, Left
 
 /// One input happening, in screen pixels (origin top-left, y downward). The window back end, the
 /// test host and any other source feed these to `Input`, which applies them at the input phase.
+/// Pointer events move the one primary pointer (the mouse, scripted presses); finger events are the
+/// touches of a touch screen, told apart by `finger`, and the first finger down also moves the pointer.
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit };
+  enum class Type {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    KeyDown,
+    KeyUp,
+    Quit,
+    FingerDown,
+    FingerMove,
+    FingerUp
+  };
   Type type = Type::PointerMove;
   float x = 0.0f;
   float y = 0.0f;
   KeyCode key = KeyCode::None;
+  /// The finger of a finger event (an id the touch screen keeps while the finger is down).
+  long long finger = 0;
 
   static InputEvent Down(float x, float y) { return {Type::PointerDown, x, y, KeyCode::None}; }
   static InputEvent Move(float x, float y) { return {Type::PointerMove, x, y, KeyCode::None}; }
   static InputEvent Up(float x, float y) { return {Type::PointerUp, x, y, KeyCode::None}; }
   static InputEvent Key(KeyCode k) { return {Type::KeyDown, 0, 0, k}; }
   static InputEvent KeyRelease(KeyCode k) { return {Type::KeyUp, 0, 0, k}; }
+  static InputEvent FingerDown(long long id, float x, float y) {
+    return {Type::FingerDown, x, y, KeyCode::None, id};
+  }
+  static InputEvent FingerMove(long long id, float x, float y) {
+    return {Type::FingerMove, x, y, KeyCode::None, id};
+  }
+  static InputEvent FingerUp(long long id, float x, float y) {
+    return {Type::FingerUp, x, y, KeyCode::None, id};
+  }
 };
 
 }  // namespace engine

@@ -91,22 +91,21 @@ void SdlInput::Poll() {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         Input::Queue(InputEvent::Move(e.motion.x * sx, e.motion.y * sy));
         break;
+      // Every finger is a touch of its own; `Input` makes the first one down the pointer as well.
       case SDL_FINGERDOWN:
-        if (finger_ != -1) break;
-        finger_ = static_cast<long long>(e.tfinger.fingerId);
-        Input::Queue(
-            InputEvent::Down(e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)));
+        Input::Queue(InputEvent::FingerDown(static_cast<long long>(e.tfinger.fingerId),
+                                            e.tfinger.x * static_cast<float>(pw),
+                                            e.tfinger.y * static_cast<float>(ph)));
         break;
       case SDL_FINGERMOTION:
-        if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
-        Input::Queue(
-            InputEvent::Move(e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)));
+        Input::Queue(InputEvent::FingerMove(static_cast<long long>(e.tfinger.fingerId),
+                                            e.tfinger.x * static_cast<float>(pw),
+                                            e.tfinger.y * static_cast<float>(ph)));
         break;
       case SDL_FINGERUP:
-        if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
-        finger_ = -1;
-        Input::Queue(
-            InputEvent::Up(e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)));
+        Input::Queue(InputEvent::FingerUp(static_cast<long long>(e.tfinger.fingerId),
+                                          e.tfinger.x * static_cast<float>(pw),
+                                          e.tfinger.y * static_cast<float>(ph)));
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;

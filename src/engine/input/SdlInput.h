@@ -4,9 +4,10 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Turns the window's SDL events into `Input` events: the left mouse button, the first finger of a
-/// touch screen (SDL's mouse events synthesized from touches are skipped so a tap counts once),
-/// Escape and the Android back key (both read as `KeyCode::Escape`), and closing the window.
+/// Turns the window's SDL events into `Input` events: the left mouse button, every finger of a touch
+/// screen (SDL's mouse events synthesized from touches are skipped so a tap counts once; `Input` makes
+/// the first finger the pointer), Escape and the Android back key (both read as `KeyCode::Escape`),
+/// and closing the window.
 class SdlInput {
  public:
   /// Reads events of `window`; positions are converted to the renderer's pixels.
@@ -16,7 +17,6 @@ class SdlInput {
 
  private:
   SDL_Window* window_;
-  long long finger_ = -1;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/ColliderPressSystem.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -31,6 +32,7 @@ void InstallPresentation(App& app, const PresentationOptions& options) {
   }
   app.GetOrAddSystem<InputSystem>(window);
   app.GetOrAddSystem<ui::UISystem>();
+  app.GetOrAddSystem<ColliderPressSystem>();
   app.GetOrAddSystem<RenderSystem>(std::move(renderer));
 }
 

@@ -17,9 +17,9 @@ struct PresentationOptions {
   std::string title = "Stonewatch";
 };
 
-/// Adds the input, UI and render systems to `app` in that order. The window back end opens a
-/// window and throws std::runtime_error with the reason when it can't (no display); the software
-/// back end draws offscreen (screenshots); the null back end draws nothing (tests).
+/// Adds the input, UI, world-press (`ColliderPressSystem`) and render systems to `app` in that order. The
+/// window back end opens a window and throws std::runtime_error with the reason when it can't (no display);
+/// the software back end draws offscreen (screenshots); the null back end draws nothing (tests).
 void InstallPresentation(App& app, const PresentationOptions& options);
 
 }  // namespace engine

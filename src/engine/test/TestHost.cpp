@@ -137,6 +137,12 @@ void TestHost::PointerMove(float x, float y) { Input::Queue(InputEvent::Move(x, 
 
 void TestHost::PointerUp(float x, float y) { Input::Queue(InputEvent::Up(x, y)); }
 
+void TestHost::TouchDown(long long id, float x, float y) { Input::Queue(InputEvent::FingerDown(id, x, y)); }
+
+void TestHost::TouchMove(long long id, float x, float y) { Input::Queue(InputEvent::FingerMove(id, x, y)); }
+
+void TestHost::TouchUp(long long id, float x, float y) { Input::Queue(InputEvent::FingerUp(id, x, y)); }
+
 void TestHost::PressBack() {
   Input::Queue(InputEvent::Key(KeyCode::Escape));
   Input::Queue(InputEvent::KeyRelease(KeyCode::Escape));

@@ -14,8 +14,8 @@ class GameObject;
 class Scene;
 
 /// A headless app for tests and benchmarks: no window, a virtual clock that moves by a fixed step per
-/// frame, a fresh temporary app data folder, a seeded random generator and the null audio back end. Minutes of play pass in
-/// milliseconds. One host at a time; it is the current `App` while it exists.
+/// frame, a fresh temporary app data folder, a seeded random generator and the null audio back end. Minutes
+/// of play pass in milliseconds. One host at a time; it is the current `App` while it exists.
 ///
 ///   engine::TestHost host;
 ///   host.LoadScene("GamePlayScene");
@@ -84,6 +84,13 @@ class TestHost {
   void PointerMove(float x, float y);
   /// The pointer is released at pixel (x, y) at the next frame's input phase.
   void PointerUp(float x, float y);
+  /// Finger `id` touches the screen at pixel (x, y) at the next frame's input phase (several fingers
+  /// can be down at once; the first one down while the pointer is up also presses the pointer).
+  void TouchDown(long long id, float x, float y);
+  /// Finger `id` moves to pixel (x, y) at the next frame's input phase.
+  void TouchMove(long long id, float x, float y);
+  /// Finger `id` is lifted at pixel (x, y) at the next frame's input phase.
+  void TouchUp(long long id, float x, float y);
   /// The back key (Escape, the Android back key) is pressed and released at the next frame.
   void PressBack();
   /// The text of the Text on the object at `path` (or on its first descendant that has one), tags

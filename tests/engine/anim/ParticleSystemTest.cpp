@@ -55,5 +55,26 @@ TEST_F(ParticleSystemTest, OneShotStopsAfterItsDurationAndBurstsAndCapsWork) {
   EXPECT_EQ(particles->particleCount(), 0);
 }
 
+TEST(ParticleSheetTest, StartFrameIsTheFractionOfTheSheetKeptWithinIt) {
+  struct Case {
+    int tilesX;
+    int tilesY;
+    float startFrame;
+    int frame;
+  };
+  const Case cases[] = {
+      {8, 8, 0.0f, 0},  {8, 8, 10.0f / 64.0f, 10}, {8, 8, 63.0f / 64.0f, 63}, {8, 8, 0.9999f, 63},
+      {8, 8, 1.0f, 63}, {8, 8, 2.0f, 63},          {8, 8, -0.5f, 0},          {4, 2, 0.5f, 4},
+      {1, 1, 0.7f, 0},  {0, 0, 0.5f, 0},  // no tiles set: one frame
+  };
+  for (const Case& c : cases) {
+    ParticleSystem::TextureSheetAnimationModule sheet;
+    sheet.numTilesX = c.tilesX;
+    sheet.numTilesY = c.tilesY;
+    sheet.startFrame = c.startFrame;
+    EXPECT_EQ(c.frame, sheet.StartFrameIndex()) << c.tilesX << " x " << c.tilesY << " at " << c.startFrame;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -95,6 +98,147 @@ TEST(InputTouchTest, TouchPhasesFollowThePointer) {
   Input::BeginFrame(0.016f);
   EXPECT_EQ(Input::touchCount(), 0);
   Input::Reset();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class FingerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Input::Reset(); }
+  void TearDown() override { Input::Reset(); }
+
+  // Each touch of this frame as "id:phase".
+  static std::vector<std::string> Touches() {
+    static const char* const kPhase[] = {"Began", "Moved", "Stationary", "Ended"};
+    std::vector<std::string> out;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+      const Touch t = Input::GetTouch(i);
+      out.push_back(std::to_string(t.fingerId) + ":" + kPhase[static_cast<int>(t.phase)]);
+    }
+    return out;
+  }
+  using Strings = std::vector<std::string>;
+};
+
+TEST_F(FingerTest, EveryFingerDownIsATouchWithItsOwnPhase) {
+  Input::Queue(InputEvent::FingerDown(7, 100, 100));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"7:Began"}));
+  Input::Queue(InputEvent::FingerDown(3, 500, 900));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"7:Stationary", "3:Began"}));
+  Input::Queue(InputEvent::FingerMove(3, 520, 880));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"7:Stationary", "3:Moved"}));
+  EXPECT_EQ(Input::GetTouch(1).position, (Vector2{520, 880}));
+  EXPECT_EQ(Input::GetTouch(1).deltaPosition, (Vector2{20, -20}));
+  Input::Queue(InputEvent::FingerUp(7, 100, 100));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"7:Ended", "3:Stationary"}));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"3:Stationary"}));
+  Input::Queue(InputEvent::FingerUp(3, 530, 870));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"3:Ended"}));
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{530, 870}));
+  EXPECT_THROW(Input::GetTouch(1), std::out_of_range);
+  EXPECT_THROW(Input::GetTouch(-1), std::out_of_range);
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(FingerTest, AFingerLiftedInTheFrameItWentDownReadsBeganThenEnded) {
+  Input::Queue(InputEvent::FingerDown(1, 10, 10));
+  Input::Queue(InputEvent::FingerUp(1, 12, 10));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"1:Began"}));
+  // The pointer it drives clicks within the frame, as a mouse does.
+  EXPECT_TRUE(Input::pointerDown());
+  EXPECT_TRUE(Input::pointerUp());
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"1:Ended"}));
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{12, 10}));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(FingerTest, TheFirstFingerDownIsThePointerUntilItIsLifted) {
+  Input::Queue(InputEvent::FingerDown(1, 100, 200));
+  Input::BeginFrame(0.016f);
+  EXPECT_TRUE(Input::pointerDown());
+  EXPECT_EQ(Input::pointerPosition(), (Vector2{100, 200}));
+  // A second finger leaves the pointer alone.
+  Input::Queue(InputEvent::FingerDown(2, 800, 800));
+  Input::Queue(InputEvent::FingerMove(2, 810, 800));
+  Input::BeginFrame(0.016f);
+  EXPECT_FALSE(Input::pointerDown());
+  EXPECT_EQ(Input::pointerPosition(), (Vector2{100, 200}));
+  Input::Queue(InputEvent::FingerMove(1, 130, 200));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Input::pointerDelta(), (Vector2{30, 0}));
+  Input::Queue(InputEvent::FingerUp(1, 130, 200));
+  Input::BeginFrame(0.016f);
+  EXPECT_TRUE(Input::pointerUp());
+  // The finger still down does not take the pointer over; the next finger down does.
+  Input::Queue(InputEvent::FingerUp(2, 810, 800));
+  Input::BeginFrame(0.016f);
+  EXPECT_FALSE(Input::pointerUp());
+  EXPECT_FALSE(Input::pointerHeld());
+  Input::Queue(InputEvent::FingerDown(4, 50, 60));
+  Input::BeginFrame(0.016f);
+  EXPECT_TRUE(Input::pointerDown());
+  EXPECT_EQ(Input::pointerPosition(), (Vector2{50, 60}));
+}
+
+TEST_F(FingerTest, ThePointerFingerIsEchoedAsPointerEventsForTheUi) {
+  std::vector<InputEvent::Type> dispatched;
+  auto record = [&](const InputEvent& e) { dispatched.push_back(e.type); };
+  using T = InputEvent::Type;
+  Input::Queue(InputEvent::FingerDown(1, 5, 5));
+  Input::Queue(InputEvent::FingerDown(2, 9, 9));
+  Input::Queue(InputEvent::FingerUp(1, 6, 5));
+  Input::BeginFrame(0.016f, record);
+  const std::vector<T> expected{T::FingerDown, T::PointerDown, T::FingerDown, T::FingerUp, T::PointerUp};
+  EXPECT_EQ(dispatched, expected);
+  std::vector<T> applied;
+  for (const InputEvent& e : Input::frameEvents()) applied.push_back(e.type);
+  EXPECT_EQ(applied, expected);
+  EXPECT_EQ(Input::frameEvents()[4].x, 6.0f);
+}
+
+TEST_F(FingerTest, AMouseHeldKeepsThePointerAndFingersStillCount) {
+  Input::Queue(InputEvent::Down(300, 300));
+  Input::BeginFrame(0.016f);
+  Input::Queue(InputEvent::FingerDown(9, 10, 10));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"9:Began"}));
+  EXPECT_EQ(Input::pointerPosition(), (Vector2{300, 300}));
+  Input::Queue(InputEvent::FingerUp(9, 10, 10));
+  Input::BeginFrame(0.016f);
+  EXPECT_TRUE(Input::pointerHeld());
+  EXPECT_FALSE(Input::pointerUp());
+  Input::BeginFrame(0.016f);
+  // No finger left: the held mouse reads as the one touch again.
+  EXPECT_EQ(Touches(), (Strings{"0:Stationary"}));
+}
+
+TEST_F(FingerTest, EventsOfFingersNotDownAndRepeatedDownsChangeNothing) {
+  Input::Queue(InputEvent::FingerMove(5, 1, 1));
+  Input::Queue(InputEvent::FingerUp(5, 1, 1));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::pointerUp());
+  Input::Queue(InputEvent::FingerDown(5, 1, 1));
+  Input::BeginFrame(0.016f);
+  Input::Queue(InputEvent::FingerDown(5, 40, 40));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Touches(), (Strings{"5:Stationary"}));
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{1, 1}));
+  EXPECT_FALSE(Input::pointerDown());
 }
 
 }  // namespace

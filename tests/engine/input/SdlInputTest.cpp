@@ -60,3 +60,54 @@ TEST(SdlInputTest, LeavingTheGameSavesAtOnceAndOtherEventsDoNot) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event MouseFromTouch(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = SDL_TOUCH_MOUSEID;
+  e.button.button = SDL_BUTTON_LEFT;
+  return e;
+}
+
+TEST(SdlInputTest, EveryFingerBecomesATouchAndTouchMadeMouseEventsAreSkipped) {
+  ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_EVENTS)) << SDL_GetError();
+  Input::Reset();
+  SdlInput input(nullptr);  // no window: positions stay in the 0..1 of the touch screen
+  auto push = [](SDL_Event e) { ASSERT_EQ(1, SDL_PushEvent(&e)) << SDL_GetError(); };
+  push(FingerEvent(SDL_FINGERDOWN, 11, 0.25f, 0.5f));
+  push(MouseFromTouch(SDL_MOUSEBUTTONDOWN));
+  push(FingerEvent(SDL_FINGERDOWN, 12, 0.75f, 0.5f));
+  input.Poll();
+  Input::BeginFrame(0.016f);
+  ASSERT_EQ(2, Input::touchCount());
+  EXPECT_EQ(11, Input::GetTouch(0).fingerId);
+  EXPECT_EQ(12, Input::GetTouch(1).fingerId);
+  EXPECT_EQ((Vector2{0.75f, 0.5f}), Input::GetTouch(1).position);
+  EXPECT_EQ((Vector2{0.25f, 0.5f}), Input::pointerPosition());
+
+  push(FingerEvent(SDL_FINGERMOTION, 12, 0.8f, 0.5f));
+  push(FingerEvent(SDL_FINGERUP, 11, 0.25f, 0.5f));
+  push(MouseFromTouch(SDL_MOUSEBUTTONUP));
+  input.Poll();
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(TouchPhase::Ended, Input::GetTouch(0).phase);
+  EXPECT_EQ(TouchPhase::Moved, Input::GetTouch(1).phase);
+  EXPECT_TRUE(Input::pointerUp());
+  Input::Reset();
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+}  // namespace
+}  // namespace engine

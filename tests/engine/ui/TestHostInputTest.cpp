@@ -88,6 +88,30 @@ TEST_F(TestHostInputTest, PointerAndBackKeyApplyAtTheNextFrame) {
   EXPECT_EQ(screen->backs, 1);
 }
 
+TEST_F(TestHostInputTest, FingersPressButtonsThroughTheFirstFingerOnly) {
+  TestHost host;
+  host.LoadScene("TestHostInputScene");
+  host.Step();
+  auto* screen = host.Get("Canvas/ButtonPlay")->GetComponent<CounterScreen>();
+  // A tap of one finger on the button clicks it.
+  host.TouchDown(1, 540, 1160);
+  host.Step();
+  host.TouchUp(1, 540, 1160);
+  host.Step();
+  EXPECT_EQ(screen->clicks, 1);
+  // A second finger tapping the button while the first stays down elsewhere does not.
+  host.TouchDown(1, 100, 100);
+  host.Step();
+  host.TouchDown(2, 540, 1160);
+  host.Step();
+  EXPECT_EQ(Input::touchCount(), 2);
+  host.TouchUp(2, 540, 1160);
+  host.Step();
+  host.TouchUp(1, 100, 100);
+  host.Step();
+  EXPECT_EQ(screen->clicks, 1);
+}
+
 TEST_F(TestHostInputTest, ScreenshotWritesThePictureOfTheScreen) {
   TestHost host({.screenWidth = 360, .screenHeight = 640});
   host.LoadScene("TestHostInputScene");
