@@ -19,6 +19,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/SpriteSheets.h"
 #include "game/shop/LootBoxManager.h"
+#include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "support/GameSingletons.h"
 
@@ -50,6 +51,7 @@ void ResetGame() {
   engine::Clock::Reset();
   engine::audio::AudioManager::Reset();
   platform::Device::Set(nullptr);
+  platform::Analytics::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }
