@@ -22,6 +22,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/SpriteSheets.h"
 #include "game/shop/LootBoxManager.h"
+#include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "support/GameSingletons.h"
 
@@ -56,6 +57,7 @@ void ResetGame() {
   game::shell::DetailGameItemController::findBlackMarketItem = {};
   game::data::GameItemManager::ResetInstance();
   game::shell::GameTouchScreen::Instance = nullptr;
+  platform::Analytics::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }

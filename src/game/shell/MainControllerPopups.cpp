@@ -1,49 +1,427 @@
-// Placeholder until the app-wide popups are written; replaced whole by its owner.
+// The app-wide popups of MainController: the fixed ones under its canvas and those of the popup table,
+// made on first use. A popup whose screen is not built yet is looked up by name and, when absent, one
+// line on stderr says so and nothing is shown.
+#include <cstdio>
+#include <exception>
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PopupRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shell/AlertAdsController.h"
+#include "game/shell/AlertController.h"
+#include "game/shell/DetailGameItemController.h"
+#include "game/shell/Lang.h"
 #include "game/shell/MainController.h"
+#include "game/shell/MainControllerTemplate.h"
+#include "game/shell/PopupAddMoneyUI.h"
+#include "game/shell/PopupConfirmController.h"
+#include "game/shell/PopupController.h"
+#include "platform/Analytics.h"
 
 namespace game::shell {
+
+const std::array<std::string, 19> MainController::kPopupTemplates = {"PopupSellItem",
+                                                                     "PopupBonusPack",
+                                                                     "PopupBonusStartPack",
+                                                                     "PopupBonusSpecialPack",
+                                                                     "PopupLuckySpin",
+                                                                     "PopupLuckySpinGold",
+                                                                     "PopupRate",
+                                                                     "Popup7DayGift",
+                                                                     "PopupBonusIAPPack",
+                                                                     "PopupNotificationMoney",
+                                                                     "PopupIAPSubscribe",
+                                                                     "PopupDetailSubscribe",
+                                                                     "PopupPackAllies",
+                                                                     "PopupRaidLevel",
+                                                                     MainControllerTemplate::kPopupLoading,
+                                                                     "PopupAlliesDetail",
+                                                                     "PopupTopUser",
+                                                                     "PopupProfile",
+                                                                     "PopupEvent"};
+
 namespace {
-[[noreturn]] void NotYet() { throw std::logic_error("MainController popups: not written yet"); }
+
+// Table ids with a meaning of their own here.
+constexpr int kLuckySpinId = 5;
+constexpr int kLuckySpinGoldId = 6;
+constexpr int kLoadingId = 15;
+// Entries up to this id are placed at the middle of the canvas when made.
+constexpr int kLastCentredId = 16;
+
+// Drawing positions among the app-wide popups (0 is drawn beneath all others).
+constexpr int kItemDetailPosition = 2;
+constexpr int kBonusPackPosition = 1;
+constexpr int kSubscribePosition = 1;
+constexpr int kRaidLevelPosition = 3;
+constexpr int kAlliesDetailPosition = 4;
+
+// Preference counters read by the offer logic and analytics.
+constexpr const char* kNumbOpenShop = "NumbOpenShop";
+constexpr const char* kShowPopupExchange = "ShowPopupExchange";
+constexpr const char* kNoGemCount = "NoGemCount";
+constexpr const char* kNoCoinsCount = "NoCoinsCount";
+
+void LogNotAvailable(const std::string& popupName) {
+  std::fprintf(stderr, "%s: not available yet\n", popupName.c_str());
+}
+
+// The popup when this controller has it; else null, with "not available yet" logged.
+engine::GameObject* Available(const engine::ObjectRef<engine::GameObject>& popup, const std::string& name) {
+  engine::GameObject* object = popup.Get();
+  if (!object) LogNotAvailable(name);
+  return object;
+}
+
+// A component every popup of its kind carries; a popup built without it is a fault of its template.
+template <class T>
+T& Required(engine::GameObject& popup, const char* componentName) {
+  T* component = popup.GetComponent<T>();
+  if (!component)
+    throw std::logic_error("the popup \"" + popup.name + "\" has no " + componentName + " on its object");
+  return *component;
+}
+
+void Show(engine::GameObject& popup) { Required<PopupController>(popup, "PopupController").ShowPopup(); }
+
+// Adds 1 to a preference counter, saves it and returns the new count.
+int Count(const char* key) {
+  const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
+  engine::PlayerPrefs::SetInt(key, count);
+  engine::PlayerPrefs::Save();
+  return count;
+}
+
+void First(engine::GameObject& popup) { popup.transform()->SetAsFirstSibling(); }
+void Last(engine::GameObject& popup) { popup.transform()->SetAsLastSibling(); }
+void At(engine::GameObject& popup, int position) { popup.transform()->SetSiblingIndex(position); }
+
 }  // namespace
-const std::array<std::string, 19> MainController::kPopupTemplates = {};
-void MainController::ShowPopupMoney() { NotYet(); }
-void MainController::ShowPopupExchangeGem() { NotYet(); }
-void MainController::ShowPopupItemDetail(const data::BonusItems&) { NotYet(); }
-void MainController::ShowPopupRecipe(const std::shared_ptr<data::CraftModel>&) { NotYet(); }
-void MainController::ShowItemDetail(const std::shared_ptr<data::ItemModel>&) { NotYet(); }
-void MainController::OpenLootBox(const std::shared_ptr<shop::TreaSureModel>&, int) { NotYet(); }
-void MainController::ShowAlert(const std::string&, const std::string&) { NotYet(); }
-void MainController::ShowAlertNoGem(const std::string&, const std::string&) { NotYet(); }
-void MainController::ShowAlertNoCoins(const std::string&, const std::string&) { NotYet(); }
-void MainController::ShowPopupConfirm(const std::string&, const std::string&, const std::string&,
-                                      std::function<void()>, std::function<void()>) { NotYet(); }
-void MainController::ShowPopupQuitGame() { NotYet(); }
-bool MainController::ShowAds() { NotYet(); }
-void MainController::ShowPopupAddMoney(int64_t, int64_t, int64_t, int64_t, const std::string&) { NotYet(); }
-void MainController::ShowAlertVideoAds() { NotYet(); }
-void MainController::ShowAlertVideoAdsFailed() { NotYet(); }
-void MainController::ClosePopupAlertAds() { NotYet(); }
-void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>&, int, int) { NotYet(); }
-void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>&) { NotYet(); }
-void MainController::ShowPopupBonusStartPack() { NotYet(); }
-void MainController::ShowPopupBonusSpecialPack() { NotYet(); }
-void MainController::ShowPopupLuckySpin() { NotYet(); }
-void MainController::ShowPopupLuckySpinGold() { NotYet(); }
-void MainController::ShowPopupRate() { NotYet(); }
-void MainController::ShowPopup7DayGift() { NotYet(); }
-void MainController::ShowPopupBonusIAPPack(int) { NotYet(); }
-void MainController::ShowPopupNotificationMoneyPush() { NotYet(); }
-void MainController::ShowPopupSubscribe() { NotYet(); }
-void MainController::ShowPopupDetailSubscribe() { NotYet(); }
-void MainController::showPopupAlliesPack() { NotYet(); }
-void MainController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>&,
-                                        const std::shared_ptr<data::LevelSaveModel>&, engine::GameObject*) { NotYet(); }
-void MainController::ShowPopupLoading(bool) { NotYet(); }
-void MainController::ShowPopupAlliesDetail(const std::shared_ptr<data::CharacterModel>&) { NotYet(); }
-void MainController::ShowPopupTopUser() { NotYet(); }
-void MainController::ShowPopupProfile() { NotYet(); }
-void MainController::ShowPopupEvent() { NotYet(); }
-engine::GameObject* MainController::PopupEntry(int) { NotYet(); }
+
+engine::GameObject* MainController::PopupEntry(int id) {
+  if (id < 1 || id > static_cast<int>(kPopupTemplates.size()))
+    throw std::out_of_range("MainController::PopupEntry: no popup with id " + std::to_string(id));
+  const std::string& name = kPopupTemplates[static_cast<size_t>(id - 1)];
+  // The loading overlay is the one entry that lives outside the canvas, on its own across scenes.
+  if (id == kLoadingId) {
+    if (!loadingPopup) {
+      if (!engine::ui::PopupRegistry::Has(name)) {
+        LogNotAvailable(name);
+        return nullptr;
+      }
+      engine::GameObject* overlay = engine::ui::PopupRegistry::Open(name, nullptr);
+      overlay->SetActive(false);
+      engine::DontDestroyOnLoad(overlay);
+      loadingPopup = overlay;
+    }
+    return loadingPopup.Get();
+  }
+  engine::ObjectRef<engine::GameObject>& slot = popupByIDs[static_cast<size_t>(id - 1)];
+  if (engine::GameObject* made = slot.Get()) return made;
+  if (!engine::ui::PopupRegistry::Has(name)) {
+    LogNotAvailable(name);
+    return nullptr;
+  }
+  engine::ui::Canvas* canvas = _canvas.Get();
+  if (!canvas) {
+    std::fprintf(stderr, "%s: not available yet (this app-wide controller has no canvas)\n", name.c_str());
+    return nullptr;
+  }
+  engine::GameObject* popup = engine::ui::PopupRegistry::Open(name, canvas->transform());
+  // Made hidden, so the Show that follows opens it with its animation and sound.
+  popup->SetActive(false);
+  popup->transform()->SetLocalScale({1.0f, 1.0f});
+  if (id <= kLastCentredId) {
+    if (auto* rect = popup->GetComponent<engine::ui::RectTransform>()) {
+      rect->SetAnchoredPosition({0.0f, 0.0f});
+    } else {
+      popup->transform()->SetLocalPosition({0.0f, 0.0f});
+    }
+  }
+  slot = popup;
+  return popup;
+}
+
+// ---- Fixed popups ----
+
+void MainController::ShowPopupMoney() {
+  engine::GameObject* popup = Available(popupMoney, MainControllerTemplate::kPopupMoney);
+  if (!popup) return;
+  Count(kNumbOpenShop);
+  Show(*popup);
+  Last(*popup);
+}
+
+void MainController::ShowPopupExchangeGem() {
+  engine::GameObject* popup = Available(popupExchangeGem, MainControllerTemplate::kPopupExchangeGem);
+  if (!popup) return;
+  Show(*popup);
+  Count(kShowPopupExchange);
+}
+
+void MainController::ShowPopupItemDetail(const data::BonusItems& entry) {
+  engine::GameObject* popup = Available(popupItemDetail, MainControllerTemplate::kPopupItemDetail);
+  if (!popup) return;
+  // A reward entry that cannot be shown leaves the popup as far as it got; the player can close it.
+  try {
+    Show(*popup);
+    Required<DetailGameItemController>(*popup, "DetailGameItemController").ShowGameItemDetail(entry);
+    At(*popup, kItemDetailPosition);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: the reward entry could not be shown: %s\n",
+                 MainControllerTemplate::kPopupItemDetail, error.what());
+  }
+}
+
+void MainController::ShowPopupRecipe(const std::shared_ptr<data::CraftModel>& recipe) {
+  engine::GameObject* popup = Available(popupItemDetail, MainControllerTemplate::kPopupItemDetail);
+  if (!popup) return;
+  Show(*popup);
+  Required<DetailGameItemController>(*popup, "DetailGameItemController").ShowCraftDetail(recipe);
+  At(*popup, kItemDetailPosition);
+}
+
+void MainController::ShowItemDetail(const std::shared_ptr<data::ItemModel>& item) {
+  engine::GameObject* popup = Available(popupItemDetail, MainControllerTemplate::kPopupItemDetail);
+  if (!popup) return;
+  Show(*popup);
+  Required<DetailGameItemController>(*popup, "DetailGameItemController").ShowItemDetail(item);
+  At(*popup, kItemDetailPosition);
+}
+
+void MainController::OpenLootBox(const std::shared_ptr<shop::TreaSureModel>& box, int count) {
+  engine::GameObject* popup = Available(popupItemDetail, MainControllerTemplate::kPopupItemDetail);
+  if (!popup) return;
+  Show(*popup);
+  Required<DetailGameItemController>(*popup, "DetailGameItemController").OpenLootBox(box, count);
+  At(*popup, kItemDetailPosition);
+}
+
+void MainController::ShowAlert(const std::string& title, const std::string& content) {
+  engine::GameObject* popup = Available(popupAlert, MainControllerTemplate::kPopupAlert);
+  if (!popup) return;
+  Show(*popup);
+  Required<AlertController>(*popup, "AlertController").ShowAlert(title, content);
+  Last(*popup);
+}
+
+void MainController::ShowAlertNoGem(const std::string& title, const std::string& /*content*/) {
+  engine::GameObject* popup = Available(popupNoGem, MainControllerTemplate::kPopupNoGem);
+  if (!popup) return;
+  const int count = Count(kNoGemCount);
+  Show(*popup);
+  Required<AlertController>(*popup, "AlertController")
+      .ShowAlert(title, Lang::getInstance()->getString("alert_no_gem"));
+  platform::Analytics::Get().LogEvent("alert_no_gem", {{"numb", std::to_string(count)}});
+}
+
+void MainController::ShowAlertNoCoins(const std::string& title, const std::string& /*content*/) {
+  engine::GameObject* popup = Available(popupNoMoney, MainControllerTemplate::kPopupNoMoney);
+  if (!popup) return;
+  const int count = Count(kNoCoinsCount);
+  Show(*popup);
+  Required<AlertController>(*popup, "AlertController")
+      .ShowAlert(title, Lang::getInstance()->getString("alert_no_coins"));
+  Last(*popup);
+  platform::Analytics::Get().LogEvent("alert_no_coins", {{"numb", std::to_string(count)}});
+}
+
+void MainController::ShowPopupConfirm(const std::string& title, const std::string& content,
+                                      const std::string& yesLabel, std::function<void()> yesAction,
+                                      std::function<void()> noAction) {
+  engine::GameObject* popup = Available(popupConfirm, MainControllerTemplate::kPopupConfirm);
+  if (!popup) return;
+  Show(*popup);
+  auto& confirm = Required<PopupConfirmController>(*popup, "PopupConfirmController");
+  confirm.ShowPopupConfirm(title, content, yesLabel, "");
+  confirm.SetYesAction(std::move(yesAction));
+  confirm.SetNoAction(std::move(noAction));
+}
+
+void MainController::ShowPopupQuitGame() {
+  if (engine::GameObject* popup = Available(popupQuitGame, MainControllerTemplate::kPopupQuitGame))
+    Show(*popup);
+}
+
+bool MainController::ShowAds() { return false; }
+
+void MainController::ShowPopupAddMoney(int64_t coins, int64_t gems, int64_t stamina, int64_t raidTicket,
+                                       const std::string& vipText) {
+  engine::GameObject* popup = Available(popupAddMoney, MainControllerTemplate::kPopupAddMoney);
+  if (!popup) return;
+  // The counter is its own animation: no show state, no sound.
+  popup->SetActive(true);
+  Required<PopupAddMoneyUI>(*popup, "PopupAddMoneyUI").SetAddMoney(coins, gems, stamina, raidTicket, vipText);
+  Last(*popup);
+}
+
+void MainController::ShowAlertVideoAds() {
+  engine::GameObject* popup = Available(popupAlertVideoAds, MainControllerTemplate::kPopupAlertVideoAds);
+  if (!popup) return;
+  Show(*popup);
+  Required<AlertAdsController>(*popup, "AlertAdsController").ShowPopupAlertAds();
+}
+
+void MainController::ShowAlertVideoAdsFailed() {
+  engine::GameObject* popup = Available(popupAlertVideoAds, MainControllerTemplate::kPopupAlertVideoAds);
+  if (!popup) return;
+  Required<AlertAdsController>(*popup, "AlertAdsController").ShowErrorLoadingAds();
+}
+
+void MainController::ClosePopupAlertAds() {
+  engine::GameObject* popup = Available(popupAlertVideoAds, MainControllerTemplate::kPopupAlertVideoAds);
+  if (!popup) return;
+  Required<PopupController>(*popup, "PopupController").ClosePopup();
+}
+
+// ---- Popups of the table, made on first use ----
+// What each screen is given (the item to sell, the pack, the level...) belongs to that screen's own
+// work and is passed there once the screen exists.
+
+void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>& /*item*/, int /*gems*/,
+                                        int /*coins*/) {
+  engine::GameObject* popup = PopupEntry(1);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>& /*pack*/) {
+  engine::GameObject* popup = PopupEntry(2);
+  if (!popup) return;
+  At(*popup, kBonusPackPosition);
+  Show(*popup);
+}
+
+void MainController::ShowPopupBonusStartPack() {
+  engine::GameObject* popup = PopupEntry(3);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupBonusSpecialPack() {
+  engine::GameObject* popup = PopupEntry(4);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupLuckySpin() {
+  engine::GameObject* popup = PopupEntry(kLuckySpinId);
+  if (!popup) return;
+  // One wheel at a time: the other one goes at once, without its closing animation.
+  if (engine::GameObject* gold = popupByIDs[kLuckySpinGoldId - 1].Get()) gold->SetActive(false);
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupLuckySpinGold() {
+  engine::GameObject* popup = PopupEntry(kLuckySpinGoldId);
+  if (!popup) return;
+  if (engine::GameObject* normal = popupByIDs[kLuckySpinId - 1].Get()) normal->SetActive(false);
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupRate() {
+  engine::GameObject* popup = PopupEntry(7);
+  if (!popup) return;
+  Last(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopup7DayGift() {
+  engine::GameObject* popup = PopupEntry(8);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupBonusIAPPack(int /*packId*/) {
+  engine::GameObject* popup = PopupEntry(9);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupNotificationMoneyPush() {
+  engine::GameObject* popup = PopupEntry(10);
+  if (!popup) return;
+  First(*popup);
+  // Already up: only brought beneath the others, not shown a second time.
+  if (!popup->activeSelf()) Show(*popup);
+}
+
+void MainController::ShowPopupSubscribe() {
+  engine::GameObject* popup = PopupEntry(11);
+  if (!popup) return;
+  At(*popup, kSubscribePosition);
+  Show(*popup);
+}
+
+void MainController::ShowPopupDetailSubscribe() {
+  engine::GameObject* popup = PopupEntry(12);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::showPopupAlliesPack() {
+  engine::GameObject* popup = PopupEntry(13);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& /*level*/,
+                                        const std::shared_ptr<data::LevelSaveModel>& /*savedLevel*/,
+                                        engine::GameObject* /*levelCell*/) {
+  engine::GameObject* popup = PopupEntry(14);
+  if (!popup) return;
+  popup->SetActive(true);
+  Show(*popup);
+  At(*popup, kRaidLevelPosition);
+}
+
+void MainController::ShowPopupLoading(bool show) {
+  if (!show) {
+    if (engine::GameObject* overlay = loadingPopup.Get()) overlay->SetActive(false);
+    return;
+  }
+  if (engine::GameObject* overlay = PopupEntry(kLoadingId)) overlay->SetActive(true);
+}
+
+void MainController::ShowPopupAlliesDetail(const std::shared_ptr<data::CharacterModel>& /*ally*/) {
+  engine::GameObject* popup = PopupEntry(16);
+  if (!popup) return;
+  At(*popup, kAlliesDetailPosition);
+  Show(*popup);
+}
+
+void MainController::ShowPopupTopUser() {
+  engine::GameObject* popup = PopupEntry(17);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupProfile() {
+  engine::GameObject* popup = PopupEntry(18);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
+void MainController::ShowPopupEvent() {
+  engine::GameObject* popup = PopupEntry(19);
+  if (!popup) return;
+  First(*popup);
+  Show(*popup);
+}
+
 }  // namespace game::shell

@@ -1,0 +1,36 @@
+#include "platform/AnalyticsFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/AppData.h"
+
+namespace platform {
+
+std::filesystem::path AnalyticsFile::FilePath() { return engine::AppData::Path() / kFileName; }
+
+void AnalyticsFile::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+  std::string line;
+  std::filesystem::path file;
+  try {
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, text] : parameters) values[key] = text;
+    line = nlohmann::json{{"event", name}, {"parameters", values}}.dump() + "\n";
+    file = FilePath();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "analytics: event \"%s\" not recorded: %s\n", name.c_str(), error.what());
+    return;
+  }
+  std::ofstream out(file, std::ios::app | std::ios::binary);
+  if (out) out << line;
+  if (!out) {
+    std::fprintf(stderr, "analytics: event \"%s\" not recorded in %s: %s\n", name.c_str(), file.c_str(),
+                 std::strerror(errno));
+  }
+}
+
+}  // namespace platform
