@@ -93,6 +93,8 @@ void GamePopupController::Start() {
   Registered() = this;
 }
 
+void GamePopupController::OnDisable() { isOpen = false; }
+
 void GamePopupController::SelectItem(const std::shared_ptr<data::ItemModel>& item,
                                      HeroSlotsView* heroScreen) {
   if (isOpen) return;

@@ -38,6 +38,9 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
 
   /// Matches the screen width when "isIphoneX" is 1 and the object has a canvas; registers itself.
   void Start() override;
+  /// Lifts the opening lock: its routine ends with the host's object, and a host switched off and on
+  /// again must not stay locked for good.
+  void OnDisable() override;
 
   /// The scene's item popup for `item`; `heroScreen` (may be null) is the hero screen it was picked
   /// on, whose slot of the item's kind is shown beside it.
@@ -52,10 +55,12 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
   /// Makes `popup` the current popup (screens that open their own).
   void SetCurPopup(engine::GameObject* popup);
 
-  void ShowPopupEvolutionHero(const std::shared_ptr<data::CharacterModel>& hero, engine::GameObject* heroScreen);
+  void ShowPopupEvolutionHero(const std::shared_ptr<data::CharacterModel>& hero,
+                              engine::GameObject* heroScreen);
   void ShowPopupStarBonus();
   void ShowPopupLootBoxInfo(const std::shared_ptr<shop::TreaSureModel>& box, int count, bool tutorial);
-  void ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::TreaSureModel>& box, engine::GameObject* freeBoxCell);
+  void ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::TreaSureModel>& box,
+                                engine::GameObject* freeBoxCell);
   void ShowPopupDailyGift();
   void ShowPopupSetting();
   /// Not locked, not current, no filter.

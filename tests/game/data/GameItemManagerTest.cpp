@@ -260,6 +260,26 @@ TEST(GameItemManagerTest, RewardsWithAnAmountAreGrantedByKind) {
   RunTable(cases, [](GrantBed& bed, BonusItems& reward) { bed.items->ClaimBonusItem(reward, 3); });
 }
 
+TEST(GameItemManagerTest, ANewAllyNeverTakesTheIndexOfAnOwnedRowWithoutContent) {
+  GrantBed bed;
+  bed.Settle();
+  // A row whose ally the content no longer has gets no copy in the ally list; its index stays taken.
+  auto orphan = std::make_shared<AllyHeroesDBModel>();
+  orphan->charID = kNoHero;
+  orphan->indexHero = 7;
+  orphan->level = 12;
+  bed.model->listAllyHeroesDB[orphan->indexHero] = orphan;
+
+  BonusItems monk = Reward(Kind::AllyHero, kMonk, 1);
+  bed.items->ClaimBonusItem(monk, false);
+
+  EXPECT_EQ(bed.model->listAllyHeroesDB.at(7), orphan);
+  EXPECT_EQ(bed.model->listAllyHeroesDB.at(7)->charID, kNoHero);
+  ASSERT_EQ(bed.hub->listNewAlliesID.size(), 1u);
+  EXPECT_EQ(bed.hub->listNewAlliesID.back(), 8);
+  EXPECT_EQ(bed.model->listAllyHeroesDB.at(8)->charID, kMonk);
+}
+
 TEST(GameItemManagerTest, LootBoxResultsAreGrantedByKind) {
   // Each result's entry names a count of 7 and a level bonus of 4, which the result ignores.
   const std::vector<Case> cases = {

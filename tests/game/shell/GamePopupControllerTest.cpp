@@ -142,6 +142,20 @@ TEST_F(GamePopupControllerTest, TwoTapsWithinOneSecondOpenOnlyTheFirstItem) {
   EXPECT_EQ(itemPopup_->calls, (std::vector<std::string>{"plain Bow", "plain Robe"}));
 }
 
+TEST_F(GamePopupControllerTest, AHostSwitchedOffDuringTheLockIsUnlockedWhenItComesBack) {
+  popupHost_->SelectItem(Item("Bow", ItemType::Weapon), nullptr);
+  host_.Advance(0.5);
+  // The lock's routine dies with the object; the lock must not outlive it.
+  canvas_->SetActive(false);
+  host_.Step();
+  canvas_->SetActive(true);
+  host_.Step();
+  EXPECT_FALSE(popupHost_->isOpen);
+  PassLock();
+  popupHost_->SelectItem(Item("Robe", ItemType::Armor), nullptr);
+  EXPECT_EQ(itemPopup_->calls, (std::vector<std::string>{"plain Bow", "plain Robe"}));
+}
+
 TEST_F(GamePopupControllerTest, BackWithinOneSecondIsConsumedButClosesNothing) {
   popupHost_->SelectItem(Item("Bow", ItemType::Weapon), nullptr);
   host_.Advance(0.5);
