@@ -12,9 +12,11 @@
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/GameUIManager.h"
 #include "game/shell/ScreenRefresh.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
+#include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/SpriteSheets.h"
@@ -50,6 +52,8 @@ void ResetGame() {
   engine::Clock::Reset();
   engine::audio::AudioManager::Reset();
   platform::Device::Set(nullptr);
+  game::shell::MainController::ResetInstance();
+  game::shell::GameUIManager::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }
