@@ -14,10 +14,12 @@
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/GameTouchScreen.h"
+#include "game/shell/GameUIManager.h"
 #include "game/shell/ScreenRefresh.h"
 #include "game/shell/DetailGameItemController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
+#include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/SpriteSheets.h"
@@ -58,6 +60,8 @@ void ResetGame() {
   game::data::GameItemManager::ResetInstance();
   game::shell::GameTouchScreen::Instance = nullptr;
   platform::Analytics::Set(nullptr);
+  game::shell::MainController::ResetInstance();
+  game::shell::GameUIManager::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }

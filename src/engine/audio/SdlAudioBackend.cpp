@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/io/AssetCaches.h"
+
 namespace engine::audio {
 namespace {
 
@@ -29,10 +31,14 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     return nullptr;
   }
   Mix_AllocateChannels(kVoices);
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+  SdlAudioBackend* self = backend.get();
+  backend->releaseToken_ = AssetCaches::Add([self] { return self->DropIdleChunks(); });
+  return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+  AssetCaches::Remove(releaseToken_);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   music_.reset();
@@ -52,6 +58,22 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& file) {
   }
   chunks_.emplace(file, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk));
   return chunk;
+}
+
+int SdlAudioBackend::DropIdleChunks() {
+  int dropped = 0;
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    bool playing = false;
+    for (int voice = 0; voice < kVoices && !playing; ++voice)
+      playing = Mix_Playing(voice) && Mix_GetChunk(voice) == it->second.get();
+    if (playing) {
+      ++it;
+    } else {
+      it = chunks_.erase(it);
+      ++dropped;
+    }
+  }
+  return dropped;
 }
 
 void SdlAudioBackend::PlaySound(const SoundPlay& play) {

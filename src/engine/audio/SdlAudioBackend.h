@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Event.h"
 
 namespace engine::audio {
 
@@ -35,6 +36,8 @@ class SdlAudioBackend : public AudioBackend {
  private:
   SdlAudioBackend() = default;
   Mix_Chunk* Chunk(const std::string& file);
+  /// Frees the clips no voice is playing (the asset caches' release call).
+  int DropIdleChunks();
 
   struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -47,6 +50,7 @@ class SdlAudioBackend : public AudioBackend {
   std::set<std::string> unreadable_;
   std::unique_ptr<Mix_Music, MusicFree> music_;
   bool musicStarted_ = false;
+  EventToken releaseToken_;
 };
 
 }  // namespace engine::audio

@@ -572,8 +572,12 @@ void App::State::AdvanceScenes(bool inFrame) {
       if (!inFrame) return;  // async work moves with frames only
       if (!op.unload && op.framesLoaded < asyncLoadFrames) {
         ++op.framesLoaded;
+        // The last loading frame reads exactly 0.9 (the product rounds below it), so the usual
+        // `progress >= 0.9f` check finds a held load ready.
         op.operation->progress_ =
-            0.9f * static_cast<float>(op.framesLoaded) / static_cast<float>(asyncLoadFrames);
+            op.framesLoaded == asyncLoadFrames
+                ? 0.9f
+                : 0.9f * static_cast<float>(op.framesLoaded) / static_cast<float>(asyncLoadFrames);
         return;
       }
       if (!op.unload && !op.operation->allowSceneActivation) return;  // held at 0.9

@@ -110,6 +110,9 @@ class App {
   std::exception_ptr TakeFirstError();
   /// Raised with a one-line description each time an exception is caught from game code.
   Event<const std::string&> onError;
+  /// Raised when the platform warns that memory is low (the window back end on SDL_APP_LOWMEMORY);
+  /// listeners drop what they can do without. Tests raise it themselves.
+  Event<> onLowMemory;
   /// Records an exception thrown by game code during `where` (logged to stderr, counted, kept).
   void ReportError(std::string_view where, std::exception_ptr error);
 

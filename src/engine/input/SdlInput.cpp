@@ -75,6 +75,9 @@ void SdlInput::Poll() {
       case SDL_APP_TERMINATING:
         SaveNow();
         break;
+      case SDL_APP_LOWMEMORY:
+        if (App* app = App::TryCurrent()) app->onLowMemory.Raise();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           SaveNow();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,7 @@ struct FontStore {
   bool ttfReady = false;
   bool warned = false;
   std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontDeleter>> fonts;
+  std::set<std::pair<int, bool>> usedSinceRelease;
 
   ~FontStore() {
     fonts.clear();
@@ -63,6 +65,7 @@ TTF_Font* GetLocked(int pixelSize, bool bold) {
   if (!s.Ready()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   auto key = std::make_pair(pixelSize, bold);
+  s.usedSinceRelease.insert(key);
   auto it = s.fonts.find(key);
   if (it != s.fonts.end()) return it->second.get();
   TTF_Font* f = TTF_OpenFont(STONEWATCH_FONT_PATH, pixelSize);
@@ -107,6 +110,22 @@ bool Fonts::Available() { return Get(12) != nullptr; }
 void Fonts::CloseAll() {
   std::lock_guard<std::mutex> g(Lock());
   Store().fonts.clear();
+}
+
+int Fonts::CloseUnused() {
+  std::lock_guard<std::mutex> g(Lock());
+  FontStore& s = Store();
+  int closed = 0;
+  for (auto it = s.fonts.begin(); it != s.fonts.end();) {
+    if (s.usedSinceRelease.count(it->first)) {
+      ++it;
+    } else {
+      it = s.fonts.erase(it);
+      ++closed;
+    }
+  }
+  s.usedSinceRelease.clear();
+  return closed;
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ class Fonts {
   static bool Available();
   /// Closes every open font (at exit, or before TTF shuts down).
   static void CloseAll();
+  /// Closes the fonts not asked for since the last call (a size no text uses any more) and returns
+  /// how many; the others stay open. A closed size opens again when it is next asked for.
+  static int CloseUnused();
 };
 
 }  // namespace engine

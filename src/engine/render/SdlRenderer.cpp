@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/io/AssetCaches.h"
 #include "engine/render/Fonts.h"
 
 namespace engine {
@@ -27,10 +28,14 @@ SdlRenderer::~SdlRenderer() { Detach(); }
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
   Detach();
   renderer_ = renderer;
-  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (!renderer_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  releaseToken_ = AssetCaches::Add([this] { return DropUndrawnTexts(); });
 }
 
 void SdlRenderer::Detach() {
+  AssetCaches::Remove(releaseToken_);
+  releaseToken_ = {};
   DropTextCache();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
@@ -39,6 +44,20 @@ void SdlRenderer::Detach() {
 void SdlRenderer::DropTextCache() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   texts_.clear();
+}
+
+int SdlRenderer::DropUndrawnTexts() {
+  int dropped = 0;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.lastUsed < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {

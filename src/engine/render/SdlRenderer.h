@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -44,10 +45,13 @@ class SdlRenderer : public Renderer {
     long lastUsed = 0;
   };
   void DropTextCache();
+  /// Drops the text textures the last frame did not draw (the asset caches' release call).
+  int DropUndrawnTexts();
 
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::tuple<std::string, int, bool>, CachedText> texts_;
   long frame_ = 0;
+  EventToken releaseToken_;
   std::vector<int> indices_;
 };
 

@@ -52,6 +52,8 @@ class MainController : public engine::ComponentOf<MainController> {
   static MainController* GetInstance();
   /// True while a controller is registered and alive (no bare one is made).
   static bool Exists();
+  /// Forgets the registered controller (tests: a new run).
+  static void ResetInstance();
 
   // ---- Lifecycle and scene switching ----
 

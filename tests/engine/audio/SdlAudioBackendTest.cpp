@@ -9,6 +9,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlaceholderTone.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/io/AssetCaches.h"
 #include "engine/io/Resources.h"
 #include "support/TempDir.h"
 
@@ -60,6 +61,22 @@ TEST_F(SdlAudioBackendTest, PlaysEffectsAndDrivesTheMusicStream) {
   EXPECT_EQ(0, Mix_PausedMusic());
   AudioManager::StopAllPlaylists();
   EXPECT_EQ(0, Mix_PlayingMusic());
+}
+
+TEST_F(SdlAudioBackendTest, ReleasingFreesTheClipsNoVoiceIsPlaying) {
+  ASSERT_TRUE(AudioManager::UseSdlBackend());
+  AssetCaches::UnloadUnusedAssets();
+  AssetCaches::UnloadUnusedAssets();  // whatever earlier code left in the other caches
+  ASSERT_TRUE(AudioManager::PlaySound("Open box"));
+  EXPECT_EQ(0, AssetCaches::UnloadUnusedAssets()) << "a clip that is playing stays";
+  EXPECT_EQ(1, Mix_Playing(-1));
+  AudioManager::StopAllSounds();
+  EXPECT_EQ(1, AssetCaches::UnloadUnusedAssets()) << "the clip no voice plays is freed";
+  EXPECT_EQ(0, AssetCaches::UnloadUnusedAssets());
+  EXPECT_TRUE(AudioManager::PlaySound("Open box")) << "a freed clip is read again";
+  EXPECT_EQ(1, Mix_Playing(-1));
+  AudioManager::Reset();  // the back end goes: releasing no longer reaches it
+  EXPECT_EQ(0, AssetCaches::UnloadUnusedAssets());
 }
 
 }  // namespace

@@ -110,6 +110,23 @@ TEST_F(SceneManagerTest, HeldAsyncLoadStaysAtNinetyPercentUntilAllowed) {
   EXPECT_EQ("TestBattle", SceneManager::GetActiveScene().name());
 }
 
+TEST_F(SceneManagerTest, AHeldLoadReadsAsReadyToTheUsualCheck) {
+  host.LoadScene("TestHome");
+  for (int frames : {1, 3, 7, 10}) {
+    SCOPED_TRACE(frames);
+    SceneManager::SetAsyncLoadFrames(frames);
+    std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync("TestBattle");
+    op->allowSceneActivation = false;
+    host.Step(frames - 1);
+    EXPECT_LT(op->progress(), 0.9f);
+    host.Step();
+    EXPECT_GE(op->progress(), 0.9f) << "a load held before activation is ready at 0.9";
+    op->allowSceneActivation = true;
+    host.Step();
+    EXPECT_TRUE(op->isDone());
+  }
+}
+
 TEST_F(SceneManagerTest, UnloadingTheActiveSceneDestroysItsObjectsButKeepsKeptOnes) {
   host.LoadScene("TestHome");
   GameObject* keeper = GameObject::Create("Keeper");

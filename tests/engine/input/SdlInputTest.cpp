@@ -58,6 +58,26 @@ TEST(SdlInputTest, LeavingTheGameSavesAtOnceAndOtherEventsDoNot) {
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+TEST(SdlInputTest, TheLowMemoryWarningReachesTheApp) {
+  ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_EVENTS)) << SDL_GetError();
+  TestHost host;
+  int warnings = 0;
+  host.app().onLowMemory += [&] { ++warnings; };
+  SdlInput input(nullptr);
+  for (Uint32 other : {Uint32{SDL_APP_WILLENTERBACKGROUND}, Uint32{SDL_APP_DIDENTERFOREGROUND}}) {
+    SDL_Event event = AppEvent(other);
+    ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
+  }
+  input.Poll();
+  EXPECT_EQ(0, warnings);
+  SDL_Event low = AppEvent(SDL_APP_LOWMEMORY);
+  ASSERT_EQ(1, SDL_PushEvent(&low)) << SDL_GetError();
+  input.Poll();
+  EXPECT_EQ(1, warnings);
+  Input::Reset();
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/io/AssetCaches.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -136,6 +139,60 @@ TEST(SoftwareRendererTest, NullRendererCountsButHasNoPixels) {
   EXPECT_GE(n.stats().triangles, 4);
   EXPECT_FALSE(n.ProducesPixels());
   EXPECT_FALSE(n.SavePng("x.png"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+PlacedRun Run(const std::string& text) {
+  PlacedRun run;
+  run.text = text;
+  run.x = 4;
+  run.y = 4;
+  run.pixelSize = 20;
+  run.color = Color::White();
+  return run;
+}
+
+// Draws `texts` as one frame and returns how many pixels it lit.
+long DrawFrame(SoftwareRenderer& r, const std::vector<std::string>& texts) {
+  r.BeginFrame(Color::Black());
+  for (const std::string& text : texts) r.DrawTextRun(Run(text), Color::White());
+  r.EndFrame();
+  return r.CountPixelsUnlike(0, 0);
+}
+
+// Releases with the texts' font size kept in use, so the count is of text textures alone.
+int ReleaseTexts() {
+  Fonts::LineHeight(20);
+  return AssetCaches::UnloadUnusedAssets();
+}
+
+TEST(SoftwareRendererTest, ReleasingDropsTheTextsTheLastFrameDidNotDraw) {
+  if (!Fonts::Available()) GTEST_SKIP() << "the font file is not installed";
+  {
+    SoftwareRenderer r(200, 40);
+    ReleaseTexts();
+    ReleaseTexts();  // closes the sizes earlier code opened
+    DrawFrame(r, {"Home", "Play"});
+    const long play = DrawFrame(r, {"Play"});
+    EXPECT_EQ(1, ReleaseTexts()) << "\"Home\" goes, \"Play\" is on screen";
+    EXPECT_EQ(0, ReleaseTexts());
+    EXPECT_EQ(play, DrawFrame(r, {"Play"})) << "a kept text draws as before";
+    const long home = DrawFrame(r, {"Home"});
+    EXPECT_GT(home, 0) << "a dropped text is drawn again";
+    EXPECT_EQ(1, ReleaseTexts()) << "now \"Play\" goes";
+
+    r.Resize(220, 40);  // a new surface starts with an empty cache
+    DrawFrame(r, {"Home"});
+    DrawFrame(r, {});
+    EXPECT_EQ(1, ReleaseTexts());
+  }
+  // The renderer is gone: releasing must not reach into it.
+  ReleaseTexts();
 }
 
 }  // namespace
