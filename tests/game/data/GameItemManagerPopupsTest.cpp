@@ -1,6 +1,5 @@
 // Rewards that open app-wide popups (the reward counter, the item detail, the loot-box opening) or
-// the scene's reward popups. These need the real controllers; where the build has only their
-// stand-ins (no controller at all), the tests say so and skip.
+// the scene's reward popups, with the app-wide controller made from its template.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,11 +8,18 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/GameItemManagerTestSupport.h"
 #include "game/data/records/QuestModel.h"
+#include "game/management/PopupCraftReward.h"
+#include "game/shell/DetailGameItemController.h"
 #include "game/shell/GamePopupController.h"
+#include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
+#include "game/shell/PopupAddMoneyUI.h"
+#include "game/shell/ScenePopupTemplates.h"
+#include "game/shell/ShellTemplates.h"
 
 namespace game::data {
 namespace {
@@ -31,22 +37,23 @@ constexpr int kNoRecipe = 999;
 constexpr int kFirstLootBox = 1;
 constexpr int kNoLootBox = 99;
 
-// The app-wide controller made bare (no popups built under it), so each popup asked for writes its
-// one "not available yet" line: the lines count the popups opened.
-int PopupsAsked(const std::string& log) {
-  int lines = 0;
-  for (size_t at = log.find("not available yet"); at != std::string::npos;
-       at = log.find("not available yet", at + 1))
-    ++lines;
-  return lines;
+/// The app-wide controller made from its template, as the start-up makes it, on the grant bed's host.
+shell::MainController* MakeAppController(GrantBed& bed) {
+  shell::ShellTemplates::Register();
+  auto* controller =
+      engine::Instantiate(shell::MainController::kTemplateName)->GetComponent<shell::MainController>();
+  bed.Step();
+  return controller;
 }
 
-#define REQUIRE_APP_CONTROLLER() \
-  if (!shell::MainController::GetInstance()) GTEST_SKIP() << "the app-wide controller is not in this build"
+/// The text the reward counter ends at for `amount`.
+std::string Counted(int64_t amount) {
+  return "+" + shell::MPHelper::FormatGameMoney(static_cast<double>(amount));
+}
 
-TEST(GameItemManagerPopupsTest, AQuestOfCoinsAndGemsOpensTwoCountersRecordsTheClaimOnceThenCallsBack) {
+TEST(GameItemManagerPopupsTest, AQuestOfCoinsAndGemsOpensTheCounterForEachRecordsTheClaimOnceThenCallsBack) {
   GrantBed bed;
-  REQUIRE_APP_CONTROLLER();
+  shell::MainController* controller = MakeAppController(bed);
   bed.Settle();
   Inventory expected = bed.Take();
 
@@ -54,12 +61,14 @@ TEST(GameItemManagerPopupsTest, AQuestOfCoinsAndGemsOpensTwoCountersRecordsTheCl
   quest.Id = 3;
   quest.RewardItems = {{100, Reward(Kind::Coins, 0, 1)}, {10, Reward(Kind::Gem, 0, 1)}};
   std::vector<std::string> soundsAtCallback{"not called"};
-  ::testing::internal::CaptureStderr();
   bed.items->ClaimQuestReward(false, quest, 5,
                               [&] { soundsAtCallback = engine::audio::AudioManager::Null()->PlayedClips(); });
-  const std::string log = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(PopupsAsked(log), 2) << log;
+  // The counter was opened for the coins, then again for the gems: the second one is what it shows.
+  auto* counter = controller->popupAddMoney->GetComponent<shell::PopupAddMoneyUI>();
+  EXPECT_TRUE(controller->popupAddMoney->activeSelf());
+  EXPECT_FALSE(counter->coins->activeSelf());
+  EXPECT_TRUE(counter->gems->activeSelf());
   expected.money += 100;
   expected.diamond += 10;
   expected.currencyBarRefreshes = 2;
@@ -69,22 +78,26 @@ TEST(GameItemManagerPopupsTest, AQuestOfCoinsAndGemsOpensTwoCountersRecordsTheCl
   EXPECT_EQ(engine::audio::AudioManager::Null()->PlayedClips(), std::vector<std::string>{"Collect reward"});
   bed.Step();
   EXPECT_EQ(bed.FromFile(), Stored::Of(expected));
+  bed.bed.host().Advance(1.0);
+  EXPECT_EQ(counter->lblGems->text, Counted(10));
 }
 
-TEST(GameItemManagerPopupsTest, CoinsAndGemsByAmountOpenOneCounterEach) {
+TEST(GameItemManagerPopupsTest, CoinsAndGemsByAmountCountTheAmountUp) {
   for (const Kind kind : {Kind::Coins, Kind::Gem}) {
     SCOPED_TRACE(static_cast<int>(kind));
     GrantBed bed;
-    REQUIRE_APP_CONTROLLER();
+    shell::MainController* controller = MakeAppController(bed);
     bed.Settle();
     Inventory expected = bed.Take();
-    ::testing::internal::CaptureStderr();
     bed.items->ClaimBonusItem(Reward(kind, 0, 9), 40);
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(PopupsAsked(log), 1) << log;
+    auto* counter = controller->popupAddMoney->GetComponent<shell::PopupAddMoneyUI>();
+    EXPECT_EQ(counter->coins->activeSelf(), kind == Kind::Coins);
+    EXPECT_EQ(counter->gems->activeSelf(), kind == Kind::Gem);
     (kind == Kind::Coins ? expected.money : expected.diamond) += 40;
     expected.currencyBarRefreshes = 1;
     EXPECT_EQ(bed.Take(), expected);
+    bed.bed.host().Advance(1.0);
+    EXPECT_EQ((kind == Kind::Coins ? counter->lblCoins : counter->lblGems)->text, Counted(40));
   }
 }
 
@@ -93,41 +106,46 @@ TEST(GameItemManagerPopupsTest, ALootBoxRewardGoesToTheLootBoxPopupAndGrantsNoth
     const char* name;
     int boxID;
     bool show;  // the show form with `numbItems`, else the amount form
-    int popups;
+    bool opened;
   };
-  for (const BoxCase& c : {BoxCase{"a box, show form", kFirstLootBox, true, 1},
-                           BoxCase{"a box, amount form", kFirstLootBox, false, 1},
-                           BoxCase{"a box no content has", kNoLootBox, true, 0}}) {
+  for (const BoxCase& c : {BoxCase{"a box, show form", kFirstLootBox, true, true},
+                           BoxCase{"a box, amount form", kFirstLootBox, false, true},
+                           BoxCase{"a box no content has", kNoLootBox, true, false}}) {
     SCOPED_TRACE(c.name);
     GrantBed bed;
-    REQUIRE_APP_CONTROLLER();
+    shell::MainController* controller = MakeAppController(bed);
     bed.Settle();
     const Inventory before = bed.Take();
     BonusItems reward = Reward(Kind::LootBox, c.boxID, 2);
-    ::testing::internal::CaptureStderr();
     if (c.show) {
       bed.items->ClaimBonusItem(reward, true);
     } else {
       bed.items->ClaimBonusItem(reward, 3);
     }
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(PopupsAsked(log), c.popups) << log;
+    ASSERT_TRUE(controller->popupItemDetail);
+    EXPECT_EQ(controller->popupItemDetail->activeSelf(), c.opened);
+    if (c.opened) {
+      auto* detail = controller->popupItemDetail->GetComponent<shell::DetailGameItemController>();
+      EXPECT_TRUE(detail->lootBoxDetail->activeSelf());
+      EXPECT_FALSE(detail->itemDetailObj->activeSelf());
+    }
     EXPECT_EQ(bed.Take(), before);
   }
 }
 
 TEST(GameItemManagerPopupsTest, ARecipeWithTheShowFlagIsGrantedThenShownInTheItemDetail) {
   GrantBed bed;
-  REQUIRE_APP_CONTROLLER();
+  shell::MainController* controller = MakeAppController(bed);
   bed.Settle();
   Inventory expected = bed.Take();
-  BonusItems reward = Reward(Kind::Recipe, kSwordRecipe, 2);
   BonusItems missing = Reward(Kind::Recipe, kNoRecipe, 2);
-  ::testing::internal::CaptureStderr();
+  bed.items->ClaimBonusItem(missing, true);  // nothing granted, nothing to show
+  EXPECT_FALSE(controller->popupItemDetail->activeSelf());
+  BonusItems reward = Reward(Kind::Recipe, kSwordRecipe, 2);
   bed.items->ClaimBonusItem(reward, true);
-  bed.items->ClaimBonusItem(missing, true);  // nothing to show
-  const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(PopupsAsked(log), 1) << log;
+  auto* detail = controller->popupItemDetail->GetComponent<shell::DetailGameItemController>();
+  EXPECT_TRUE(controller->popupItemDetail->activeSelf());
+  EXPECT_TRUE(detail->recipeDetail->activeSelf());
   expected.recipes[kSwordRecipe] = 2;
   expected.newRecipes = {kSwordRecipe};
   expected.changeItemRecipe = true;
@@ -136,9 +154,11 @@ TEST(GameItemManagerPopupsTest, ARecipeWithTheShowFlagIsGrantedThenShownInTheIte
 
 TEST(GameItemManagerPopupsTest, WithASceneHostNewItemsAndAlliesAreShownAfterTheyAreGranted) {
   GrantBed bed;
-  engine::GameObject::Create("PopupCanvas")->AddComponent<shell::GamePopupController>();
+  shell::ShellTemplates::Register();
+  engine::Instantiate(shell::ScenePopupTemplates::kPopupCanvasTemplate);
   bed.Step();
-  if (!shell::GamePopupController::GetInstance()) GTEST_SKIP() << "the scene popup host is not in this build";
+  shell::GamePopupController* popups = shell::GamePopupController::GetInstance();
+  ASSERT_NE(popups, nullptr);
   bed.Settle();
   Inventory expected = bed.Take();
 
@@ -153,6 +173,12 @@ TEST(GameItemManagerPopupsTest, WithASceneHostNewItemsAndAlliesAreShownAfterThey
   expected.changeAllies = true;
   expected.allyListReloads = 1;
   EXPECT_EQ(bed.Take(), expected);
+  ASSERT_TRUE(popups->_craftRewardPopup);
+  ASSERT_TRUE(popups->_alliesReward);
+  EXPECT_TRUE(popups->_craftRewardPopup->gameObject()->activeSelf());
+  EXPECT_EQ(popups->_craftRewardPopup->_txtItemName->text, "Bow");
+  EXPECT_TRUE(popups->_alliesReward->gameObject()->activeSelf());
+  EXPECT_EQ(popups->_alliesReward->_txtItemName->text, "Monk");
   bed.Step();
   EXPECT_EQ(bed.FromFile(), Stored::Of(expected));
 }

@@ -44,7 +44,7 @@ TEST_F(GameUIManagerRoutingTest, BackClosesTheAppWidePopupThenTheScenePopupThenA
   quit->SetActive(false);
   controller->popupQuitGame = quit;
   host.Step();
-  if (!GamePopupController::GetInstance()) GTEST_SKIP() << "the scene popup host is not built in this tree";
+  ASSERT_NE(GamePopupController::GetInstance(), nullptr);
   engine::GameObject* setting = host.Get("PopupCanvas/PopupSetting");
   PopupOf(controller, 0)->SetActive(true);
   host.Advance(1.5);
@@ -72,7 +72,7 @@ TEST_F(GameUIManagerRoutingTest, ABattleKeepsTheBackKeyFromTheScenePopupAndTheQu
   quit->SetActive(false);
   controller->popupQuitGame = quit;
   host.Step();
-  if (!GamePopupController::GetInstance()) GTEST_SKIP() << "the scene popup host is not built in this tree";
+  ASSERT_NE(GamePopupController::GetInstance(), nullptr);
   host.Advance(1.5);
   host.PressBack();
   host.Advance(0.6);

@@ -88,19 +88,6 @@ class MainControllerItemDetailTest : public stonewatch::test::GameTest {
     engine::ui::PopupRegistry::Unregister(MainControllerTemplate::kPopupItemDetail);
   }
 
-  // Runs `show`; false, with the test marked skipped, while the popup's component is a placeholder.
-  template <class F>
-  bool ShowOrSkip(F show) {
-    try {
-      show();
-    } catch (const std::logic_error& error) {
-      if (std::string(error.what()).find("not written yet") == std::string::npos) throw;
-      [&] { GTEST_SKIP() << "the item-detail popup's component is not in this build: " << error.what(); }();
-      return false;
-    }
-    return true;
-  }
-
   GameObject* Panel(const char* name) const {
     return controller_->popupItemDetail->transform()->Find(name)->gameObject();
   }
@@ -111,7 +98,7 @@ class MainControllerItemDetailTest : public stonewatch::test::GameTest {
 
 TEST_F(MainControllerItemDetailTest, ItemShowsInTheItemPanelAtTheThirdDrawingPosition) {
   auto item = std::make_shared<data::ItemModel>();
-  if (!ShowOrSkip([&] { controller_->ShowItemDetail(item); })) return;
+  controller_->ShowItemDetail(item);
   EXPECT_TRUE(controller_->popupItemDetail->activeSelf());
   EXPECT_EQ(2, controller_->popupItemDetail->transform()->GetSiblingIndex());
   EXPECT_EQ(item, gShown.item);
@@ -121,7 +108,7 @@ TEST_F(MainControllerItemDetailTest, ItemShowsInTheItemPanelAtTheThirdDrawingPos
 
 TEST_F(MainControllerItemDetailTest, RecipeShowsInTheRecipePanel) {
   auto recipe = std::make_shared<data::CraftModel>();
-  if (!ShowOrSkip([&] { controller_->ShowPopupRecipe(recipe); })) return;
+  controller_->ShowPopupRecipe(recipe);
   EXPECT_EQ(2, controller_->popupItemDetail->transform()->GetSiblingIndex());
   EXPECT_EQ(recipe, gShown.recipe);
   EXPECT_TRUE(Panel("Recipe")->activeSelf());
@@ -130,7 +117,7 @@ TEST_F(MainControllerItemDetailTest, RecipeShowsInTheRecipePanel) {
 
 TEST_F(MainControllerItemDetailTest, LootBoxOpensInTheLootBoxPanel) {
   auto box = std::make_shared<shop::TreaSureModel>();
-  if (!ShowOrSkip([&] { controller_->OpenLootBox(box, 10); })) return;
+  controller_->OpenLootBox(box, 10);
   EXPECT_EQ(2, controller_->popupItemDetail->transform()->GetSiblingIndex());
   EXPECT_EQ(box, gShown.box);
   EXPECT_EQ(10, gShown.boxCount);

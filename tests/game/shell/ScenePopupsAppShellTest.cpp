@@ -1,6 +1,5 @@
 // The scene popups together with the popup component and the app-wide controller: closing through
 // `PopupController`, the rate popup's thank-you alert and the template buttons that close their popup.
-// While either of those two is still a placeholder in this tree the tests here are skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,22 +21,12 @@
 #include "game/shell/PopupController.h"
 #include "game/shell/PopupRateGame.h"
 #include "game/shell/ScenePopupTemplates.h"
+#include "game/shell/ShellTemplates.h"
 #include "platform/DeviceDouble.h"
 #include "support/GameTest.h"
 
 namespace game::shell {
 namespace {
-
-/// True once the popup component is written (its placeholder throws "not written yet").
-bool PopupComponentWritten() {
-  try {
-    PopupController::RegisterAnimations();
-    return true;
-  } catch (const std::logic_error& error) {
-    if (std::string(error.what()).find("not written yet") == std::string::npos) throw;
-    return false;
-  }
-}
 
 /// Every text under `object`, inactive ones included.
 std::vector<std::string> TextsUnder(const engine::GameObject& object) {
@@ -51,8 +40,7 @@ std::vector<std::string> TextsUnder(const engine::GameObject& object) {
 class ScenePopupsAppShellTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
-    if (!PopupComponentWritten()) GTEST_SKIP() << "the popup component is not written in this tree";
-    ScenePopupTemplates::Register();
+    ShellTemplates::Register();
     canvas_ = engine::Instantiate(ScenePopupTemplates::kPopupCanvasTemplate);
     popupHost_ = canvas_->GetComponent<GamePopupController>();
     host_.Step();
@@ -93,14 +81,9 @@ TEST_F(ScenePopupsAppShellTest, TemplateCloseAndLaterButtonsCloseTheirPopup) {
 TEST_F(ScenePopupsAppShellTest, RatingThanksThePlayerWithTheAppWideAlert) {
   // The app-wide controller with its alert, made from its template before anything asks for it (a
   // controller asked for first would be a bare one, and the template's copy would then remove itself).
-  if (engine::Templates::Has(MainController::kTemplateName)) {
-    engine::Instantiate(MainController::kTemplateName);
-    host_.Step();
-  }
-  if (MainController::GetInstance() == nullptr)
-    GTEST_SKIP() << "the app-wide controller is not written in this tree";
-  ASSERT_TRUE(MainController::GetInstance()->popupAlert)
-      << "register the app-wide controller's template \"" << MainController::kTemplateName << "\" first";
+  engine::Instantiate(MainController::kTemplateName);
+  host_.Step();
+  ASSERT_TRUE(MainController::GetInstance()->popupAlert);
   platform::Device::Set(std::make_unique<platform::DeviceDouble>());
   engine::GameObject* popup =
       engine::ui::PopupRegistry::Open(PopupRateGame::kTemplateName, canvas_->transform());

@@ -1,0 +1,17 @@
+#include "game/shell/ShellTemplates.h"
+
+#include "game/shell/CoverSceneController.h"
+#include "game/shell/MainControllerTemplate.h"
+#include "game/shell/ScenePopupTemplates.h"
+
+namespace game::shell {
+
+void ShellTemplates::Register() {
+  // The scene popups first: the app-wide controller's template puts the item-detail popup under its
+  // canvas only when that popup is registered.
+  ScenePopupTemplates::Register();
+  CoverSceneController::RegisterTemplate();
+  MainControllerTemplate::Register();
+}
+
+}  // namespace game::shell
