@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,10 @@ struct ConfirmLabelCase {
   std::string shownNo;
 };
 
+void PrintTo(const ConfirmLabelCase& c, std::ostream* out) {
+  *out << "\"" << c.yes << "\"/\"" << c.no << "\"";
+}
+
 class ConfirmLabelTest : public PopupComponentsTest, public testing::WithParamInterface<ConfirmLabelCase> {};
 
 TEST_P(ConfirmLabelTest, AnEmptyButtonTextKeepsTheDialogsOwnWord) {
@@ -212,6 +217,8 @@ struct CountCase {
   // What each shown label reads, step by step, in the order the rows count.
   std::vector<std::pair<std::string, std::vector<std::string>>> counts;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<std::string> Texts(std::vector<double> values) {
   std::vector<std::string> out;

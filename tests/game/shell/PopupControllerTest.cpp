@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct KindCase {
   std::string hide;
   std::string hideFromButton;  // ClosePopup(int)
 };
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.show << "/" << c.hide; }
 
 class PopupKindTest : public PopupControllerTest, public testing::WithParamInterface<KindCase> {};
 
