@@ -95,6 +95,12 @@ void GamePopupController::Start() {
 
 void GamePopupController::OnDisable() { isOpen = false; }
 
+void GamePopupController::LockedOpen(engine::GameObject* popup) {
+  curPopup = popup;
+  StartRoutine(ShowBlackFilter());
+  ShowOn(popup);
+}
+
 void GamePopupController::SelectItem(const std::shared_ptr<data::ItemModel>& item,
                                      HeroSlotsView* heroScreen) {
   if (isOpen) return;
@@ -105,9 +111,7 @@ void GamePopupController::SelectItem(const std::shared_ptr<data::ItemModel>& ite
     std::cerr << "GamePopupController: no item given to the item popup; nothing shown\n";
     return;
   }
-  curPopup = popup;
-  StartRoutine(ShowBlackFilter());
-  ShowOn(popup);
+  LockedOpen(popup);
   if (item->equip == 1) return view->showItemEquipDetail(item);
   if (heroScreen) {
     if (std::shared_ptr<data::ItemModel> worn = WornInSlot(*heroScreen, item->itemType)) {
@@ -147,9 +151,7 @@ void GamePopupController::ShowPopupEvolutionHero(const std::shared_ptr<data::Cha
   engine::GameObject* popup = MadeOnFirstUse(*this, popupEvolutionHero, popupEvolutionHeroTemplate);
   if (!popup) return;
   popup->transform()->SetLocalPosition({0, 0});
-  curPopup = popup;
-  StartRoutine(ShowBlackFilter());
-  ShowOn(popup);
+  LockedOpen(popup);
   // The evolution screen takes the hero and the hero screen here once it exists.
 }
 
@@ -157,20 +159,16 @@ void GamePopupController::ShowPopupStarBonus() {
   if (isOpen) return;
   engine::GameObject* popup = MadeOnFirstUse(*this, popupStarBonus, popupStarBonusTemplate);
   if (!popup) return;
-  curPopup = popup;
-  StartRoutine(ShowBlackFilter());
   // Just above the filter, beneath the other popups of the scene.
   popup->transform()->SetSiblingIndex(1);
-  ShowOn(popup);
+  LockedOpen(popup);
 }
 
 void GamePopupController::ShowPopupLootBoxInfo(const std::shared_ptr<shop::TreaSureModel>&, int, bool) {
   if (isOpen) return;
   engine::GameObject* popup = popupLootBoxInfo.Get();
   if (!popup) return NotAvailable("popupLootBoxInfo");
-  curPopup = popup;
-  StartRoutine(ShowBlackFilter());
-  ShowOn(popup);
+  LockedOpen(popup);
   // The loot-box screen takes the box, the count and the tutorial flag here once it exists.
 }
 
@@ -179,9 +177,7 @@ void GamePopupController::ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::T
   if (isOpen) return;
   engine::GameObject* popup = popupLootBoxInfo.Get();
   if (!popup) return NotAvailable("popupLootBoxInfo");
-  curPopup = popup;
-  StartRoutine(ShowBlackFilter());
-  ShowOn(popup);
+  LockedOpen(popup);
   // The loot-box screen takes the box and the free-box shop cell here once it exists.
 }
 
@@ -189,18 +185,14 @@ void GamePopupController::ShowPopupDailyGift() {
   if (isOpen) return;
   engine::GameObject* popup = MadeOnFirstUse(*this, popupDailyGift, popupDailyGiftTemplate);
   if (!popup) return;
-  curPopup = popup;
-  StartRoutine(ShowBlackFilter());
-  ShowOn(popup);
+  LockedOpen(popup);
 }
 
 void GamePopupController::ShowPopupSetting() {
   if (isOpen) return;
   engine::GameObject* popup = MadeOnFirstUse(*this, popupSetting, popupSettingTemplate);
   if (!popup) return;
-  curPopup = popup;
-  StartRoutine(ShowBlackFilter());
-  ShowOn(popup);
+  LockedOpen(popup);
 }
 
 void GamePopupController::ShowPoppupOfflieConInfo(int, int) {

@@ -105,6 +105,8 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
   bool isOpen = false;
 
  private:
+  /// Makes `popup` the current one, shows the filter, takes the lock and shows the popup.
+  void LockedOpen(engine::GameObject* popup);
   /// Shows the filter and holds the lock for 1 s.
   engine::Routine ShowBlackFilter();
   /// Hides the filter at the end of the frame and lets its image catch touches again.
