@@ -31,8 +31,10 @@
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainThreadDispatcher.h"
+#include "game/shell/ScreenRefresh.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/SpriteSheets.h"
+#include "platform/AnalyticsDouble.h"
 #include "platform/Device.h"
 #include "platform/DeviceDouble.h"
 #include "support/GameReset.h"
@@ -137,12 +139,11 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
          calls.ShowPopupMoney = [] {};
          calls.ShowPopupTopUser = [] {};
          calls.showPopupAlliesPack = [] {};
-         calls.logEvent = [](const std::string&) {};
        },
        [] {
          const auto& calls = shell::BaseGameController::appCalls;
          return !calls.goToScecen && !calls.ShowPopupMoney && !calls.ShowPopupTopUser &&
-                !calls.showPopupAlliesPack && !calls.logEvent;
+                !calls.showPopupAlliesPack;
        }},
       {"database log",
        [&] {
@@ -167,6 +168,10 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
       {"black-market lookup",
        [] { shell::DetailGameItemController::findBlackMarketItem = [](int) { return std::nullopt; }; },
        [] { return !shell::DetailGameItemController::findBlackMarketItem; }},
+      {"screen refreshes", [] { shell::ScreenRefresh::updatePlayerData = [] {}; },
+       [] { return !shell::ScreenRefresh::updatePlayerData; }},
+      {"analytics", [] { platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>()); },
+       [] { return dynamic_cast<platform::AnalyticsDouble*>(&platform::Analytics::Get()) == nullptr; }},
   };
 
   for (const Piece& piece : pieces) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "platform/Analytics.h"
 
 namespace game::shell {
 namespace {
@@ -32,7 +33,7 @@ void BaseGameController::ShowLeaderBoard() { Require(appCalls.ShowPopupTopUser, 
 
 void BaseGameController::ShowPackAllies() {
   Require(appCalls.showPopupAlliesPack, "the ally pack offer");
-  if (appCalls.logEvent) appCalls.logEvent("hero_pack_acvite");
+  platform::Analytics::Get().LogEvent("hero_pack_acvite", {});
 }
 
 }  // namespace game::shell

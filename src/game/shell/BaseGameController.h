@@ -13,8 +13,7 @@ namespace game::shell {
 class BaseGameController : public engine::Component {
  public:
   /// The app-wide controller's operations that the shared buttons lead to. The app-wide controller
-  /// sets them when it comes into being and clears them when it goes; the analytics hook is set by
-  /// whoever starts the analytics service.
+  /// sets them when it comes into being and clears them when it goes.
   struct AppCalls {
     /// The covered scene switch (`MainController::goToScecen`).
     std::function<void(const std::string&)> goToScecen;
@@ -24,8 +23,6 @@ class BaseGameController : public engine::Component {
     std::function<void()> ShowPopupTopUser;
     /// The ally pack offer (`MainController::showPopupAlliesPack`).
     std::function<void()> showPopupAlliesPack;
-    /// Sends an analytics event without parameters.
-    std::function<void(const std::string&)> logEvent;
   };
   /// The calls of the running app; empty until the app-wide controller exists.
   static inline AppCalls appCalls;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/test/TestHost.h"
 #include "game/shell/BaseGameController.h"
+#include "platform/AnalyticsDouble.h"
 
 namespace game::shell {
 namespace {
@@ -51,7 +54,9 @@ TEST(BaseGameControllerTest, SharedButtonsGoThroughTheAppWideController) {
   BaseGameController::appCalls.ShowPopupMoney = [&] { calls.push_back("money"); };
   BaseGameController::appCalls.ShowPopupTopUser = [&] { calls.push_back("top"); };
   BaseGameController::appCalls.showPopupAlliesPack = [&] { calls.push_back("pack"); };
-  BaseGameController::appCalls.logEvent = [&](const std::string& event) { calls.push_back(event); };
+  auto analytics = std::make_unique<platform::AnalyticsDouble>();
+  const auto& events = analytics->events;
+  platform::Analytics::Set(std::move(analytics));
   engine::Time::SetTimeScale(0.3f);
   controller->GotoScene("Home_scene_2");
   EXPECT_EQ(1.0f, engine::Time::timeScale());
@@ -59,7 +64,8 @@ TEST(BaseGameControllerTest, SharedButtonsGoThroughTheAppWideController) {
   controller->ShowLeaderBoard();
   controller->ShowPackAllies();
   BaseGameController::appCalls = {};
-  EXPECT_EQ((std::vector<std::string>{"go Home_scene_2", "money", "top", "pack", "hero_pack_acvite"}), calls);
+  EXPECT_EQ((std::vector<std::string>{"go Home_scene_2", "money", "top", "pack"}), calls);
+  EXPECT_EQ(events, (std::vector<platform::AnalyticsDouble::Event>{{"hero_pack_acvite", {}}}));
 }
 
 }  // namespace
