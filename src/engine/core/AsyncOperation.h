@@ -17,9 +17,6 @@ class AsyncOperation {
   bool isDone() const { return done_; }
   /// When false, a load holds at 0.9 and does not replace the current scene.
   bool allowSceneActivation = true;
-  /// How much of the device a background load may take (higher first). Loads here are spread over
-  /// frames on the main thread, so it changes nothing; it is kept for the code that sets it.
-  int priority = 0;
   /// Raised once when the operation completes.
   Event<AsyncOperation&> completed;
 

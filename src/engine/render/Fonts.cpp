@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -23,8 +22,12 @@ struct FontStore {
   bool triedInit = false;
   bool ttfReady = false;
   bool warned = false;
-  std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontDeleter>> fonts;
-  std::set<std::pair<int, bool>> usedSinceRelease;
+  struct OpenFont {
+    std::unique_ptr<TTF_Font, FontDeleter> font;
+    // Asked for since the last release of unused fonts.
+    bool used = true;
+  };
+  std::map<std::pair<int, bool>, OpenFont> fonts;
 
   ~FontStore() {
     fonts.clear();
@@ -65,16 +68,18 @@ TTF_Font* GetLocked(int pixelSize, bool bold) {
   if (!s.Ready()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   auto key = std::make_pair(pixelSize, bold);
-  s.usedSinceRelease.insert(key);
   auto it = s.fonts.find(key);
-  if (it != s.fonts.end()) return it->second.get();
+  if (it != s.fonts.end()) {
+    it->second.used = true;
+    return it->second.font.get();
+  }
   TTF_Font* f = TTF_OpenFont(STONEWATCH_FONT_PATH, pixelSize);
   if (!f) {
     s.Warn(std::string("cannot open the font ") + STONEWATCH_FONT_PATH + ": " + TTF_GetError());
     return nullptr;
   }
   if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  s.fonts.emplace(key, std::unique_ptr<TTF_Font, FontDeleter>(f));
+  s.fonts.emplace(key, FontStore::OpenFont{std::unique_ptr<TTF_Font, FontDeleter>(f)});
   return f;
 }
 
@@ -117,14 +122,14 @@ int Fonts::CloseUnused() {
   FontStore& s = Store();
   int closed = 0;
   for (auto it = s.fonts.begin(); it != s.fonts.end();) {
-    if (s.usedSinceRelease.count(it->first)) {
+    if (it->second.used) {
+      it->second.used = false;
       ++it;
     } else {
       it = s.fonts.erase(it);
       ++closed;
     }
   }
-  s.usedSinceRelease.clear();
   return closed;
 }
 

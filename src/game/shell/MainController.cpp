@@ -35,8 +35,6 @@ constexpr float kBeforeActivationWait = 0.1f;
 constexpr float kNewSceneSettleWait = 1.5f;
 // A load held before activation stops at this progress.
 constexpr float kHeldLoadProgress = 0.9f;
-// The switch's load yields to what the frame needs.
-constexpr int kLowLoadingPriority = -1;
 
 // Stamina refills up to 20 points per zone reached plus 80.
 constexpr int32_t kStaminaCapPerZone = 20;
@@ -193,7 +191,6 @@ engine::Routine MainController::LoadSceneCover(std::string sceneName, bool addit
 
   const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
   load->allowSceneActivation = false;
-  load->priority = kLowLoadingPriority;
   for (;;) {
     if (load->isDone()) {
       co_await engine::Wait(kNewSceneSettleWait);

@@ -100,6 +100,16 @@ void First(engine::GameObject& popup) { popup.transform()->SetAsFirstSibling(); 
 void Last(engine::GameObject& popup) { popup.transform()->SetAsLastSibling(); }
 void At(engine::GameObject& popup, int position) { popup.transform()->SetSiblingIndex(position); }
 
+// Most table entries open beneath the other app-wide popups: made on first use, moved first, shown.
+// Null when the entry is not available.
+engine::GameObject* ShowFirst(MainController& controller, int id) {
+  engine::GameObject* popup = controller.PopupEntry(id);
+  if (!popup) return nullptr;
+  First(*popup);
+  Show(*popup);
+  return popup;
+}
+
 }  // namespace
 
 engine::GameObject* MainController::PopupEntry(int id) {
@@ -284,10 +294,7 @@ void MainController::ClosePopupAlertAds() {
 
 void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>& /*item*/, int /*gems*/,
                                         int /*coins*/) {
-  engine::GameObject* popup = PopupEntry(1);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
+  ShowFirst(*this, 1);
 }
 
 void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>& /*pack*/) {
@@ -297,35 +304,21 @@ void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>&
   Show(*popup);
 }
 
-void MainController::ShowPopupBonusStartPack() {
-  engine::GameObject* popup = PopupEntry(3);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopupBonusStartPack() { ShowFirst(*this, 3); }
 
-void MainController::ShowPopupBonusSpecialPack() {
-  engine::GameObject* popup = PopupEntry(4);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopupBonusSpecialPack() { ShowFirst(*this, 4); }
 
 void MainController::ShowPopupLuckySpin() {
-  engine::GameObject* popup = PopupEntry(kLuckySpinId);
-  if (!popup) return;
+  if (!PopupEntry(kLuckySpinId)) return;
   // One wheel at a time: the other one goes at once, without its closing animation.
   if (engine::GameObject* gold = popupByIDs[kLuckySpinGoldId - 1].Get()) gold->SetActive(false);
-  First(*popup);
-  Show(*popup);
+  ShowFirst(*this, kLuckySpinId);
 }
 
 void MainController::ShowPopupLuckySpinGold() {
-  engine::GameObject* popup = PopupEntry(kLuckySpinGoldId);
-  if (!popup) return;
+  if (!PopupEntry(kLuckySpinGoldId)) return;
   if (engine::GameObject* normal = popupByIDs[kLuckySpinId - 1].Get()) normal->SetActive(false);
-  First(*popup);
-  Show(*popup);
+  ShowFirst(*this, kLuckySpinGoldId);
 }
 
 void MainController::ShowPopupRate() {
@@ -335,19 +328,9 @@ void MainController::ShowPopupRate() {
   Show(*popup);
 }
 
-void MainController::ShowPopup7DayGift() {
-  engine::GameObject* popup = PopupEntry(8);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopup7DayGift() { ShowFirst(*this, 8); }
 
-void MainController::ShowPopupBonusIAPPack(int /*packId*/) {
-  engine::GameObject* popup = PopupEntry(9);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopupBonusIAPPack(int /*packId*/) { ShowFirst(*this, 9); }
 
 void MainController::ShowPopupNotificationMoneyPush() {
   engine::GameObject* popup = PopupEntry(10);
@@ -364,26 +347,15 @@ void MainController::ShowPopupSubscribe() {
   Show(*popup);
 }
 
-void MainController::ShowPopupDetailSubscribe() {
-  engine::GameObject* popup = PopupEntry(12);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopupDetailSubscribe() { ShowFirst(*this, 12); }
 
-void MainController::showPopupAlliesPack() {
-  engine::GameObject* popup = PopupEntry(13);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::showPopupAlliesPack() { ShowFirst(*this, 13); }
 
 void MainController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& /*level*/,
                                         const std::shared_ptr<data::LevelSaveModel>& /*savedLevel*/,
                                         engine::GameObject* /*levelCell*/) {
   engine::GameObject* popup = PopupEntry(14);
   if (!popup) return;
-  popup->SetActive(true);
   Show(*popup);
   At(*popup, kRaidLevelPosition);
 }
@@ -403,25 +375,10 @@ void MainController::ShowPopupAlliesDetail(const std::shared_ptr<data::Character
   Show(*popup);
 }
 
-void MainController::ShowPopupTopUser() {
-  engine::GameObject* popup = PopupEntry(17);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopupTopUser() { ShowFirst(*this, 17); }
 
-void MainController::ShowPopupProfile() {
-  engine::GameObject* popup = PopupEntry(18);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopupProfile() { ShowFirst(*this, 18); }
 
-void MainController::ShowPopupEvent() {
-  engine::GameObject* popup = PopupEntry(19);
-  if (!popup) return;
-  First(*popup);
-  Show(*popup);
-}
+void MainController::ShowPopupEvent() { ShowFirst(*this, 19); }
 
 }  // namespace game::shell

@@ -104,8 +104,7 @@ void PopupController::ClosePopup() {
   if (engine::Animator* anim = _anim.Get()) {
     if (const std::string* state = HideState(curPopupType)) anim->Play(*state);
   }
-  Invoke(kHideCall, kHideDelay, [this] { HidePopup(); });
-  SoundManager::GetInstance()->PlaySound(SoundManager::Close_sfx, 1.0f);
+  ScheduleHide();
 }
 
 void PopupController::ClosePopup(int hideBlackFilter) {
@@ -114,6 +113,10 @@ void PopupController::ClosePopup(int hideBlackFilter) {
   if (hideBlackFilter == 1) {
     if (GamePopupController* host = GamePopupController::GetInstance()) host->HideBlackFilter();
   }
+  ScheduleHide();
+}
+
+void PopupController::ScheduleHide() {
   Invoke(kHideCall, kHideDelay, [this] { HidePopup(); });
   SoundManager::GetInstance()->PlaySound(SoundManager::Close_sfx, 1.0f);
 }

@@ -16,7 +16,12 @@ namespace game::shell {
 class PopupController : public engine::ComponentOf<PopupController> {
  public:
   /// The popup kind, which picks the animation states.
-  enum class PoopupType : int32_t { PopupCenter = 1, PopupFullScene = 2, PopupScaleHeight = 3, PopupBottom = 4 };
+  enum class PoopupType : int32_t {
+    PopupCenter = 1,
+    PopupFullScene = 2,
+    PopupScaleHeight = 3,
+    PopupBottom = 4
+  };
 
   static inline const std::string SHOW_POPUP = "ShowPopup";
   static inline const std::string HIDE_POPUP = "HidePopup";
@@ -55,6 +60,10 @@ class PopupController : public engine::ComponentOf<PopupController> {
   PoopupType curPopupType = PoopupType::PopupCenter;
   /// The clock the animator follows: real time, so popups move while the game is paused.
   engine::AnimatorUpdateMode _updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+
+ private:
+  /// Schedules `HidePopup` 0.5 s later on the game clock and plays the close sound.
+  void ScheduleHide();
 };
 
 }  // namespace game::shell
