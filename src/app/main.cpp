@@ -1,8 +1,9 @@
 // The executable: the game in a portrait window, or headless on the virtual clock.
 //
-//   stonewatch [--headless] [--frames N] [--screenshot FILE]
+//   stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR]
 //
-// It runs "Splash" once the game has registered its scenes, else the engine's demo scene.
+// It starts the game's launch scene "Splash"; with --scene, the scene NAME is opened once the start-up
+// has loaded everything, in place of the start screen or the tutorial.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +17,13 @@
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/System.h"
+#include "engine/io/AppData.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/EngineDemoScene.h"
+#include "game/shell/GameRegistration.h"
+#include "game/shell/SplashController.h"
 #include "platform/Device.h"
+#include "platform/PushService.h"
 
 namespace {
 
@@ -27,6 +31,8 @@ struct Options {
   bool headless = false;
   std::optional<long> frames;
   std::string screenshot;
+  std::string scene;
+  std::string dataDir;
 };
 
 constexpr int kWindowWidth = 540;
@@ -39,6 +45,7 @@ class FrameServices : public engine::System {
   explicit FrameServices(engine::App& app) : app_(app) {}
   void OnRender() override {
     engine::audio::AudioManager::Update();
+    platform::PushService::Get().Poll();
     if (platform::Device::Get().IsQuitRequested()) app_.Quit();
   }
 
@@ -46,7 +53,11 @@ class FrameServices : public engine::System {
   engine::App& app_;
 };
 
-void Usage() { std::fprintf(stderr, "usage: stonewatch [--headless] [--frames N] [--screenshot FILE]\n"); }
+void Usage() {
+  std::fprintf(
+      stderr,
+      "usage: stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR]\n");
+}
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options o;
@@ -65,6 +76,14 @@ std::optional<Options> Parse(int argc, char** argv) {
       o.frames = n;
     } else if (a == "--screenshot" && i + 1 < argc) {
       o.screenshot = argv[++i];
+    } else if (a == "--scene" && i + 1 < argc) {
+      o.scene = argv[++i];
+    } else if (a == "--data-dir" && i + 1 < argc) {
+      o.dataDir = argv[++i];
+      if (o.dataDir.empty()) {
+        std::fprintf(stderr, "stonewatch: --data-dir needs a folder\n");
+        return std::nullopt;
+      }
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -85,11 +104,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (!options->dataDir.empty()) engine::AppData::SetPath(options->dataDir);
     engine::App app;
-    engine::ui::RegisterEngineDemoScene();
-    // The game registers its scenes here; "Splash" is its launch scene.
-    const std::string first =
-        engine::SceneManager::HasScene("Splash") ? "Splash" : engine::ui::kEngineDemoScene;
+    game::shell::GameRegistration::RegisterAll();
+    if (!options->scene.empty()) {
+      if (!engine::SceneManager::HasScene(options->scene)) {
+        std::string names;
+        for (const std::string& name : engine::SceneManager::SceneNames()) names += " " + name;
+        std::fprintf(stderr, "stonewatch: no scene is named \"%s\"; the scenes are:%s\n",
+                     options->scene.c_str(), names.c_str());
+        return 2;
+      }
+      game::shell::SplashController::sceneAfterLoading = options->scene;
+    }
+    const std::string first = game::shell::SplashController::kSceneName;
 
 #if defined(__linux__) && !defined(__ANDROID__)
     // Checked before SDL starts, so probing for a display prints nothing of its own.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
 #include "game/campaign/QuestProgressCounters.h"
@@ -22,10 +23,14 @@
 #include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/SplashController.h"
 #include "game/shell/SpriteSheets.h"
 #include "game/shop/LootBoxManager.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
+#include "platform/HostedBackend.h"
+#include "platform/PushService.h"
+#include "platform/SocialNetwork.h"
 #include "support/GameSingletons.h"
 
 namespace stonewatch::test {
@@ -62,6 +67,11 @@ void ResetGame() {
   platform::Analytics::Set(nullptr);
   game::shell::MainController::ResetInstance();
   game::shell::GameUIManager::ResetInstance();
+  platform::HostedBackend::Set(nullptr);
+  platform::PushService::Set(nullptr);
+  platform::SocialNetwork::Set(nullptr);
+  game::shell::SplashController::ResetStatics();
+  engine::Log::SetEnabled(true);
 }
 
 GameReset::GameReset() { ResetGame(); }
