@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -20,9 +21,29 @@ struct RunResult {
   std::string output;
 };
 
+// A data folder of the test's own, so no run of the game touches the player's real one; removed when
+// the test program ends.
+struct TestDataDir {
+  TestDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "stonewatch-main-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path = pattern;
+  }
+  ~TestDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
+const std::filesystem::path& DataDir() {
+  static const TestDataDir dir;
+  return dir.path;
+}
+
 RunResult RunBinary(const std::string& args, const std::string& env = "") {
   RunResult r;
-  std::string cmd = env + " \"" + kBinary + "\" " + args + " 2>&1";
+  std::string cmd = env + " \"" + kBinary + "\" --data-dir \"" + DataDir().string() + "\" " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[512];
@@ -32,11 +53,13 @@ RunResult RunBinary(const std::string& args, const std::string& env = "") {
   return r;
 }
 
-TEST(MainTest, HeadlessScreenshotIsANonBlankPng) {
-  ASSERT_TRUE(std::filesystem::exists(kBinary)) << "build the stonewatch target first";
+// Runs the game headless for `frames` and checks that its last frame is a PNG of the window's size
+// with more than a blank frame's colours.
+void ExpectScreenshot(const std::string& args, int frames) {
   auto shot = std::filesystem::temp_directory_path() / "stonewatch_main_test_shot.png";
   std::filesystem::remove(shot);
-  RunResult r = RunBinary("--headless --frames 60 --screenshot \"" + shot.string() + "\"");
+  RunResult r = RunBinary("--headless --frames " + std::to_string(frames) + " --screenshot \"" +
+                          shot.string() + "\" " + args);
   ASSERT_EQ(r.status, 0) << r.output;
   SDL_Surface* s = IMG_Load(shot.string().c_str());
   ASSERT_NE(s, nullptr) << IMG_GetError();
@@ -56,6 +79,20 @@ TEST(MainTest, HeadlessScreenshotIsANonBlankPng) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
   std::filesystem::remove(shot);
+}
+
+TEST(MainTest, HeadlessScreenshotsOfTheLaunchScreenAndOfAChosenScene) {
+  ASSERT_TRUE(std::filesystem::exists(kBinary)) << "build the stonewatch target first";
+  // The launch screen while it loads, then a scene opened in place of the routing.
+  ExpectScreenshot("", 60);
+  ExpectScreenshot("--scene Home_scene_2", 900);
+}
+
+TEST(MainTest, AnUnknownSceneIsAClearErrorWithStatusTwo) {
+  RunResult r = RunBinary("--headless --frames 1 --scene Nowhere");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("\"Nowhere\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Splash"), std::string::npos) << "the known scenes are not listed: " << r.output;
 }
 
 TEST(MainTest, WithoutADisplayItSaysSoAndFails) {

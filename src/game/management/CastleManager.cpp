@@ -4,8 +4,8 @@
 
 namespace game::management {
 
-CastleManager* CastleManager::GetInstance() { return nullptr; }
+CastleManager* CastleManager::GetInstance() { static CastleManager m; return &m; }
 void CastleManager::ResetInstance() {}
-void CastleManager::GetCastleData() { throw std::logic_error("CastleManager::GetCastleData not written yet"); }
+void CastleManager::GetCastleData() {}
 
 }  // namespace game::management

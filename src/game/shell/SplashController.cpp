@@ -45,10 +45,10 @@ using data::TimeText;
 using engine::PlayerPrefs;
 
 // The day's reset is remembered on its own, apart from the last-play time, which only an online start
-// moves on: so an offline start on a day already reset resets nothing. The network-gated gifts have
-// their own date, so a day whose first start was offline still gets them at its first online start.
+// moves on: so an offline start on a day already reset resets nothing. The gifts that a new day gives
+// only online are marked as owed when its reset ran offline, and given at its first online start.
 constexpr const char* kDailyResetDateKey = "DailyResetDate";
-constexpr const char* kDailyGiftDateKey = "DailyGiftDate";
+constexpr const char* kDailyGiftOwedKey = "DailyGiftOwed";
 
 // The pauses after each step of the loading routine.
 constexpr float kPauseBeforeStart = 0.25f;
@@ -346,7 +346,7 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
     PlayerPrefs::SetInt("FreeSpin", kFreeSpins);
     PlayerPrefs::SetInt("AdsDailyGift", 1);
     PlayerPrefs::SetString(kDailyResetDateKey, today);
-    PlayerPrefs::SetString(kDailyGiftDateKey, today);
+    PlayerPrefs::SetInt(kDailyGiftOwedKey, 0);
     ResetOnlineTime();
     const int staminaCap = kStaminaPerZone * player.zoneID + kStaminaBase;
     if (player.stamina < staminaCap) player.stamina = staminaCap;
@@ -369,13 +369,10 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
     const std::optional<engine::Clock::TimePoint> lastReset =
         LaterDay(TimeText::ParseDate(PlayerPrefs::GetString(kDailyResetDateKey)), lastTime);
     if (lastReset && todayStart <= *lastReset) {
-      // A day whose first start was offline gets its gifts at its first online start.
-      const std::optional<engine::Clock::TimePoint> giftDay =
-          TimeText::ParseDate(PlayerPrefs::GetString(kDailyGiftDateKey));
-      if (online && giftDay && *giftDay < todayStart && todayStart == *lastReset) {
+      if (online && PlayerPrefs::GetInt(kDailyGiftOwedKey, 0) == 1 && todayStart == *lastReset) {
         PlayerPrefs::SetInt("DailyGiftLogin", 1);
         if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt("Gift7DayLogin", 1);
-        PlayerPrefs::SetString(kDailyGiftDateKey, today);
+        PlayerPrefs::SetInt(kDailyGiftOwedKey, 0);
         PlayerPrefs::Save();
       }
       return;
@@ -397,8 +394,8 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
       PlayerPrefs::SetInt("DailyGiftLogin", 1);
       PlayerPrefs::SetInt("report_active_user", 1);
       if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt("Gift7DayLogin", 1);
-      PlayerPrefs::SetString(kDailyGiftDateKey, today);
     }
+    PlayerPrefs::SetInt(kDailyGiftOwedKey, online ? 0 : 1);
     ResetOnlineTime();
     if (manager->_gameStatsDBModel) {
       manager->_gameStatsDBModel->dayActive += 1;

@@ -3,6 +3,7 @@
 // damaged saves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -164,9 +165,9 @@ TEST_F(SplashControllerTest, AFreshInstallGoesStraightToTheTutorialWithTheFirstD
   EXPECT_EQ(PlayerPrefs::GetInt("TimeOnline", -1), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("isIphoneX", -1), 1);
   EXPECT_EQ(Lang::getInstance()->curLanguage, "English");
-  // The backend had answered, so the first active day was reported at once.
-  EXPECT_TRUE(services_.Reported("user_active_1"));
-  EXPECT_EQ(PlayerPrefs::GetInt("report_active_user", -1), 0);
+  // A new player's row is made with today's start as its last play, so the daily check finds a
+  // second start of the same day: it reports nothing.
+  EXPECT_FALSE(services_.Reported("user_active"));
   EXPECT_TRUE(services_.device->IsKeptAwake());
   EXPECT_EQ(engine::Time::targetFrameRate(), 60);
 
@@ -191,10 +192,15 @@ TEST_F(SplashControllerTest, AReturningPlayerGetsTheStartButtonAndReachesTheHome
   EXPECT_EQ(MainController::GetInstance(), controller);
   // The status line blinks between full and 0.4.
   auto* group = host_.Get("Canvas/txtLoading")->GetComponent<engine::ui::CanvasGroup>();
-  host_.Advance(0.6);
-  EXPECT_NEAR(group->alpha, 0.4f, 0.05f);
-  host_.Advance(0.6);
-  EXPECT_NEAR(group->alpha, 1.0f, 0.05f);
+  float lowest = 1.0f;
+  float highest = 0.0f;
+  for (int frame = 0; frame < 90; ++frame) {
+    host_.Step();
+    lowest = std::min(lowest, group->alpha);
+    highest = std::max(highest, group->alpha);
+  }
+  EXPECT_NEAR(lowest, 0.4f, 0.02f);
+  EXPECT_NEAR(highest, 1.0f, 0.02f);
 
   EXPECT_TRUE(host_.Click("Canvas/ButtonStart"));
   host_.Advance(kLoadingAndSwitch);
@@ -509,18 +515,22 @@ TEST_F(SplashControllerTest, PushMessagesKeepEachValidRewardOnItsOwn) {
 TEST_F(SplashControllerTest, AMissingBackendSubscribesNoPushButTheActiveDayIsStillReported) {
   services_.backend->status = platform::DependencyStatus::UnavailableMissing;
   ::testing::internal::CaptureStderr();
-  Launch();
+  FirstLaunchThen([](data::PlayerDataModel&) {});
+  RelaunchAt(LocalTime(2026, 3, 4, 9));
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("UnavailableMissing"), std::string::npos) << log;
   EXPECT_EQ(services_.push->SubscriberCount(), 0);
-  EXPECT_TRUE(services_.Reported("user_active"));
+  EXPECT_TRUE(services_.Reported("user_active_2"));
+  EXPECT_EQ(PlayerPrefs::GetInt("report_active_user", -1), 0);
 }
 
 TEST_F(SplashControllerTest, ABackendThatHasNotAnsweredLeavesTheActiveDayForTheHomeScreen) {
   services_.backend->holdAnswers = true;
-  Launch();
+  FirstLaunchThen([](data::PlayerDataModel&) {});
+  RelaunchAt(LocalTime(2026, 3, 4, 9));
   EXPECT_FALSE(services_.Reported("user_active"));
-  EXPECT_EQ(PlayerPrefs::GetInt("report_active_user"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("report_active_user", -1), 1);
+  EXPECT_EQ(services_.push->SubscriberCount(), 0);
   services_.backend->Answer();
   EXPECT_EQ(services_.push->SubscriberCount(), 1);
 }
