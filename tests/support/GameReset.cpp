@@ -24,6 +24,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/SpriteSheets.h"
 #include "game/shop/LootBoxManager.h"
+#include "game/shop/SaleOffManager.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "support/GameSingletons.h"
@@ -62,6 +63,7 @@ void ResetGame() {
   platform::Analytics::Set(nullptr);
   game::shell::MainController::ResetInstance();
   game::shell::GameUIManager::ResetInstance();
+  game::shop::SaleOffManager::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }
