@@ -26,6 +26,7 @@
 #include "game/shell/SplashController.h"
 #include "game/shell/SpriteSheets.h"
 #include "game/shop/LootBoxManager.h"
+#include "game/shop/SaleOffManager.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/HostedBackend.h"
@@ -72,6 +73,7 @@ void ResetGame() {
   platform::SocialNetwork::Set(nullptr);
   game::shell::SplashController::ResetStatics();
   engine::Log::SetEnabled(true);
+  game::shop::SaleOffManager::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }
