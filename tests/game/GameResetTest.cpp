@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
@@ -33,10 +34,15 @@
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/ScreenRefresh.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/SplashController.h"
 #include "game/shell/SpriteSheets.h"
+#include "game/shop/SaleOffManager.h"
 #include "platform/AnalyticsDouble.h"
 #include "platform/Device.h"
 #include "platform/DeviceDouble.h"
+#include "platform/HostedBackendDouble.h"
+#include "platform/PushService.h"
+#include "platform/SocialNetworkDouble.h"
 #include "support/GameReset.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
@@ -172,6 +178,23 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
        [] { return !shell::ScreenRefresh::updatePlayerData; }},
       {"analytics", [] { platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>()); },
        [] { return dynamic_cast<platform::AnalyticsDouble*>(&platform::Analytics::Get()) == nullptr; }},
+      {"hosted backend",
+       [] { platform::HostedBackend::Set(std::make_unique<platform::HostedBackendDouble>()); },
+       [] {
+         return dynamic_cast<platform::HostedBackendDouble*>(&platform::HostedBackend::Get()) == nullptr;
+       }},
+      {"push service", [] { platform::PushService::Get().Subscribe({}, {}); },
+       [] { return platform::PushService::Get().SubscriberCount() == 0; }},
+      {"social network",
+       [] { platform::SocialNetwork::Set(std::make_unique<platform::SocialNetworkDouble>()); },
+       [] {
+         return dynamic_cast<platform::SocialNetworkDouble*>(&platform::SocialNetwork::Get()) == nullptr;
+       }},
+      {"scene after loading", [] { shell::SplashController::sceneAfterLoading = "Home_scene_2"; },
+       [] { return !shell::SplashController::sceneAfterLoading; }},
+      {"log switch", [] { engine::Log::SetEnabled(false); }, [] { return engine::Log::IsEnabled(); }},
+      {"sale-off offers", [] { shop::SaleOffManager::instance = std::make_unique<shop::SaleOffManager>(); },
+       [] { return shop::SaleOffManager::instance == nullptr; }},
   };
 
   for (const Piece& piece : pieces) {
