@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
@@ -17,7 +15,6 @@
 #include "game/data/records/JsonMapping.h"
 #include "game/management/CastleManager.h"
 #include "game/online/SaveGameTavrelManager.h"
-#include "support/TempDir.h"
 
 namespace game::management {
 namespace {
