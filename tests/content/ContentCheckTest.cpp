@@ -1,7 +1,8 @@
 // The content check: every shipped content file maps onto its record through the game's own loaders
 // (which refuse a key the record does not know), every id one file names exists in the file that
 // defines it, the level index names every stage file, and the packaged database passes SQLite's quick
-// check. It reads the built assets folder, so it checks exactly what the game will load.
+// check and holds a castle row of the castle table. It reads the built assets folder, so it checks exactly
+// what the game will load.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,6 +23,8 @@
 #include "engine/io/Resources.h"
 #include "game/campaign/QuestVocabulary.h"
 #include "game/data/GameConfiguration.h"
+#include "game/data/database/CastleDBModel.h"
+#include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/BlackMarketModel.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/BossHunterModel.h"
@@ -97,6 +100,29 @@ std::string DatabaseFault(const fs::path& path) {
   std::string tables;
   if (!rows("SELECT name FROM sqlite_master WHERE type = 'table'", tables)) return tables;
   return tables.empty() ? "holds no table" : "";
+}
+
+// What keeps the castle row of the database file at `path` from loading as the player's castle, empty
+// when it loads. The castle manager takes the row read last and looks its id up among the castles
+// of `castles`, and the castle screen shows the level step of the row's level; a new player owns no
+// ally, so no slot may name one.
+std::string CastleRowFault(const fs::path& path, const ListCastle& castles) {
+  SQLiteConnection db(path.string(), SQLITE_OPEN_READONLY);
+  const std::vector<CastleDBModel> rows = db.Table<CastleDBModel>().ToList();
+  if (rows.empty()) return "CastleDBModel holds no row";
+  const CastleDBModel& row = rows.back();
+  const std::string named = "CastleDBModel row id " + std::to_string(row.id);
+  for (const auto& castle : castles.listCastle) {
+    if (!castle || castle->castleId != row.id) continue;
+    const std::size_t steps = castle->listLevelUp ? castle->listLevelUp->size() : 0;
+    if (row.level < 1 || static_cast<std::size_t>(row.level) > steps)
+      return named + ": level " + std::to_string(row.level) + " is not among the castle's " +
+             std::to_string(steps) + " levels";
+    if (row.leftHero1 != 0 || row.rightHero1 != 0 || row.leftHero2 != 0 || row.rightHero2 != 0)
+      return named + ": a slot names an ally, but a new player owns none";
+    return "";
+  }
+  return named + " names no castle of gameCastle";
 }
 
 // Text assets reach the loaders the way the content holder hands them over: name and whole text.
@@ -420,6 +446,45 @@ TEST(PackagedDatabase, TheQuickCheckFailsADamagedCopy) {
     write(content);
     EXPECT_NE(DatabaseFault(copy), "") << what;
   }
+  fs::remove_all(folder);
+}
+
+TEST_F(ContentCheckTest, ThePackagedCastleRowIsACastleOfTheCastleTable) {
+  EXPECT_EQ(CastleRowFault(AssetsDir() / "gamedata2.sqlite", *C().castles), "");
+}
+
+// The check above on changed copies of the database: each castle row that would not load fails it.
+TEST_F(ContentCheckTest, TheCastleRowCheckFailsEveryRowThatWouldNotLoad) {
+  const fs::path folder = stonewatch::test::MakeTempDir("stonewatch-castle-check");
+  const fs::path copy = folder / "gamedata2.sqlite";
+  auto castle = [](int id, int level, int rightHero2 = 0) {
+    CastleDBModel row;
+    row.id = id;
+    row.level = level;
+    row.rightHero2 = rightHero2;
+    return row;
+  };
+  const int firstCastle = C().castles->listCastle.front()->castleId;
+  const int topLevel = static_cast<int>(C().castles->listCastle.front()->listLevelUp->size());
+  const std::pair<const char*, std::vector<CastleDBModel>> cases[] = {
+      {"no row", {}},
+      {"an id of no castle", {castle(999, 1)}},
+      {"a sound row read first, one of no castle last", {castle(firstCastle, 1), castle(999, 1)}},
+      {"level 0", {castle(firstCastle, 0)}},
+      {"a level above the castle's last", {castle(firstCastle, topLevel + 1)}},
+      {"an ally placed", {castle(firstCastle, 1, 3)}},
+  };
+  for (const auto& [what, rows] : cases) {
+    fs::copy_file(AssetsDir() / "gamedata2.sqlite", copy, fs::copy_options::overwrite_existing);
+    {
+      SQLiteConnection db(copy.string());
+      db.DeleteAll<CastleDBModel>();
+      for (CastleDBModel row : rows) db.Insert(row);
+    }
+    EXPECT_NE(CastleRowFault(copy, *C().castles), "") << what;
+  }
+  fs::copy_file(AssetsDir() / "gamedata2.sqlite", copy, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(CastleRowFault(copy, *C().castles), "") << "an unchanged copy";
   fs::remove_all(folder);
 }
 

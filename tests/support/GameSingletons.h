@@ -4,6 +4,7 @@
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/DatabaseSeams.h"
+#include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/shop/LootBoxManager.h"
@@ -21,6 +22,7 @@ inline void DropGameSingletons() {
   game::management::CraftManager::ResetData();
   game::management::GameNotifiManager::ResetInstance();
   game::shop::LootBoxManager::ResetInstance();
+  game::management::CastleManager::ResetInstance();
   game::data::DatabaseSeams::questCounters = {};
   game::data::DatabaseSeams::saveMainHeroes = {};
   game::data::DatabaseSeams::saveAllyHeroes = {};

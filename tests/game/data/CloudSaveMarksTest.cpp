@@ -17,6 +17,7 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/GameTables.h"
+#include "game/management/CastleManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "support/GameReset.h"
 
@@ -111,7 +112,30 @@ const std::vector<TableWrites>& MarkedWrites() {
            {"ResetAllyDataAsNew", kAtOnce, [](World& w) { w.players.ResetAllyDataAsNew(); },
             [](World& w) { w.players.SaveAllyHeroes(AllyRow(4)); }},
        }},
-      {"CastleDBModel", {}},  // no game code writes the castle row yet
+      {"CastleDBModel",
+       {
+           {"UpdateCastle", kAtOnce,
+            [](World& w) {
+              management::CastleManager castle;
+              castle.ds = w.players.ds;
+              CastleDBModel row = w.db.Table<CastleDBModel>().First();
+              row.level = 3;
+              castle.UpdateCastle(row);
+            }},
+           {"ResetData", kAtOnce,
+            [](World& w) {
+              management::CastleManager castle;
+              castle.ds = w.players.ds;
+              castle.curCastleDBModel = std::make_shared<CastleDBModel>(w.db.Table<CastleDBModel>().First());
+              castle.ResetData();
+            },
+            [](World& w) {
+              CastleDBModel row = w.db.Table<CastleDBModel>().First();
+              row.level = 3;
+              row.rightHero1 = 2;
+              w.db.Update(row);
+            }},
+       }},
       {"CraftDBModel",
        {
            {"SaveCraft", kQueued,
