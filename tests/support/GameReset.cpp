@@ -10,6 +10,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/DataService.h"
 #include "game/data/records/MapManager.h"
+#include "game/live/DailyEventManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
@@ -62,6 +63,7 @@ void ResetGame() {
   platform::Analytics::Set(nullptr);
   game::shell::MainController::ResetInstance();
   game::shell::GameUIManager::ResetInstance();
+  game::live::DailyEventManager::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }
