@@ -11,6 +11,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/DataService.h"
 #include "game/data/records/MapManager.h"
+#include "game/live/DailyEventManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
@@ -74,6 +75,7 @@ void ResetGame() {
   game::shell::SplashController::ResetStatics();
   engine::Log::SetEnabled(true);
   game::shop::SaleOffManager::ResetInstance();
+  game::live::DailyEventManager::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }
