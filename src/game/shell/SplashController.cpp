@@ -252,7 +252,10 @@ engine::Routine SplashController::Load() {
   data::GameStageManager::GetInstance();
   co_await engine::Wait(kPauseAfterStages);
 
+  // The managers that hold the database's connection are made again, so a reopened launch scene
+  // (another account, a downloaded save) never writes through the connection of the file it replaced.
   management::CastleManager::ResetInstance();
+  live::DailyEventManager::ResetInstance();
   try {
     management::CastleManager::GetInstance()->GetCastleData();
     live::DailyEventManager::GetInstance();
@@ -265,6 +268,7 @@ engine::Routine SplashController::Load() {
   CheckDailyLogin(_timeNow);
   co_await engine::Wait(kPauseAfterDailyLogin);
 
+  shop::SaleOffManager::ResetInstance();
   shop::SaleOffManager::GetInstance();
   if (sceneAfterLoading) {
     MainController::GetInstance()->goToScecen(*sceneAfterLoading);

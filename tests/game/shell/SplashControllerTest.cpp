@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -25,11 +26,14 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/CastleDBModel.h"
 #include "game/data/database/TimeText.h"
+#include "game/live/DailyEventManager.h"
+#include "game/management/CastleManager.h"
 #include "game/shell/GameRegistration.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MainController.h"
 #include "game/shell/PlaceholderScene.h"
 #include "game/shell/SplashController.h"
+#include "game/shop/SaleOffManager.h"
 #include "platform/AnalyticsDouble.h"
 #include "platform/DeviceDouble.h"
 #include "platform/HostedBackendDouble.h"
@@ -208,6 +212,17 @@ TEST_F(SplashControllerTest, AReturningPlayerGetsTheStartButtonAndReachesTheHome
   EXPECT_EQ(data::GameDataManager::GetInstance()->trialTestHero, 0);
 }
 
+TEST_F(SplashControllerTest, AReopenedLaunchSceneRemakesTheManagersOnTheNewConnection) {
+  FirstLaunchThen([](data::PlayerDataModel&) {});
+  RelaunchAt(LocalTime(2026, 3, 3, 11));
+  const std::shared_ptr<data::DataService> ds = data::PlayerManager::GetInstance()->ds;
+  ASSERT_NE(ds, nullptr);
+  EXPECT_EQ(management::CastleManager::GetInstance()->ds, ds);
+  EXPECT_EQ(live::DailyEventManager::GetInstance()->ds, ds);
+  EXPECT_EQ(shop::SaleOffManager::GetInstance()->ds, ds);
+  EXPECT_NE(management::CastleManager::GetInstance()->curCastleDBModel, nullptr);
+}
+
 TEST_F(SplashControllerTest, ASceneToOpenAfterLoadingReplacesTheRouting) {
   SplashController::sceneAfterLoading = "GamePlayScene";
   Launch();
@@ -220,6 +235,7 @@ struct LanguageCase {
   const char* system;
   const char* expected;
 };
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 class SplashLanguageTest : public SplashControllerTest, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -250,6 +266,7 @@ struct FrameRateCase {
   int frameRate;
   int storedHighFrameRate;  // -1: not stored
 };
+void PrintTo(const FrameRateCase& c, std::ostream* out) { *out << std::to_string(c.megabytes) + " MB"; }
 
 class SplashFrameRateTest : public SplashControllerTest,
                             public ::testing::WithParamInterface<FrameRateCase> {};
@@ -384,6 +401,7 @@ struct Gift7Case {
   int gift7day;
   int expected;
 };
+void PrintTo(const Gift7Case& c, std::ostream* out) { *out << "gift7day " + std::to_string(c.gift7day); }
 
 class SplashGift7Test : public SplashControllerTest, public ::testing::WithParamInterface<Gift7Case> {};
 
@@ -402,6 +420,7 @@ struct AwayCase {
   int secondsAway;
   int expected;
 };
+void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
 
 class SplashAwayTest : public SplashControllerTest, public ::testing::WithParamInterface<AwayCase> {};
 
@@ -424,6 +443,9 @@ struct StaminaCase {
   int zone;
   int expected;
 };
+void PrintTo(const StaminaCase& c, std::ostream* out) {
+  *out << "stamina " + std::to_string(c.stamina) + " zone " + std::to_string(c.zone);
+}
 
 class SplashStaminaTest : public SplashControllerTest, public ::testing::WithParamInterface<StaminaCase> {};
 
@@ -452,6 +474,7 @@ struct RepairCase {
   int expectedReadyTutorial;
   int expectedGems;
 };
+void PrintTo(const RepairCase& c, std::ostream* out) { *out << c.name; }
 
 class SplashRepairTest : public SplashControllerTest, public ::testing::WithParamInterface<RepairCase> {};
 
