@@ -25,6 +25,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/CastleDBModel.h"
+#include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/TimeText.h"
 #include "game/live/DailyEventManager.h"
 #include "game/management/CastleManager.h"
@@ -54,17 +55,7 @@ constexpr double kLoading = 8.0;
 // The loading and then the covered switch to the next scene.
 constexpr double kLoadingAndSwitch = 14.0;
 
-TimePoint LocalTime(int year, int month, int day, int hour = 10, int minute = 0, int second = 0) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
+using data::testing::LocalTime;
 
 // The services the launch scene talks to, as doubles the test reads and drives.
 struct Services {
@@ -102,7 +93,7 @@ class SplashControllerTest : public stonewatch::test::GameTest {
  protected:
   SplashControllerTest() {
     engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
-    engine::Clock::SetFixed(LocalTime(2026, 3, 3));
+    engine::Clock::SetFixed(LocalTime(2026, 3, 3, 10));
     GameRegistration::RegisterAll();
   }
 
@@ -159,7 +150,7 @@ TEST_F(SplashControllerTest, AFreshInstallGoesStraightToTheTutorialWithTheFirstD
   EXPECT_EQ(PlaceholderTitle(), "TutorialScene");
   data::PlayerDataModel& player = Player();
   EXPECT_EQ(player.loginDay, 1);
-  EXPECT_EQ(player.lastTimePlay, data::TimeText::FormatDateTime(LocalTime(2026, 3, 3)));
+  EXPECT_EQ(player.lastTimePlay, data::TimeText::FormatDateTime(LocalTime(2026, 3, 3, 10)));
   EXPECT_EQ(DayActive(), 1);
   for (const char* key :
        {"DailyGiftLogin", "VipUserDailyGift", "Gift7DayLogin", "AdsDailyGift", "DailyEvent"})
@@ -428,7 +419,7 @@ TEST_P(SplashAwayTest, OfflineMinutesKeepTheLongestAbsence) {
   const AwayCase& c = GetParam();
   FirstLaunchThen([](data::PlayerDataModel&) {});
   PlayerPrefs::SetInt("OflineMinutes", c.storedMinutes);
-  RelaunchAt(LocalTime(2026, 3, 3) + std::chrono::seconds(c.secondsAway));
+  RelaunchAt(LocalTime(2026, 3, 3, 10) + std::chrono::seconds(c.secondsAway));
   EXPECT_EQ(PlayerPrefs::GetInt("OflineMinutes"), c.expected);
 }
 
