@@ -121,16 +121,22 @@ std::optional<engine::Clock::TimePoint> ParseLastPlay(const std::string& text) {
   return TimeText::ParseDate(text);
 }
 
-// The later of a stored date and a moment's day; either may be missing.
-std::optional<engine::Clock::TimePoint> LaterDay(std::optional<engine::Clock::TimePoint> stored,
-                                                 std::optional<engine::Clock::TimePoint> moment) {
-  if (moment) moment = TimeText::StartOfDay(*moment);
-  if (!stored) return moment;
-  if (!moment) return stored;
-  return *stored > *moment ? stored : moment;
+// The later of a stored date (when there is one) and the day of a moment.
+engine::Clock::TimePoint LaterDay(std::optional<engine::Clock::TimePoint> stored,
+                                  engine::Clock::TimePoint moment) {
+  const engine::Clock::TimePoint day = TimeText::StartOfDay(moment);
+  return stored && *stored > day ? *stored : day;
 }
 
-void ResetOnlineTime() {
+// What every new day starts with: no spins taken, the free spins, the VIP gift and the advert bonus
+// due, the day's events to be drawn, and no time online.
+void ResetDayPreferences() {
+  PlayerPrefs::SetInt("totalSpinToday", 0);
+  PlayerPrefs::SetInt("FreeSpin", kFreeSpins);
+  PlayerPrefs::SetInt("AdsDailyGift", 1);
+  PlayerPrefs::SetInt("VipUserDailyGift", 1);
+  PlayerPrefs::SetInt("DailyEvent", 1);
+  PlayerPrefs::SetInt(MainController::kTimeOnlineKey, 0);
   if (MainController::Exists()) MainController::GetInstance()->timeOnline = 0;
 }
 
@@ -143,7 +149,6 @@ void SplashController::ResetStatics() {
 }
 
 void SplashController::Awake() {
-  if (mainController.empty()) mainController = MainController::kTemplateName;
   platform::SocialNetwork& sdk = platform::SocialNetwork::Get();
   auto activate = [] {
     platform::SocialNetwork& network = platform::SocialNetwork::Get();
@@ -170,8 +175,8 @@ void SplashController::Start() {
   Current() = this;
   _timeNow = engine::Clock::Now();
   engine::Log::SetEnabled(false);
-  // The launch screen's hero preview gets its weapon from the hero-look manager once heroes are
-  // drawn in battle; until then the preview is a plain figure.
+  // The hero preview, dressed in its default weapon here, comes with the heroes' looks; until then
+  // the launch screen shows a drawn castle in its place.
   platform::Device::Get().SetKeepAwake(true);
   engine::Tween::SetTweensCapacity(kTweenCapacity, kSequenceCapacity);
   if (_btnStart) _btnStart->interactable = false;
@@ -203,7 +208,7 @@ void SplashController::Start() {
     }
     ready->store(true);
   });
-  loading_ = StartRoutine(Load());
+  StartRoutine(Load());
 }
 
 void SplashController::SubscribePush() {
@@ -229,14 +234,13 @@ engine::Routine SplashController::Load() {
   // A reopened launch scene reads the database again.
   data::PlayerManager::_instance = nullptr;
   data::GameStageManager::_instance = nullptr;
-  engine::Instantiate(gameTextAssets.empty() ? std::string(data::GameTextAssets::kTemplateName)
-                                             : gameTextAssets);
+  engine::Instantiate(gameTextAssets);
   co_await engine::Wait(kPauseAfterHolder);
 
   if (!_mainController) _mainController = engine::Instantiate(mainController);
   co_await engine::Wait(kPauseAfterController);
 
-  if (!gamePrefabsManager.empty()) engine::Instantiate(gamePrefabsManager);
+  engine::Instantiate(gamePrefabsManager);
   SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
   co_await engine::Wait(kPauseAfterRegistry);
 
@@ -313,15 +317,9 @@ void SplashController::RoutePlayer() {
   player.numbAdsBossHunter = 0;
   if (manager->_gameStatsDBModel) manager->_gameStatsDBModel->dayActive = 1;
   manager->SavePlayerData();
+  ResetDayPreferences();
   PlayerPrefs::SetInt("DailyGiftLogin", 1);
-  PlayerPrefs::SetInt("totalSpinToday", 0);
-  PlayerPrefs::SetInt("FreeSpin", kFreeSpins);
-  PlayerPrefs::SetInt("AdsDailyGift", 1);
-  PlayerPrefs::SetInt("VipUserDailyGift", 1);
   PlayerPrefs::SetInt("Gift7DayLogin", 1);
-  PlayerPrefs::SetInt("DailyEvent", 1);
-  PlayerPrefs::SetInt(MainController::kTimeOnlineKey, 0);
-  ResetOnlineTime();
   PlayerPrefs::Save();
   MainController::GetInstance()->goToScecen(data::GameDataManager::GetInstance()->TutorialScene);
 }
@@ -339,19 +337,13 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
     player.bossHunterDaily = 0;
     player.numbAdsBossHunter = 0;
     if (manager->_gameStatsDBModel) manager->_gameStatsDBModel->dayActive = 1;
+    ResetDayPreferences();
     PlayerPrefs::SetInt("DailyGiftLogin", 1);
-    PlayerPrefs::SetInt("VipUserDailyGift", 1);
     PlayerPrefs::SetInt("Gift7DayLogin", 1);
     PlayerPrefs::SetInt("OflineMinutes", 0);
-    PlayerPrefs::SetInt("totalSpinToday", 0);
-    PlayerPrefs::SetInt("DailyEvent", 1);
-    PlayerPrefs::SetInt(MainController::kTimeOnlineKey, 0);
     PlayerPrefs::SetInt("report_active_user", 1);
-    PlayerPrefs::SetInt("FreeSpin", kFreeSpins);
-    PlayerPrefs::SetInt("AdsDailyGift", 1);
     PlayerPrefs::SetString(kDailyResetDateKey, today);
     PlayerPrefs::SetInt(kDailyGiftOwedKey, 0);
-    ResetOnlineTime();
     const int staminaCap = kStaminaPerZone * player.zoneID + kStaminaBase;
     if (player.stamina < staminaCap) player.stamina = staminaCap;
   } else {
@@ -370,10 +362,10 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
 
     // A new day is a later calendar date than the last reset's: the same day of another month is a
     // new day, and a clock put back resets nothing.
-    const std::optional<engine::Clock::TimePoint> lastReset =
+    const engine::Clock::TimePoint lastReset =
         LaterDay(TimeText::ParseDate(PlayerPrefs::GetString(kDailyResetDateKey)), lastTime);
-    if (lastReset && todayStart <= *lastReset) {
-      if (online && PlayerPrefs::GetInt(kDailyGiftOwedKey, 0) == 1 && todayStart == *lastReset) {
+    if (todayStart <= lastReset) {
+      if (online && PlayerPrefs::GetInt(kDailyGiftOwedKey, 0) == 1 && todayStart == lastReset) {
         PlayerPrefs::SetInt("DailyGiftLogin", 1);
         if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt("Gift7DayLogin", 1);
         PlayerPrefs::SetInt(kDailyGiftOwedKey, 0);
@@ -387,12 +379,7 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
     player.bossHunterDaily = 0;
     player.numbAdsBossHunter = 0;
     manager->SavePlayerData();
-    PlayerPrefs::SetInt("totalSpinToday", 0);
-    PlayerPrefs::SetInt("VipUserDailyGift", 1);
-    PlayerPrefs::SetInt("DailyEvent", 1);
-    PlayerPrefs::SetInt(MainController::kTimeOnlineKey, 0);
-    PlayerPrefs::SetInt("FreeSpin", kFreeSpins);
-    PlayerPrefs::SetInt("AdsDailyGift", 1);
+    ResetDayPreferences();
     PlayerPrefs::SetString(kDailyResetDateKey, today);
     if (online) {
       PlayerPrefs::SetInt("DailyGiftLogin", 1);
@@ -400,7 +387,6 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
       if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt("Gift7DayLogin", 1);
     }
     PlayerPrefs::SetInt(kDailyGiftOwedKey, online ? 0 : 1);
-    ResetOnlineTime();
     if (manager->_gameStatsDBModel) {
       manager->_gameStatsDBModel->dayActive += 1;
       manager->SaveGameStats();

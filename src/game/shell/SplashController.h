@@ -88,7 +88,8 @@ class SplashController : public engine::ComponentOf<SplashController, BaseGameCo
   engine::ObjectRef<engine::ui::Button> _btnStart;
   /// The status line under the logo (it carries a canvas group that blinks); may be absent.
   engine::ObjectRef<engine::ui::Text> _txtLoading;
-  /// The app-wide controller's template, and the instance made from it.
+  /// The app-wide controller's template, and the instance made from it. The three templates are set
+  /// by the scene builder.
   std::string mainController;
   engine::ObjectRef<engine::GameObject> _mainController;
   /// The asset registry's template.
@@ -116,7 +117,6 @@ class SplashController : public engine::ComponentOf<SplashController, BaseGameCo
 
   // Shared with the backend's answer, which may come after this controller is gone.
   std::shared_ptr<std::atomic<bool>> backendReady_ = std::make_shared<std::atomic<bool>>(false);
-  engine::RoutineHandle loading_;
 };
 
 }  // namespace game::shell

@@ -335,7 +335,8 @@ TEST_F(SplashControllerTest, AnOfflineNewDayResetsOnceAndItsGiftsWaitForTheFirst
   EXPECT_EQ(Player().lastTimePlay, lastPlay) << "an offline start moved the last-play time";
   EXPECT_EQ(PlayerPrefs::GetInt("DailyGiftLogin"), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("Gift7DayLogin"), 0);
-  EXPECT_EQ(PlayerPrefs::GetInt("report_active_user", 0), 0);
+  // The active day is still reported: the backend had answered.
+  EXPECT_TRUE(services_.Reported("user_active_2"));
 
   // Spend the day's boxes, then start again offline the same day: nothing comes back.
   Player().coinLootBox = 0;
