@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game::battle {
+
+/// On the first zone's battle backdrop: on a tablet-shaped screen the two trees move outward.
+class Zone1UIControl : public engine::ComponentOf<Zone1UIControl> {
+ public:
+  void Start() override;
+
+  engine::ObjectRef<engine::Transform> treeLeft;
+  engine::ObjectRef<engine::Transform> treeRight;
+};
+
+/// On the fifth zone's battle backdrop: on a tablet-shaped screen the picture is stretched.
+class Zone5UIControl : public engine::ComponentOf<Zone5UIControl> {
+ public:
+  void Start() override;
+
+  engine::ObjectRef<engine::Transform> imgBg;
+};
+
+}  // namespace game::battle

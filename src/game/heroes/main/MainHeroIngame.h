@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::data {
+class CharacterModel;
+struct SkillModel;
+}  // namespace game::data
+
+namespace game::heroes {
+
+class MainHeroIngameController;
+
+/// The castle's main-hero place: the castle puts the player's main hero here at battle start, and it
+/// is from then on the single door to the hero for stuns, tie-ups and the allies' buffs.
+class MainHeroIngame : public engine::ComponentOf<MainHeroIngame> {
+ public:
+  /// Creates the hero's battle object from its template (`PrefabsInGame::GetMainHero`) as a child
+  /// at this place and sets it up. A template without a hero controller stands but does not fight.
+  void SetMainHero(const std::shared_ptr<data::CharacterModel>& hero);
+  void BulfFromAlly(const std::shared_ptr<data::SkillModel>& skill);
+  void SkillBulfActiveFromAllies(const std::shared_ptr<data::SkillModel>& skill);
+  void TiedUpHero(float seconds);
+  void StunHero(float seconds);
+
+  /// The hero's battle object, once placed.
+  engine::ObjectRef<engine::GameObject> mainHero;
+  engine::ObjectRef<MainHeroIngameController> _mainHeroController;
+
+ private:
+  /// The controller, fetched from `mainHero` when not yet known; null when it has none.
+  MainHeroIngameController* Controller();
+};
+
+}  // namespace game::heroes
