@@ -113,6 +113,9 @@ class App {
   /// Raised when the platform warns that memory is low (the window back end on SDL_APP_LOWMEMORY);
   /// listeners drop what they can do without. Tests raise it themselves.
   Event<> onLowMemory;
+  /// Raised with true when the app goes to the background (on the desktop: the window is minimised)
+  /// and with false when it comes back.
+  Event<bool> onApplicationPause;
   /// Records an exception thrown by game code during `where` (logged to stderr, counted, kept).
   void ReportError(std::string_view where, std::exception_ptr error);
 

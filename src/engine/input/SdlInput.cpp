@@ -71,14 +71,25 @@ void SdlInput::Poll() {
         break;
       // Handled as they are read: on Android the next poll may not return until the app is back.
       case SDL_APP_WILLENTERBACKGROUND:
+        if (App* app = App::TryCurrent()) app->onApplicationPause.Raise(true);
+        SaveNow();
+        break;
       case SDL_APP_DIDENTERBACKGROUND:
       case SDL_APP_TERMINATING:
         SaveNow();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (App* app = App::TryCurrent()) app->onApplicationPause.Raise(false);
         break;
       case SDL_APP_LOWMEMORY:
         if (App* app = App::TryCurrent()) app->onLowMemory.Raise();
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          if (App* app = App::TryCurrent()) app->onApplicationPause.Raise(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          if (App* app = App::TryCurrent()) app->onApplicationPause.Raise(false);
+        }
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           SaveNow();
         break;

@@ -148,6 +148,8 @@ void TestHost::PressBack() {
   Input::Queue(InputEvent::KeyRelease(KeyCode::Escape));
 }
 
+void TestHost::SetApplicationPaused(bool paused) { app_->onApplicationPause.Raise(paused); }
+
 std::string TestHost::TextOf(std::string_view path) const {
   GameObject* object = Get(path);
   ui::Text* text = object->GetComponent<ui::Text>();

@@ -93,6 +93,9 @@ class TestHost {
   void TouchUp(long long id, float x, float y);
   /// The back key (Escape, the Android back key) is pressed and released at the next frame.
   void PressBack();
+  /// The app goes to the background (`paused`) or comes back, now (outside a frame), as the
+  /// platform reports it.
+  void SetApplicationPaused(bool paused);
   /// The text of the Text on the object at `path` (or on its first descendant that has one), tags
   /// included as the game set it; throws `std::runtime_error` naming the path when there is none.
   std::string TextOf(std::string_view path) const;
