@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Color.h"
 #include "engine/tween/Ease.h"
 #include "game/data/records/CastleModel.h"
 #include "game/heroes/HeroData.h"
@@ -97,7 +99,7 @@ class CastleIngameController : public engine::ComponentOf<CastleIngameController
   void HealFromHero(float bloodPecent);
   /// True when the castle is below its maximum.
   bool IsCastleHPDown() const { return curBlood < maxCastleBlood; }
-  /// Current hit points as a percent of the maximum (100 with a maximum of 0).
+  /// Current hit points as a percent of the maximum (0 before the maximum is known).
   float GetBloodPecent() const;
   /// Hides the damage overlay and puts it back to its default colour at once.
   void ResetWarningImage();
@@ -163,7 +165,11 @@ class CastleIngameController : public engine::ComponentOf<CastleIngameController
   };
 
   engine::Routine LoadHero();
-  engine::Routine ShowHeroEffect(engine::GameObject* slot);
+  /// The appearance effect at a hero's place, for a few seconds.
+  void ShowHeroEffect(engine::GameObject* slot);
+  /// The overlay's colours, from the battle's colour settings.
+  engine::Color _colorDefault() const;
+  engine::Color _colorHit() const;
   engine::Routine ShieldUp(float seconds);
   engine::Routine LarvaTrap();
   engine::Routine DamageOverTime(float dpsDamage, float dpsTime);

@@ -24,3 +24,7 @@ void InGameAreaClick::OnDestroy() {
   if (gArea == this) gArea = nullptr;
 }
 }  // namespace game::battle
+namespace game::battle {
+void GamePlayController::PauseGame() {}
+void GamePlayController::X2SpeedAction() {}
+}  // namespace game::battle

@@ -95,8 +95,8 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
 
   GameStatus gameStatus = GameStatus::Idle;
   engine::ObjectRef<engine::Camera> GameCamera;
-  /// The castle's position, read by the fighters.
-  engine::ObjectRef<engine::Transform> castle;
+  /// The castle's object; its position is what the fighters measure against.
+  engine::ObjectRef<engine::GameObject> castle;
   /// Emptied when the battle starts.
   engine::ObjectRef<engine::ui::Text> fpsText;
   /// Name of the pool effects are spawned from.
@@ -112,7 +112,7 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
   std::function<void()> _afterSlowMotionAction;
   data::GameColorSetting _colorSettings;
   /// Holder of the battle background; its first child is the scene's own.
-  engine::ObjectRef<engine::Transform> bgParent;
+  engine::ObjectRef<engine::GameObject> bgParent;
   /// Background templates, by zone.
   std::vector<std::string> backgroundTemplates;
   /// The speed-up button; its opacity shows the state.

@@ -4,7 +4,7 @@
 #include "engine/core/ObjectRef.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 namespace game::battle {
@@ -14,8 +14,8 @@ class Zone1UIControl : public engine::ComponentOf<Zone1UIControl> {
  public:
   void Start() override;
 
-  engine::ObjectRef<engine::Transform> treeLeft;
-  engine::ObjectRef<engine::Transform> treeRight;
+  engine::ObjectRef<engine::GameObject> treeLeft;
+  engine::ObjectRef<engine::GameObject> treeRight;
 };
 
 /// On the fifth zone's battle backdrop: on a tablet-shaped screen the picture is stretched.
@@ -23,7 +23,7 @@ class Zone5UIControl : public engine::ComponentOf<Zone5UIControl> {
  public:
   void Start() override;
 
-  engine::ObjectRef<engine::Transform> imgBg;
+  engine::ObjectRef<engine::GameObject> imgBg;
 };
 
 }  // namespace game::battle

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/battle/GamePlayScene.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/shell/PlaceholderScene.h"
@@ -25,6 +26,7 @@ void GameRegistration::RegisterAll() {
   // Stand-ins first: the scenes built so far replace theirs below.
   for (const char* name : kSceneNames) PlaceholderScene::Register(name);
   SplashScene::Register();
+  battle::GamePlayScene::Register();
 }
 
 }  // namespace game::shell

@@ -13,8 +13,9 @@ struct GameColorSetting {
   engine::Color EnemyImmortalColor = engine::Color::FromBytes(255, 215, 60);
   engine::Color EnemyInvisableColor = engine::Color::FromBytes(255, 255, 255, 80);
   engine::Color EnemyVisableColor = engine::Color::White();
-  engine::Color _castleTakeDmgDefaultColor = engine::Color::White();
-  engine::Color _castleTakeDmgHitColor = engine::Color::FromBytes(255, 110, 110);
+  /// The castle's damage overlay: clear at rest, a red veil at the height of a blink.
+  engine::Color _castleTakeDmgDefaultColor = engine::Color::FromBytes(255, 60, 60, 0);
+  engine::Color _castleTakeDmgHitColor = engine::Color::FromBytes(255, 60, 60, 110);
 };
 
 }  // namespace game::data

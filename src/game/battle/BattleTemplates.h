@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace game::battle {
+
+/// The object templates of the battle field: the floating damage text, the zones' backdrops, the
+/// hit and appearance effects, and stand-in figures for the heroes until their battle objects exist
+/// (a stand-in stands on its place and does not fight).
+class BattleTemplates {
+ public:
+  static constexpr const char* kTextDamage = "TextDamage";
+  static constexpr const char* kShowHeroEffect = "ShowHeroEffect";
+  static constexpr const char* kEnemyHitBlood = "EnemyHitBlood";
+  static constexpr const char* kEnemyDie = "EnemyDie";
+  static constexpr const char* kCritDamage = "CritDamage";
+  /// Backdrops, one per zone.
+  static constexpr int kBackdrops = 10;
+  /// Stand-in heroes: the main heroes' and the allies' content ids.
+  static constexpr int kMainHeroes = 4;
+  static constexpr int kAllies = 9;
+
+  /// Name of zone `zone`'s backdrop template (zones from 1).
+  static std::string Backdrop(int zone);
+  /// Name of main hero `heroId`'s battle template.
+  static std::string MainHero(int heroId);
+  /// Name of ally `allyId`'s battle template.
+  static std::string Ally(int allyId);
+
+  /// Registers every template above. The hero figures are registered only where no battle template
+  /// of that hero exists yet.
+  static void Register();
+};
+
+}  // namespace game::battle

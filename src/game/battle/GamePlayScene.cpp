@@ -1,0 +1,304 @@
+#include "game/battle/GamePlayScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIFactory.h"
+#include "game/battle/BattleTemplates.h"
+#include "game/battle/CastleIngameController.h"
+#include "game/battle/GamePlayController.h"
+#include "game/data/assets/PrefabsInGame.h"
+#include "game/heroes/allies/AlliesHeroIngame.h"
+#include "game/heroes/main/MainHeroIngame.h"
+
+namespace game::battle {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+using engine::SpriteShape;
+using engine::Vector2;
+using engine::ui::UIFactory;
+
+// The physics layer the enemies' hit colliders are on.
+constexpr int kEnemyLayer = 8;
+// Canvas units per world unit: the 1920-unit canvas shows the camera's 20 world units.
+constexpr float kCanvasPerUnit = 1920.0f / (2.0f * GamePlayScene::kHalfHeight);
+
+const char* const kAllyPlaceNames[4] = {"LeftHero1", "RightHero1", "LeftHero2", "RightHero2"};
+const char* const kAllyPlaceLabels[4] = {"1 left front", "2 right front", "3 left back", "4 right back"};
+
+GameObject* Create(const std::string& name, engine::Transform* parent, Vector2 position) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->transform()->SetLocalPosition(position);
+  return object;
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* object, Sprite sprite, Vector2 size, int order) {
+  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->size = size;
+  renderer->sortingOrder = order;
+  return renderer;
+}
+
+engine::BoxCollider2D* AddTriggerBox(GameObject* object, Vector2 size) {
+  auto* box = object->AddComponent<engine::BoxCollider2D>();
+  box->size = size;
+  return box;
+}
+
+// A place on the wall: a round pad with its name on it, part of the wall, so an empty place still
+// shows where an ally would stand.
+void DrawPlace(engine::Transform* wall, const std::string& name, Vector2 position, const std::string& label,
+               Color color) {
+  Sprite pad = Sprite::Make(SpriteShape::Circle, color, label);
+  pad.labelColor = Color::White();
+  AddSprite(Create(name, wall, position + Vector2{0.0f, -0.35f}), pad, {1.7f, 0.8f}, 5);
+}
+
+void BuildCastle(GameObject* castle, CastleIngameController* controller) {
+  Sprite wall = Sprite::Make(SpriteShape::Rect, Color::FromBytes(120, 118, 128));
+  wall.outline = 0.0f;
+  GameObject* wallObject = Create("Wall", castle->transform(), {0.0f, 0.0f});
+  AddSprite(wallObject, wall, {2.0f * GamePlayScene::kHalfWidth + 0.4f, 4.0f}, 0);
+  Sprite battlement = Sprite::Make(SpriteShape::Rect, Color::FromBytes(96, 94, 106));
+  battlement.outline = 0.0f;
+  for (int i = 0; i < 9; ++i) {
+    AddSprite(Create("Merlon", castle->transform(), {-5.0f + 1.25f * static_cast<float>(i), 2.15f}),
+              battlement, {0.7f, 0.5f}, 1);
+  }
+  AddTriggerBox(castle, {2.0f * GamePlayScene::kHalfWidth, 4.0f});
+
+  const Vector2 origin = GamePlayScene::kCastlePosition;
+  GameObject* main = Create("MainHero", castle->transform(), GamePlayScene::kMainHeroPlace - origin);
+  DrawPlace(wallObject->transform(), "PadMainHero", main->transform()->localPosition(), "Main hero",
+            Color::FromBytes(176, 52, 48));
+  controller->mainHero = main->AddComponent<heroes::MainHeroIngame>();
+
+  engine::ObjectRef<heroes::AlliesHeroIngame>* slots[4] = {&controller->leftHero1, &controller->rightHero1,
+                                                           &controller->leftHero2, &controller->rightHero2};
+  for (int key = 1; key <= 4; ++key) {
+    GameObject* place =
+        Create(kAllyPlaceNames[key - 1], castle->transform(), GamePlayScene::kAllyPlaces[key - 1] - origin);
+    DrawPlace(wallObject->transform(), std::string("Pad") + kAllyPlaceNames[key - 1],
+              place->transform()->localPosition(), kAllyPlaceLabels[key - 1], Color::FromBytes(60, 96, 150));
+    auto* holder = place->AddComponent<heroes::AlliesHeroIngame>();
+    holder->slotID = key;
+    *slots[key - 1] = holder;
+  }
+
+  Sprite dome = Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(120, 190, 255, 90), "shield");
+  GameObject* shield = Create("CastleShield", castle->transform(), {0.0f, 0.6f});
+  AddSprite(shield, dome, {2.0f * GamePlayScene::kHalfWidth, 5.0f}, 20);
+  shield->SetActive(false);
+  controller->castleShield = shield;
+
+  Sprite lava = Sprite::Make(SpriteShape::Rect, Color::FromBytes(240, 96, 30, 170), "lava");
+  lava.outline = 0.0f;
+  GameObject* larva = Create("CastleLarva", castle->transform(), GamePlayScene::kLavaPosition - origin);
+  AddSprite(larva, lava, {CastleIngameController::kLavaWidth, CastleIngameController::kLavaHeight}, -50);
+  larva->SetActive(false);
+  controller->castleLarva = larva;
+}
+
+// The enemy side: the spawn grid as its children, in index order.
+GameObject* BuildEnemySide(engine::Transform* root) {
+  GameObject* side = Create("EnemyWaveManager", root, {0.0f, 0.0f});
+  for (int posY = 0; posY < GamePlayScene::kGridRows; ++posY) {
+    for (int posX = 0; posX < GamePlayScene::kGridColumns; ++posX) {
+      const int index = posX + GamePlayScene::kGridColumns * posY;
+      Create("Spawn" + std::to_string(index), side->transform(), GamePlayScene::GridPosition(posX, posY));
+    }
+  }
+  side->SetActive(false);
+  return side;
+}
+
+void BuildEdges(engine::Transform* root) {
+  GameObject* edges = Create("Boders", root, {0.0f, 0.0f});
+  const float w = GamePlayScene::kHalfWidth;
+  const float h = GamePlayScene::kHalfHeight;
+  struct Edge {
+    const char* name;
+    Vector2 position;
+    Vector2 size;
+  };
+  const Edge all[4] = {{"BoderTop", {0.0f, h + 1.5f}, {2.0f * w + 4.0f, 1.0f}},
+                       {"BoderBottom", {0.0f, -h - 1.0f}, {2.0f * w + 4.0f, 1.0f}},
+                       {"BoderLeft", {-w - 0.7f, 0.0f}, {1.0f, 2.0f * h + 4.0f}},
+                       {"BoderRight", {w + 0.7f, 0.0f}, {1.0f, 2.0f * h + 4.0f}}};
+  for (const Edge& edge : all) {
+    GameObject* object = Create(edge.name, edges->transform(), edge.position);
+    object->tag = "Boder";
+    AddTriggerBox(object, edge.size);
+  }
+}
+
+void BuildPools(engine::Transform* root) {
+  for (const char* name : {"Bullet", "VFXPool", "Enemy", GamePlayController::kDamageTextPool}) {
+    GameObject::Create(name, root)->AddComponent<engine::SpawnPool>();
+  }
+}
+
+void BuildPrefabs(engine::Transform* root) {
+  auto* prefabs = GameObject::Create("PrefabsInGame", root)->AddComponent<data::PrefabsInGame>();
+  prefabs->prefabsCritDamage = BattleTemplates::kCritDamage;
+  prefabs->prefabsEnemyHitBlood = BattleTemplates::kEnemyHitBlood;
+  prefabs->prefabsEnemyDie = BattleTemplates::kEnemyDie;
+  for (int id = 1; id <= BattleTemplates::kMainHeroes; ++id)
+    prefabs->prefabsMainHero.push_back(BattleTemplates::MainHero(id));
+  for (int id = 1; id <= BattleTemplates::kAllies; ++id)
+    prefabs->prefabsSupport.push_back(BattleTemplates::Ally(id));
+}
+
+engine::ui::Toggle* CreateToggle(const std::string& name, engine::Transform* parent, const std::string& label,
+                                 Vector2 position) {
+  engine::ui::Image* background =
+      UIFactory::CreateImage(name, parent, position, {170.0f, 100.0f}, Color::FromBytes(40, 46, 60, 220));
+  engine::ui::Image* check = UIFactory::CreateImage("Checkmark", background->transform(), {0.0f, 0.0f},
+                                                    {150.0f, 80.0f}, Color::FromBytes(80, 170, 90));
+  check->raycastTarget = false;
+  engine::ui::Text* text =
+      UIFactory::CreateText("Label", background->transform(), label, 40, {0.0f, 0.0f}, {160.0f, 90.0f});
+  text->raycastTarget = false;
+  auto* toggle = background->gameObject()->AddComponent<engine::ui::Toggle>();
+  toggle->graphic = check->gameObject();
+  return toggle;
+}
+
+void BuildHud(GamePlayController* game, CastleIngameController* castle) {
+  GameObject* canvas = UIFactory::CreateCanvas("Canvas");
+  engine::Transform* root = canvas->transform();
+
+  // The battle area: everything above the wall; pressing it makes the main hero shoot by hand.
+  const float areaBottom = GamePlayScene::kWallTop * kCanvasPerUnit;
+  const float areaTop = GamePlayScene::kHalfHeight * kCanvasPerUnit;
+  engine::ui::Image* area =
+      UIFactory::CreateImage("InGameArea", root, {0.0f, (areaBottom + areaTop) * 0.5f},
+                             {1080.0f, areaTop - areaBottom}, Color{0.0f, 0.0f, 0.0f, 0.0f});
+  area->gameObject()->AddComponent<InGameAreaClick>();
+
+  // The overlay over the castle that blinks red on a hit.
+  const float wallHeight = (GamePlayScene::kWallTop + GamePlayScene::kHalfHeight) * kCanvasPerUnit;
+  engine::ui::Image* overlay =
+      UIFactory::CreateImage("CastleTakeDmg", root, {0.0f, -areaTop + wallHeight * 0.5f},
+                             {1080.0f, wallHeight}, game->_colorSettings._castleTakeDmgDefaultColor);
+  overlay->raycastTarget = false;
+  overlay->gameObject()->SetActive(false);
+  castle->_imgCastleTakeDmg = overlay;
+
+  engine::ui::Image* barBack = UIFactory::CreateImage("CastleBlood", root, {0.0f, -905.0f}, {640.0f, 44.0f},
+                                                      Color::FromBytes(30, 30, 36, 230));
+  barBack->raycastTarget = false;
+  engine::ui::Image* bar = UIFactory::CreateImage("imgHeath", barBack->transform(), {0.0f, 0.0f},
+                                                  {632.0f, 36.0f}, Color::FromBytes(200, 56, 52));
+  bar->type = engine::ui::Image::Type::Filled;
+  bar->raycastTarget = false;
+  castle->imgHeath = bar;
+  engine::ui::Text* blood =
+      UIFactory::CreateText("lblBlood", barBack->transform(), "", 34, {0.0f, 0.0f}, {600.0f, 44.0f});
+  blood->raycastTarget = false;
+  castle->lblBlood = blood;
+
+  engine::ui::Button* pause = UIFactory::CreateButton("ButtonPause", root, "II", {455.0f, 880.0f},
+                                                      {120.0f, 110.0f}, Color::FromBytes(60, 70, 90));
+  pause->onClick.AddListener(engine::Bind(game, &GamePlayController::PauseGame));
+
+  engine::ui::Button* speed = UIFactory::CreateButton("ButtonSpeedUp", root, "x2", {455.0f, 750.0f},
+                                                      {120.0f, 110.0f}, Color::FromBytes(60, 70, 90));
+  speed->onClick.AddListener(engine::Bind(game, &GamePlayController::X2SpeedAction));
+  game->btnSpeedUp = speed->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+  engine::ui::Image* lock = UIFactory::CreateImage(
+      "IconLockSpeed", speed->transform(), {35.0f, -30.0f}, {50.0f, 50.0f}, Color::FromBytes(230, 190, 60),
+      Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(230, 190, 60), "lock"));
+  lock->raycastTarget = false;
+  lock->gameObject()->SetActive(false);
+  game->iconLockSpeed = lock->gameObject();
+
+  game->_autoAttack = CreateToggle("ToggleAutoAttack", root, "Auto", {-445.0f, 880.0f});
+  game->_autoSkill = CreateToggle("ToggleAutoSkill", root, "Skills", {-445.0f, 765.0f});
+
+  engine::ui::Text* fps = UIFactory::CreateText("txtFps", root, "", 30, {0.0f, 920.0f}, {300.0f, 50.0f});
+  fps->raycastTarget = false;
+  game->fpsText = fps;
+}
+
+void RegisterShakePreset() {
+  engine::CameraShake::SetPreset(CastleIngameController::kHitShakePreset, {0.12f, 0.3f, 22.0f});
+}
+
+void BuildGamePlayScene(engine::Scene&) { GamePlayScene::Build({}); }
+
+}  // namespace
+
+void GamePlayScene::Register() {
+  engine::LayerMask::Register("Enemy", kEnemyLayer);
+  RegisterShakePreset();
+  BattleTemplates::Register();
+  engine::SceneManager::RegisterScene(GamePlayController::kSceneName, &BuildGamePlayScene);
+}
+
+void GamePlayScene::Build(const Options& options) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = kHalfHeight;
+  camera->backgroundColor = Color::FromBytes(22, 26, 38);
+
+  GameObject* battle = GameObject::Create("Battle");
+  auto* game = battle->AddComponent<GamePlayController>();
+  game->GameCamera = camera;
+  game->isTutorial = options.isTutorial;
+  game->isTrial = options.isTrial;
+  game->bossHunter = options.bossHunter;
+  game->damageTextTemplate = BattleTemplates::kTextDamage;
+  for (int zone = 1; zone <= BattleTemplates::kBackdrops; ++zone)
+    game->backgroundTemplates.push_back(BattleTemplates::Backdrop(zone));
+
+  // The scene's own backdrop is the first zone's; the controller swaps it for the zone's.
+  GameObject* backgrounds = Create("Background", battle->transform(), {0.0f, 0.0f});
+  engine::Instantiate(BattleTemplates::Backdrop(1), backgrounds->transform());
+  game->bgParent = backgrounds;
+
+  GameObject* castleObject = Create("Castle", battle->transform(), kCastlePosition);
+  castleObject->tag = "Castle";
+  auto* castle = castleObject->AddComponent<CastleIngameController>();
+  castle->isTutorial = options.isTutorial;
+  castle->showHeroParticle = BattleTemplates::kShowHeroEffect;
+  BuildCastle(castleObject, castle);
+  game->castle = castleObject;
+
+  castle->enemyWaveManager = BuildEnemySide(battle->transform());
+
+  GameObject* range = Create("EnemyOnRange", battle->transform(), {0.0f, (kWallTop + kHalfHeight) * 0.5f});
+  AddTriggerBox(range, {2.0f * kHalfWidth, kHalfHeight - kWallTop});
+
+  GameObject* bossPositions = Create("BossPositions", battle->transform(), {0.0f, 0.0f});
+  for (int i = 0; i < 4; ++i)
+    Create("BossPos" + std::to_string(i), bossPositions->transform(), kBossPositions[i]);
+
+  BuildEdges(battle->transform());
+  BuildPools(battle->transform());
+  BuildPrefabs(battle->transform());
+  BuildHud(game, castle);
+}
+
+}  // namespace game::battle
