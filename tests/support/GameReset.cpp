@@ -11,6 +11,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/DataService.h"
 #include "game/data/records/MapManager.h"
+#include "game/enemies/EnemyBulf.h"
 #include "game/live/DailyEventManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
@@ -76,6 +77,7 @@ void ResetGame() {
   engine::Log::SetEnabled(true);
   game::shop::SaleOffManager::ResetInstance();
   game::live::DailyEventManager::ResetInstance();
+  game::enemies::EnemyBulf::GetInstance()->ResetBulf();
 }
 
 GameReset::GameReset() { ResetGame(); }
