@@ -24,6 +24,7 @@
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/BlackMarketModel.h"
 #include "game/data/records/MapManager.h"
+#include "game/enemies/EnemyBulf.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
@@ -195,6 +196,8 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
       {"log switch", [] { engine::Log::SetEnabled(false); }, [] { return engine::Log::IsEnabled(); }},
       {"sale-off offers", [] { shop::SaleOffManager::instance = std::make_unique<shop::SaleOffManager>(); },
        [] { return shop::SaleOffManager::instance == nullptr; }},
+      {"enemy modifiers", [] { enemies::EnemyBulf::GetInstance()->damageBulf = 40.0f; },
+       [] { return enemies::EnemyBulf::GetInstance()->damageBulf == 0.0f; }},
   };
 
   for (const Piece& piece : pieces) {
