@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/render/Camera.h"
+#include "engine/test/TestHost.h"
+#include "game/battle/CastleIngameController.h"
+#include "game/battle/GamePlayController.h"
+#include "game/battle/GamePlayScene.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/HubTestSupport.h"
+#include "game/data/assets/PrefabsInGame.h"
+#include "game/heroes/allies/AlliesHeroIngame.h"
+#include "game/heroes/main/MainHeroIngame.h"
+
+namespace game::battle {
+namespace {
+
+using engine::Vector2;
+
+class GamePlaySceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GamePlayScene::Register();
+    data::GameDataManager::GetInstance();
+    bed_.host().LoadScene(GamePlayController::kSceneName);
+  }
+
+  engine::TestHost& host() { return bed_.host(); }
+
+  static void ExpectAt(Vector2 expected, const engine::GameObject* object) {
+    const Vector2 p = object->transform()->position();
+    EXPECT_NEAR(expected.x, p.x, 1e-4f) << object->name;
+    EXPECT_NEAR(expected.y, p.y, 1e-4f) << object->name;
+  }
+
+  data::testing::HubTestBed bed_;
+};
+
+TEST_F(GamePlaySceneTest, TheCameraShowsTwentyUnitsAndTheCastleHoldsItsFivePlaces) {
+  auto* camera = host().Get("Main Camera")->GetComponent<engine::Camera>();
+  EXPECT_FLOAT_EQ(10.0f, camera->orthographicSize);
+
+  engine::GameObject* castle = host().Get("Battle/Castle");
+  EXPECT_EQ("Castle", castle->tag);
+  ExpectAt(GamePlayScene::kCastlePosition, castle);
+  host().Step();
+  ASSERT_NE(nullptr, GamePlayController::GetInstance());
+  EXPECT_EQ(castle, GamePlayController::GetInstance()->castle.Get());
+
+  ASSERT_NE(nullptr, host().Get("Battle/Castle/MainHero")->GetComponent<heroes::MainHeroIngame>());
+  ExpectAt(GamePlayScene::kMainHeroPlace, host().Get("Battle/Castle/MainHero"));
+  const char* places[4] = {"LeftHero1", "RightHero1", "LeftHero2", "RightHero2"};
+  for (int key = 1; key <= 4; ++key) {
+    engine::GameObject* place = host().Get(std::string("Battle/Castle/") + places[key - 1]);
+    auto* holder = place->GetComponent<heroes::AlliesHeroIngame>();
+    ASSERT_NE(nullptr, holder) << places[key - 1];
+    EXPECT_EQ(key, holder->slotID);
+    ExpectAt(GamePlayScene::kAllyPlaces[key - 1], place);
+  }
+  // Front places stand nearer the enemies than the back ones, left ones left.
+  EXPECT_GT(GamePlayScene::kAllyPlaces[0].y, GamePlayScene::kAllyPlaces[2].y);
+  EXPECT_LT(GamePlayScene::kAllyPlaces[0].x, 0.0f);
+  EXPECT_GT(GamePlayScene::kAllyPlaces[1].x, 0.0f);
+}
+
+TEST_F(GamePlaySceneTest, TheSpawnGridHasEveryIndexTheStagesAndTheBossHunterUse) {
+  engine::GameObject* side = host().Get("Battle/EnemyWaveManager");
+  EXPECT_FALSE(side->activeSelf()) << "the enemy side waits for the heroes";
+  engine::Transform* cells = side->transform();
+  ASSERT_EQ(GamePlayScene::kGridColumns * GamePlayScene::kGridRows, cells->childCount());
+  struct Cell {
+    int posX, posY;
+    Vector2 at;
+  };
+  for (const Cell& c : {Cell{0, 0, {-5.0f, 12.0f}}, Cell{20, 2, {5.0f, 10.8f}}, Cell{12, 12, {1.0f, 4.8f}},
+                        Cell{17, 14, {3.5f, 3.6f}}}) {
+    const int index = c.posX + 21 * c.posY;
+    ExpectAt(c.at, cells->GetChild(index)->gameObject());
+    ExpectAt(GamePlayScene::GridPosition(c.posX, c.posY), cells->GetChild(index)->gameObject());
+  }
+  // The rows the stages use lie above the top edge; the boss-hunter boss stands on the field.
+  EXPECT_GT(GamePlayScene::GridPosition(0, 2).y, GamePlayScene::kHalfHeight);
+  EXPECT_LT(GamePlayScene::GridPosition(12, 12).y, GamePlayScene::kHalfHeight);
+}
+
+TEST_F(GamePlaySceneTest, EdgesPoolsAndTemplatesAreInPlace) {
+  for (const char* edge : {"BoderTop", "BoderBottom", "BoderLeft", "BoderRight"})
+    EXPECT_EQ("Boder", host().Get(std::string("Battle/Boders/") + edge)->tag) << edge;
+  EXPECT_GT(host().Get("Battle/Boders/BoderTop")->transform()->position().y, GamePlayScene::kHalfHeight);
+  EXPECT_GT(host().Get("Battle/Boders/BoderRight")->transform()->position().x, GamePlayScene::kHalfWidth);
+
+  EXPECT_GE(engine::LayerMask::NameToLayer("Enemy"), 0);
+  host().Step();
+  for (const char* pool : {"Bullet", "VFXPool", "Enemy", "IngameItems"})
+    EXPECT_TRUE(engine::PoolManager::Contains(pool)) << pool;
+
+  data::PrefabsInGame* prefabs = data::PrefabsInGame::GetInstance();
+  ASSERT_EQ(host().Get("Battle/PrefabsInGame")->GetComponent<data::PrefabsInGame>(), prefabs);
+  for (int id = 1; id <= 4; ++id) EXPECT_TRUE(engine::Templates::Has(prefabs->GetMainHero(id))) << id;
+  for (int id = 1; id <= 9; ++id) EXPECT_TRUE(engine::Templates::Has(prefabs->GetPrefabsSupport(id))) << id;
+  EXPECT_TRUE(engine::Templates::Has(prefabs->GetPrefabEnemyDie()));
+  EXPECT_TRUE(engine::Templates::Has(prefabs->GetPrefabEnemyHitBlood()));
+
+  EXPECT_EQ(4, host().Get("Battle/BossPositions")->transform()->childCount());
+}
+
+TEST_F(GamePlaySceneTest, TheScreenshotShowsTheFieldTheWallAndTheLabelledPlaces) {
+  host().Step(2);
+  const std::filesystem::path file = host().dataPath() / "battle.png";
+  ASSERT_TRUE(host().Screenshot(file.string()));
+  EXPECT_GT(std::filesystem::file_size(file), 10000u);
+  for (const char* pad : {"PadMainHero", "PadLeftHero1", "PadRightHero1", "PadLeftHero2", "PadRightHero2"})
+    EXPECT_TRUE(host().Get(std::string("Battle/Castle/Wall/") + pad)->activeInHierarchy()) << pad;
+}
+
+}  // namespace
+}  // namespace game::battle
