@@ -23,10 +23,12 @@ class HeroDataModel {
  public:
   /// The hero the bundle belongs to, or null.
   HeroData* GetHeroData() const { return _heroData; }
-  /// Fills the bundle from `hero`'s stats (not `bonusDamage` nor `duration`) and keeps `hero`.
+  /// Fills the bundle from `hero`'s stats (not `bonusDamage` nor `duration`) and keeps `hero`; throws
+  /// `std::invalid_argument` when `hero` is null.
   void GetHeroData(HeroData* hero);
   /// Fills the bundle from `skill` at its stored level; binds a calculator to `hero` first when the
-  /// bundle has none and `hero` is given.
+  /// bundle has none and `hero` is given. Without any hero the skill's damage has nothing to scale
+  /// and is 0.
   void GetDataFromSkill(const data::SkillModel& skill, const std::shared_ptr<data::CharacterModel>& hero);
   /// Applies `other` as a buff.
   void AdditionFromOther(const HeroDataModel& other);
@@ -56,10 +58,19 @@ class HeroDataModel {
   float timeSlow = 0;
   float bonusDamage = 0;
   float duration = 0;
+
+  /// The effect chance of a skill's bundle: its hits always apply their slow, stun and knock-back.
+  static constexpr float kSkillPercentEffect = 100.0f;
+
   /// The hero; not owned unless the bundle made it itself (`_ownHeroData`).
   HeroData* _heroData = nullptr;
 
  private:
+  /// The hero's damage, the base of a skill's damage; 0 without a hero.
+  float HeroDamage() const;
+  /// A fresh bundle of `skill` for this bundle's hero, with a calculator of its own.
+  HeroDataModel SkillBundle(const data::SkillModel& skill) const;
+
   /// A calculator this bundle made for a skill's hero.
   std::shared_ptr<HeroData> _ownHeroData;
 };

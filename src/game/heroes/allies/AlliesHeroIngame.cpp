@@ -1,10 +1,51 @@
 #include "game/heroes/allies/AlliesHeroIngame.h"
 
-// Placeholder bodies; the ally place is being written.
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "game/data/assets/PrefabsInGame.h"
+#include "game/data/records/CharacterModel.h"
+#include "game/heroes/allies/SupportHeroInGameController.h"
+
 namespace game::heroes {
-void AlliesHeroIngame::SetAlliesHero(const std::shared_ptr<data::CharacterModel>& hero) { curHero = hero; }
-HeroDataModel& AlliesHeroIngame::GetHeroDataModel() { return _emptyBundle; }
-void AlliesHeroIngame::StunHero(float) {}
-void AlliesHeroIngame::BulfFromMainHeroSkill(const std::shared_ptr<data::SkillModel>&) {}
-void AlliesHeroIngame::UsedSkillBulf(const HeroDataModel&) {}
+
+void AlliesHeroIngame::SetAlliesHero(const std::shared_ptr<data::CharacterModel>& hero) {
+  if (!hero) throw std::invalid_argument("AlliesHeroIngame::SetAlliesHero: no ally to place");
+  curHero = hero;
+  const std::string& templateName = data::PrefabsInGame::GetInstance()->GetPrefabsSupport(hero->charID);
+  if (!engine::Templates::Has(templateName)) {
+    throw std::runtime_error("AlliesHeroIngame: the template \"" + templateName + "\" of ally " +
+                             std::to_string(hero->charID) + " is not registered");
+  }
+  // The ally wakes where it stands: on this slot of the castle, at the slot's own size.
+  engine::GameObject* object = engine::Instantiate(templateName, transform(), transform()->position());
+  object->transform()->SetLocalScale(engine::Vector2::one());
+  object->SetActive(true);
+  alliesHero = object;
+
+  heroController = object->GetComponent<SupportHeroInGameController>();
+  if (heroController) heroController->SetAlliesHero(hero, true);
+}
+
+HeroDataModel& AlliesHeroIngame::GetHeroDataModel() {
+  if (heroController) return heroController->GetHeroDataModel();
+  // Whatever a reader wrote into it last time, a place without a fighting ally gives the castle nothing.
+  _emptyBundle = HeroDataModel{};
+  return _emptyBundle;
+}
+
+void AlliesHeroIngame::StunHero(float time) {
+  if (heroController) heroController->StunHero(time);
+}
+
+void AlliesHeroIngame::BulfFromMainHeroSkill(const std::shared_ptr<data::SkillModel>& skill) {
+  if (heroController) heroController->BulfFromMainHeroSkill(skill);
+}
+
+void AlliesHeroIngame::UsedSkillBulf(const HeroDataModel& skillBulfData) {
+  if (heroController) heroController->UsedSkillBulf(skillBulfData);
+}
+
 }  // namespace game::heroes

@@ -25,7 +25,9 @@ class AlliesHeroIngame : public engine::ComponentOf<AlliesHeroIngame> {
  public:
   /// Creates the ally's battle object from its template (`PrefabsInGame::GetPrefabsSupport`) as a
   /// child at this place and sets it up for battle. A template without an ally controller stands but
-  /// does not fight and gives the castle nothing.
+  /// does not fight and gives the castle nothing. Throws `std::invalid_argument` for no hero,
+  /// `std::out_of_range` for an ally id past the template list and `std::runtime_error` naming the
+  /// template and the ally for a template not registered.
   void SetAlliesHero(const std::shared_ptr<data::CharacterModel>& hero);
   /// The ally's live stat bundle; an empty one while the place has no ally controller.
   HeroDataModel& GetHeroDataModel();
@@ -40,7 +42,9 @@ class AlliesHeroIngame : public engine::ComponentOf<AlliesHeroIngame> {
 
   /// Slot number of this place (1 left front, 2 right front, 3 left back, 4 right back).
   int slotID = 0;
+  /// The ally standing on this place; shared with the player model.
   std::shared_ptr<data::CharacterModel> curHero;
+  /// The ally's controller on `alliesHero`; empty for a stand-in figure or an empty place.
   engine::ObjectRef<SupportHeroInGameController> heroController;
   /// The ally's battle object, a child of this place.
   engine::ObjectRef<engine::GameObject> alliesHero;

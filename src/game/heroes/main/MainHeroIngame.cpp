@@ -1,10 +1,53 @@
 #include "game/heroes/main/MainHeroIngame.h"
 
-// Placeholder bodies; the main-hero place is being written.
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "game/data/assets/PrefabsInGame.h"
+#include "game/data/records/CharacterModel.h"
+#include "game/heroes/main/MainHeroIngameController.h"
+
 namespace game::heroes {
-void MainHeroIngame::SetMainHero(const std::shared_ptr<data::CharacterModel>&) {}
-void MainHeroIngame::BulfFromAlly(const std::shared_ptr<data::SkillModel>&) {}
-void MainHeroIngame::SkillBulfActiveFromAllies(const std::shared_ptr<data::SkillModel>&) {}
-void MainHeroIngame::TiedUpHero(float) {}
-void MainHeroIngame::StunHero(float) {}
+
+void MainHeroIngame::SetMainHero(const std::shared_ptr<data::CharacterModel>& hero) {
+  if (!hero) throw std::invalid_argument("MainHeroIngame::SetMainHero: no hero to place");
+  const std::string& templateName = data::PrefabsInGame::GetInstance()->GetMainHero(hero->charID);
+  if (!engine::Templates::Has(templateName)) {
+    throw std::runtime_error("MainHeroIngame: the template \"" + templateName + "\" of main hero " +
+                             std::to_string(hero->charID) + " is not registered");
+  }
+  // The hero wakes where it stands: on the castle's main-hero point, at the point's own size.
+  engine::GameObject* object = engine::Instantiate(templateName, transform(), transform()->position());
+  object->transform()->SetLocalScale(engine::Vector2::one());
+  object->SetActive(true);
+  mainHero = object;
+
+  _mainHeroController = object->GetComponent<MainHeroIngameController>();
+  if (_mainHeroController) _mainHeroController->SetMainHero(hero);
+}
+
+MainHeroIngameController* MainHeroIngame::Controller() {
+  if (!_mainHeroController && mainHero)
+    _mainHeroController = mainHero->GetComponent<MainHeroIngameController>();
+  return _mainHeroController.Get();
+}
+
+void MainHeroIngame::BulfFromAlly(const std::shared_ptr<data::SkillModel>& skill) {
+  if (MainHeroIngameController* controller = Controller()) controller->UsedPassiveSkill(skill);
+}
+
+void MainHeroIngame::SkillBulfActiveFromAllies(const std::shared_ptr<data::SkillModel>& skill) {
+  if (MainHeroIngameController* controller = Controller()) controller->UsedSkillBulfActive(skill);
+}
+
+void MainHeroIngame::TiedUpHero(float seconds) {
+  if (MainHeroIngameController* controller = Controller()) controller->TiedUpHero(seconds);
+}
+
+void MainHeroIngame::StunHero(float seconds) {
+  if (MainHeroIngameController* controller = Controller()) controller->StunHero(seconds);
+}
+
 }  // namespace game::heroes

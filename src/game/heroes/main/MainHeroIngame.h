@@ -24,14 +24,21 @@ class MainHeroIngame : public engine::ComponentOf<MainHeroIngame> {
  public:
   /// Creates the hero's battle object from its template (`PrefabsInGame::GetMainHero`) as a child
   /// at this place and sets it up. A template without a hero controller stands but does not fight.
+  /// Throws `std::invalid_argument` for no hero, `std::out_of_range` for a hero id past the template
+  /// list and `std::runtime_error` naming the template and the hero for a template not registered.
   void SetMainHero(const std::shared_ptr<data::CharacterModel>& hero);
+  /// Hands the hero an ally's passive team buff; nothing without a hero controller.
   void BulfFromAlly(const std::shared_ptr<data::SkillModel>& skill);
+  /// Hands the hero an ally's active buff skill; nothing without a hero controller.
   void SkillBulfActiveFromAllies(const std::shared_ptr<data::SkillModel>& skill);
+  /// Ties the hero up for `seconds`; nothing without a hero controller.
   void TiedUpHero(float seconds);
+  /// Stuns the hero for `seconds`; nothing without a hero controller.
   void StunHero(float seconds);
 
   /// The hero's battle object, once placed.
   engine::ObjectRef<engine::GameObject> mainHero;
+  /// The hero's controller on `mainHero`; empty for a stand-in figure.
   engine::ObjectRef<MainHeroIngameController> _mainHeroController;
 
  private:
