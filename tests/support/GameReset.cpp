@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
+#include "game/battle/GamePlayController.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
@@ -76,6 +77,8 @@ void ResetGame() {
   engine::Log::SetEnabled(true);
   game::shop::SaleOffManager::ResetInstance();
   game::live::DailyEventManager::ResetInstance();
+  game::battle::GamePlayController::ResetInstance();
+  game::battle::InGameAreaClick::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }
