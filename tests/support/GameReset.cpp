@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
+#include "game/battle/GamePlayController.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
@@ -78,6 +79,8 @@ void ResetGame() {
   game::shop::SaleOffManager::ResetInstance();
   game::live::DailyEventManager::ResetInstance();
   game::enemies::EnemyBulf::GetInstance()->ResetBulf();
+  game::battle::GamePlayController::ResetInstance();
+  game::battle::InGameAreaClick::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }

@@ -25,8 +25,9 @@ class Toggle;
 }  // namespace engine
 
 namespace game::data {
+class LevelModel;
 struct SkillModel;
-}
+}  // namespace game::data
 
 namespace game::battle {
 
@@ -39,6 +40,8 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
  public:
   /// Name of the stage battle scene.
   static constexpr const char* kSceneName = "GamePlayScene";
+  /// Name of the home scene the battle leaves for.
+  static constexpr const char* kHomeSceneName = "Home_scene_2";
   /// The pool the floating damage texts come from.
   static constexpr const char* kDamageTextPool = "IngameItems";
   /// Time scale of the speed-up after a restore, in every zone.
@@ -49,6 +52,8 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
 
   /// The running battle's controller (set when its scene starts); null outside a battle.
   static GamePlayController* GetInstance();
+  /// Forgets the running battle's controller (tests: a new run).
+  static void ResetInstance();
 
   /// The battle start: default home tab, back-key handling, enemy modifiers, status Play, the
   /// automatic-attack and automatic-skill switches, the background, the play event, the speed-up
@@ -135,6 +140,14 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
   void ReplaceBackground(size_t index);
   /// Sets the scale and the button for the restored speed (1.5 when on, else 1).
   void RestoreSpeed();
+  /// Shows the speed-up state on the button: full opacity when on, half when off.
+  void ShowSpeedUpState(bool on);
+  /// The level record of the stage chosen for this battle; null when none is chosen or its file is
+  /// missing.
+  std::shared_ptr<data::LevelModel> SelectedLevel() const;
+
+  /// The app whose pause (background) event this controller listens to; null when none.
+  engine::App* pauseApp_ = nullptr;
 };
 
 /// The touch catcher over the battle area: while it is held the main hero shoots by hand. It sits on
@@ -145,13 +158,19 @@ class InGameAreaClick : public engine::ComponentOf<InGameAreaClick>,
  public:
   /// The battle area's catcher (set when it starts); null outside a battle.
   static InGameAreaClick* GetInstance();
+  /// Forgets the catcher (tests: a new run).
+  static void ResetInstance();
+  /// Becomes the battle area's catcher.
   void Start() override;
+  /// Forgets itself as the catcher.
   void OnDestroy() override;
   /// Bound to the press on the battle area.
   void OnHoldDownTouch() { isHoldDown = true; }
   /// Bound to the release.
   void OnReleaseTouch() { isHoldDown = false; }
+  /// The press on the area's image.
   void OnPointerDown(engine::ui::PointerEventData&) override { OnHoldDownTouch(); }
+  /// The release of that press.
   void OnPointerUp(engine::ui::PointerEventData&) override { OnReleaseTouch(); }
 
   bool isHoldDown = false;

@@ -25,7 +25,7 @@ class TextDamage : public engine::ComponentOf<TextDamage> {
   static constexpr float kRiseTime = 0.3f;
   static constexpr float kFadeTime = 0.3f;
 
-  /// Takes the text from its own object when none is set.
+  /// Takes the text from its own object when none is set and makes its sprite show only the label.
   void Awake() override;
   /// Shows `damage` in decimal and animates.
   void Show(int32_t damage, bool isCrit);
@@ -36,6 +36,14 @@ class TextDamage : public engine::ComponentOf<TextDamage> {
   engine::ObjectRef<engine::SpriteRenderer> _txtNumber;
   engine::Color _colorNormal = engine::Color::White();
   engine::Color _colorCrit = engine::Color::FromBytes(255, 210, 40);
+
+ private:
+  /// Second step: up by one unit while shrinking.
+  void Rise();
+  /// Third step: fades the number out.
+  void Fade();
+  /// Last step: back into the pool.
+  void Despawn();
 };
 
 }  // namespace game::battle

@@ -199,10 +199,11 @@ TEST_F(CastleTest, EnemiesReachTheFieldOnlyOnceTheHeroesStand) {
   TestAlly::bloodAndRegain = {{1, {1.0f, 0.0f}}};
   CastleIngameController* castle = StartBattle(1, {{1, 1}});
   engine::GameObject* enemySide = host().Get("Battle/EnemyWaveManager");
-  host().Advance(2.5);
+  // 0.1 + 1 s before the main hero's effect, 0.3 s to the hero, 0.5 s to the ally, 0.5 s to the enemies.
+  host().Advance(2.3);
   EXPECT_FALSE(castle->isFinishLoad);
   EXPECT_FALSE(enemySide->activeSelf());
-  host().Advance(1.0);
+  host().Advance(0.2);
   EXPECT_TRUE(castle->isFinishLoad);
   EXPECT_TRUE(enemySide->activeSelf());
 }
