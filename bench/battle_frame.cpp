@@ -87,7 +87,7 @@ void BattleWithDamageTexts(benchmark::State& state) {
   }
   stonewatch::test::ResetGame();
 }
-BENCHMARK(BattleWithDamageTexts)->Arg(5)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleWithDamageTexts)->Arg(0)->Arg(5)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -325,26 +325,40 @@ void App::State::RefreshLive(Component* c) {
 }
 
 void App::State::PropagateActive(GameObject* object) {
+  if (activationDepth == activationScratch.size())
+    activationScratch.push_back(std::make_unique<ActivationScratch>());
+  ActivationScratch& scratch = *activationScratch[activationDepth];
+  ++activationDepth;
+  struct Leave {
+    State& state;
+    ActivationScratch& scratch;
+    ~Leave() {
+      scratch.refs.clear();
+      scratch.comps.clear();
+      --state.activationDepth;
+    }
+  } leave{*this, scratch};
+
   // First settle the whole branch's state, so every call below sees the final hierarchy.
-  std::vector<GameObject*> changed;
-  std::vector<GameObject*> branch;
-  CollectBranch(object, branch);
-  for (GameObject* o : branch) {
+  scratch.branch.clear();
+  scratch.changed.clear();
+  CollectBranch(object, scratch.branch);
+  for (GameObject* o : scratch.branch) {
     const Transform* parent = o->transform_.parent_;
     const bool now = o->activeSelf_ && (!parent || parent->gameObject_->activeInHierarchy_);
     if (now != o->activeInHierarchy_) {
       o->activeInHierarchy_ = now;
-      changed.push_back(o);
+      scratch.changed.push_back(o);
     }
   }
-  std::vector<ObjectRef<GameObject>> refs(changed.begin(), changed.end());
-  for (const ObjectRef<GameObject>& ref : refs) {
+  scratch.refs.assign(scratch.changed.begin(), scratch.changed.end());
+  for (const ObjectRef<GameObject>& ref : scratch.refs) {
     GameObject* o = ref.Get();
     if (!o) continue;
-    std::vector<ObjectRef<Component>> comps;
-    for (const auto& c : o->components_) comps.emplace_back(c.get());
-    for (const ObjectRef<Component>& cref : comps) {
-      Component* c = cref.Get();
+    scratch.comps.clear();
+    for (const auto& c : o->components_) scratch.comps.emplace_back(c.get());
+    for (size_t i = 0; i < scratch.comps.size(); ++i) {
+      Component* c = scratch.comps[i].Get();
       if (!c) continue;
       if (o->activeInHierarchy_) {
         WakeIfReady(c);

@@ -82,6 +82,16 @@ struct App::State {
   void WakeIfReady(Component* c);
   void RefreshLive(Component* c);
   void PropagateActive(GameObject* object);
+  // Working lists of `PropagateActive`, one set per nesting level (an OnEnable may switch another
+  // object), kept so that switching pooled objects on and off allocates nothing once warm.
+  struct ActivationScratch {
+    std::vector<GameObject*> branch;
+    std::vector<GameObject*> changed;
+    std::vector<ObjectRef<GameObject>> refs;
+    std::vector<ObjectRef<Component>> comps;
+  };
+  std::vector<std::unique_ptr<ActivationScratch>> activationScratch;
+  size_t activationDepth = 0;
   void RequestDestroy(Object* target, float delay);
   void RefreshDestroyMark(GameObject* object);
   void DestroyObjectNow(GameObject* object);

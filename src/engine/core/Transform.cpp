@@ -69,15 +69,10 @@ Vector2 Transform::TransformPoint(Vector2 local) const {
 }
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
-  std::vector<const Transform*> chain;
-  for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-  Vector2 p = world;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Transform* t = *it;
-    p = Rotate(p - t->localPosition_, -t->localRotation_);
-    p = {SafeDivide(p.x, t->localScale_.x), SafeDivide(p.y, t->localScale_.y)};
-  }
-  return p;
+  // The root's transform is undone first; walking up by recursion keeps moves free of allocations.
+  Vector2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  p = Rotate(p - localPosition_, -localRotation_);
+  return {SafeDivide(p.x, localScale_.x), SafeDivide(p.y, localScale_.y)};
 }
 
 Transform* Transform::root() {

@@ -70,7 +70,8 @@ const SpawnPool::Instance* SpawnPool::Find(const GameObject* object) const {
 }
 
 void SpawnPool::Purge() {
-  std::erase_if(instances_, [](const Instance& instance) { return !instance.object; });
+  // The index is rebuilt only when an instance has gone, so a warm pool spawns without allocating.
+  if (std::erase_if(instances_, [](const Instance& instance) { return !instance.object; }) == 0) return;
   indexOf_.clear();
   for (std::size_t i = 0; i < instances_.size(); ++i) indexOf_[instances_[i].object->GetInstanceID()] = i;
 }

@@ -215,9 +215,9 @@ TEST_F(SplashControllerTest, AReopenedLaunchSceneRemakesTheManagersOnTheNewConne
 }
 
 TEST_F(SplashControllerTest, ASceneToOpenAfterLoadingReplacesTheRouting) {
-  SplashController::sceneAfterLoading = "GamePlayScene";
+  SplashController::sceneAfterLoading = "BossScene";
   Launch();
-  EXPECT_EQ(PlaceholderTitle(), "GamePlayScene");
+  EXPECT_EQ(PlaceholderTitle(), "BossScene");
 }
 
 struct LanguageCase {
