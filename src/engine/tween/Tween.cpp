@@ -23,7 +23,7 @@ template <class T>
 std::shared_ptr<detail::ValueTween<T>> MakeValue(std::function<T()> getter, std::function<void(T)> setter,
                                                  T end, float duration) {
   if (!getter || !setter) throw std::invalid_argument("a tween needs a getter and a setter");
-  auto tween = std::make_shared<detail::ValueTween<T>>();
+  auto tween = TweenManager::Current().MakeValueTween<T>();
   tween->getter = std::move(getter);
   tween->setter = std::move(setter);
   tween->end = end;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
@@ -39,8 +40,59 @@ void TweenManager::OnInput() {
   Cleanup();
 }
 
+template <class T>
+std::vector<std::shared_ptr<detail::ValueTween<T>>>& TweenManager::FreeList() {
+  if constexpr (std::is_same_v<T, float>) {
+    return freeFloat_;
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    return freeVector_;
+  } else {
+    return freeColor_;
+  }
+}
+
+template <class T>
+std::shared_ptr<detail::ValueTween<T>> TweenManager::MakeValueTween() {
+  auto& free = FreeList<T>();
+  if (free.empty()) return std::make_shared<detail::ValueTween<T>>();
+  std::shared_ptr<detail::ValueTween<T>> tween = std::move(free.back());
+  free.pop_back();
+  return tween;
+}
+
+template std::shared_ptr<detail::ValueTween<float>> TweenManager::MakeValueTween<float>();
+template std::shared_ptr<detail::ValueTween<Vector2>> TweenManager::MakeValueTween<Vector2>();
+template std::shared_ptr<detail::ValueTween<Color>> TweenManager::MakeValueTween<Color>();
+
+namespace {
+
+// Puts a finished value tween back to its state when new, into `free`.
+template <class T>
+bool Keep(std::shared_ptr<detail::TweenCore>& tween,
+          std::vector<std::shared_ptr<detail::ValueTween<T>>>& free, size_t limit) {
+  auto* value = dynamic_cast<detail::ValueTween<T>*>(tween.get());
+  if (!value) return false;
+  if (free.size() < limit) {
+    *value = detail::ValueTween<T>();  // drops its callbacks and handles now
+    free.push_back(std::static_pointer_cast<detail::ValueTween<T>>(std::move(tween)));
+  }
+  return true;
+}
+
+}  // namespace
+
+void TweenManager::Recycle(std::shared_ptr<detail::TweenCore>& tween) {
+  // Only a tween nobody can reach any more: no handle of the game's, no sequence holding it.
+  if (!tween || tween.use_count() != 1 || tween->isSequence) return;
+  Keep<float>(tween, freeFloat_, kMaxFree) || Keep<Vector2>(tween, freeVector_, kMaxFree) ||
+      Keep<Color>(tween, freeColor_, kMaxFree);
+}
+
 void TweenManager::Cleanup() {
-  std::erase_if(active_, [](const auto& tween) { return tween->killed || tween->nested; });
+  for (auto& tween : active_) {
+    if (tween->killed && !tween->nested) Recycle(tween);
+  }
+  std::erase_if(active_, [](const auto& tween) { return !tween || tween->killed || tween->nested; });
   for (auto& tween : added_) {
     if (!tween->killed && !tween->nested) active_.push_back(std::move(tween));
   }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 
@@ -12,7 +14,9 @@ class Object;
 
 namespace detail {
 class TweenCore;
-}
+template <class T>
+class ValueTween;
+}  // namespace detail
 
 /// Plays every tween of the app (an app-wide system, made by the first tween): at the start of each
 /// frame, before input is read and before any Update, it advances each tween by the scaled frame time
@@ -40,10 +44,25 @@ class TweenManager : public System {
   void SetCapacity(int tweeners, int sequences);
   /// The room for tweens before the next warning.
   int capacity() const { return capacity_; }
+  /// A fresh value tween of T, one that has finished and that nothing holds any more when there is
+  /// one, so a steady stream of short tweens (damage texts, blinks) allocates nothing once warm
+  /// (engine use: `Tween`'s factories call it).
+  template <class T>
+  std::shared_ptr<detail::ValueTween<T>> MakeValueTween();
 
  private:
   std::vector<std::shared_ptr<detail::TweenCore>> Matching(const Object* target) const;
   void Cleanup();
+  /// Keeps a finished tween that nothing else holds for reuse.
+  void Recycle(std::shared_ptr<detail::TweenCore>& tween);
+  template <class T>
+  std::vector<std::shared_ptr<detail::ValueTween<T>>>& FreeList();
+
+  // Finished value tweens, by value type, at most `kMaxFree` each.
+  static constexpr size_t kMaxFree = 4096;
+  std::vector<std::shared_ptr<detail::ValueTween<float>>> freeFloat_;
+  std::vector<std::shared_ptr<detail::ValueTween<Vector2>>> freeVector_;
+  std::vector<std::shared_ptr<detail::ValueTween<Color>>> freeColor_;
 
   std::vector<std::shared_ptr<detail::TweenCore>> active_;
   std::vector<std::shared_ptr<detail::TweenCore>> added_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/test/TestHost.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -233,6 +235,41 @@ TEST_F(TweenTest, CapacityGrowsPastItsSetting) {
   EXPECT_GE(TweenManager::Current().capacity(), 12);
   host.Step(16);
   for (GameObject* o : objects) EXPECT_EQ(o->transform()->position().y, 1.0f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TweenTest, AFinishedTweenNothingHoldsIsReusedFreshAndAHeldOneIsNot) {
+  int firstDone = 0;
+  const std::weak_ptr<detail::TweenCore> first = Tween::DOMoveX(object->transform(), 3.0f, 0.25f)
+                                                     .SetEase(Ease::InCubic)
+                                                     .SetDelay(0.1f)
+                                                     .OnComplete([&] { ++firstDone; })
+                                                     .core();
+  host.Step(40);
+  ASSERT_EQ(1, firstDone);
+  EXPECT_FALSE(first.expired()) << "kept for the next tween";
+
+  // The next tween of the same kind takes the finished one's place, as new: no delay, no ease, no
+  // callback of the first.
+  Tween second = Tween::DOMoveY(object->transform(), 2.0f, 0.5f);
+  EXPECT_EQ(first.lock(), second.core());
+  EXPECT_EQ(0.0f, second.core()->delay);
+  EXPECT_NE(Ease::InCubic, second.core()->ease);
+  host.Step(16);
+  EXPECT_GT(object->transform()->position().y, 0.0f);
+  EXPECT_LT(object->transform()->position().y, 2.0f);
+  host.Step(32);
+  EXPECT_FLOAT_EQ(2.0f, object->transform()->position().y);
+  EXPECT_EQ(1, firstDone);
+
+  // `second` is still held by the test, so a new tween is a new one.
+  Tween third = Tween::DOMoveY(object->transform(), 0.0f, 0.5f);
+  EXPECT_NE(second.core().get(), third.core().get());
 }
 
 }  // namespace
