@@ -223,7 +223,11 @@ void CastleIngameController::EnemyAttack(float damage, float stun) {
   if (_imortalMode || shieldEffect) return;
   TakeDamage(damage);
   if (isTutorial && curBlood < kTutorialMinBlood) curBlood = kTutorialMinBlood;
-  if (!isCastleTakeHit) StartRoutine(ShakeAtEndOfFrame());
+  // Several blows in one frame share one shake: a second routine would only find the first one's mark.
+  if (!isCastleTakeHit && !_shakePending) {
+    _shakePending = true;
+    StartRoutine(ShakeAtEndOfFrame());
+  }
   Blink();
   if (curBlood < 0.0f && !isGameOver && InPlay()) DeclareLoss(true);
   if (curBlood < 0.0f) curBlood = 0.0f;
@@ -283,6 +287,7 @@ engine::Routine CastleIngameController::DamageOverTime(float dpsDamage, float dp
 
 engine::Routine CastleIngameController::ShakeAtEndOfFrame() {
   co_await engine::EndOfFrame();
+  _shakePending = false;
   if (isCastleTakeHit) co_return;
   isCastleTakeHit = true;
   engine::CameraShake::Play(kHitShakePreset);

@@ -186,6 +186,8 @@ class CastleIngameController : public engine::ComponentOf<CastleIngameController
   void RestoreTutorialBoost();
 
   TutorialBoost _tutorialBoost;
+  /// A shake routine waits for the end of this frame.
+  bool _shakePending = false;
 };
 
 }  // namespace game::battle

@@ -13,6 +13,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/CameraShake.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/Image.h"
 #include "game/battle/CastleIngameController.h"
@@ -424,6 +425,31 @@ TEST_F(CastleTest, AHitBlinksTheOverlayAndItFadesBack) {
   host().Advance(0.6);
   EXPECT_FALSE(overlay->activeSelf());
   EXPECT_FALSE(castle->_isCastleBlinking);
+}
+
+TEST_F(CastleTest, BlowsShakeTheCameraOnceInTheirGuardTimeAndProjectilesEveryTime) {
+  CastleIngameController* castle = LoadedBattle(1);
+  castle->EnemyAttack(1.0f, 0.0f);
+  castle->EnemyAttack(1.0f, 0.0f);
+  host().Step();
+  EXPECT_TRUE(engine::CameraShake::IsShaking());
+  EXPECT_TRUE(castle->isCastleTakeHit);
+  host().Advance(0.35);  // the shake is over, its guard not yet
+  ASSERT_FALSE(engine::CameraShake::IsShaking());
+  castle->EnemyAttack(1.0f, 0.0f);
+  host().Step();
+  EXPECT_FALSE(engine::CameraShake::IsShaking());
+  host().Advance(0.1);
+  EXPECT_FALSE(castle->isCastleTakeHit);
+  castle->EnemyAttack(1.0f, 0.0f);
+  host().Step();
+  EXPECT_TRUE(engine::CameraShake::IsShaking());
+
+  host().Advance(0.35);
+  enemies::ThornBullet bullet;
+  bullet.damage = 1.0f;
+  castle->EnemyAttack(bullet);
+  EXPECT_TRUE(engine::CameraShake::IsShaking()) << "a projectile shakes at once, guard or not";
 }
 
 TEST_F(CastleTest, DamageOverTimeTicksFourTimesForThreeSecondsAndSkipsUnderTheShield) {
