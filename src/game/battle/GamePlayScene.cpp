@@ -71,7 +71,7 @@ void DrawPlace(engine::Transform* wall, const std::string& name, Vector2 positio
                Color color) {
   Sprite pad = Sprite::Make(SpriteShape::Circle, color, label);
   pad.labelColor = Color::White();
-  AddSprite(Create(name, wall, position + Vector2{0.0f, -0.35f}), pad, {1.7f, 0.8f}, 5);
+  AddSprite(Create(name, wall, position + Vector2{0.0f, -0.9f}), pad, {1.7f, 0.8f}, 5);
 }
 
 void BuildCastle(GameObject* castle, CastleIngameController* controller) {

@@ -118,6 +118,10 @@ TEST_F(GamePlaySceneTest, TheScreenshotShowsTheFieldTheWallAndTheLabelledPlaces)
   const std::filesystem::path file = host().dataPath() / "battle.png";
   ASSERT_TRUE(host().Screenshot(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 10000u);
+  // For a look at the field: STONEWATCH_SCREENSHOTS names a folder to keep a copy in.
+  if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / "GamePlayScene.png",
+                               std::filesystem::copy_options::overwrite_existing);
   for (const char* pad : {"PadMainHero", "PadLeftHero1", "PadRightHero1", "PadLeftHero2", "PadRightHero2"})
     EXPECT_TRUE(host().Get(std::string("Battle/Castle/Wall/") + pad)->activeInHierarchy()) << pad;
 }
