@@ -21,15 +21,6 @@ constexpr int kBackdropOrder = -100;
 constexpr int kEffectOrder = 50;
 constexpr int kTextOrder = 100;
 
-engine::SpriteRenderer* AddSprite(engine::GameObject& object, Sprite sprite, engine::Vector2 size,
-                                  int order = 0) {
-  auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
-  renderer->size = size;
-  renderer->sortingOrder = order;
-  return renderer;
-}
-
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
   engine::GameObject* child = engine::GameObject::Create(name, parent.transform());
   child->transform()->SetLocalPosition(position);
@@ -47,18 +38,18 @@ void BuildBackdrop(engine::GameObject& root, int zone) {
   Sprite ground = Sprite::Make(SpriteShape::Rect, kZoneGround[zone - 1]);
   ground.outline = 0.0f;
   engine::GameObject* picture = Child(root, "Picture", {0.0f, 0.0f});
-  AddSprite(*picture, ground, {12.0f, 20.0f}, kBackdropOrder);
+  BattleTemplates::AddSprite(*picture, ground, {12.0f, 20.0f}, kBackdropOrder);
   // A road the enemies come down on.
   Sprite road = Sprite::Make(SpriteShape::Rect, kZoneGround[zone - 1] * Color{1.15f, 1.1f, 1.0f, 1.0f});
   road.outline = 0.0f;
-  AddSprite(*Child(root, "Road", {0.0f, 2.0f}), road, {6.0f, 16.0f}, kBackdropOrder + 1);
+  BattleTemplates::AddSprite(*Child(root, "Road", {0.0f, 2.0f}), road, {6.0f, 16.0f}, kBackdropOrder + 1);
 
   if (zone == 1) {
     Sprite tree = Sprite::Make(SpriteShape::Circle, Color::FromBytes(46, 90, 44), "tree");
     engine::GameObject* left = Child(root, "TreeLeft", {-4.6f, 3.0f});
-    AddSprite(*left, tree, {1.6f, 1.6f}, kBackdropOrder + 2);
+    BattleTemplates::AddSprite(*left, tree, {1.6f, 1.6f}, kBackdropOrder + 2);
     engine::GameObject* right = Child(root, "TreeRight", {4.6f, 5.0f});
-    AddSprite(*right, tree, {1.6f, 1.6f}, kBackdropOrder + 2);
+    BattleTemplates::AddSprite(*right, tree, {1.6f, 1.6f}, kBackdropOrder + 2);
     auto* control = root.AddComponent<Zone1UIControl>();
     control->treeLeft = left;
     control->treeRight = right;
@@ -72,21 +63,30 @@ void BuildTextDamage(engine::GameObject& root) {
   Sprite sprite = Sprite::Make(SpriteShape::Rect, Color{0.0f, 0.0f, 0.0f, 0.0f}, "0");
   sprite.outline = 0.0f;
   sprite.labelColor = Color::White();
-  engine::SpriteRenderer* renderer = AddSprite(root, sprite, {1.6f, 0.6f}, kTextOrder);
+  engine::SpriteRenderer* renderer = BattleTemplates::AddSprite(root, sprite, {1.6f, 0.6f}, kTextOrder);
   root.AddComponent<TextDamage>()->_txtNumber = renderer;
 }
 
 void BuildEffect(engine::GameObject& root, SpriteShape shape, Color color, engine::Vector2 size) {
   Sprite sprite = Sprite::Make(shape, color);
   sprite.outline = 0.0f;
-  AddSprite(root, sprite, size, kEffectOrder);
+  BattleTemplates::AddSprite(root, sprite, size, kEffectOrder);
 }
 
 void BuildHeroFigure(engine::GameObject& root, const std::string& label, Color color) {
-  AddSprite(root, Sprite::Make(SpriteShape::Diamond, color, label), {1.1f, 1.3f}, 10);
+  BattleTemplates::AddSprite(root, Sprite::Make(SpriteShape::Diamond, color, label), {1.1f, 1.3f}, 10);
 }
 
 }  // namespace
+
+engine::SpriteRenderer* BattleTemplates::AddSprite(engine::GameObject& object, Sprite sprite,
+                                                   engine::Vector2 size, int order) {
+  auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->size = size;
+  renderer->sortingOrder = order;
+  return renderer;
+}
 
 std::string BattleTemplates::Backdrop(int zone) { return "BattleBackdrop" + std::to_string(zone); }
 std::string BattleTemplates::MainHero(int heroId) { return "MainHero" + std::to_string(heroId); }

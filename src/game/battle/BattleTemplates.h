@@ -2,6 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Vector2.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace game::battle {
 
 /// The object templates of the battle field: the floating damage text, the zones' backdrops, the
@@ -26,6 +34,10 @@ class BattleTemplates {
   static std::string MainHero(int heroId);
   /// Name of ally `allyId`'s battle template.
   static std::string Ally(int allyId);
+
+  /// Puts a drawn `sprite` of `size` world units on `object`, drawn in `order` among the field's things.
+  static engine::SpriteRenderer* AddSprite(engine::GameObject& object, engine::Sprite sprite,
+                                           engine::Vector2 size, int order = 0);
 
   /// Registers every template above. The hero figures are registered only where no battle template
   /// of that hero exists yet.

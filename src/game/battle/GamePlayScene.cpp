@@ -52,11 +52,7 @@ GameObject* Create(const std::string& name, engine::Transform* parent, Vector2 p
 }
 
 engine::SpriteRenderer* AddSprite(GameObject* object, Sprite sprite, Vector2 size, int order) {
-  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
-  renderer->size = size;
-  renderer->sortingOrder = order;
-  return renderer;
+  return BattleTemplates::AddSprite(*object, std::move(sprite), size, order);
 }
 
 engine::BoxCollider2D* AddTriggerBox(GameObject* object, Vector2 size) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/heroes/HeroPlacement.h"
 #include "game/heroes/allies/SupportHeroInGameController.h"
 
 namespace game::heroes {
@@ -14,15 +14,8 @@ namespace game::heroes {
 void AlliesHeroIngame::SetAlliesHero(const std::shared_ptr<data::CharacterModel>& hero) {
   if (!hero) throw std::invalid_argument("AlliesHeroIngame::SetAlliesHero: no ally to place");
   curHero = hero;
-  const std::string& templateName = data::PrefabsInGame::GetInstance()->GetPrefabsSupport(hero->charID);
-  if (!engine::Templates::Has(templateName)) {
-    throw std::runtime_error("AlliesHeroIngame: the template \"" + templateName + "\" of ally " +
-                             std::to_string(hero->charID) + " is not registered");
-  }
-  // The ally wakes where it stands: on this slot of the castle, at the slot's own size.
-  engine::GameObject* object = engine::Instantiate(templateName, transform(), transform()->position());
-  object->transform()->SetLocalScale(engine::Vector2::one());
-  object->SetActive(true);
+  engine::GameObject* object = PlaceHeroTemplate(
+      data::PrefabsInGame::GetInstance()->GetPrefabsSupport(hero->charID), "ally", hero->charID, transform());
   alliesHero = object;
 
   heroController = object->GetComponent<SupportHeroInGameController>();

@@ -4,24 +4,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/heroes/HeroPlacement.h"
 #include "game/heroes/main/MainHeroIngameController.h"
 
 namespace game::heroes {
 
 void MainHeroIngame::SetMainHero(const std::shared_ptr<data::CharacterModel>& hero) {
   if (!hero) throw std::invalid_argument("MainHeroIngame::SetMainHero: no hero to place");
-  const std::string& templateName = data::PrefabsInGame::GetInstance()->GetMainHero(hero->charID);
-  if (!engine::Templates::Has(templateName)) {
-    throw std::runtime_error("MainHeroIngame: the template \"" + templateName + "\" of main hero " +
-                             std::to_string(hero->charID) + " is not registered");
-  }
-  // The hero wakes where it stands: on the castle's main-hero point, at the point's own size.
-  engine::GameObject* object = engine::Instantiate(templateName, transform(), transform()->position());
-  object->transform()->SetLocalScale(engine::Vector2::one());
-  object->SetActive(true);
+  engine::GameObject* object = PlaceHeroTemplate(
+      data::PrefabsInGame::GetInstance()->GetMainHero(hero->charID), "main hero", hero->charID, transform());
   mainHero = object;
 
   _mainHeroController = object->GetComponent<MainHeroIngameController>();
