@@ -59,12 +59,10 @@ void BuildBackdrop(engine::GameObject& root, int zone) {
 }
 
 void BuildTextDamage(engine::GameObject& root) {
-  // The number is the label of a sprite without fill or outline.
-  Sprite sprite = Sprite::Make(SpriteShape::Rect, Color{0.0f, 0.0f, 0.0f, 0.0f}, "0");
-  sprite.outline = 0.0f;
-  sprite.labelColor = Color::White();
-  engine::SpriteRenderer* renderer = BattleTemplates::AddSprite(root, sprite, {1.6f, 0.6f}, kTextOrder);
-  root.AddComponent<TextDamage>()->_txtNumber = renderer;
+  // `TextDamage` turns the sprite into a bare label when it wakes.
+  BattleTemplates::AddSprite(root, Sprite::Make(SpriteShape::Rect, Color::White(), "0"), {1.6f, 0.6f},
+                             kTextOrder);
+  root.AddComponent<TextDamage>();
 }
 
 void BuildEffect(engine::GameObject& root, SpriteShape shape, Color color, engine::Vector2 size) {
