@@ -31,6 +31,8 @@ void ParticleSystem::Play() {
   playing_ = true;
   time_ = 0.0f;
   emitDebt_ = 0.0f;
+  playTime_ = 0.0f;
+  burstLast_.clear();
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -59,6 +61,24 @@ void ParticleSystem::EmitOne() {
   particles_.push_back(p);
 }
 
+void ParticleSystem::EmitBursts(float until) {
+  burstLast_.resize(bursts.size(), -1.0f);
+  for (size_t i = 0; i < bursts.size(); ++i) {
+    // The interval is read at every check, so a change counts from the last emission.
+    for (;;) {
+      const Burst& burst = bursts[i];
+      float due = burst.time;
+      if (burstLast_[i] >= 0.0f) {
+        if (burst.repeatInterval <= 0.0f) break;
+        due = burstLast_[i] + burst.repeatInterval;
+      }
+      if (due > until) break;
+      burstLast_[i] = due;
+      Emit(burst.count);
+    }
+  }
+}
+
 void ParticleSystem::OnEnable() {
   if (playOnAwake) Play();
 }
@@ -85,6 +105,8 @@ void ParticleSystem::Update() {
   }
   time_ += dt;
   if (loop && duration > 0.0f) time_ = std::fmod(time_, duration);
+  EmitBursts(playTime_ + emitTime);
+  playTime_ += dt;
   emitDebt_ += rateOverTime * emitTime;
   const int due = static_cast<int>(emitDebt_);
   emitDebt_ -= static_cast<float>(due);

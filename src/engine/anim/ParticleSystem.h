@@ -34,6 +34,14 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Drawable2D> {
     int StartFrameIndex() const;
   };
 
+  /// A burst: `count` particles at `time` seconds into a play, then again every `repeatInterval`
+  /// seconds (0: once) while the emitter plays.
+  struct Burst {
+    float time = 0.0f;
+    int count = 1;
+    float repeatInterval = 0.0f;
+  };
+
   /// Seconds of emission of one play.
   float duration = 1.0f;
   /// Whether a play starts over when its duration ends.
@@ -60,6 +68,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Drawable2D> {
   bool useUnscaledTime = false;
   /// The picture sheet of the particles.
   TextureSheetAnimationModule textureSheetAnimation;
+  /// Bursts emitted besides the steady rate.
+  std::vector<Burst> bursts;
 
   /// Starts (or restarts) emitting from the beginning of a play.
   void Play();
@@ -93,11 +103,15 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Drawable2D> {
     Color color;
   };
   void EmitOne();
+  /// Emits every burst due up to play time `until`.
+  void EmitBursts(float until);
 
   std::vector<Particle> particles_;
   bool playing_ = false;
   float time_ = 0.0f;
   float emitDebt_ = 0.0f;  // fraction of a particle owed by the rate
+  float playTime_ = 0.0f;  // seconds since Play, across loops
+  std::vector<float> burstLast_;  // play time of each burst's last emission, -1 before the first
   unsigned emitted_ = 0;   // position along the direction spiral
 };
 

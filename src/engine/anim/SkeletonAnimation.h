@@ -51,7 +51,7 @@ class SkeletonAnimation : public ComponentOf<SkeletonAnimation, Drawable2D> {
   Skeleton* skeleton() const { return instance_.skeleton(); }
 
   /// World-space box of the drawn figure (its centre is where allies aim).
-  Bounds bounds() const;
+  Bounds bounds() const override;
 
   /// Builds the skeleton when `skeletonDataName` is set.
   void Awake() override;

@@ -92,6 +92,11 @@ class Component : public Object {
   /// A collider left one of this object's trigger colliders (also when one side is switched off or
   /// destroyed).
   virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+  /// A drawable on this object came into the main camera's view (render phase).
+  virtual void OnBecameVisible() {}
+  /// A drawable on this object left the main camera's view (render phase; not called when the
+  /// object is switched off).
+  virtual void OnBecameInvisible() {}
 
   /// The switch for frame calls (see `EnabledSwitch`).
   EnabledSwitch enabled{this};

@@ -140,6 +140,22 @@ void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
   }
 }
 
+void GameObject::SendVisibility(bool visible) {
+  if (!activeInHierarchy_ || destroyRequested_) return;
+  App::State& s = CurrentState();
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count && i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_ || c->destroyRequested_ || !c->awake_) continue;
+    if (!activeInHierarchy_ || destroyRequested_) return;
+    if (visible) {
+      s.Guard(c, "OnBecameVisible", [&] { c->OnBecameVisible(); });
+    } else {
+      s.Guard(c, "OnBecameInvisible", [&] { c->OnBecameInvisible(); });
+    }
+  }
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   // The colliders here and below look up their rigidbody again (the new component may be one).
   transform_.MarkHierarchyChanged();

@@ -132,6 +132,8 @@ class GameObject : public Object {
   /// Delivers a trigger call to every component of this object (enabled or not, as contacts are not
   /// frame calls) while the object is active and not being destroyed; exceptions are reported.
   void SendTrigger(TriggerPhase phase, Collider2D* other);
+  /// Delivers `OnBecameVisible` (or `OnBecameInvisible`) to the object's components (engine use).
+  void SendVisibility(bool visible);
 
  private:
   friend class App;

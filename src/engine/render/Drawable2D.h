@@ -10,6 +10,14 @@ namespace engine {
 class Camera;
 class Renderer;
 
+/// World-space bounds of what a renderer draws.
+struct Bounds {
+  Vector2 center;
+  Vector2 size;
+  Vector2 min() const { return center - size * 0.5f; }
+  Vector2 max() const { return center + size * 0.5f; }
+};
+
 /// Base of everything drawn in the world (sprites, animation figures, particles, lines). The render
 /// system draws them back to front by `sortingLayer`, then `sortingOrder`, then depth: higher y is
 /// farther up the field and drawn first, so what is nearer the castle stands in front.
@@ -28,20 +36,23 @@ class Drawable2D : public Component {
   virtual void Draw(Renderer& renderer, const Camera& camera) const = 0;
   /// The y the depth order uses (the object's world y by default).
   virtual float DepthY() const;
+  /// World-space box of what is drawn (a point at the object's position by default).
+  virtual Bounds bounds() const;
+  /// True while the main camera saw the drawn box at the last render phase.
+  bool isVisible() const { return visible_; }
+
+  /// Render phase: compares every active drawable's box with the view of `camera` and tells the
+  /// components of its object when it came into view (`OnBecameVisible`) or left it
+  /// (`OnBecameInvisible`). An inactive drawable counts as unseen without a call, so it is reported
+  /// again when it comes back in view. Without a camera nothing is seen. Engine use.
+  static void UpdateVisibility(const Camera* camera);
 
   /// Every drawable that exists, in creation order (the render system filters and sorts).
   static const std::vector<Drawable2D*>& All();
 
  private:
   static std::vector<Drawable2D*>& Registry();
-};
-
-/// World-space bounds of what a renderer draws.
-struct Bounds {
-  Vector2 center;
-  Vector2 size;
-  Vector2 min() const { return center - size * 0.5f; }
-  Vector2 max() const { return center + size * 0.5f; }
+  bool visible_ = false;
 };
 
 }  // namespace engine

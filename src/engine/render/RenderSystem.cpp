@@ -27,6 +27,8 @@ void RenderSystem::OnInput() { Screen::SetSize(renderer_->Width(), renderer_->He
 void RenderSystem::OnRender() {
   CameraShake::Advance(Time::deltaTime());
   Screen::SetSize(renderer_->Width(), renderer_->Height());
+  // What is in view is known with or without pixels: enemies switch their colliders on by it.
+  Drawable2D::UpdateVisibility(Camera::main());
   // Headless runs skip the drawing walk: nothing would be seen, and long simulated battles stay fast.
   if (renderer_->ProducesPixels()) DrawFrame(*renderer_);
   ++frames_;

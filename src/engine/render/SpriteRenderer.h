@@ -20,7 +20,7 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Drawable2D> {
 
   void Draw(Renderer& renderer, const Camera& camera) const override;
   /// World-space box of the drawn sprite (its centre is where allies aim).
-  Bounds bounds() const;
+  Bounds bounds() const override;
 };
 
 }  // namespace engine

@@ -1,19 +1,51 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Collider2D;
+}
 
 namespace game::enemies {
 
-/// An enemy projectile. What it carries to the castle when it arrives: the hit, a stun of every hero
-/// and a damage over time.
+/// The common enemy projectile, pooled in "Bullet": flies straight at `speed` × `velocity` units a
+/// second and, on the castle, hands it its damage, an optional stun of every hero and an optional
+/// damage over time, then goes back to the pool; the field's edge takes it back too. Anything else
+/// it touches it flies through. A shooter spawns it, aims it with `SetDirection`, then writes
+/// `damage` (and the rest as it wishes).
 class ThornBullet : public engine::ComponentOf<ThornBullet> {
  public:
-  float damage = 0;
+  /// Speed factor.
+  float speed = 5.0f;
+  float damage = 5.0f;
   /// Seconds every hero is stunned; 0 for none.
-  float stun = 0;
+  float stun = 0.0f;
   /// Hit points a second, for `dpsTime` seconds; 0 for none.
-  float dpsDamage = 0;
-  float dpsTime = 0;
+  float dpsDamage = 0.0f;
+  float dpsTime = 0.0f;
+  /// Flight direction; its planar length is `velocity` once aimed.
+  engine::Vector3 direction{0.0f, -1.0f, 0.0f};
+  float velocity = 25.0f;
+  /// True once it has hit or left the field: the flight stops.
+  bool isHit = false;
+  /// Optional explosion shown where it hits the castle (a template name).
+  std::string exploreObj;
+
+  void Start() override;
+  /// The flight.
+  void Update() override;
+  /// The contact step.
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+  /// Aims the projectile along `dir` and re-arms it.
+  virtual void SetDirection(engine::Vector3 dir);
+
+ protected:
+  /// Back to the pool "Bullet".
+  void ReturnToPool();
 };
 
 }  // namespace game::enemies

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/ObjectRef.h"
+#include "game/enemies/projectiles/ThornBullet.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::enemies {
+
+/// A stone of the stone golem: a thorn projectile that can stay where it hit showing its hit effect
+/// for a while before it goes back to the pool.
+class GolemStone : public engine::ComponentOf<GolemStone, ThornBullet> {
+ public:
+  bool _useHitEffect = false;
+  /// Shown while the stone flies.
+  engine::ObjectRef<engine::GameObject> _projectileEffect;
+  /// Shown after the hit.
+  engine::ObjectRef<engine::GameObject> _hitEffect;
+  float _hitDuration = 0.0f;
+
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+  /// Hides the flight effect, shows the hit effect and goes back after `_hitDuration`.
+  void HitTarget();
+  /// Back to the pool, parked out of sight.
+  void Despawn();
+};
+
+}  // namespace game::enemies
