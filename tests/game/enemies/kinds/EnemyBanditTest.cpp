@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
@@ -52,6 +53,8 @@ struct RevealCase {
   engine::Vector2 at;  // the castle stands at (0, −8)
   bool shown;
 };
+
+void PrintTo(const RevealCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyBanditRevealTest : public EnemyBanditTest, public ::testing::WithParamInterface<RevealCase> {};
 
@@ -113,6 +116,8 @@ struct HitCase {
   bool shown;
   bool killed;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyBanditHitTest : public EnemyBanditTest, public ::testing::WithParamInterface<HitCase> {};
 

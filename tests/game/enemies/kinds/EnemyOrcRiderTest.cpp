@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Vector2.h"
@@ -24,6 +25,8 @@ struct ChargeCase {
   engine::Vector2 at;  // the castle stands at (0, −8)
   bool stillCharging;
 };
+
+void PrintTo(const ChargeCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyOrcRiderChargeTest : public EnemyOrcRiderTest, public ::testing::WithParamInterface<ChargeCase> {};
 
@@ -88,6 +91,8 @@ struct WalkStartCase {
   std::string moveAnimation;
   bool stillCharging;  // right after the walk starts, before any frame
 };
+
+void PrintTo(const WalkStartCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyOrcRiderWalkStartTest : public EnemyOrcRiderTest,
                                    public ::testing::WithParamInterface<WalkStartCase> {};

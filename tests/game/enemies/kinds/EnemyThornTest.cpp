@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ struct RangeCase {
   engine::Vector2 at;  // the castle's height is −8; the range 8
   bool shooting;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyThornRangeTest : public EnemyThornTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -187,6 +190,8 @@ struct CadenceCase {
   std::vector<double> shots;
 };
 
+void PrintTo(const CadenceCase& c, std::ostream* os) { *os << c.name; }
+
 class EnemyThornCadenceTest : public EnemyThornTest, public ::testing::WithParamInterface<CadenceCase> {};
 
 TEST_P(EnemyThornCadenceTest, OneShotLeavesEveryAttackPeriodOrAnimationWhicheverIsLonger) {
@@ -265,6 +270,8 @@ struct BrokenThornCase {
   std::function<void(EnemyThorn&)> breakIt;
   std::string named;  // what the error names
 };
+
+void PrintTo(const BrokenThornCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyThornContentTest : public EnemyThornTest, public ::testing::WithParamInterface<BrokenThornCase> {};
 
