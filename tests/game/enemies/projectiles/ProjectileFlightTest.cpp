@@ -134,16 +134,14 @@ TYPED_TEST(ProjectileFlightTest,
     EXPECT_TRUE(std::isfinite(p->transform()->rotation()));
     EXPECT_TRUE(this->pool().IsSpawned(object));
 
+    const engine::ObjectRef<engine::GameObject> handle(object);
     this->host_.Step();
+    ASSERT_TRUE(handle) << "the projectile was destroyed instead of pooled";
     EXPECT_FALSE(this->pool().IsSpawned(object));
     EXPECT_FALSE(object->activeSelf());
     EXPECT_TRUE(p->isHit);
     EXPECT_FLOAT_EQ(2.0f, object->transform()->position().x);
     EXPECT_FLOAT_EQ(3.0f, object->transform()->position().y);
-
-    engine::ObjectRef<engine::GameObject> handle(object);
-    this->host_.Step(2);
-    ASSERT_TRUE(handle) << "the projectile was destroyed instead of pooled";
     EXPECT_EQ(1, this->pool().DespawnedCount());
     previous = object;
   }

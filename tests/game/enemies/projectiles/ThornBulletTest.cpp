@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "game/battle/GamePlayScene.h"
@@ -169,9 +170,11 @@ TEST_F(ThornBulletBattleTest, AProjectileAimedNowhereNeverReachesTheCastleEvenFi
   ThornBullet* p = Fire<ThornBullet>(kThorn, battle::GamePlayScene::kCastlePosition, {0.0f, 0.0f, 0.0f});
   ASSERT_NE(nullptr, p);
   p->damage = 100.0f;
+  const engine::ObjectRef<engine::GameObject> handle(p->gameObject());
   host().Advance(1.0);
   EXPECT_FLOAT_EQ(kCastleBlood, castle().curBlood);
   EXPECT_TRUE(ally().stuns.empty());
+  ASSERT_TRUE(handle) << "the projectile was destroyed instead of pooled";
   EXPECT_FALSE(pool().IsSpawned(p->gameObject()));
   EXPECT_TRUE(p->isHit);
 }
