@@ -20,6 +20,8 @@ class GolemStone : public engine::ComponentOf<GolemStone, ThornBullet> {
   engine::ObjectRef<engine::GameObject> _hitEffect;
   float _hitDuration = 0.0f;
 
+  /// The castle takes the stone's hit; the castle or the field's edge ends the flight, with the hit
+  /// effect when the stone has one.
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
   /// Hides the flight effect, shows the hit effect and goes back after `_hitDuration`.

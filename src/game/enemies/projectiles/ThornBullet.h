@@ -7,7 +7,8 @@
 
 namespace engine {
 class Collider2D;
-}
+class Transform;
+}  // namespace engine
 
 namespace game::enemies {
 
@@ -34,18 +35,34 @@ class ThornBullet : public engine::ComponentOf<ThornBullet> {
   /// Optional explosion shown where it hits the castle (a template name).
   std::string exploreObj;
 
+  /// Remembers the template's stun and damage over time, which every new aim starts from.
+  void Awake() override;
+  /// Caches the own transform.
   void Start() override;
   /// The flight.
   void Update() override;
   /// The contact step.
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
-  /// Aims the projectile along `dir` and re-arms it.
+  /// Aims the projectile along `dir` and re-arms it with the template's stun and damage over time,
+  /// so a shooter that writes only `damage` fires nothing of a previous shooter's; an aim without a
+  /// planar length sends it back to the pool on its first frame of flight.
   virtual void SetDirection(engine::Vector3 dir);
 
  protected:
   /// Back to the pool "Bullet".
   void ReturnToPool();
+
+  /// The own transform, cached by the start step and by the aim.
+  engine::Transform* _transform = nullptr;
+
+ private:
+  /// The template's values, as they were when the projectile was made.
+  float _templateStun = 0.0f;
+  float _templateDpsDamage = 0.0f;
+  float _templateDpsTime = 0.0f;
+  /// Set by an aim that gave no direction: the next frame of flight ends it.
+  bool _aimless = false;
 };
 
 }  // namespace game::enemies
