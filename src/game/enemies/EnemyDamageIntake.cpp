@@ -2,7 +2,6 @@
 // finished damage over time, knock-back and the hit tint.
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -16,6 +15,7 @@
 #include "game/battle/GamePlayController.h"
 #include "game/battle/HeroStatManager.h"
 #include "game/data/records/EnemyModel.h"
+#include "game/enemies/DamageNumbers.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBulf.h"
 #include "game/enemies/MoveObject.h"
@@ -37,16 +37,6 @@ constexpr float kFallbackSeconds = 0.1f;
 // The short slow after a knock-back.
 constexpr float kFallbackSlowPercent = 25.0f;
 constexpr float kFallbackSlowSeconds = 0.4f;
-
-// Whole points toward zero, saturating instead of overflowing on huge or invalid numbers.
-template <class Int>
-Int Truncate(float value) {
-  if (std::isnan(value)) return 0;
-  const float t = std::trunc(value);
-  if (t >= static_cast<float>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
-  if (t <= static_cast<float>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
-  return static_cast<Int>(t);
-}
 
 // Every hero hit is weakened by the global debuff.
 float WithHeroDebuff(float x) { return x + x * EnemyBulf::GetInstance()->damageDebuf / -100.0f; }
@@ -74,7 +64,8 @@ void Enemy::PlayHitSound() const {
 
 void Enemy::ShowDamageText(float damage, bool isCrit) const {
   if (battle::GamePlayController* game = Game())
-    game->ShowTextDamage(Truncate<int32_t>(damage), isCrit, engine::Vector3(transform()->position(), 0.0f));
+    game->ShowTextDamage(TruncateDamage<int32_t>(damage), isCrit,
+                         engine::Vector3(transform()->position(), 0.0f));
 }
 
 void Enemy::UpdateBar() {
@@ -172,7 +163,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 dire
   const bool isCrit = Roll(hero->CritRate / 100.0f);
   float d = WithHeroDebuff(hero->damage + hero->bonusDamage);
   if (isCrit) d = d + d * hero->crit / 100.0f;
-  battle::HeroStatManager::GetInstance()->totolDamage += Truncate<int64_t>(d);
+  battle::HeroStatManager::GetInstance()->totolDamage += TruncateDamage<int64_t>(d);
   d = d / (EffectiveArmor() * kArmorFactor + 1.0f);
   d = d - shield * d;
   blood -= d;

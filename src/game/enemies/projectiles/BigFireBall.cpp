@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/GamePlayController.h"
+#include "game/enemies/DamageNumbers.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/projectiles/ProjectileFlight.h"
 #include "game/heroes/HeroDataModel.h"
@@ -70,7 +71,7 @@ void BigFireBall::AttachByHero(const heroes::HeroDataModel* heroDataModel, engin
   blood -= dmg;
   if (battle::GamePlayController* game = battle::GamePlayController::GetInstance()) {
     const engine::Vector2 at = transform()->position();
-    game->ShowTextDamage(static_cast<int32_t>(dmg), isCrit, engine::Vector3(at, at.y));
+    game->ShowTextDamage(TruncateDamage<int32_t>(dmg), isCrit, engine::Vector3(at, at.y));
   }
   if (blood > 0.0f) return;
   Explode(dmg);

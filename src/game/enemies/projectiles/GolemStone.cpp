@@ -34,6 +34,11 @@ void GolemStone::OnTriggerEnter2D(engine::Collider2D* other) {
   }
 }
 
+void GolemStone::SetDirection(engine::Vector3 dir) {
+  CancelInvoke("Despawn");
+  ThornBullet::SetDirection(dir);
+}
+
 void GolemStone::HitTarget() {
   if (_projectileEffect) _projectileEffect->SetActive(false);
   if (_hitEffect) _hitEffect->SetActive(true);

@@ -23,6 +23,9 @@ class GolemStone : public engine::ComponentOf<GolemStone, ThornBullet> {
   /// The castle takes the stone's hit; the castle or the field's edge ends the flight, with the hit
   /// effect when the stone has one.
   void OnTriggerEnter2D(engine::Collider2D* other) override;
+  /// Aims the stone; a return still pending from its previous hit is called off, so it can't end
+  /// this flight.
+  void SetDirection(engine::Vector3 dir) override;
 
   /// Hides the flight effect, shows the hit effect and goes back after `_hitDuration`.
   void HitTarget();

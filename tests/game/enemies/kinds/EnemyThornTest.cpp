@@ -160,7 +160,8 @@ TEST_F(EnemyThornTest, AShotLeavesTheMuzzleStraightDownWithTheRecordsDamageAndIt
   EXPECT_FLOAT_EQ(0.0f, bullet->direction.x);
   EXPECT_LT(bullet->direction.y, 0.0f);
   EXPECT_EQ(muzzle->transform()->position(), shot->transform()->position());
-  EXPECT_FLOAT_EQ(0.0f, shot->transform()->rotation());
+  // Spawned unturned, then aimed: the projectile's upward axis points down its flight.
+  EXPECT_FLOAT_EQ(-180.0f, shot->transform()->rotation());
 
   const auto* audio = engine::audio::AudioManager::Null();
   ASSERT_NE(nullptr, audio);

@@ -44,6 +44,24 @@ TEST_F(GolemStoneFieldTest, ShootersFindTheStoneThroughItsThornBulletAndAimItLik
   EXPECT_FLOAT_EQ(20.0f, thorn->direction.y);
 }
 
+TEST_F(GolemStoneFieldTest, AStoneFiredAgainBeforeItsReturnIsNotEndedByTheOldReturn) {
+  templates_.Projectile<GolemStone>(kStone, [](GolemStone& s) { MakeStone(s, true, 1.5f, true); });
+  Obstacle("Top", "Boder", {0.0f, 11.0f}, {12.0f, 1.0f});
+  auto* stone = static_cast<GolemStone*>(Fire<ThornBullet>(kStone, {0.0f, 9.0f}, {0.0f, 1.0f, 0.0f}));
+  ASSERT_NE(nullptr, stone);
+  host_.Advance(0.3);  // at the top edge: waiting out its hit effect
+  ASSERT_TRUE(stone->isHit);
+  // Taken back early and fired again at once: the same object flies a new flight.
+  engine::GameObject* object = stone->gameObject();
+  pool().Despawn(object);
+  auto* again = static_cast<GolemStone*>(Fire<ThornBullet>(kStone, {0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}));
+  ASSERT_EQ(stone, again);
+  again->speed = 0.0f;
+  host_.Advance(2.0);
+  EXPECT_TRUE(pool().IsSpawned(object)) << "the first hit's return must not end the second flight";
+  EXPECT_FALSE(again->isHit);
+}
+
 using GolemStoneBattleTest = testing::ProjectileBattle;
 
 TEST_F(GolemStoneBattleTest, AfterAHitTheStoneShowsItsHitEffectInPlaceForItsDurationThenIsParkedInThePool) {
