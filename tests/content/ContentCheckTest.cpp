@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1226,6 +1227,25 @@ TEST_F(EnemyTemplateCheck, EverySkeletonOfTheEnemiesIsWornByATemplate) {
   ASSERT_FALSE(C().enemySkeletons.empty());
   for (const auto& skeleton : C().enemySkeletons)
     EXPECT_TRUE(worn.count(skeleton->name())) << skeleton->name() << " is not worn by any template";
+}
+
+// Enemies come in above the top edge and walk down to the castle at the bottom; a template whose path
+// walks up or stands still would never reach the walls.
+TEST_F(EnemyTemplateCheck, EveryEnemyWalksDownTheFieldTowardTheCastle) {
+  constexpr engine::Vector2 kStart{0.0f, 5.0f};
+  for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    engine::GameObject* object = engine::Instantiate(model.name, nullptr, kStart);
+    object->GetComponent<game::enemies::MoveObject>()->SetMoveSpeed(8.0f, 0.0f);
+  }
+  host_->Advance(0.5);
+  for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    engine::GameObject* object = engine::GameObject::Find(model.name);
+    ASSERT_NE(nullptr, object) << model.name;
+    const engine::Vector2 at = object->transform()->position();
+    // A speed of 8 covers 0.4 units in half a second, a zigzag's diagonal leg 0.4 ÷ 1.4 of them down.
+    EXPECT_LT(at.y, kStart.y - 0.25f) << model.name;
+    EXPECT_LE(std::fabs(at.x), 5.625f) << model.name;
+  }
 }
 
 }  // namespace

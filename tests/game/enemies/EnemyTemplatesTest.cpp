@@ -18,6 +18,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
+#include "game/data/records/EnemyModel.h"
 #include "game/data/records/JsonMapping.h"
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/Enemy.h"
@@ -430,6 +431,37 @@ INSTANTIATE_TEST_SUITE_P(
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
+
+struct AttackFit {
+  float length;  // of the attack animation in the skeleton file
+  float atkRate;
+  float timeScale;
+};
+
+class EnemyTemplatesAttackTest : public EnemyTemplatesTest,
+                                 public ::testing::WithParamInterface<AttackFit> {};
+
+// The attack animation is sped up to fit the attack interval by the length the skeleton file gives it.
+TEST_P(EnemyTemplatesAttackTest, TheAttackFitsTheFilesAnimationLengthIntoTheInterval) {
+  const AttackFit& fit = GetParam();
+  Write(EnemyTemplates::kSkeletonsResource,
+        R"({"listSkeleton": [{"name": "Imp", "skins": [{"name": "red"}], "animations": [
+             {"name": "walk", "duration": 0.8}, {"name": "strike", "duration": )" +
+            std::to_string(fit.length) +
+            R"(}, {"name": "rest", "duration": 1.2}, {"name": "fall", "duration": 1}]}]})");
+  engine::TestHost host;
+  EnemyTemplates::Register();
+  auto* enemy = engine::Instantiate("Imp_1")->GetComponent<Enemy>();
+  auto record = std::make_shared<data::EnemyModel>();
+  record->atkRate = fit.atkRate;
+  enemy->_curEnemy = record;
+  enemy->EnemyAttack();
+  EXPECT_NEAR(fit.timeScale, enemy->skeletonAnimation->timeScale, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, EnemyTemplatesAttackTest,
+                         ::testing::Values(AttackFit{1.1f, 2.0f, 2.2f}, AttackFit{1.5f, 1.0f, 1.5f},
+                                           AttackFit{0.4f, 2.0f, 1.0f}, AttackFit{0.5f, 2.0f, 1.0f}));
 
 }  // namespace
 }  // namespace game::enemies
