@@ -11,7 +11,9 @@ class EnemyBandit : public engine::ComponentOf<EnemyBandit, Enemy> {
   /// Planar distance to the castle at which the bandit shows itself.
   float _distanceToVisable = 12.0f;
 
+  /// Steps out of hiding once within reach of the castle while walking.
   void Update() override;
+  /// The base reset, then hidden again.
   void ResetFromPool() override;
   void AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) override;
   void AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction, bool isSkill,
@@ -20,7 +22,9 @@ class EnemyBandit : public engine::ComponentOf<EnemyBandit, Enemy> {
                   const data::CharacterPassive& passive, const std::string& fromStr) override;
   using Enemy::AttachByHero;
 
+  /// Shows the bandit: targetable, in its visible tint, with its shadow.
   void MakeVisable();
+  /// Hides the bandit: untargetable, faded, without its shadow.
   void MakeInvisable();
 };
 

@@ -11,8 +11,11 @@ class EnemyOrcRider : public engine::ComponentOf<EnemyOrcRider, Enemy> {
   /// Planar distance to the castle at which the charge ends.
   float _distanceToStopRun = 6.0f;
 
+  /// Ends the charge once within reach of the castle.
   void Update() override;
+  /// The base walk, then the charge check (for a rider with a walk animation).
   void EnemyMove() override;
+  /// Charges again, then the base reset.
   void ResetFromPool() override;
 
  private:

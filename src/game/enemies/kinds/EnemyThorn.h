@@ -22,22 +22,32 @@ class EnemyThorn : public engine::ComponentOf<EnemyThorn, Enemy> {
   engine::ObjectRef<engine::GameObject> thornBulletPos;
   /// The projectile it fires (a template with a `ThornBullet`).
   std::string thornBulletPrefab;
+  /// The pool "Bullet", taken at set-up.
   engine::ObjectRef<engine::SpawnPool> _spawnPoolBullet;
   /// Carried, not used.
   bool isMove = true;
+  /// The castle's object, taken from the battle controller at set-up.
   engine::ObjectRef<engine::GameObject> _castle;
 
   /// The sound of a shot.
   static constexpr const char* kAttackSound = "Thorn attack";
-  /// The share of the attack animation after which the thorn leaves it.
+  /// The shot leaves after the attack animation's length divided by this.
   static constexpr float kShotFraction = 1.1f;
 
+  /// Stops and starts shooting once its height is within range above the castle.
   void Update() override;
+  /// The base set-up, then walking, with the castle and the pool "Bullet" at hand.
   void SetEnemy(std::shared_ptr<data::EnemyModel> model) override;
   using Enemy::SetEnemy;
 
   /// The shooting loop.
   engine::Routine AttackCastle();
+
+ private:
+  /// Seconds of one play of the attack animation, from the skeleton's data (0 when it has none).
+  float AttackAnimationDuration() const;
+  /// One projectile from the muzzle, straight down, with the record's damage.
+  void Fire();
 };
 
 }  // namespace game::enemies
