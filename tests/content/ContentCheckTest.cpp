@@ -1,13 +1,15 @@
 // The content check: every shipped content file maps onto its record through the game's own loaders
 // (which refuse a key the record does not know), every id one file names exists in the file that
 // defines it, the level index names every stage file, and the packaged database passes SQLite's quick
-// check and holds a castle row of the castle table. It reads the built assets folder, so it checks exactly
-// what the game will load.
+// check and holds a castle row of the castle table, and every enemy id has an object template that builds
+// headless with its kind, skeleton, animations and parts. It reads the built assets folder, so it checks
+// exactly what the game will load.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +22,21 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonDataRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/test/TestHost.h"
 #include "game/campaign/QuestVocabulary.h"
 #include "game/data/GameConfiguration.h"
+#include "game/data/assets/SkeletonContent.h"
 #include "game/data/database/CastleDBModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/BlackMarketModel.h"
@@ -44,6 +58,16 @@
 #include "game/data/records/QuestModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/data/records/SpecialOfferModel.h"
+#include "game/enemies/BuffDebuffIconController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyTemplateModel.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/MoveObject.h"
+#include "game/enemies/kinds/EnemyBandit.h"
+#include "game/enemies/kinds/EnemyOrcRider.h"
+#include "game/enemies/kinds/EnemyThorn.h"
+#include "game/enemies/kinds/PlainEnemyKinds.h"
+#include "game/enemies/projectiles/ThornBullet.h"
 #include "game/shell/Lang.h"
 #include "game/shop/ListTreaSureModelSave.h"
 #include "game/shop/TreaSureModel.h"
@@ -153,6 +177,8 @@ struct Content {
   std::shared_ptr<std::vector<SkillModel>> hunterSkills;
   std::shared_ptr<LevelModel> tutorial, trial, miniWave;
   std::map<std::string, std::string, std::less<>> english;
+  std::vector<std::shared_ptr<const engine::SkeletonData>> enemySkeletons;
+  std::shared_ptr<game::enemies::ListEnemyTemplate> enemyTemplates;
 };
 
 // One content file with the loader the game uses for it.
@@ -211,6 +237,15 @@ const std::vector<ContentFile>& ContentFiles() {
        [](Content& c) { c.miniWave = FileUtils::LoadTextEncodeFile<LevelModel>("Level/MiniWave_1_0"); }},
       {"Language/English",
        [](Content& c) { c.english = game::shell::Lang::LoadLanguageFile(game::shell::Lang::kEnglish); }},
+      {game::enemies::EnemyTemplates::kSkeletonsResource,
+       [](Content& c) {
+         c.enemySkeletons = SkeletonContent::Load(game::enemies::EnemyTemplates::kSkeletonsResource);
+       }},
+      {game::enemies::EnemyTemplates::kTemplatesResource,
+       [](Content& c) {
+         c.enemyTemplates = FileUtils::LoadJsonFile<game::enemies::ListEnemyTemplate>(
+             game::enemies::EnemyTemplates::kTemplatesResource);
+       }},
   };
   return files;
 }
@@ -1016,6 +1051,200 @@ TEST_F(ContentCheckTest, EveryStageIsALittleHarderThanTheLast) {
     EXPECT_LT(level->bonusCoin1Star, level->bonusCoin3Star);
     previous = hp;
     previousStage = n;
+  }
+}
+
+// ---- The enemies' templates.
+
+// The kind each enemy id walks and strikes as: its own kind where the game has one, the simple kind that
+// fits its record for the ids without one (an orc rider's charge for the raider, a thorn's shots for the
+// archer), and the base enemy for the kinds still to come.
+const std::map<int, std::string>& ExpectedEnemyKinds() {
+  static const std::map<int, std::string> kinds = {
+      {1, "EnemyGnoll"},  {2, "EnemyThorn"},     {3, "EnemyDevilTurtle"},
+      {4, "EnemyWolf"},   {5, "EnemyVulture"},   {11, "EnemyBandit"},
+      {13, "EnemyThorn"}, {18, "EnemyOrcRider"}, {19, "EnemyOrcRider"}};
+  return kinds;
+}
+
+std::string KindOf(const game::enemies::Enemy& enemy) {
+  using namespace game::enemies;
+  if (dynamic_cast<const EnemyGnoll*>(&enemy)) return "EnemyGnoll";
+  if (dynamic_cast<const EnemyThorn*>(&enemy)) return "EnemyThorn";
+  if (dynamic_cast<const EnemyDevilTurtle*>(&enemy)) return "EnemyDevilTurtle";
+  if (dynamic_cast<const EnemyWolf*>(&enemy)) return "EnemyWolf";
+  if (dynamic_cast<const EnemyVulture*>(&enemy)) return "EnemyVulture";
+  if (dynamic_cast<const EnemyChildSpider*>(&enemy)) return "EnemyChildSpider";
+  if (dynamic_cast<const EnemyOrcRider*>(&enemy)) return "EnemyOrcRider";
+  if (dynamic_cast<const EnemyBandit*>(&enemy)) return "EnemyBandit";
+  return "Enemy";
+}
+
+// The templates registered the way the battle registers them, built on a headless host.
+class EnemyTemplateCheck : public ContentCheckTest {
+ protected:
+  void SetUp() override {
+    ContentCheckTest::SetUp();
+    if (IsSkipped()) return;
+    host_ = std::make_unique<engine::TestHost>();
+    engine::Resources::SetRoot(AssetsDir());
+    game::enemies::EnemyTemplates::Register();
+  }
+  void TearDown() override {
+    host_.reset();
+    game::enemies::EnemyTemplates::Clear();
+    engine::Resources::SetRoot({});
+  }
+
+  static const game::enemies::EnemyTemplateModel* Model(const std::string& name) {
+    for (const auto& t : C().enemyTemplates->listEnemyTemplate)
+      if (t.name == name) return &t;
+    return nullptr;
+  }
+
+  // Builds template `name` and checks that it is an enemy of `kind` with its skeleton, its four
+  // animations, its hit collider, its walk and every part the enemy code looks after.
+  static void CheckEnemyObject(const std::string& name, const std::string& kind, const std::string& where) {
+    engine::GameObject* object = engine::Instantiate(name);
+    EXPECT_EQ("Enemy", object->tag) << where;
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Enemy"), object->layer) << where;
+    auto* enemy = object->GetComponent<game::enemies::Enemy>();
+    ASSERT_NE(nullptr, enemy) << where;
+    EXPECT_EQ(kind, KindOf(*enemy)) << where;
+    auto* body = object->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_TRUE(body && body->valid()) << where;
+    EXPECT_EQ(body, enemy->skeletonAnimation.Get()) << where;
+    for (const std::string* animation : {&enemy->attack, &enemy->idle, &enemy->move, &enemy->die}) {
+      EXPECT_FALSE(animation->empty()) << where;
+      EXPECT_NE(nullptr, body->skeleton()->data().FindAnimation(*animation)) << where << ": " << *animation;
+    }
+    auto* collider = object->GetComponent<engine::Collider2D>();
+    ASSERT_NE(nullptr, collider) << where;
+    EXPECT_EQ(collider, enemy->_collider.Get()) << where;
+    EXPECT_NE(nullptr, object->GetComponent<game::enemies::MoveObject>()) << where;
+    EXPECT_TRUE(enemy->heathObj) << where;
+    ASSERT_TRUE(enemy->heathSprite) << where;
+    EXPECT_GT(enemy->heathSprite->size.x, 0.0f) << where;
+    EXPECT_TRUE(enemy->_shadow) << where;
+    EXPECT_TRUE(enemy->stunObj) << where;
+    ASSERT_TRUE(enemy->footDust) << where;
+    EXPECT_FALSE(enemy->footDust->bursts.empty()) << where;
+    ASSERT_TRUE(enemy->_buffController) << where;
+    EXPECT_TRUE(enemy->_buffController->_armorIcon) << where;
+    EXPECT_TRUE(enemy->fireEffect && enemy->iceEffect && enemy->poisonEffect) << where;
+  }
+
+  std::unique_ptr<engine::TestHost> host_;
+};
+
+TEST_F(EnemyTemplateCheck, EveryEnemyIdHasATemplateOfItsKindWithSkeletonAnimationsAndParts) {
+  for (const auto& record : C().enemies->listEnemy) {
+    const std::string where = "enemy " + std::to_string(record->charID) + " " + record->name;
+    std::string name;
+    ASSERT_NO_THROW(name = game::enemies::EnemyTemplates::TemplateName(record->charID)) << where;
+    const auto* model = Model(name);
+    ASSERT_NE(nullptr, model) << where;
+    const auto expected = ExpectedEnemyKinds().find(record->charID);
+    const std::string kind = expected == ExpectedEnemyKinds().end() ? "Enemy" : expected->second;
+    EXPECT_EQ(kind, model->kind) << where;
+    CheckEnemyObject(name, kind, where);
+  }
+  // The giant spider's small spiders are set up from its record with a template of their own.
+  ASSERT_NE(nullptr, Model(game::enemies::EnemyChildSpider::kObjectName));
+  CheckEnemyObject(game::enemies::EnemyChildSpider::kObjectName, "EnemyChildSpider", "the child spider");
+}
+
+// The thorn lets its projectile go at the attack animation's length ÷ 1.1 from the muzzle its template
+// names; the attack's "shot" event marks that moment in the animation.
+TEST_F(EnemyTemplateCheck, TheThornKindsShootAThornBulletFromTheirMuzzleAtTheirShotMoment) {
+  int shooters = 0;
+  for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    if (model.kind != "EnemyThorn") continue;
+    ++shooters;
+    auto* thorn = engine::Instantiate(model.name)->GetComponent<game::enemies::EnemyThorn>();
+    ASSERT_NE(nullptr, thorn) << model.name;
+    EXPECT_TRUE(thorn->thornBulletPos) << model.name;
+    engine::GameObject* projectile = engine::Instantiate(thorn->thornBulletPrefab);
+    auto* bullet = projectile->GetComponent<game::enemies::ThornBullet>();
+    ASSERT_NE(nullptr, bullet) << model.name << ": " << thorn->thornBulletPrefab;
+    EXPECT_GT(bullet->speed * bullet->velocity, 0.0f) << thorn->thornBulletPrefab;
+    auto* trigger = projectile->GetComponent<engine::CircleCollider2D>();
+    ASSERT_NE(nullptr, trigger) << thorn->thornBulletPrefab;
+    EXPECT_GT(trigger->radius, 0.0f) << thorn->thornBulletPrefab;
+    EXPECT_LT(trigger->radius, 0.5f) << thorn->thornBulletPrefab;
+    EXPECT_NE(nullptr, projectile->GetComponent<engine::SpriteRenderer>()) << thorn->thornBulletPrefab;
+
+    const auto skeleton = engine::SkeletonDataRegistry::Find(model.skeleton);
+    ASSERT_NE(nullptr, skeleton) << model.name;
+    const engine::SkeletonAnimationData* attack = skeleton->FindAnimation(model.attack);
+    ASSERT_NE(nullptr, attack) << model.name;
+    const auto shot = std::find_if(attack->events.begin(), attack->events.end(),
+                                   [](const auto& e) { return e.name == "shot"; });
+    ASSERT_NE(attack->events.end(), shot) << model.name;
+    EXPECT_NEAR(attack->duration / game::enemies::EnemyThorn::kShotFraction, shot->time, 0.01f) << model.name;
+    if (model.enemyID > 0) {
+      const auto record = std::find_if(C().enemies->listEnemy.begin(), C().enemies->listEnemy.end(),
+                                       [&](const auto& e) { return e->charID == model.enemyID; });
+      ASSERT_NE(C().enemies->listEnemy.end(), record) << model.name;
+      EXPECT_GT((*record)->atkRange, 1.0f) << model.name << " shoots from its range";
+    }
+  }
+  EXPECT_EQ(2, shooters) << "the thorn and the shadow archer";
+}
+
+// Enemies stand about a unit tall, bosses two to three; walks loop in under a second, a blow lands within
+// a second and a half, a death takes about a second. A slip of the decimal point shows here.
+TEST_F(EnemyTemplateCheck, EnemyFiguresAndAnimationsHavePlausibleSizesAndLengths) {
+  std::map<int, bool> isBoss;
+  for (const auto& e : C().enemies->listEnemy) isBoss[e->charID] = e->enemyType == EnemyType::Boss;
+  for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    const auto skeleton = engine::SkeletonDataRegistry::Find(model.skeleton);
+    ASSERT_NE(nullptr, skeleton) << model.name;
+    const float size = std::max(skeleton->width, skeleton->height);
+    if (isBoss[model.enemyID]) {
+      EXPECT_GE(size, 2.0f) << model.name;
+      EXPECT_LE(size, 3.0f) << model.name;
+    } else {
+      EXPECT_GE(size, 0.8f) << model.name;
+      EXPECT_LE(size, 1.4f) << model.name;
+    }
+    const std::tuple<const std::string*, float, float> lengths[] = {{&model.move, 0.6f, 1.0f},
+                                                                    {&model.attack, 0.5f, 1.5f},
+                                                                    {&model.die, 0.8f, 1.5f},
+                                                                    {&model.idle, 0.5f, 2.0f}};
+    for (const auto& [name, shortest, longest] : lengths) {
+      const engine::SkeletonAnimationData* animation = skeleton->FindAnimation(*name);
+      ASSERT_NE(nullptr, animation) << model.name << ": " << *name;
+      EXPECT_GE(animation->duration, shortest) << model.name << ": " << *name;
+      EXPECT_LE(animation->duration, longest) << model.name << ": " << *name;
+    }
+  }
+}
+
+TEST_F(EnemyTemplateCheck, EverySkeletonOfTheEnemiesIsWornByATemplate) {
+  std::set<std::string> worn;
+  for (const auto& model : C().enemyTemplates->listEnemyTemplate) worn.insert(model.skeleton);
+  ASSERT_FALSE(C().enemySkeletons.empty());
+  for (const auto& skeleton : C().enemySkeletons)
+    EXPECT_TRUE(worn.count(skeleton->name())) << skeleton->name() << " is not worn by any template";
+}
+
+// Enemies come in above the top edge and walk down to the castle at the bottom; a template whose path
+// walks up or stands still would never reach the walls.
+TEST_F(EnemyTemplateCheck, EveryEnemyWalksDownTheFieldTowardTheCastle) {
+  constexpr engine::Vector2 kStart{0.0f, 5.0f};
+  for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    engine::GameObject* object = engine::Instantiate(model.name, nullptr, kStart);
+    object->GetComponent<game::enemies::MoveObject>()->SetMoveSpeed(8.0f, 0.0f);
+  }
+  host_->Advance(0.5);
+  for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    engine::GameObject* object = engine::GameObject::Find(model.name);
+    ASSERT_NE(nullptr, object) << model.name;
+    const engine::Vector2 at = object->transform()->position();
+    // A speed of 8 covers 0.4 units in half a second, a zigzag's diagonal leg 0.4 ÷ 1.4 of them down.
+    EXPECT_LT(at.y, kStart.y - 0.25f) << model.name;
+    EXPECT_LE(std::fabs(at.x), 5.625f) << model.name;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/database/DataService.h"
 #include "game/data/records/MapManager.h"
 #include "game/enemies/EnemyBulf.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/live/DailyEventManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
@@ -81,6 +82,7 @@ void ResetGame() {
   game::enemies::EnemyBulf::GetInstance()->ResetBulf();
   game::battle::GamePlayController::ResetInstance();
   game::battle::InGameAreaClick::ResetInstance();
+  game::enemies::EnemyTemplates::Clear();
 }
 
 GameReset::GameReset() { ResetGame(); }

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/TextDamage.h"
 #include "game/battle/ZoneUIControls.h"
+#include "game/shell/AutoDestroy.h"
 
 namespace game::battle {
 namespace {
@@ -69,6 +70,8 @@ void BuildEffect(engine::GameObject& root, SpriteShape shape, Color color, engin
   Sprite sprite = Sprite::Make(shape, color);
   sprite.outline = 0.0f;
   BattleTemplates::AddSprite(root, sprite, size, kEffectOrder);
+  // Pooled effects go back to their pool by it.
+  root.AddComponent<shell::AutoDestroy>();
 }
 
 void BuildHeroFigure(engine::GameObject& root, const std::string& label, Color color) {

@@ -24,6 +24,7 @@
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/GamePlayController.h"
 #include "game/data/assets/PrefabsInGame.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
 
@@ -249,6 +250,7 @@ void GamePlayScene::Register() {
   engine::LayerMask::Register("Enemy", kEnemyLayer);
   RegisterShakePreset();
   BattleTemplates::Register();
+  enemies::EnemyTemplates::Register();
   engine::SceneManager::RegisterScene(GamePlayController::kSceneName, &BuildGamePlayScene);
 }
 

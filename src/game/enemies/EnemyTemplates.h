@@ -8,10 +8,18 @@ namespace game::enemies {
 /// (each kind's animations with their lengths and events, and its skins) and "Enemies/EnemyTemplates"
 /// (per enemy id: the kind, the skeleton and skin, the animation names, the collider, the walk, the
 /// parts; and the enemy projectiles). Content errors name the file and the entry.
+///
+/// An enemy object carries its skeleton, trigger collider, `MoveObject` and kind component on its root
+/// (tag and layer "Enemy"), so the visibility calls of the body reach the kind; the parts (hit-point
+/// bar, shadow, stun mark, foot dust, buff icon, burn, slow and poison visuals, muzzle) are children
+/// sized to the figure. A projectile object carries its sprite, a small trigger and its projectile
+/// component.
 class EnemyTemplates {
  public:
   static constexpr const char* kSkeletonsResource = "Skeletons/Enemies";
   static constexpr const char* kTemplatesResource = "Enemies/EnemyTemplates";
+  /// The physics layer the battle scene gives the name "Enemy"; taken when nothing has named it yet.
+  static constexpr int kEnemyLayer = 8;
 
   /// Reads both files and registers every skeleton kind and template; throws a content error naming
   /// the file and the entry on bad content.
@@ -19,6 +27,8 @@ class EnemyTemplates {
   /// The template of enemy `enemyId`; throws `std::out_of_range` naming the id when the content has
   /// none.
   static const std::string& TemplateName(int enemyId);
+  /// Forgets the id table (tests); the registered templates and skeletons stay.
+  static void Clear();
 };
 
 }  // namespace game::enemies

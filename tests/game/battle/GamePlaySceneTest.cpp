@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/CastleIngameController.h"
@@ -18,8 +19,10 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/assets/PrefabsInGame.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
+#include "game/shell/AutoDestroy.h"
 
 namespace game::battle {
 namespace {
@@ -124,6 +127,24 @@ TEST_F(GamePlaySceneTest, TheScreenshotShowsTheFieldTheWallAndTheLabelledPlaces)
                                std::filesystem::copy_options::overwrite_existing);
   for (const char* pad : {"PadMainHero", "PadLeftHero1", "PadRightHero1", "PadLeftHero2", "PadRightHero2"})
     EXPECT_TRUE(host().Get(std::string("Battle/Castle/Wall/") + pad)->activeInHierarchy()) << pad;
+}
+
+TEST_F(GamePlaySceneTest, TheBattleRegistersTheEnemyTemplatesAndItsEffectsGoBackToTheirPool) {
+  for (int id : {1, 2, 13, 29})
+    EXPECT_TRUE(engine::Templates::Has(enemies::EnemyTemplates::TemplateName(id))) << id;
+  host().Step();
+  engine::SpawnPool* effects = engine::PoolManager::Get("VFXPool");
+  ASSERT_NE(nullptr, effects);
+  engine::GameObject* death =
+      effects->Spawn(data::PrefabsInGame::GetInstance()->GetPrefabEnemyDie(), {0.0f, 3.0f});
+  auto* autoDestroy = death->GetComponent<shell::AutoDestroy>();
+  ASSERT_NE(nullptr, autoDestroy);
+  autoDestroy->StartDespawn("VFXPool", 2.0f);
+  host().Advance(1.9);
+  EXPECT_TRUE(effects->IsSpawned(death));
+  host().Advance(0.2);
+  EXPECT_FALSE(effects->IsSpawned(death));
+  EXPECT_FALSE(death->activeSelf());
 }
 
 }  // namespace
