@@ -84,6 +84,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
+  Drawable2D::OnDisable();
   playing_ = false;
   Clear();
 }

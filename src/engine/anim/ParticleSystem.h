@@ -109,10 +109,10 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Drawable2D> {
   std::vector<Particle> particles_;
   bool playing_ = false;
   float time_ = 0.0f;
-  float emitDebt_ = 0.0f;  // fraction of a particle owed by the rate
-  float playTime_ = 0.0f;  // seconds since Play, across loops
+  float emitDebt_ = 0.0f;         // fraction of a particle owed by the rate
+  float playTime_ = 0.0f;         // seconds since Play, across loops
   std::vector<float> burstLast_;  // play time of each burst's last emission, -1 before the first
-  unsigned emitted_ = 0;   // position along the direction spiral
+  unsigned emitted_ = 0;          // position along the direction spiral
 };
 
 }  // namespace engine

@@ -32,7 +32,10 @@ class TrailRenderer : public ComponentOf<TrailRenderer, Drawable2D> {
   /// Number of points noted and not yet faded.
   int positionCount() const { return static_cast<int>(points_.size()); }
 
-  void OnDisable() override { Clear(); }
+  void OnDisable() override {
+    Drawable2D::OnDisable();
+    Clear();
+  }
   void LateUpdate() override;
   void Draw(Renderer& renderer, const Camera& camera) const override;
 

@@ -38,6 +38,9 @@ class Drawable2D : public Component {
   virtual float DepthY() const;
   /// World-space box of what is drawn (a point at the object's position by default).
   virtual Bounds bounds() const;
+  /// Counts as unseen from now on, so coming back in view is reported again (subclasses that
+  /// override it call it first).
+  void OnDisable() override { visible_ = false; }
   /// True while the main camera saw the drawn box at the last render phase.
   bool isVisible() const { return visible_; }
 

@@ -252,6 +252,10 @@ class Enemy : public engine::ComponentOf<Enemy> {
   /// One blow on the castle with the record's damage.
   void StrikeCastle(engine::GameObject* castle) const;
   void StopFootDust();
+  /// The record's `atkRate`, 0 without a record.
+  float AttackRate() const;
+  void EnterBuffArea(const BuffInfo& area);
+  void LeaveBuffArea(const BuffInfo& area);
 };
 
 }  // namespace game::enemies

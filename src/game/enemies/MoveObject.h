@@ -66,8 +66,10 @@ class MoveObject : public engine::ComponentOf<MoveObject> {
   /// Speed last given to `SetMoveSpeed`.
   float originalSpeed = 0.0f;
   engine::RoutineHandle _slowDownSpeed;
-  /// Current slow, percent.
+  /// The timed slow, percent (a hit's, replaced by the next and ended by its time).
   float slowDownPercent = 0.0f;
+  /// The slow of running poisons, percent; added to the timed slow, never below 0.
+  float poisonSlowPercent = 0.0f;
   MoveZigZagType moveZigZagType = MoveZigZagType::ZigZagUp;
   float screenHeight = 0.0f;
   /// Width of the camera view, for the zigzag's turns.
@@ -82,7 +84,7 @@ class MoveObject : public engine::ComponentOf<MoveObject> {
   void SetMoveSpeed(float speed, float extraHighSpeed);
   /// Slows by `pecent` % for `time` seconds, replacing any slow.
   void SlowDown(float pecent, float time);
-  /// Adds to the slow (negative removes).
+  /// Adds to the poison slow (negative removes, down to 0).
   void IncreaseSlowDownPercent(float percent);
   /// Places the object.
   void SetPostion(engine::Vector2 position);
@@ -95,6 +97,8 @@ class MoveObject : public engine::ComponentOf<MoveObject> {
   void RotationController();
   /// Destroys the object after `timeToDestroy` when `isAutoDestroy`.
   void DestroyController();
+  /// The slow in force: the timed slow plus the poisons'.
+  float CurrentSlow() const;
 
  private:
   /// Moves along the object's own axes by `offset`.
