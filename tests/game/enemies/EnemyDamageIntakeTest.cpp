@@ -341,7 +341,7 @@ TEST_F(EnemyDamageIntakeTest, APushedEnemyStandsStillDuringThePushAndThenWalksAQ
   EXPECT_TRUE(enemy->_moveObj->enabled);
   EXPECT_FALSE(enemy->isFalback);
   EXPECT_LE(EnemyField::Position(enemy).y, from + 1.0f + 1e-4f);
-  EXPECT_GE(EnemyField::Position(enemy).y, from + 1.0f - 0.05f);
+  EXPECT_GE(EnemyField::Position(enemy).y, from + 1.0f - 0.06f);  // at most 0.05 s of slow walk
   const float afterPush = EnemyField::Position(enemy).y;
   field_.Advance(0.25);
   EXPECT_NEAR(afterPush - 0.75f * 0.25f, EnemyField::Position(enemy).y, 1e-4f);

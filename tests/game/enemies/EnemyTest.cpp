@@ -125,14 +125,14 @@ bool QueryFinds(const Enemy* enemy) {
 }
 
 TEST_F(EnemyTest, TheColliderStaysOffUntilTheEnemyWalksIntoView) {
-  // Its body (1 unit high) is wholly above the top edge at y 10.
-  Enemy* enemy = field_.Spawn({0.0f, 11.6f}, {.speed = 8.0f});
+  // The body stands on its position: from 10.6 it is wholly above the top edge at y 10.
+  Enemy* enemy = field_.Spawn({0.0f, 10.6f}, {.speed = 8.0f});
   field_.Advance(0.5);
   EXPECT_FALSE(enemy->_isShowOnScene);
   EXPECT_FALSE(enemy->GetCollider()->enabled);
   EXPECT_FALSE(QueryFinds(enemy));
 
-  field_.Advance(1.2);  // 1.36 units down: the body's lower edge is inside the view
+  field_.Advance(1.2);  // 1.36 units down: the feet are inside the view
   EXPECT_TRUE(enemy->_isShowOnScene);
   EXPECT_TRUE(enemy->GetCollider()->enabled);
   EXPECT_TRUE(QueryFinds(enemy));
@@ -179,7 +179,7 @@ TEST_P(EnemyWalkHoldTest, TheUpdateRoutineHoldsTheWalkWhileTheBattleIsPausedOrTh
       field_.Advance(0.3);
       break;
     case Arrival::WalkedIn:
-      enemy = field_.Spawn({0.0f, 11.6f}, {.speed = 8.0f});
+      enemy = field_.Spawn({0.0f, 10.6f}, {.speed = 8.0f});
       field_.Advance(1.7);
       break;
     case Arrival::CameBack:
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Holds, EnemyWalkHoldTest,
                                            HoldCase{Arrival::CameBack, Hold::Pause}));
 
 TEST_F(EnemyTest, AnEnemyFirstSeenAfterItWasEnabledStillTakesItsBurn) {
-  Enemy* enemy = field_.Spawn({0.0f, 11.6f}, {.blood = 1000.0f, .speed = 8.0f});
+  Enemy* enemy = field_.Spawn({0.0f, 10.6f}, {.blood = 1000.0f, .speed = 8.0f});
   field_.Advance(1.7);
   ASSERT_TRUE(enemy->_isShowOnScene);
   enemy->_listDebuff.push_back(
