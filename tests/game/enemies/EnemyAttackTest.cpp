@@ -118,7 +118,10 @@ TEST_P(AttackStopTest, NoBlowLandsWhileTheBattleIsNotInPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Stops, AttackStopTest,
                          ::testing::Values(StopCase{battle::GameStatus::Pause, true},
-                                           StopCase{battle::GameStatus::Win, false}));
+                                           StopCase{battle::GameStatus::Win, false}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) {
+                           return info.param.status == battle::GameStatus::Pause ? "Pause" : "Win";
+                         });
 
 TEST_F(EnemyAttackTest, AStunnedEnemyDealsNoBlowAtTheEndOfItsInterval) {
   Enemy* enemy = StrikingEnemy({.damage = 40.0f, .atkRate = 0.5f});
