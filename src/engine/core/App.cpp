@@ -233,6 +233,8 @@ Component* App::State::Attach(GameObject* object, std::unique_ptr<Component> com
   Component* c = component.get();
   c->gameObject_ = object;
   c->enabled.owner_ = c;
+  c->frameCalls_ = c->FrameCalls();
+  if (c->frameCalls_ & Component::kCallsVisibility) ++object->visibilityListeners_;
   object->components_.push_back(std::move(component));
   registry[c->GetInstanceID()] = c;
   c->listIndex_ = static_cast<int>(frameList.size());
@@ -416,6 +418,7 @@ void App::State::DestroyComponentNow(Component* c) {
   if (c->awake_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   KillComponentTasks(c);  // OnDestroy may have started some
   c->destroyed_ = true;
+  if ((c->frameCalls_ & Component::kCallsVisibility) && c->gameObject_) --c->gameObject_->visibilityListeners_;
 }
 
 void App::State::DestroyObjectNow(GameObject* object) {
@@ -498,8 +501,8 @@ void App::State::UpdatePass(bool late) {
   const size_t n = frameList.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = frameList[i];
-    if (!c || !c->started_ || !c->live_ || c->destroyRequested_ || c->gameObject_->destroyRequested_)
-      continue;
+    if (!c || !(c->frameCalls_ & (late ? Component::kCallsLateUpdate : Component::kCallsUpdate))) continue;
+    if (!c->started_ || !c->live_ || c->destroyRequested_ || c->gameObject_->destroyRequested_) continue;
     if (late) {
       Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     } else {

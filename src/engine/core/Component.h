@@ -71,6 +71,18 @@ class Component : public Object {
   /// A copy of this component's current state, for cloning a live object (supplied by `ComponentOf`).
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  /// The frame calls a class may leave out, as bits of `FrameCalls`.
+  enum FrameCall : unsigned {
+    kCallsUpdate = 1u << 0,
+    kCallsLateUpdate = 1u << 1,
+    kCallsTriggerStay = 1u << 2,
+    kCallsVisibility = 1u << 3,
+    kCallsAll = 0xFu
+  };
+  /// Which of those calls this component's class has of its own (supplied by `ComponentOf`); the
+  /// engine skips the others, so thousands of components that never listen cost nothing per frame.
+  virtual unsigned FrameCalls() const { return kCallsAll; }
+
   /// Called once when the object is first active, before `OnEnable`.
   virtual void Awake() {}
   /// Called each time the component becomes active and enabled.
@@ -180,6 +192,7 @@ class Component : public Object {
   bool destroyRequested_ = false;
   bool destroyed_ = false;
   int listIndex_ = -1;  // slot in the app's frame-call list
+  unsigned frameCalls_ = kCallsAll;  // `FrameCalls()`, read when attached
   std::vector<std::shared_ptr<detail::RoutineTask>> routines_;
   std::vector<std::shared_ptr<detail::InvokeEntry>> invokes_;
 };
@@ -198,6 +211,20 @@ class ComponentOf : public Base {
 
  public:
   using Base::Base;
+
+  /// The frame calls that Derived, or a base of it below `Component`, declares itself.
+  unsigned FrameCalls() const override {
+    unsigned calls = 0;
+    if constexpr (!std::is_same_v<decltype(&Derived::Update), void (Component::*)()>) calls |= Component::kCallsUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>)
+      calls |= Component::kCallsLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnTriggerStay2D), void (Component::*)(Collider2D*)>)
+      calls |= Component::kCallsTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnBecameVisible), void (Component::*)()> ||
+                  !std::is_same_v<decltype(&Derived::OnBecameInvisible), void (Component::*)()>)
+      calls |= Component::kCallsVisibility;
+    return calls;
+  }
 
   /// A copy of the current state (by Derived's copy constructor).
   std::unique_ptr<Component> Clone() const override {

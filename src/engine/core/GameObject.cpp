@@ -118,6 +118,7 @@ std::vector<Component*> GameObject::components() const {
 
 void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
   if (!activeInHierarchy_ || destroyRequested_) return;
+  if (phase == TriggerPhase::kStay && !ListensToTriggerStay()) return;
   App::State& s = CurrentState();
   // By index over the components there were at the start: a handler may add components (they hear
   // from the next contact on), and the list is only shortened at the end of the frame.
@@ -131,7 +132,8 @@ void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
         s.Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
         break;
       case TriggerPhase::kStay:
-        s.Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
+        if (c->frameCalls_ & Component::kCallsTriggerStay)
+          s.Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
         break;
       case TriggerPhase::kExit:
         s.Guard(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); });
@@ -140,14 +142,22 @@ void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
   }
 }
 
+bool GameObject::ListensToTriggerStay() const {
+  for (const auto& c : components_) {
+    if (!c->destroyed_ && (c->frameCalls_ & Component::kCallsTriggerStay)) return true;
+  }
+  return false;
+}
+
 void GameObject::SendVisibility(bool visible) {
-  if (!activeInHierarchy_ || destroyRequested_) return;
+  if (!activeInHierarchy_ || destroyRequested_ || visibilityListeners_ == 0) return;
   App::State& s = CurrentState();
   const size_t count = components_.size();
   for (size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroyed_ || c->destroyRequested_ || !c->awake_) continue;
     if (!activeInHierarchy_ || destroyRequested_) return;
+    if (!(c->frameCalls_ & Component::kCallsVisibility)) continue;
     if (visible) {
       s.Guard(c, "OnBecameVisible", [&] { c->OnBecameVisible(); });
     } else {

@@ -134,6 +134,10 @@ class GameObject : public Object {
   void SendTrigger(TriggerPhase phase, Collider2D* other);
   /// Delivers `OnBecameVisible` (or `OnBecameInvisible`) to the object's components (engine use).
   void SendVisibility(bool visible);
+  /// True when a component here has visibility calls of its own (engine use).
+  bool ListensToVisibility() const { return visibilityListeners_ > 0; }
+  /// True when a component here has an `OnTriggerStay2D` of its own (engine use).
+  bool ListensToTriggerStay() const;
 
  private:
   friend class App;
@@ -151,6 +155,7 @@ class GameObject : public Object {
   bool destroyRequested_ = false;  // this object or an ancestor is to be destroyed
   bool destroySelf_ = false;       // this object itself was asked to be destroyed
   std::vector<std::unique_ptr<Component>> components_;
+  int visibilityListeners_ = 0;  // components with visibility calls of their own
 };
 
 // ---- Object creation and removal, callable from anywhere in game code ----

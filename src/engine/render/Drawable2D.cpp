@@ -45,7 +45,8 @@ void Drawable2D::UpdateVisibility(const Camera* camera) {
   for (size_t i = 0; i < count && i < all.size(); ++i) {
     Drawable2D* d = all[i];
     GameObject* object = d->gameObject();
-    if (!object || !d->isActiveAndEnabled() || object->destroyRequested()) {
+    // Only what someone listens to is checked: most drawables never ask whether they are seen.
+    if (!object || !object->ListensToVisibility() || !d->isActiveAndEnabled() || object->destroyRequested()) {
       d->visible_ = false;
       continue;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -248,6 +249,9 @@ void BuildGamePlayScene(engine::Scene&) { GamePlayScene::Build({}); }
 
 void GamePlayScene::Register() {
   engine::LayerMask::Register("Enemy", kEnemyLayer);
+  // Enemies walk through one another: nothing of theirs reacts to another enemy, and a crowded field
+  // would otherwise make every neighbour a contact.
+  engine::Physics2D::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
   RegisterShakePreset();
   BattleTemplates::Register();
   enemies::EnemyTemplates::Register();

@@ -67,6 +67,9 @@ engine::Routine Enemy::EnemyAttach(engine::ObjectRef<engine::GameObject> castle)
     if (rate <= 0.0f) co_return;
     co_await engine::Wait(1.0f / rate);
     if (!attacked || isStun) continue;
+    // A pause or the battle's end during the swing holds the blow too.
+    game = Game();
+    if (game && game->gameStatus != battle::GameStatus::Play) continue;
     if (!castle) co_return;
     if (!IsBoss() &&
         std::fabs(transform()->position().y - castle->transform()->position().y) >= kLeaveCastleDistance) {

@@ -76,5 +76,27 @@ TEST(ParticleSheetTest, StartFrameIsTheFractionOfTheSheetKeptWithinIt) {
   }
 }
 
+TEST_F(ParticleSystemTest, BurstsComeAtTheirTimeAndRepeatByTheirIntervalReadAtEachEmission) {
+  GameObject* object = GameObject::Create("Dust");
+  auto* particles = object->AddComponent<ParticleSystem>();
+  particles->rateOverTime = 0.0f;
+  particles->startLifetime = 100.0f;
+  particles->bursts.push_back({0.25f, 3, 0.5f});
+  particles->bursts.push_back({0.0f, 1, 0.0f});  // once, at the start
+  particles->Play();
+  host.Step(1);
+  EXPECT_EQ(particles->particleCount(), 1);
+  host.Step(16);  // 0.27 s: the first burst
+  EXPECT_EQ(particles->particleCount(), 4);
+  host.Step(32);  // 0.77 s: its repeat
+  EXPECT_EQ(particles->particleCount(), 7);
+  // A longer interval counts from the last emission: next at 0.75 + 2.
+  particles->bursts[0].repeatInterval = 2.0f;
+  host.Step(64);  // 1.77 s
+  EXPECT_EQ(particles->particleCount(), 7);
+  host.Step(64);  // 2.77 s
+  EXPECT_EQ(particles->particleCount(), 10);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -252,6 +253,51 @@ TEST_F(ComponentTest, InvokeDiesWithItsObject) {
   Destroy(object);
   host.Advance(1.0);
   EXPECT_EQ(0, calls);
+}
+
+class Quiet : public ComponentOf<Quiet> {};
+class Walker : public ComponentOf<Walker> {
+ public:
+  void Update() override {}
+};
+class Follower : public ComponentOf<Follower, Walker> {
+ public:
+  void LateUpdate() override {}
+};
+class Toucher : public ComponentOf<Toucher> {
+ public:
+  void OnTriggerStay2D(Collider2D*) override {}
+};
+class Watcher : public ComponentOf<Watcher> {
+ public:
+  void OnBecameInvisible() override {}
+};
+
+TEST(ComponentFrameCallsTest, AClassIsCalledOnlyForTheFrameCallsItOrItsBasesDeclare) {
+  struct Case {
+    const char* label;
+    std::unique_ptr<Component> component;
+    unsigned calls;
+  };
+  Case cases[] = {
+      {"none", std::make_unique<Quiet>(), 0u},
+      {"update", std::make_unique<Walker>(), Component::kCallsUpdate},
+      {"inherited update and its own late update", std::make_unique<Follower>(),
+       Component::kCallsUpdate | Component::kCallsLateUpdate},
+      {"trigger stay", std::make_unique<Toucher>(), Component::kCallsTriggerStay},
+      {"one visibility call", std::make_unique<Watcher>(), Component::kCallsVisibility},
+      {"the recorder", std::make_unique<Recorder>(), Component::kCallsUpdate | Component::kCallsLateUpdate},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.calls, c.component->FrameCalls()) << c.label;
+}
+
+TEST_F(ComponentTest, ComponentsWithoutAnUpdateOfTheirOwnLeaveTheOthersCalled) {
+  GameObject* object = GameObject::Create("Mixed");
+  object->AddComponent<Quiet>();
+  object->AddComponent<Recorder>();
+  host.Step();
+  EXPECT_NE(std::find(gLog.begin(), gLog.end(), "r.Update"), gLog.end());
+  EXPECT_NE(std::find(gLog.begin(), gLog.end(), "r.LateUpdate"), gLog.end());
 }
 
 }  // namespace
