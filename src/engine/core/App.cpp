@@ -235,10 +235,14 @@ Component* App::State::Attach(GameObject* object, std::unique_ptr<Component> com
   c->enabled.owner_ = c;
   c->frameCalls_ = c->FrameCalls();
   if (c->frameCalls_ & Component::kCallsVisibility) ++object->visibilityListeners_;
+  if (c->frameCalls_ & Component::kCallsTriggerStay) ++object->stayListeners_;
   object->components_.push_back(std::move(component));
   registry[c->GetInstanceID()] = c;
-  c->listIndex_ = static_cast<int>(frameList.size());
-  frameList.push_back(c);
+  // The frame passes walk only the components that have an Update or a LateUpdate of their own.
+  if (c->frameCalls_ & (Component::kCallsUpdate | Component::kCallsLateUpdate)) {
+    c->listIndex_ = static_cast<int>(frameList.size());
+    frameList.push_back(c);
+  }
   if (buildDepth > 0) {
     awakeQueue.emplace_back(c);
   } else {
@@ -418,7 +422,10 @@ void App::State::DestroyComponentNow(Component* c) {
   if (c->awake_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   KillComponentTasks(c);  // OnDestroy may have started some
   c->destroyed_ = true;
-  if ((c->frameCalls_ & Component::kCallsVisibility) && c->gameObject_) --c->gameObject_->visibilityListeners_;
+  if (c->gameObject_) {
+    if (c->frameCalls_ & Component::kCallsVisibility) --c->gameObject_->visibilityListeners_;
+    if (c->frameCalls_ & Component::kCallsTriggerStay) --c->gameObject_->stayListeners_;
+  }
 }
 
 void App::State::DestroyObjectNow(GameObject* object) {

@@ -191,7 +191,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyRequested_ = false;
   bool destroyed_ = false;
-  int listIndex_ = -1;  // slot in the app's frame-call list
+  int listIndex_ = -1;               // slot in the app's frame-call list
   unsigned frameCalls_ = kCallsAll;  // `FrameCalls()`, read when attached
   std::vector<std::shared_ptr<detail::RoutineTask>> routines_;
   std::vector<std::shared_ptr<detail::InvokeEntry>> invokes_;
@@ -215,7 +215,8 @@ class ComponentOf : public Base {
   /// The frame calls that Derived, or a base of it below `Component`, declares itself.
   unsigned FrameCalls() const override {
     unsigned calls = 0;
-    if constexpr (!std::is_same_v<decltype(&Derived::Update), void (Component::*)()>) calls |= Component::kCallsUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::Update), void (Component::*)()>)
+      calls |= Component::kCallsUpdate;
     if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>)
       calls |= Component::kCallsLateUpdate;
     if constexpr (!std::is_same_v<decltype(&Derived::OnTriggerStay2D), void (Component::*)(Collider2D*)>)

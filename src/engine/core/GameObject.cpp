@@ -142,13 +142,6 @@ void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
   }
 }
 
-bool GameObject::ListensToTriggerStay() const {
-  for (const auto& c : components_) {
-    if (!c->destroyed_ && (c->frameCalls_ & Component::kCallsTriggerStay)) return true;
-  }
-  return false;
-}
-
 void GameObject::SendVisibility(bool visible) {
   if (!activeInHierarchy_ || destroyRequested_ || visibilityListeners_ == 0) return;
   App::State& s = CurrentState();

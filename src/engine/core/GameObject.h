@@ -137,7 +137,7 @@ class GameObject : public Object {
   /// True when a component here has visibility calls of its own (engine use).
   bool ListensToVisibility() const { return visibilityListeners_ > 0; }
   /// True when a component here has an `OnTriggerStay2D` of its own (engine use).
-  bool ListensToTriggerStay() const;
+  bool ListensToTriggerStay() const { return stayListeners_ > 0; }
 
  private:
   friend class App;
@@ -156,6 +156,7 @@ class GameObject : public Object {
   bool destroySelf_ = false;       // this object itself was asked to be destroyed
   std::vector<std::unique_ptr<Component>> components_;
   int visibilityListeners_ = 0;  // components with visibility calls of their own
+  int stayListeners_ = 0;        // components with an `OnTriggerStay2D` of their own
 };
 
 // ---- Object creation and removal, callable from anywhere in game code ----

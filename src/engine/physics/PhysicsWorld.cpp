@@ -618,10 +618,13 @@ void PhysicsWorld::UpdatePairs() {
       }
     }
     if (touching) {
-      const TriggerPhase phase = pair.entered ? TriggerPhase::kStay : TriggerPhase::kEnter;
+      // Stays go out only where someone listens: most pairs of a crowded field have nobody.
+      if (!pair.entered || HearsStay(pair.olderSlot) || HearsStay(pair.newerSlot)) {
+        const TriggerPhase phase = pair.entered ? TriggerPhase::kStay : TriggerPhase::kEnter;
+        stepCalls_.push_back({pair.olderSlot, pair.newerSlot, phase});
+        stepCalls_.push_back({pair.newerSlot, pair.olderSlot, phase});
+      }
       pair.entered = true;
-      stepCalls_.push_back({pair.olderSlot, pair.newerSlot, phase});
-      stepCalls_.push_back({pair.newerSlot, pair.olderSlot, phase});
     } else if (pair.entered) {
       pair.entered = false;
       stepCalls_.push_back({pair.olderSlot, pair.newerSlot, TriggerPhase::kExit});
@@ -638,6 +641,14 @@ void PhysicsWorld::UpdatePairs() {
   pairs_.resize(kept);
   for (uint32_t s : refiltered_) hot_[s].refilter = false;
   refiltered_.clear();
+}
+
+bool PhysicsWorld::HearsStay(uint32_t s) const {
+  const Slot& slot = slots_[s];
+  if (!slot.object || !slot.collider) return true;  // unsure: let the delivery decide
+  if (slot.object->ListensToTriggerStay()) return true;
+  const Rigidbody2D* body = slot.collider->attachedRigidbody();
+  return body && body->gameObject() && body->gameObject()->ListensToTriggerStay();
 }
 
 void PhysicsWorld::OnPhysicsStep() {

@@ -115,6 +115,8 @@ class PhysicsWorld : public System {
       return older != other.older ? older < other.older : newer < other.newer;
     }
   };
+  /// True when the collider's object, or the body above it, listens to stays.
+  bool HearsStay(uint32_t slot) const;
   struct Call {
     uint32_t receiver;  // slots
     uint32_t other;
