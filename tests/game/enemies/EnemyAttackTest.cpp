@@ -19,7 +19,7 @@ namespace {
 
 using engine::Vector2;
 using testing::EnemyField;
-using testing::EnemySpec;
+using testing::EnemySetup;
 
 /// Where an enemy stands when it touches the wall (whose top is at y −6; the castle's position is
 /// at y −8, 2.25 below).
@@ -48,11 +48,11 @@ class EnemyAttackTest : public ::testing::Test {
   float Lost() const { return start_ - field_.castle()->curBlood; }
 
   /// An enemy put against the wall; returns once its first blow has landed.
-  Enemy* StrikingEnemy(const EnemySpec& spec) {
+  Enemy* StrikingEnemy(const EnemySetup& setup) {
     Castle();
-    Enemy* enemy = field_.Spawn({0.0f, kAtWall}, spec);
+    Enemy* enemy = field_.Spawn({0.0f, kAtWall}, setup);
     for (int i = 0; i < 10 && Lost() == 0.0f; ++i) field_.Step();
-    EXPECT_FLOAT_EQ(spec.damage, Lost()) << "no blow on contact";
+    EXPECT_FLOAT_EQ(setup.damage, Lost()) << "no blow on contact";
     return enemy;
   }
 

@@ -21,7 +21,7 @@ using data::AdditionPassiveEffect;
 using Effect = data::AdditionPassiveEffect::AdditionAttackEffect;
 using engine::Vector2;
 using testing::EnemyField;
-using testing::EnemySpec;
+using testing::EnemySetup;
 using testing::PassiveHero;
 
 /// Which way a hero's hit reaches the enemy.

@@ -16,7 +16,7 @@ namespace {
 using Effect = data::AdditionPassiveEffect::AdditionAttackEffect;
 using engine::Vector2;
 using testing::EnemyField;
-using testing::EnemySpec;
+using testing::EnemySetup;
 using testing::PassiveHero;
 
 class EnemyDebuffTest : public ::testing::Test {

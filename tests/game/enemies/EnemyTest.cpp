@@ -13,7 +13,7 @@ namespace {
 
 using engine::Vector2;
 using testing::EnemyField;
-using testing::EnemySpec;
+using testing::EnemySetup;
 
 class EnemyTest : public ::testing::Test {
  protected:

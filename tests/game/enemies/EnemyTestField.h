@@ -40,7 +40,7 @@
 namespace game::enemies::testing {
 
 /// What an enemy's content record says, for the numbers a test cares about.
-struct EnemySpec {
+struct EnemySetup {
   float blood = 1000.0f;
   float armor = 0.0f;
   float speed = 0.0f;
@@ -155,18 +155,18 @@ class EnemyField {
                                 [withParts](engine::GameObject& root) { BuildEnemy<E>(root, withParts); });
   }
 
-  /// A content record of `spec`.
-  static std::shared_ptr<data::EnemyModel> Record(const EnemySpec& spec) {
+  /// A content record of `setup`.
+  static std::shared_ptr<data::EnemyModel> Record(const EnemySetup& setup) {
     auto record = std::make_shared<data::EnemyModel>();
     record->charID = 1;
-    record->blood = spec.blood;
-    record->trueBlood = spec.blood;
-    record->armor = spec.armor;
-    record->speed = spec.speed;
-    record->extraHighSpeed = spec.extraHighSpeed;
-    record->damage = spec.damage;
-    record->atkRate = spec.atkRate;
-    record->enemyType = spec.enemyType;
+    record->blood = setup.blood;
+    record->trueBlood = setup.blood;
+    record->armor = setup.armor;
+    record->speed = setup.speed;
+    record->extraHighSpeed = setup.extraHighSpeed;
+    record->damage = setup.damage;
+    record->atkRate = setup.atkRate;
+    record->enemyType = setup.enemyType;
     return record;
   }
 
@@ -178,18 +178,18 @@ class EnemyField {
     return enemy;
   }
 
-  /// An enemy taken from the pool and set up from a record of `spec`, as a wave driver does.
-  Enemy* Spawn(engine::Vector2 position, const EnemySpec& spec = {},
+  /// An enemy taken from the pool and set up from a record of `setup`, as a wave driver does.
+  Enemy* Spawn(engine::Vector2 position, const EnemySetup& setup = {},
                const std::string& templateName = kEnemy) {
     Enemy* enemy = Take(position, templateName);
-    enemy->SetEnemy(Record(spec));
+    enemy->SetEnemy(Record(setup));
     return enemy;
   }
 
   /// Spawns an enemy and lets it be seen on screen (collider on, update routine running).
-  Enemy* SpawnSeen(engine::Vector2 position, const EnemySpec& spec = {},
+  Enemy* SpawnSeen(engine::Vector2 position, const EnemySetup& setup = {},
                    const std::string& templateName = kEnemy) {
-    Enemy* enemy = Spawn(position, spec, templateName);
+    Enemy* enemy = Spawn(position, setup, templateName);
     Step(2);
     EXPECT_TRUE(enemy->_isShowOnScene);
     return enemy;
