@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
@@ -19,6 +22,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/assets/PrefabsInGame.h"
+#include "game/data/records/EnemyModel.h"
+#include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
@@ -145,6 +150,38 @@ TEST_F(GamePlaySceneTest, TheBattleRegistersTheEnemyTemplatesAndItsEffectsGoBack
   host().Advance(0.2);
   EXPECT_FALSE(effects->IsSpawned(death));
   EXPECT_FALSE(death->activeSelf());
+}
+
+TEST_F(GamePlaySceneTest, EveryEnemyKindSpawnedOnTheFieldIsSeenAndCanBeHit) {
+  engine::SpawnPool* pool = engine::PoolManager::Get("Enemy");
+  ASSERT_NE(nullptr, pool);
+  const data::GameDataManager* hub = data::GameDataManager::GetInstance();
+  std::vector<enemies::Enemy*> spawned;
+  for (int id = 1; id <= 29; ++id) {
+    const std::shared_ptr<data::EnemyModel> record = hub->GetEnemyWithID(id);
+    if (!record) continue;  // the test hub holds a few kinds only
+    const Vector2 at{-4.5f + 1.5f * static_cast<float>((id - 1) % 7),
+                     7.5f - 2.6f * static_cast<float>((id - 1) / 7)};
+    engine::GameObject* object = pool->Spawn(enemies::EnemyTemplates::TemplateName(id), at);
+    auto copy = std::make_shared<data::EnemyModel>();
+    copy->CopyByOther(*record);
+    auto* enemy = object->GetComponent<enemies::Enemy>();
+    ASSERT_NE(nullptr, enemy) << id;
+    enemy->SetEnemy(copy);
+    EXPECT_FALSE(enemy->GetCollider()->enabled) << "off until seen: " << id;
+    spawned.push_back(enemy);
+  }
+  ASSERT_FALSE(spawned.empty());
+  host().Step(2);
+  for (enemies::Enemy* enemy : spawned) {
+    EXPECT_TRUE(enemy->_isShowOnScene) << enemy->name();
+    EXPECT_TRUE(enemy->GetCollider()->enabled) << enemy->name();
+  }
+  const std::filesystem::path file = host().dataPath() / "enemies.png";
+  ASSERT_TRUE(host().Screenshot(file.string()));
+  if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / "GamePlaySceneEnemies.png",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
