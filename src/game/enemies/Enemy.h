@@ -238,6 +238,9 @@ class Enemy : public engine::ComponentOf<Enemy> {
   void ShowDamageText(float damage, bool isCrit) const;
   /// Sets the skeleton's colour.
   void SetSkeletonColor(engine::Color colour);
+  /// The rest of a skill's hit or a direct strike worth `baseDamage`: debuff, armour, critical bonus,
+  /// shield, text, death or bar and the effect roll.
+  void HitThroughArmor(const heroes::HeroDataModel& hero, float baseDamage, bool isCrit, bool isSkillHit);
   /// The slow, stun and knock-back of a hit whose effect roll passed.
   void ApplyHitEffects(const heroes::HeroDataModel& hero, bool skipBoss, bool heightTest);
 

@@ -99,21 +99,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   PlayHitSound();
   // A skill's hit rolls its critical against the effect chance, so a skill (chance 100) always is.
   const bool isCrit = Roll(hero->percentEffect / 100.0f);
-  float d = WithHeroDebuff(hero->damage);
-  d = d / (EffectiveArmor() * kArmorFactor + 1.0f);
-  if (isCrit) d = d + d * hero->crit / 100.0f;
-  if (Game()) TakeHitTintColor(Game()->_colorSettings.EnemyHitColor);
-  d = std::max(d, 0.0f);
-  d = d - shield * d;
-  blood -= d;
-  ShowDamageText(d, isCrit);
-  if (blood <= 0.0f) {
-    Kill(engine::Vector2::up());
-    return;
-  }
-  const bool effect = Roll(hero->percentEffect / 100.0f);
-  UpdateBar();
-  if (effect) ApplyHitEffects(*hero, true, true);
+  HitThroughArmor(*hero, hero->damage, isCrit, true);
 }
 
 void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill, float damageBasePercent) {
@@ -124,10 +110,17 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill, float 
   }
   PlayHitSound();
   const bool isCrit = Roll(hero->CritRate / 100.0f);
-  float d = WithHeroDebuff(hero->damage * damageBasePercent / 100.0f);
+  HitThroughArmor(*hero, hero->damage * damageBasePercent / 100.0f, isCrit, false);
+}
+
+void Enemy::HitThroughArmor(const heroes::HeroDataModel& hero, float baseDamage, bool isCrit,
+                            bool isSkillHit) {
+  float d = WithHeroDebuff(baseDamage);
   d = d / (EffectiveArmor() * kArmorFactor + 1.0f);
-  if (isCrit) d = d + d * hero->crit / 100.0f;
+  if (isCrit) d = d + d * hero.crit / 100.0f;
   if (Game()) TakeHitTintColor(Game()->_colorSettings.EnemyHitColor);
+  // Only a skill's hit is floored at 0 before the shield.
+  if (isSkillHit) d = std::max(d, 0.0f);
   d = d - shield * d;
   blood -= d;
   ShowDamageText(d, isCrit);
@@ -135,9 +128,11 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill, float 
     Kill(engine::Vector2::up());
     return;
   }
-  const bool effect = Roll(hero->percentEffect / 100.0f);
+  const bool effect = Roll(hero.percentEffect / 100.0f);
   UpdateBar();
-  if (effect) ApplyHitEffects(*hero, false, true);
+  // A skill's slow, stun and knock-back leave bosses alone; a direct strike's stun and push treat
+  // bosses by themselves.
+  if (effect) ApplyHitEffects(hero, isSkillHit, true);
 }
 
 void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction, bool isSkill,
