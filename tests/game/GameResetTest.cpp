@@ -14,6 +14,7 @@
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
+#include "game/battle/HeroStatManager.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
@@ -198,6 +199,8 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
        [] { return shop::SaleOffManager::instance == nullptr; }},
       {"enemy modifiers", [] { enemies::EnemyBulf::GetInstance()->damageBulf = 40.0f; },
        [] { return enemies::EnemyBulf::GetInstance()->damageBulf == 0.0f; }},
+      {"hero damage total", [] { battle::HeroStatManager::GetInstance()->totolDamage = 1234; },
+       [] { return battle::HeroStatManager::GetInstance()->totolDamage == 0; }},
   };
 
   for (const Piece& piece : pieces) {

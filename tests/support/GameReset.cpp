@@ -6,6 +6,7 @@
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
 #include "game/battle/GamePlayController.h"
+#include "game/battle/HeroStatManager.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
@@ -18,14 +19,14 @@
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/DetailGameItemController.h"
 #include "game/shell/GameTouchScreen.h"
 #include "game/shell/GameUIManager.h"
-#include "game/shell/ScreenRefresh.h"
-#include "game/shell/DetailGameItemController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
+#include "game/shell/ScreenRefresh.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/SplashController.h"
 #include "game/shell/SpriteSheets.h"
@@ -82,6 +83,7 @@ void ResetGame() {
   game::enemies::EnemyBulf::GetInstance()->ResetBulf();
   game::battle::GamePlayController::ResetInstance();
   game::battle::InGameAreaClick::ResetInstance();
+  game::battle::HeroStatManager::GetInstance()->totolDamage = 0;
   game::enemies::EnemyTemplates::Clear();
 }
 
