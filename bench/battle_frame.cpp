@@ -12,14 +12,11 @@
 #include <memory>
 #include <new>
 
+#include "BattleBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/GamePlayController.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/records/GameTextAssets.h"
-#include "game/shell/GameRegistration.h"
-#include "platform/AnalyticsDouble.h"
 #include "support/GameReset.h"
 
 namespace {
@@ -45,18 +42,10 @@ using game::battle::GamePlayController;
 
 void BattleWithDamageTexts(benchmark::State& state) {
   const int perFrame = static_cast<int>(state.range(0));
-  stonewatch::test::ResetGame();
-  engine::Resources::SetRoot({});
-  platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>());
-  game::shell::GameRegistration::RegisterAll();
+  stonewatch::bench::PrepareGame();
   {
     engine::TestHost host;
-    engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-    holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-    host.Step();  // the content holder becomes the instance when it starts
-    game::data::GameDataManager::GetInstance();
-    host.LoadScene(GamePlayController::kSceneName);
-    host.Advance(4.0);  // the castle stands
+    stonewatch::bench::LoadBattle(host);
     GamePlayController* game = GamePlayController::GetInstance();
     auto spawn = [&] {
       for (int i = 0; i < perFrame; ++i) {

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "BattleBench.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Resources.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/test/TestHost.h"
@@ -21,12 +21,9 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/CharacterPassive.h"
 #include "game/data/records/EnemyModel.h"
-#include "game/data/records/GameTextAssets.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/HeroDataModel.h"
-#include "game/shell/GameRegistration.h"
-#include "platform/AnalyticsDouble.h"
 #include "support/GameReset.h"
 
 namespace {
@@ -44,18 +41,11 @@ constexpr float kBottom = -4.0f;
 void Enemies(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int hitsPerFrame = static_cast<int>(state.range(1));
-  stonewatch::test::ResetGame();
-  engine::Resources::SetRoot({});
-  platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>());
-  game::shell::GameRegistration::RegisterAll();
+  stonewatch::bench::PrepareGame();
   {
     engine::TestHost host;
-    engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-    holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-    host.Step();
+    stonewatch::bench::LoadBattle(host);
     game::data::GameDataManager* data = game::data::GameDataManager::GetInstance();
-    host.LoadScene(GamePlayController::kSceneName);
-    host.Advance(4.0);  // the castle stands
     engine::Random::InitState(17);
 
     engine::SpawnPool* pool = engine::PoolManager::Get("Enemy");

@@ -54,22 +54,8 @@ void Enemy::OnTriggerExit2D(engine::Collider2D* other) {
 }
 
 void Enemy::SetEnemy(std::shared_ptr<data::EnemyModel> model) {
-  GetReferences();
-  _gamePlayController = battle::GamePlayController::GetInstance();
-  if (_collider) _collider->enabled = false;
-  _curEnemy = std::move(model);
-  if (_curEnemy) {
-    blood = _curEnemy->blood;
-    armor = _curEnemy->armor;
-    _moveObj = GetComponent<MoveObject>();
-    if (_moveObj) _moveObj->SetMoveSpeed(_curEnemy->speed, _curEnemy->extraHighSpeed);
-  }
-  startBlood = blood;
-  if (heathSprite) heathStart = heathSprite->size.x;
-  if (heathObj) heathObj->SetActive(false);
-  OneEnemySpawning(this);
-  EnemyMove();
-  ResetFromPool();
+  const float extraSpeed = model ? model->extraHighSpeed : 0.0f;
+  SetUp(std::move(model), 0, extraSpeed);
   if (iceEffect) {
     iceEffect->SetActive(false);
     if (fireEffect) fireEffect->SetActive(false);
@@ -77,7 +63,9 @@ void Enemy::SetEnemy(std::shared_ptr<data::EnemyModel> model) {
   }
 }
 
-void Enemy::SetEnemy(std::shared_ptr<data::EnemyModel> model, int hp) {
+void Enemy::SetEnemy(std::shared_ptr<data::EnemyModel> model, int hp) { SetUp(std::move(model), hp, 0.0f); }
+
+void Enemy::SetUp(std::shared_ptr<data::EnemyModel> model, int hp, float extraSpeed) {
   GetReferences();
   _gamePlayController = battle::GamePlayController::GetInstance();
   if (_collider) _collider->enabled = false;
@@ -86,7 +74,7 @@ void Enemy::SetEnemy(std::shared_ptr<data::EnemyModel> model, int hp) {
     blood = hp > 0 ? static_cast<float>(hp) : _curEnemy->blood;
     armor = _curEnemy->armor;
     _moveObj = GetComponent<MoveObject>();
-    if (_moveObj) _moveObj->SetMoveSpeed(_curEnemy->speed, 0.0f);
+    if (_moveObj) _moveObj->SetMoveSpeed(_curEnemy->speed, extraSpeed);
   }
   startBlood = blood;
   if (heathSprite) heathStart = heathSprite->size.x;

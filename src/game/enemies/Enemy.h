@@ -245,6 +245,9 @@ class Enemy : public engine::ComponentOf<Enemy> {
   void ApplyHitEffects(const heroes::HeroDataModel& hero, bool skipBoss, bool heightTest);
 
  private:
+  /// What both set-ups do: hit points `hp` when above 0 (else the record's), the walk at the
+  /// record's speed plus `extraSpeed`, the bar hidden, the spawn event, the walk and the pool reset.
+  void SetUp(std::shared_ptr<data::EnemyModel> model, int hp, float extraSpeed);
   engine::Routine UpdateEnemy();
   engine::Routine StunRoutine(float time);
   engine::Routine TintRoutine(engine::Color colour);

@@ -24,6 +24,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/data/assets/SkeletonContent.h"
 #include "game/data/records/FileUtils.h"
 #include "game/enemies/BuffDebuffIconController.h"
@@ -39,6 +40,7 @@
 namespace game::enemies {
 namespace {
 
+using battle::BattleTemplates;
 using data::ContentError;
 using engine::Color;
 using engine::GameObject;
@@ -126,14 +128,6 @@ GameObject* Child(GameObject& parent, const char* name, Vector2 position) {
   return child;
 }
 
-engine::SpriteRenderer* Draw(GameObject& object, Sprite sprite, Vector2 size, int order) {
-  auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
-  renderer->size = size;
-  renderer->sortingOrder = order;
-  return renderer;
-}
-
 Sprite Flat(SpriteShape shape, Color color, std::string label = {}) {
   Sprite sprite = Sprite::Make(shape, color, std::move(label));
   sprite.outline = 0.0f;
@@ -143,10 +137,11 @@ Sprite Flat(SpriteShape shape, Color color, std::string label = {}) {
 // The hit-point bar over the head: a dark back and a fill whose width is the full bar.
 void AddBar(GameObject& root, Enemy& enemy, float width, float height) {
   GameObject* bar = Child(root, "HealthBar", {0.0f, height + 0.2f});
-  Draw(*bar, Flat(SpriteShape::Rect, Color::FromBytes(40, 20, 20, 200)), {width + 0.06f, 0.16f}, kBarOrder);
+  BattleTemplates::AddSprite(*bar, Flat(SpriteShape::Rect, Color::FromBytes(40, 20, 20, 200)),
+                             {width + 0.06f, 0.16f}, kBarOrder);
   GameObject* fill = Child(*bar, "Fill", {0.0f, 0.0f});
-  enemy.heathSprite =
-      Draw(*fill, Flat(SpriteShape::Rect, Color::FromBytes(214, 48, 40)), {width, 0.1f}, kBarOrder + 1);
+  enemy.heathSprite = BattleTemplates::AddSprite(
+      *fill, Flat(SpriteShape::Rect, Color::FromBytes(214, 48, 40)), {width, 0.1f}, kBarOrder + 1);
   enemy.heathObj = bar;
   // Hidden until the first hit that hurts.
   bar->SetActive(false);
@@ -172,8 +167,8 @@ void AddBuffIcon(GameObject& root, Enemy& enemy, float width, float height) {
   GameObject* holder = Child(root, "BuffIcon", {width * 0.5f + 0.25f, height + 0.2f});
   auto* icons = holder->AddComponent<BuffDebuffIconController>();
   GameObject* armour = Child(*holder, "ArmorIcon", {0.0f, 0.0f});
-  Draw(*armour, Sprite::Make(SpriteShape::Diamond, Color::FromBytes(90, 150, 230), "+"), {0.32f, 0.32f},
-       kMarkOrder);
+  BattleTemplates::AddSprite(*armour, Sprite::Make(SpriteShape::Diamond, Color::FromBytes(90, 150, 230), "+"),
+                             {0.32f, 0.32f}, kMarkOrder);
   armour->SetActive(false);
   icons->_armorIcon = armour;
   enemy._buffController = icons;
@@ -182,7 +177,7 @@ void AddBuffIcon(GameObject& root, Enemy& enemy, float width, float height) {
 GameObject* AddEffect(GameObject& root, const char* name, SpriteShape shape, Color color, float width,
                       float height) {
   GameObject* effect = Child(root, name, {0.0f, height * 0.5f});
-  Draw(*effect, Flat(shape, color), {width * 0.8f, height * 0.7f}, kEffectOrder);
+  BattleTemplates::AddSprite(*effect, Flat(shape, color), {width * 0.8f, height * 0.7f}, kEffectOrder);
   effect->SetActive(false);
   return effect;
 }
@@ -190,8 +185,8 @@ GameObject* AddEffect(GameObject& root, const char* name, SpriteShape shape, Col
 void AddParts(GameObject& root, Enemy& enemy, const Parts& parts, float width, float height) {
   if (parts[kShadow]) {
     GameObject* shadow = Child(root, "Shadow", {0.0f, 0.0f});
-    Draw(*shadow, Flat(SpriteShape::Circle, Color::FromBytes(0, 0, 0, 90)),
-         {width * 0.9f, std::max(0.25f, width * 0.3f)}, kShadowOrder);
+    BattleTemplates::AddSprite(*shadow, Flat(SpriteShape::Circle, Color::FromBytes(0, 0, 0, 90)),
+                               {width * 0.9f, std::max(0.25f, width * 0.3f)}, kShadowOrder);
     enemy._shadow = shadow;
   }
   if (parts[kFootDust]) AddFootDust(root, enemy);
@@ -207,7 +202,8 @@ void AddParts(GameObject& root, Enemy& enemy, const Parts& parts, float width, f
   if (parts[kBar]) AddBar(root, enemy, width, height);
   if (parts[kStunMark]) {
     GameObject* mark = Child(root, "StunMark", {0.0f, height + 0.5f});
-    Draw(*mark, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)), {0.45f, 0.45f}, kMarkOrder);
+    BattleTemplates::AddSprite(*mark, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)),
+                               {0.45f, 0.45f}, kMarkOrder);
     mark->SetActive(false);
     enemy.stunObj = mark;
   }
@@ -273,7 +269,7 @@ void BuildEnemy(GameObject& root, const EnemyPlan& plan) {
 
 void BuildProjectile(GameObject& root, const ProjectilePlan& plan) {
   const EnemyProjectileModel& model = plan.model;
-  Draw(root, plan.sprite, {model.width, model.height}, kProjectileOrder);
+  BattleTemplates::AddSprite(root, plan.sprite, {model.width, model.height}, kProjectileOrder);
   root.AddComponent<engine::CircleCollider2D>()->radius = model.radius;
   auto* bullet = root.AddComponent<ThornBullet>();
   bullet->speed = model.speed;

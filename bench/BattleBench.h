@@ -1,0 +1,37 @@
+// The battle scene as the battle benchmarks start it: a freshly reset game with its registrations,
+// the content holder and the hub, and the stage battle loaded with its castle standing.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/test/TestHost.h"
+#include "game/battle/GamePlayController.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/records/GameTextAssets.h"
+#include "game/shell/GameRegistration.h"
+#include "platform/AnalyticsDouble.h"
+#include "support/GameReset.h"
+
+namespace stonewatch::bench {
+
+/// Resets the game and registers its scenes and templates; call before making the host.
+inline void PrepareGame() {
+  stonewatch::test::ResetGame();
+  engine::Resources::SetRoot({});
+  platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>());
+  game::shell::GameRegistration::RegisterAll();
+}
+
+/// Loads the content and the stage battle on `host` and waits until the castle stands.
+inline void LoadBattle(engine::TestHost& host) {
+  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
+  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
+  host.Step();  // the content holder becomes the instance when it starts
+  game::data::GameDataManager::GetInstance();
+  host.LoadScene(game::battle::GamePlayController::kSceneName);
+  host.Advance(4.0);  // the castle stands
+}
+
+}  // namespace stonewatch::bench
