@@ -1,0 +1,7 @@
+#include "game/battle/BuffDebuffUIController.h"
+
+namespace game::battle {
+
+void BuffDebuffUIController::AddBuff(const data::SkillModel&) {}
+
+}  // namespace game::battle

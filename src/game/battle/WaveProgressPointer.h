@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "game/data/records/LevelModel.h"
+
+namespace engine::ui {
+class Image;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace game::battle {
+
+/// The pointer beside the wave progress bar; its icon warns of a coming mini-boss or boss wave.
+class WaveProgressPointer : public engine::ComponentOf<WaveProgressPointer> {
+ public:
+  /// The warning icon's pulse: up to this scale, then back.
+  static constexpr float kPulseScale = 5.0f;
+  static constexpr float kPulseUp = 0.5f;
+  static constexpr float kPulseDown = 0.4f;
+
+  /// Moves the pointer to `yPos` (canvas units, anchored); refreshes the icon when `levelType`
+  /// differs from the current kind or `forceUpdate`.
+  void SetPosition(float yPos, data::LevelType levelType, bool forceUpdate);
+  void ShowNormalIcon();
+  void ShowMiniBossIcon();
+  void ShowBigBossIcon();
+
+  engine::ObjectRef<engine::ui::RectTransform> _trans;
+  /// 0 normal, 1 mini-boss, 2 big boss.
+  std::array<engine::ObjectRef<engine::ui::Image>, 3> _imgIcons;
+  data::LevelType _currentlevelType = data::LevelType::Normal;
+};
+
+}  // namespace game::battle
