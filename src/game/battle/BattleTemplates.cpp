@@ -6,6 +6,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/EnemyCoin.h"
 #include "game/battle/TextDamage.h"
 #include "game/battle/ZoneUIControls.h"
 #include "game/shell/AutoDestroy.h"
@@ -66,6 +67,12 @@ void BuildTextDamage(engine::GameObject& root) {
   root.AddComponent<TextDamage>();
 }
 
+void BuildCoin(engine::GameObject& root) {
+  BattleTemplates::AddSprite(root, Sprite::Make(SpriteShape::Circle, Color::FromBytes(250, 200, 40), "$"),
+                             {0.45f, 0.45f}, kEffectOrder + 1);
+  root.AddComponent<EnemyCoin>();
+}
+
 void BuildEffect(engine::GameObject& root, SpriteShape shape, Color color, engine::Vector2 size) {
   Sprite sprite = Sprite::Make(shape, color);
   sprite.outline = 0.0f;
@@ -98,6 +105,7 @@ void BattleTemplates::Register() {
     engine::Templates::Register(Backdrop(zone),
                                 [zone](engine::GameObject& root) { BuildBackdrop(root, zone); });
   engine::Templates::Register(kTextDamage, &BuildTextDamage);
+  engine::Templates::Register(kEnemyCoin, &BuildCoin);
   engine::Templates::Register(kShowHeroEffect, [](engine::GameObject& root) {
     BuildEffect(root, SpriteShape::Star, Color::FromBytes(255, 230, 120, 200), {1.6f, 1.6f});
   });

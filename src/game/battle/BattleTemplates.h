@@ -12,9 +12,9 @@ class SpriteRenderer;
 
 namespace game::battle {
 
-/// The object templates of the battle field: the floating damage text, the zones' backdrops, the
-/// hit and appearance effects, and stand-in figures for the heroes until their battle objects exist
-/// (a stand-in stands on its place and does not fight).
+/// The object templates of the battle field: the floating damage text, the dropped coin, the zones'
+/// backdrops, the hit and appearance effects, and stand-in figures for the heroes until their battle objects
+/// exist (a stand-in stands on its place and does not fight).
 class BattleTemplates {
  public:
   static constexpr const char* kTextDamage = "TextDamage";
@@ -22,6 +22,8 @@ class BattleTemplates {
   static constexpr const char* kEnemyHitBlood = "EnemyHitBlood";
   static constexpr const char* kEnemyDie = "EnemyDie";
   static constexpr const char* kCritDamage = "CritDamage";
+  /// The coin a dead enemy drops.
+  static constexpr const char* kEnemyCoin = "EnemyCoin";
   /// Backdrops, one per zone.
   static constexpr int kBackdrops = 10;
   /// Stand-in heroes: the main heroes' and the allies' content ids.

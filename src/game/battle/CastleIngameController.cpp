@@ -18,7 +18,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
+#include "game/battle/GamePopupInGameController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/records/CharacterModel.h"
@@ -263,7 +265,9 @@ void CastleIngameController::DeclareLoss(bool resetOverlay) {
   if (resetOverlay) ResetWarningImage();
   if (GamePlayController* controller = GamePlayController::GetInstance())
     controller->gameStatus = GameStatus::GameOver;
+  if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) host->ShowPopupLose();
   isGameOver = true;
+  if (EnemyWaveManager* waves = EnemyWaveManager::Instance()) waves->OnGameOver();
 }
 
 engine::Routine CastleIngameController::DamageOverTime(float dpsDamage, float dpsTime) {

@@ -11,6 +11,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -91,7 +92,7 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   engine::ObjectRef<WaveProgressBar> _waveProgressBar;
   std::shared_ptr<data::LevelModel> currentLevel;
   /// Live enemies of the stage's waves (boss minions and copies are not in it).
-  std::vector<enemies::Enemy*> listEnemy;
+  std::vector<engine::ObjectRef<enemies::Enemy>> listEnemy;
   engine::ObjectRef<CoinGroup> _coinGroup;
   /// The coin template and the pool it comes from.
   std::string coinTemplate;
@@ -135,7 +136,7 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   /// Adds collected coins and lets the counter count up.
   void CollectMoney(int value);
   std::shared_ptr<data::LevelModel> GetCurrentLevel() const { return currentLevel; }
-  const std::vector<enemies::Enemy*>& GetListEnemy() const { return listEnemy; }
+  const std::vector<engine::ObjectRef<enemies::Enemy>>& GetListEnemy() const { return listEnemy; }
 
   /// The coins a dead enemy drops: a roll in [⌊money value × min⌋, ⌊money value × max⌋), divided by
   /// its replay divisor when that is above 1, a third for the small spider, never below 1.
@@ -152,10 +153,11 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   engine::Routine Stagger(engine::ObjectRef<enemies::Enemy> enemy, float speed, float seconds);
   /// The level record this battle plays: the tutorial's, the trial's or the chosen stage's.
   std::shared_ptr<data::LevelSaveModel> ChosenLevel() const;
-  /// Banner, wave label and spawn routines of wave `curWave`, then `curWave` + 1.
-  void StartWave();
-  /// Restarts the wave timer for wave `curWave`.
-  void RestartWaveTimer();
+  /// Banner, wave label and spawn routines of wave `curWave`, then `curWave` + 1; `countStagger`
+  /// sets the stagger count to the wave's entries (the timer does, an early wave does not).
+  void StartWave(bool countStagger);
+  /// Where coins fly: the coin counter's place in the world.
+  engine::Vector3 CoinTarget() const;
   /// Shows why the level can't be played and the way back.
   void ShowLevelError(const std::string& message);
   /// A fresh copy of the content record of `enemyID`, or null.

@@ -16,6 +16,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/battle/BuffDebuffUIController.h"
+#include "game/battle/GamePopupInGameController.h"
+#include "game/battle/SkillGroupUI.h"
 #include "game/battle/TextDamage.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerModel.h"
@@ -258,7 +261,7 @@ void GamePlayController::X2SpeedAction() {
 }
 
 void GamePlayController::UpdateSkillUI() {
-  // The skill button group is not in the battle scene yet: nothing to move.
+  if (_skillGroup) _skillGroup->UpdateSideArea();
 }
 
 void GamePlayController::ShowTextDamage(int32_t damage, bool isCrit, engine::Vector3 pos) {
@@ -282,10 +285,11 @@ void GamePlayController::ShowTextDamage(const std::string& content, bool isCrit,
 }
 
 void GamePlayController::MainHeroTakeBuff(engine::GameObject* target, const data::SkillModel& skill) {
-  // The buff icon bar is not in the battle scene yet; only the effect shows.
-  if (skill.prefabPath.empty()) return;
-  const std::string effect = shell::StringExtensions::RemoveRedundantResourceLink(skill.prefabPath);
-  if (engine::Templates::Has(effect)) SpawnParticle(effect, target);
+  if (!skill.prefabPath.empty()) {
+    const std::string effect = shell::StringExtensions::RemoveRedundantResourceLink(skill.prefabPath);
+    if (engine::Templates::Has(effect)) SpawnParticle(effect, target);
+  }
+  if (_buffController) _buffController->AddBuff(skill);
 }
 
 engine::GameObject* GamePlayController::SpawnParticle(const std::string& obj, engine::GameObject* parent) {
@@ -301,8 +305,9 @@ engine::GameObject* GamePlayController::SpawnParticle(const std::string& obj, en
 
 void GamePlayController::SkipTutotorialScene() {
   gameStatus = GameStatus::GameOver;
-  // The win popup belongs to the in-battle popup host, which the battle scene does not carry yet.
-  DoSlowMotion([] {});
+  DoSlowMotion([] {
+    if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) host->ShowPopupWin();
+  });
 }
 
 void GamePlayController::ShowPopupUpgrade() {

@@ -31,6 +31,9 @@ struct SkillModel;
 
 namespace game::battle {
 
+class BuffDebuffUIController;
+class SkillGroupUI;
+
 /// The one controller of a battle scene (stage, tutorial, trial and boss-hunter battles). It owns the
 /// battle's status and time scale: slow motion before the end, the speed-up button and the pause; it
 /// counts the seconds played, handles the back key during the battle, sets the battle up when its
@@ -104,8 +107,12 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
   engine::ObjectRef<engine::GameObject> castle;
   /// Emptied when the battle starts.
   engine::ObjectRef<engine::ui::Text> fpsText;
+  /// The buff icon row.
+  engine::ObjectRef<BuffDebuffUIController> _buffController;
   /// Name of the pool effects are spawned from.
   std::string _particlePool = "VFXPool";
+  /// The skill button group.
+  engine::ObjectRef<SkillGroupUI> _skillGroup;
   /// Template of the floating damage text.
   std::string damageTextTemplate;
   engine::ObjectRef<engine::ui::Toggle> _autoAttack;

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -23,7 +24,10 @@
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/CastleIngameController.h"
+#include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
+#include "game/battle/GamePopupInGameController.h"
+#include "game/battle/GameStats.h"
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
@@ -117,16 +121,27 @@ void BuildCastle(GameObject* castle, CastleIngameController* controller) {
   controller->castleLarva = larva;
 }
 
-// The enemy side: the spawn grid as its children, in index order.
-GameObject* BuildEnemySide(engine::Transform* root) {
+// The enemy side: the spawn grid as its children, in index order, and the stage's wave driver on it
+// (the boss-hunter battle has its own director instead). It stays off until the heroes stand.
+GameObject* BuildEnemySide(engine::Transform* root, bool bossHunter, EnemyWaveManager** driver) {
   GameObject* side = Create("EnemyWaveManager", root, {0.0f, 0.0f});
+  side->SetActive(false);
   for (int posY = 0; posY < GamePlayScene::kGridRows; ++posY) {
     for (int posX = 0; posX < GamePlayScene::kGridColumns; ++posX) {
       const int index = posX + GamePlayScene::kGridColumns * posY;
       Create("Spawn" + std::to_string(index), side->transform(), GamePlayScene::GridPosition(posX, posY));
     }
   }
-  side->SetActive(false);
+  *driver = nullptr;
+  if (!bossHunter) {
+    EnemyWaveManager* waves = side->AddComponent<EnemyWaveManager>();
+    waves->_spawnPool = engine::PoolManager::Get("Enemy");
+    waves->_coinSpawnPool = engine::PoolManager::Get(EnemyWaveManager::kCoinPool);
+    waves->coinTemplate = BattleTemplates::kEnemyCoin;
+    waves->listEnemyAssets = enemies::EnemyTemplates::AssetList();
+    for (const Vector2& at : GamePlayScene::kBossPositions) waves->bossPos.push_back(at);
+    *driver = waves;
+  }
   return side;
 }
 
@@ -182,7 +197,28 @@ engine::ui::Toggle* CreateToggle(const std::string& name, engine::Transform* par
   return toggle;
 }
 
-void BuildHud(GamePlayController* game, CastleIngameController* castle) {
+// What shows when the level can't be played: the reason and the way back home.
+void BuildLevelError(engine::Transform* root, GamePlayController* game, EnemyWaveManager* waves) {
+  engine::ui::Image* panel = UIFactory::CreateImage("PanelLevelError", root, {0.0f, 0.0f}, {1080.0f, 1920.0f},
+                                                    Color{0.0f, 0.0f, 0.0f, 0.8f});
+  engine::ui::Image* frame = UIFactory::CreateImage("Frame", panel->transform(), {0.0f, 80.0f},
+                                                    {900.0f, 560.0f}, Color::FromBytes(52, 56, 72));
+  UIFactory::CreateText("lblTitle", frame->transform(), "This stage can't be played", 52, {0.0f, 200.0f},
+                        {860.0f, 80.0f});
+  engine::ui::Text* reason =
+      UIFactory::CreateText("lblLevelError", frame->transform(), "", 34, {0.0f, 20.0f}, {840.0f, 260.0f});
+  engine::ui::Button* back =
+      UIFactory::CreateButton("ButtonBack", frame->transform(), "Back home", {0.0f, -190.0f},
+                              {420.0f, 120.0f}, Color::FromBytes(70, 120, 80));
+  back->onClick.AddListener(engine::Bind(game, &GamePlayController::HomeScene));
+  panel->gameObject()->SetActive(false);
+  if (waves) {
+    waves->panelLevelError = panel->gameObject();
+    waves->lblLevelError = reason;
+  }
+}
+
+void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWaveManager* waves) {
   GameObject* canvas = UIFactory::CreateCanvas("Canvas");
   engine::Transform* root = canvas->transform();
 
@@ -237,6 +273,9 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle) {
   engine::ui::Text* fps = UIFactory::CreateText("txtFps", root, "", 30, {0.0f, 920.0f}, {300.0f, 50.0f});
   fps->raycastTarget = false;
   game->fpsText = fps;
+
+  GameObject::Create("GamePopupInGame", root)->AddComponent<GamePopupInGameController>();
+  BuildLevelError(root, game, waves);
 }
 
 void RegisterShakePreset() {
@@ -288,7 +327,11 @@ void GamePlayScene::Build(const Options& options) {
   BuildCastle(castleObject, castle);
   game->castle = castleObject;
 
-  castle->enemyWaveManager = BuildEnemySide(battle->transform());
+  BuildPools(battle->transform());
+  EnemyWaveManager* waves = nullptr;
+  castle->enemyWaveManager = BuildEnemySide(battle->transform(), options.bossHunter, &waves);
+  // The battle's kill count; the run keeps the first one made.
+  GameObject::Create("GameStats")->AddComponent<GameStats>();
 
   GameObject* range = Create("EnemyOnRange", battle->transform(), {0.0f, (kWallTop + kHalfHeight) * 0.5f});
   AddTriggerBox(range, {2.0f * kHalfWidth, kHalfHeight - kWallTop});
@@ -298,9 +341,8 @@ void GamePlayScene::Build(const Options& options) {
     Create("BossPos" + std::to_string(i), bossPositions->transform(), kBossPositions[i]);
 
   BuildEdges(battle->transform());
-  BuildPools(battle->transform());
   BuildPrefabs(battle->transform());
-  BuildHud(game, castle);
+  BuildHud(game, castle, waves);
 }
 
 }  // namespace game::battle

@@ -438,6 +438,13 @@ const std::string& EnemyTemplates::TemplateName(int enemyId) {
   return found->second;
 }
 
+std::vector<std::string> EnemyTemplates::AssetList() {
+  const std::map<int, std::string>& table = IdTable();
+  std::vector<std::string> list(table.empty() ? 0 : static_cast<size_t>(std::max(0, table.rbegin()->first)));
+  for (const auto& [id, name] : table) list[static_cast<size_t>(id - 1)] = name;
+  return list;
+}
+
 void EnemyTemplates::Clear() { IdTable().clear(); }
 
 }  // namespace game::enemies

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game::enemies {
 
@@ -27,6 +28,8 @@ class EnemyTemplates {
   /// The template of enemy `enemyId`; throws `std::out_of_range` naming the id when the content has
   /// none.
   static const std::string& TemplateName(int enemyId);
+  /// The templates by enemy id: element n − 1 is enemy n's, "" where the content has none.
+  static std::vector<std::string> AssetList();
   /// Forgets the id table (tests); the registered templates and skeletons stay.
   static void Clear();
 };
