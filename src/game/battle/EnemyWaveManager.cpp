@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -75,7 +76,12 @@ EnemyWaveManager* EnemyWaveManager::Instance() { return Running().Get(); }
 
 void EnemyWaveManager::Awake() { Running() = this; }
 
-void EnemyWaveManager::OnEnable() { StartRoutine(LoadLevel()); }
+void EnemyWaveManager::OnEnable() {
+  // The scene names the pools; they register themselves only once the scene runs.
+  if (!_spawnPool) _spawnPool = engine::PoolManager::Get(kEnemyPool);
+  if (!_coinSpawnPool) _coinSpawnPool = engine::PoolManager::Get(kCoinPool);
+  StartRoutine(LoadLevel());
+}
 
 void EnemyWaveManager::OnDestroy() {
   for (const engine::ObjectRef<enemies::Enemy>& enemy : hooked_) {
@@ -306,6 +312,8 @@ void EnemyWaveManager::OnEnemyDieing(enemies::Enemy* enemy) {
   if (counts && model) {
     if (GameStats* stats = GameStats::Instance()) stats->AddNewKillStat(model->charID, 1);
     if (data::PlayerManager* manager = data::PlayerManager::GetInstance()) {
+      // The start-up reads the row; a battle started without it (tests, tools) reads it here.
+      if (!manager->_gameStatsDBModel) manager->_gameStatsDBModel = manager->GetGameStatsDBModel();
       if (const std::shared_ptr<data::GameStatsDBModel>& row = manager->_gameStatsDBModel) {
         row->enemyKill += 1;
         row->todayenemyKill += 1;

@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -135,8 +134,6 @@ GameObject* BuildEnemySide(engine::Transform* root, bool bossHunter, EnemyWaveMa
   *driver = nullptr;
   if (!bossHunter) {
     EnemyWaveManager* waves = side->AddComponent<EnemyWaveManager>();
-    waves->_spawnPool = engine::PoolManager::Get("Enemy");
-    waves->_coinSpawnPool = engine::PoolManager::Get(EnemyWaveManager::kCoinPool);
     waves->coinTemplate = BattleTemplates::kEnemyCoin;
     waves->listEnemyAssets = enemies::EnemyTemplates::AssetList();
     for (const Vector2& at : GamePlayScene::kBossPositions) waves->bossPos.push_back(at);

@@ -9,8 +9,10 @@ class Scene;
 namespace game::battle {
 
 /// The battle scene "GamePlayScene": the field, the castle with its five places, the enemy side's
-/// spawn grid, the range area, the edges, the boss positions, the pools, the templates the fighters
-/// use and the battle HUD, with the battle controller and the castle wired to them.
+/// spawn grid with the stage's wave driver, the range area, the edges, the boss positions, the pools,
+/// the templates the fighters use, the battle's kill statistics and the battle HUD (banners, wave
+/// progress bar, coin counter, skill buttons, buff icons, the in-battle popup host and the panel that
+/// says a level can't be played), with the battle controller and the castle wired to them.
 ///
 /// The field's geometry, fixed here once (world units; the camera is orthographic, 20 units high):
 ///
