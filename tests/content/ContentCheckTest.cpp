@@ -34,6 +34,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
+#include "game/battle/EnemyWaveManager.h"
+#include "game/battle/GamePlayScene.h"
 #include "game/campaign/QuestVocabulary.h"
 #include "game/data/GameConfiguration.h"
 #include "game/data/assets/SkeletonContent.h"
@@ -1136,6 +1138,21 @@ class EnemyTemplateCheck : public ContentCheckTest {
 
   std::unique_ptr<engine::TestHost> host_;
 };
+
+TEST_F(EnemyTemplateCheck, EveryShippedLevelPassesTheBattlesOwnLevelCheck) {
+  const std::vector<std::string> assets = game::enemies::EnemyTemplates::AssetList();
+  const int cells = game::battle::GamePlayScene::kGridColumns * game::battle::GamePlayScene::kGridRows;
+  auto check = [&](const std::string& file) {
+    auto entry = std::make_shared<LevelSaveModel>();
+    entry->levelJsonPath = file;
+    const std::shared_ptr<LevelModel> level = MapManager::GetInstance().GetLevel(entry);
+    EXPECT_NO_THROW(game::battle::EnemyWaveManager::CheckLevel(*level, file, cells, assets,
+                                                               [](int32_t id) { return HasEnemy(id); }));
+  };
+  check(game::battle::EnemyWaveManager::kTutorialLevelFile);
+  check(game::battle::EnemyWaveManager::kTrialLevelFile);
+  for (const auto& entry : C().levelIndex->listLevelSaveModel) check(entry->levelJsonPath);
+}
 
 TEST_F(EnemyTemplateCheck, EveryEnemyIdHasATemplateOfItsKindWithSkeletonAnimationsAndParts) {
   for (const auto& record : C().enemies->listEnemy) {

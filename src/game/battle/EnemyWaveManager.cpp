@@ -118,7 +118,8 @@ engine::Routine EnemyWaveManager::LoadLevel() {
     if (!entry) throw LevelContentError("no stage has been chosen to play");
     if (!_spawnPool) throw std::logic_error("the battle scene has no enemy pool");
     currentLevel = data::MapManager::GetInstance().GetLevel(entry);
-    CheckLevel(*currentLevel, entry->levelJsonPath);
+    CheckLevel(*currentLevel, entry->levelJsonPath, transform()->childCount(), listEnemyAssets,
+               [](int32_t id) { return CopyOfRecord(id) != nullptr; });
   } catch (const std::exception& error) {
     currentLevel = nullptr;
     ShowLevelError(error.what());
@@ -157,20 +158,20 @@ engine::Routine EnemyWaveManager::LoadLevel() {
   }
 }
 
-void EnemyWaveManager::CheckLevel(const data::LevelModel& level, const std::string& file) const {
-  const data::GameDataManager* hub = data::GameDataManager::GetInstance();
+void EnemyWaveManager::CheckLevel(const data::LevelModel& level, const std::string& file, int gridCells,
+                                  const std::vector<std::string>& assets,
+                                  const std::function<bool(int32_t)>& hasRecord) {
   auto fail = [&file](const std::string& what) {
     throw LevelContentError("level file " + file + ": " + what);
   };
   auto checkKind = [&](int32_t enemyID, const std::string& where) {
-    if (!hub->GetEnemyWithID(enemyID))
+    if (!hasRecord(enemyID))
       fail(where + " names enemy " + std::to_string(enemyID) + ", which has no record");
-    if (enemyID < 1 || static_cast<size_t>(enemyID) > listEnemyAssets.size() ||
-        listEnemyAssets[static_cast<size_t>(enemyID - 1)].empty())
+    if (enemyID < 1 || static_cast<size_t>(enemyID) > assets.size() ||
+        assets[static_cast<size_t>(enemyID - 1)].empty())
       fail(where + " names enemy " + std::to_string(enemyID) + ", which has no template");
   };
   if (level.listWaveLevel.empty()) fail("has no waves");
-  const int cells = transform()->childCount();
   for (size_t g = 0; g < level.listEnemyGoal.size(); ++g)
     checkKind(level.listEnemyGoal[g].enemyID, "listEnemyGoal[" + std::to_string(g) + "]");
   for (size_t w = 0; w < level.listWaveLevel.size(); ++w) {
@@ -183,9 +184,9 @@ void EnemyWaveManager::CheckLevel(const data::LevelModel& level, const std::stri
       const std::string where = waveName + ".listEnemy[" + std::to_string(e) + "]";
       checkKind(entry.enemyID, where);
       if (entry.posX < 0 || entry.posX >= data::kSpawnGridColumns || entry.posY < 0 ||
-          entry.GetSpawnIndex() >= cells) {
+          entry.GetSpawnIndex() >= gridCells) {
         fail(where + " stands at (" + std::to_string(entry.posX) + ", " + std::to_string(entry.posY) +
-             "), outside the spawn grid of " + std::to_string(cells) + " cells");
+             "), outside the spawn grid of " + std::to_string(gridCells) + " cells");
       }
     }
   }

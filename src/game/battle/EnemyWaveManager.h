@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -141,10 +142,13 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   /// The coins a dead enemy drops: a roll in [⌊money value × min⌋, ⌊money value × max⌋), divided by
   /// its replay divisor when that is above 1, a third for the small spider, never below 1.
   static int32_t RollCoinRefund(const data::EnemyModel& model, bool childSpider);
-  /// Checks that a level can be played here: every entry's kind has a record and a template, every
-  /// cell is on the grid and the level has waves with sane delays. Throws `LevelContentError` naming
-  /// `file` and the entry.
-  void CheckLevel(const data::LevelModel& level, const std::string& file) const;
+  /// Checks that a level can be played on a spawn grid of `gridCells` cells with the enemy templates
+  /// `assets` (element n − 1 for enemy n) and the enemy records `hasRecord` knows: every entry's and
+  /// goal's kind has a record and a template, every entry stands on the grid, and the level has waves
+  /// with delays of 0 s or more. Throws `LevelContentError` naming `file` and the entry.
+  static void CheckLevel(const data::LevelModel& level, const std::string& file, int gridCells,
+                         const std::vector<std::string>& assets,
+                         const std::function<bool(int32_t)>& hasRecord);
 
  private:
   engine::Routine LoadLevel();

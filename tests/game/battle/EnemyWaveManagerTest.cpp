@@ -410,6 +410,20 @@ TEST_F(EnemyWaveManagerTest, TheCastleFallingFreezesTheFieldAndStopsTheWaves) {
   EXPECT_EQ(at, engine::Vector2(driver->listEnemy[0]->transform()->position()));
 }
 
+TEST_F(EnemyWaveManagerTest, TheCastlesFallFreezesTheStage) {
+  Choose(MakeLevel({{0.5f, {{1}}}, {2.0f, {{4}}}}));
+  EnemyWaveManager* driver = Start();
+  host().Advance(1.2);
+  CastleIngameController* castle = CastleIngameController::GetInstance();
+  castle->_imortalMode = false;
+  castle->EnemyAttack(1.0e9f, 0.0f);
+  EXPECT_EQ(GameStatus::GameOver, GamePlayController::GetInstance()->gameStatus);
+  ASSERT_EQ(1u, driver->listEnemy.size());
+  EXPECT_FALSE(driver->listEnemy[0]->enabled);
+  host().Advance(3.0);
+  EXPECT_EQ(1u, driver->listEnemy.size()) << "the second wave never comes";
+}
+
 TEST_F(EnemyWaveManagerTest, TodaysWinsOfTheStageDivideTheCoins) {
   data::GameStageManager::GetInstance()->GetGameStage(1, 3)->dailyPlay = 2;
   Choose(MakeLevel({{0.5f, {{1}}}}));
