@@ -39,13 +39,13 @@ void BuffDebuffUIController::AddBuff(const data::SkillModel& skill) {
 }
 
 BuffInfoUI* BuffDebuffUIController::TakeIcon(const data::SkillModel* skill) {
-  // The same buff again while its icon shows: that icon keeps its place in the row and its time
-  // starts afresh, so the older schedule can neither take it away early nor leave a second icon.
+  // The same buff again: its older schedule ends here, so it can take no newer icon away early.
+  if (auto pending = removals_.find(skill); pending != removals_.end()) {
+    StopRoutine(pending->second);
+    removals_.erase(pending);
+  }
+  // While its icon shows, that icon keeps its place in the row and its time starts afresh.
   if (auto shown = _dicBuffDebuff.find(skill); shown != _dicBuffDebuff.end() && shown->second) {
-    if (auto pending = removals_.find(skill); pending != removals_.end()) {
-      StopRoutine(pending->second);
-      removals_.erase(pending);
-    }
     BuffInfoUI* icon = shown->second.Get();
     MakeOpaque(*icon->gameObject());
     return icon;

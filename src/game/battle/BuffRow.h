@@ -15,12 +15,12 @@ class BuffRow {
   static constexpr const char* kIconTemplate = "BuffInfoUI";
   static constexpr const char* kPoolName = "BuffUIPool";
   static constexpr const char* kRowName = "BuffRow";
-  /// The row's centre on the canvas (relative to its centre) and its size, canvas units: under the
-  /// top buttons' height, clear of the toggles on the left and the pause and speed buttons on the
-  /// right.
+  /// The row's centre on the canvas (relative to its centre) and its size, canvas units: near the top,
+  /// between the skill toggle on the left and the speed button on the right, the row's width clear of
+  /// both.
   static constexpr float kRowX = 0.0f;
   static constexpr float kRowY = 770.0f;
-  static constexpr float kRowWidth = 760.0f;
+  static constexpr float kRowWidth = 700.0f;
   /// An icon's side, the picture's side inside its frame, and the gap between icons.
   static constexpr float kIconSize = 90.0f;
   static constexpr float kPictureSize = 76.0f;
