@@ -6,6 +6,8 @@
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
 #include "game/battle/GamePlayController.h"
+#include "game/battle/GameStats.h"
+#include "game/battle/HeroDPSDebug.h"
 #include "game/battle/HeroStatManager.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameItemManager.h"
@@ -85,6 +87,8 @@ void ResetGame() {
   game::battle::InGameAreaClick::ResetInstance();
   game::battle::HeroStatManager::GetInstance()->totolDamage = 0;
   game::enemies::EnemyTemplates::Clear();
+  game::battle::GameStats::ResetInstance();
+  game::battle::HeroDPSDebug::ResetInstance();
 }
 
 GameReset::GameReset() { ResetGame(); }

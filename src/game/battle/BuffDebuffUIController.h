@@ -10,7 +10,6 @@
 namespace engine {
 class GameObject;
 class SpawnPool;
-class Transform;
 }  // namespace engine
 
 namespace game::data {
@@ -36,10 +35,25 @@ class BuffDebuffUIController : public engine::ComponentOf<BuffDebuffUIController
 
   /// The icons shown, by skill record (identity).
   std::map<const data::SkillModel*, engine::ObjectRef<BuffInfoUI>> _dicBuffDebuff;
-  engine::ObjectRef<engine::Transform> _gridGroup;
+  /// The object whose transform parents the icons (a layout group on it arranges them); a checked
+  /// handle, so the row going away before the controller is seen.
+  engine::ObjectRef<engine::GameObject> _gridGroup;
   engine::ObjectRef<engine::SpawnPool> _buffUIPool;
   /// The icon template.
   std::string _buffUIPrefab;
+
+ private:
+  /// An icon for `skill` from the pool, under the grid, or the one it already shows.
+  BuffInfoUI* TakeIcon(const data::SkillModel* skill);
+  /// Waits out a timed buff, blinks its icon for the last 2 s and hands the icon back. Works from the
+  /// figures taken when the buff was added: the record is only a key here.
+  engine::Routine RemoveLater(const data::SkillModel* skill, engine::ObjectRef<BuffInfoUI> icon,
+                              float duaration);
+  /// Puts `icon` back in the pool and forgets `skill`'s entry when it still names that icon.
+  void TakeBack(const data::SkillModel* skill, engine::GameObject* icon);
+
+  /// The pending removal of each timed icon, by skill record.
+  std::map<const data::SkillModel*, engine::RoutineHandle> removals_;
 };
 
 }  // namespace game::battle

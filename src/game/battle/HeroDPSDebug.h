@@ -18,6 +18,8 @@ class HeroDPSDebug : public engine::ComponentOf<HeroDPSDebug> {
  public:
   /// The scene's panel, or null.
   static HeroDPSDebug* GetInstance();
+  /// Forgets the panel (tests: a new run).
+  static void ResetInstance();
 
   /// Becomes the panel and sets the run's damage total to 0.
   void Start() override;
