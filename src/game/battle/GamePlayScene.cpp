@@ -22,6 +22,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/battle/BuffDebuffUIController.h"
+#include "game/battle/BuffRow.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
@@ -271,6 +273,7 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   fps->raycastTarget = false;
   game->fpsText = fps;
 
+  game->_buffController = BuildBuffRow(root);
   GameObject::Create("GamePopupInGame", root)->AddComponent<GamePopupInGameController>();
   BuildLevelError(root, game, waves);
 }
@@ -290,6 +293,7 @@ void GamePlayScene::Register() {
   engine::Physics2D::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
   RegisterShakePreset();
   BattleTemplates::Register();
+  RegisterBuffIconTemplate();
   enemies::EnemyTemplates::Register();
   engine::SceneManager::RegisterScene(GamePlayController::kSceneName, &BuildGamePlayScene);
 }
