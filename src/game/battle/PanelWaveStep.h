@@ -39,6 +39,10 @@ class PanelWaveStep : public engine::ComponentOf<PanelWaveStep> {
   engine::ObjectRef<engine::ui::Image> _imgWaveFrame;
   engine::ObjectRef<engine::ui::Text> _txtWave;
   engine::RoutineHandle _ShowWaveIEnum;
+
+ private:
+  engine::Routine StageRoutine();
+  engine::Routine WaveRoutine();
 };
 
 }  // namespace game::battle
