@@ -41,7 +41,9 @@ class PanelWaveStep : public engine::ComponentOf<PanelWaveStep> {
   engine::RoutineHandle _ShowWaveIEnum;
 
  private:
+  /// The stage banner's wait, fade-in and fade-out.
   engine::Routine StageRoutine();
+  /// The wave banner's fade-in, hold and fade-out.
   engine::Routine WaveRoutine();
 };
 

@@ -141,11 +141,13 @@ TEST_F(CoinGroupTest, ACountStopsWhereItIsWhenTheGroupIsSwitchedOffOrHidden) {
 TEST_F(CoinGroupTest, ATotalThatArrivesWhileTheGroupIsHiddenIsDropped) {
   group_->gameObject()->SetActive(false);
   group_->SetText(50);
+  host_.Step(3);
   group_->gameObject()->SetActive(true);
+  EXPECT_EQ(1.0f, Scale());  // no pop either
   host_.Advance(1.0);
   EXPECT_EQ("0", Label());
   EXPECT_EQ(0, group_->_score);
-  EXPECT_EQ(1.0f, Scale());
+  EXPECT_EQ(0, host_.app().errorCount());
 
   // The next total after it is shown again counts from what the label showed.
   group_->SetText(70);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,8 @@ struct WarningCase {
   bool isNewWave;
   std::array<bool, 3> icon;
 };
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
 class WaveProgressBarWarningTest : public testing::TestWithParam<WarningCase> {
  protected:
