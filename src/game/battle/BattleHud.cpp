@@ -46,7 +46,7 @@ constexpr float kBarHeight = 510.0f;
 constexpr float kBarWidth = 40.0f;
 constexpr float kFillWidth = 28.0f;
 constexpr Vector2 kMarkSize{56.0f, 8.0f};
-constexpr Vector2 kIconSize{72.0f, 72.0f};
+constexpr Vector2 kIconSize{60.0f, 60.0f};
 // Enough marks for the longest stage: the generated stages have at most seven waves, the tutorial and
 // trial battles four.
 constexpr int kMileStones = 10;
