@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 
 namespace engine::ui {
 class Text;
@@ -28,6 +29,17 @@ class CoinGroup : public engine::ComponentOf<CoinGroup> {
   /// The value the label shows.
   int _score = 0;
   engine::RoutineHandle _counter;
+
+ private:
+  /// Stops a running count and its pop where they are.
+  void StopCount();
+  /// The label's count from `start` to `target`, one value a frame, ending exactly on `target`.
+  engine::Routine CountTo(int start, int target);
+  /// Shows `_score` as plain digits.
+  void Show();
+
+  /// The pop of the running count: up to `kPopScale`, then back to 1.
+  engine::Tween pop_;
 };
 
 }  // namespace game::battle

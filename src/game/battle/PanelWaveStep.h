@@ -39,6 +39,12 @@ class PanelWaveStep : public engine::ComponentOf<PanelWaveStep> {
   engine::ObjectRef<engine::ui::Image> _imgWaveFrame;
   engine::ObjectRef<engine::ui::Text> _txtWave;
   engine::RoutineHandle _ShowWaveIEnum;
+
+ private:
+  /// The stage banner's wait, fade-in and fade-out.
+  engine::Routine StageRoutine();
+  /// The wave banner's fade-in, hold and fade-out.
+  engine::Routine WaveRoutine();
 };
 
 }  // namespace game::battle

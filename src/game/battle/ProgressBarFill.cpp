@@ -1,9 +1,42 @@
 #include "game/battle/ProgressBarFill.h"
 
-namespace game::battle {
+#include <algorithm>
 
-void ProgressBarFill::Awake() {}
-void ProgressBarFill::SetFillAmount(float, data::LevelType, bool) {}
-void ProgressBarFill::ShowIcon(data::LevelType) {}
+#include "engine/ui/Image.h"
+#include "game/battle/WaveProgressPointer.h"
+
+namespace game::battle {
+namespace {
+
+// The pointer moves by the factor for every tenth of the bar.
+constexpr float kTenths = 10.0f;
+
+}  // namespace
+
+void ProgressBarFill::Awake() {
+  if (!_imgFill) _imgFill = GetComponent<engine::ui::Image>();
+}
+
+void ProgressBarFill::SetFillAmount(float amount, data::LevelType levelType, bool forceUpdate) {
+  const float fill = std::clamp(amount, 0.0f, 1.0f);
+  _imgFill->fillAmount = fill;
+  _pointer->SetPosition(fill * _pointerFactor * kTenths, levelType, forceUpdate);
+}
+
+void ProgressBarFill::ShowIcon(data::LevelType type) {
+  switch (type) {
+    case data::LevelType::bigBoss:
+      _pointer->ShowBigBossIcon();
+      break;
+    case data::LevelType::MiniBoss:
+      _pointer->ShowMiniBossIcon();
+      break;
+    case data::LevelType::Normal:
+      _pointer->ShowNormalIcon();
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace game::battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,10 @@
 
 namespace engine::ui {
 class RectTransform;
+}
+
+namespace game::data {
+class LevelModel;
 }
 
 namespace game::battle {
@@ -45,7 +50,11 @@ class WaveProgressBar : public engine::ComponentOf<WaveProgressBar> {
   engine::RoutineHandle upgradeProgress;
 
  private:
+  /// One step of the fill at once, then one every `kFillStep`, until the bar is full.
   engine::Routine FillRoutine();
+
+  /// The level the bar was set up for; its waves decide the boss warnings.
+  std::shared_ptr<data::LevelModel> level_;
 };
 
 }  // namespace game::battle

@@ -24,14 +24,23 @@ class WaveProgressPointer : public engine::ComponentOf<WaveProgressPointer> {
   /// Moves the pointer to `yPos` (canvas units, anchored); refreshes the icon when `levelType`
   /// differs from the current kind or `forceUpdate`.
   void SetPosition(float yPos, data::LevelType levelType, bool forceUpdate);
+  /// Shows the normal icon and records Normal as the current kind.
   void ShowNormalIcon();
+  /// Shows the mini-boss icon with its pulse; the recorded kind stays as it is.
   void ShowMiniBossIcon();
+  /// Shows the big-boss icon with its pulse; the recorded kind stays as it is.
   void ShowBigBossIcon();
 
   engine::ObjectRef<engine::ui::RectTransform> _trans;
   /// 0 normal, 1 mini-boss, 2 big boss.
   std::array<engine::ObjectRef<engine::ui::Image>, 3> _imgIcons;
   data::LevelType _currentlevelType = data::LevelType::Normal;
+
+ private:
+  /// Enables icon `icon` and disables the other two.
+  void ShowOnly(size_t icon);
+  /// Scales icon `icon` up to the pulse scale and back to 1.
+  void Pulse(size_t icon);
 };
 
 }  // namespace game::battle

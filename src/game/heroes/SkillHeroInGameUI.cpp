@@ -1,10 +1,41 @@
 #include "game/heroes/SkillHeroInGameUI.h"
 
+#include "engine/ui/Image.h"
+#include "game/data/records/SkillModel.h"
+
 namespace game::heroes {
 
-void SkillHeroInGameUI::CoundownSkill() {}
-void SkillHeroInGameUI::ResetCooldown() {}
-float SkillHeroInGameUI::CooldownSeconds() const { return 0.0f; }
-engine::Routine SkillHeroInGameUI::CounterMandSkill(float) { co_return; }
+void SkillHeroInGameUI::CoundownSkill() {
+  isUsedSkill = true;
+  // A new use always starts the cover from full.
+  StopRoutine(counterTimeReset);
+  counterTimeReset = StartRoutine(CounterMandSkill(CooldownSeconds()));
+}
+
+void SkillHeroInGameUI::ResetCooldown() {
+  StopAllRoutines();
+  imgBgFill->fillAmount = 0.0f;
+  isUsedSkill = false;
+}
+
+float SkillHeroInGameUI::CooldownSeconds() const {
+  if (!curSkill) return 0.0f;
+  const float seconds = curSkill->coolDown - curSkill->lvUpCoolDown * static_cast<float>(curSkill->level - 1);
+  return seconds < 0.0f ? kNegativeCooldown : seconds;
+}
+
+engine::Routine SkillHeroInGameUI::CounterMandSkillStart() { return CounterMandSkill(kFirstCooldown); }
+
+engine::Routine SkillHeroInGameUI::CounterMandSkill(float seconds) {
+  float left = seconds;
+  imgBgFill->fillAmount = 1.0f;
+  while (left > 0.0f) {
+    imgBgFill->fillAmount = left / seconds;
+    left -= kCooldownStep;
+    co_await engine::Wait(kCooldownStep);
+  }
+  imgBgFill->fillAmount = 0.0f;
+  isUsedSkill = false;
+}
 
 }  // namespace game::heroes

@@ -30,6 +30,8 @@ class SkillHeroInGameUI : public engine::ComponentOf<SkillHeroInGameUI> {
   static constexpr float kCooldownStep = 0.1f;
   /// A cool-down that comes out negative lasts this long instead.
   static constexpr float kNegativeCooldown = 0.2f;
+  /// The cool-down every active skill starts the battle with.
+  static constexpr float kFirstCooldown = 5.0f;
 
   /// Marks the skill used and restarts its cool-down from full, stopping a running one.
   void CoundownSkill();
@@ -55,6 +57,8 @@ class SkillHeroInGameUI : public engine::ComponentOf<SkillHeroInGameUI> {
   bool _isPassive = false;
 
  protected:
+  /// The battle-start cool-down: `kFirstCooldown`, shown on the cover like any other.
+  engine::Routine CounterMandSkillStart();
   /// Counts `seconds` down in steps of 0.1 s, showing the rest on the cover, then makes the skill
   /// usable again.
   engine::Routine CounterMandSkill(float seconds);
