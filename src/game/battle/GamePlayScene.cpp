@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
+#include "game/battle/BattleHud.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/BuffDebuffUIController.h"
 #include "game/battle/BuffRow.h"
@@ -274,6 +275,15 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   game->fpsText = fps;
 
   game->_buffController = BuildBuffRow(root);
+  const BattleHud hud = BuildBattleHud(root);
+  game->_skillGroup = hud.skillGroup;
+  if (waves) {
+    waves->_panelWaveStep = hud.panelWaveStep;
+    waves->_waveProgressBar = hud.waveProgressBar;
+    waves->_coinGroup = hud.coinGroup;
+    waves->lblWaveNumb = hud.lblWaveNumb;
+    waves->lblLevelName = hud.lblLevelName;
+  }
   GameObject::Create("GamePopupInGame", root)->AddComponent<GamePopupInGameController>();
   BuildLevelError(root, game, waves);
 }

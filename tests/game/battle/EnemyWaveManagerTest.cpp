@@ -22,6 +22,7 @@
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/battle/GameStats.h"
+#include "game/campaign/QuestVocabulary.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/HubTestSupport.h"
@@ -35,6 +36,7 @@
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/MoveObject.h"
 #include "game/shell/BaseGameController.h"
+#include "game/shell/Lang.h"
 
 namespace game::battle {
 namespace {
@@ -179,6 +181,7 @@ TEST_F(EnemyWaveManagerTest, WavesSpawnAtTheirGridCellsInOrderAfterTheirDelays) 
 }
 
 TEST_F(EnemyWaveManagerTest, TheStageNameNamesZoneStageAndModeInLowerCase) {
+  shell::Lang::getInstance()->languageData = {{"stage", "Stage"}, {"hard", "Hard"}};
   std::shared_ptr<LevelModel> level = MakeLevel({{1.0f, {{1}}}});
   level->leveMode = LevelMode::Hard;
   Choose(level);
@@ -555,9 +558,12 @@ TEST_F(EnemyWaveManagerTest, AStageIsFoughtFromItsPackedLevelFileToTheWin) {
   EXPECT_TRUE(driver->listEnemy.empty());
   host().Advance(3.0);  // the last coins land
   EXPECT_GE(driver->curMoney, driver->numbEnemyKill) << "every kill pays at least a coin";
+  // The win handed the battle's kills to the quests, kind by kind.
   ASSERT_NE(nullptr, GameStats::Instance());
-  EXPECT_EQ(entries, GameStats::Instance()->_dicKilledEnemy)
-      << "the win hands the kills over only with the popup";
+  EXPECT_TRUE(GameStats::Instance()->_dicKilledEnemy.empty());
+  const data::PlayerManager* quests = data::PlayerManager::GetInstance();
+  for (const auto& [kind, count] : entries)
+    EXPECT_EQ(count, quests->GetCurrentKillQuest(campaign::QuestSequenceType::Complete, kind)) << kind;
 }
 
 struct BadLevel {
