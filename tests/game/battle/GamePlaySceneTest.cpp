@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,24 +12,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/test/TestHost.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/CastleIngameController.h"
+#include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
+#include "game/battle/SkillGroupUI.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/data/records/EnemyModel.h"
+#include "game/data/records/SkillModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/shell/AutoDestroy.h"
+#include "game/shell/Lang.h"
 
 namespace game::battle {
 namespace {
@@ -182,6 +190,85 @@ TEST_F(GamePlaySceneTest, EveryEnemyKindSpawnedOnTheFieldIsSeenAndCanBeHit) {
   if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
     std::filesystem::copy_file(file, std::filesystem::path(keep) / "GamePlaySceneEnemies.png",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+/// A battle of the first stage on the shipped content, as a player starts it.
+class RunningBattleTest : public ::testing::Test {
+ protected:
+  RunningBattleTest() : bed_(std::map<std::string, std::string>{}) {}
+
+  void SetUp() override {
+    GamePlayScene::Register();
+    data::GameDataManager* hub = data::GameDataManager::GetInstance();
+    hub->curLevelSelect = hub->_listLevelSave->GetLevel(1, 1);
+    ASSERT_NE(nullptr, hub->curLevelSelect);
+    shell::Lang::getInstance()->setLanguage(shell::Lang::kEnglish);
+    host().LoadScene(GamePlayController::kSceneName);
+  }
+
+  engine::TestHost& host() { return bed_.host(); }
+
+  /// Steps until `done`, at most `seconds`; true when done.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / host().step()) && !done(); ++i) host().Step();
+    return done();
+  }
+
+  data::testing::HubTestBed bed_;
+};
+
+TEST_F(RunningBattleTest, TheHudShowsTheBannersTheProgressBarTheCoinsTheSkillsAndTheBuffs) {
+  ASSERT_TRUE(RunUntil(
+      [] { return EnemyWaveManager::Instance() && EnemyWaveManager::Instance()->curWave > 0; }, 60.0));
+  EnemyWaveManager* driver = EnemyWaveManager::Instance();
+  const int waves = static_cast<int>(driver->GetCurrentLevel()->listWaveLevel.size());
+  EXPECT_EQ("Stage 1_1 easy", host().TextOf("Canvas/lblLevelName"));
+  EXPECT_EQ("Wave 1/" + std::to_string(waves), host().TextOf("Canvas/lblWaveNumb"));
+  EXPECT_TRUE(host().Get("Canvas/WaveProgressBar")->activeInHierarchy());
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(i < waves, host().Get("Canvas/WaveProgressBar/MileStone" + std::to_string(i))->activeSelf())
+        << i;
+  EXPECT_EQ("0", host().TextOf("Canvas/CoinGroup/txtCoin"));
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(host().Get("Canvas/SkillGroup/ButtonSkill" + std::to_string(i)));
+
+  // A kill's coin flies to the counter and counts up there while the wave banner shows.
+  const auto& live = driver->GetListEnemy();
+  ASSERT_GT(live.size(), 1u);
+  live.front()->DestroyEnemy();
+  ASSERT_TRUE(RunUntil([driver] { return driver->curMoney > 0; }, 5.0));
+  host().Advance(0.5);
+  EXPECT_EQ(std::to_string(driver->curMoney), host().TextOf("Canvas/CoinGroup/txtCoin"));
+
+  // A buff on the main hero shows its icon in the row.
+  data::SkillModel buff;
+  buff.Kind = data::SkillKind::Active;
+  buff.duaration = 30.0f;
+  GamePlayController::GetInstance()->MainHeroTakeBuff(host().Get("Battle/Castle/MainHero"), buff);
+  host().Step();
+  EXPECT_EQ(1, host().Get("Canvas/BuffRow")->transform()->childCount());
+
+  ASSERT_TRUE(host().Get("Canvas/PanelWaveStep/WaveFrame")->activeInHierarchy())
+      << "the picture shows the banner";
+  EXPECT_EQ("Wave 1/" + std::to_string(waves), host().TextOf("Canvas/PanelWaveStep/WaveFrame/txtWave"));
+  const std::filesystem::path file = host().dataPath() / "battle.png";
+  ASSERT_TRUE(host().Screenshot(file.string()));
+  if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / "GamePlaySceneHud.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(RunningBattleTest, TheSettingsSkillSideMovesTheSkillGroupAndTheTutorialSkipWins) {
+  host().Step(2);
+  auto* group = host().Get("Canvas/SkillGroup")->GetComponent<engine::ui::RectTransform>();
+  EXPECT_FLOAT_EQ(-72.0f, group->anchoredPosition().x);
+  engine::PlayerPrefs::SetInt(SkillGroupUI::kSkillAreaKey, 1);
+  GamePlayController::GetInstance()->UpdateSkillUI();
+  EXPECT_FLOAT_EQ(72.0f, group->anchoredPosition().x);
+
+  GamePlayController::GetInstance()->SkipTutotorialScene();
+  host().Advance(0.6);
+  EXPECT_EQ(GameStatus::Win, GamePlayController::GetInstance()->gameStatus)
+      << "the win popup's host takes it";
 }
 
 }  // namespace
