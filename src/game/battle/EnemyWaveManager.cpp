@@ -196,6 +196,8 @@ void EnemyWaveManager::ShowLevelError(const std::string& message) {
   std::fprintf(stderr, "EnemyWaveManager: %s\n", message.c_str());
   if (lblLevelError) lblLevelError->text = message;
   if (panelLevelError) panelLevelError->SetActive(true);
+  // Without a level the progress bar has nothing to show and hides itself.
+  if (_waveProgressBar) _waveProgressBar->SetUp();
 }
 
 engine::Routine EnemyWaveManager::WaveTimer() {

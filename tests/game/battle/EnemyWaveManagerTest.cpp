@@ -586,6 +586,7 @@ TEST_P(BadLevelTest, FailsNamingTheFileAndTheEntryAndOffersTheWayBack) {
   EnemyWaveManager* driver = Start();
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(nullptr, driver->GetCurrentLevel());
+  EXPECT_FALSE(host().Get("Canvas/WaveProgressBar")->activeSelf());
   const std::string shown = host().TextOf("Canvas/PanelLevelError/Frame/lblLevelError");
   EXPECT_NE(std::string::npos, shown.find("Level_bad.json")) << shown;
   EXPECT_NE(std::string::npos, shown.find(GetParam().named)) << shown;
