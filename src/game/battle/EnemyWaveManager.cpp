@@ -84,10 +84,7 @@ void EnemyWaveManager::OnEnable() {
 }
 
 void EnemyWaveManager::OnDestroy() {
-  for (const engine::ObjectRef<enemies::Enemy>& enemy : hooked_) {
-    if (enemy) enemy->OnEnemyDieing -= engine::Bind(this, &EnemyWaveManager::OnEnemyDieing);
-  }
-  hooked_.clear();
+  // Enemies that outlive the driver skip its handler: the binding knows when its target is gone.
   if (Running().Get() == this) Running() = nullptr;
 }
 
@@ -118,8 +115,9 @@ engine::Routine EnemyWaveManager::LoadLevel() {
     if (!entry) throw LevelContentError("no stage has been chosen to play");
     if (!_spawnPool) throw std::logic_error("the battle scene has no enemy pool");
     currentLevel = data::MapManager::GetInstance().GetLevel(entry);
-    CheckLevel(*currentLevel, entry->levelJsonPath, transform()->childCount(), listEnemyAssets,
-               [](int32_t id) { return CopyOfRecord(id) != nullptr; });
+    CheckLevel(
+        *currentLevel, entry->levelJsonPath, transform()->childCount(), listEnemyAssets,
+        [](int32_t id) { return data::GameDataManager::GetInstance()->GetEnemyWithID(id) != nullptr; });
   } catch (const std::exception& error) {
     currentLevel = nullptr;
     ShowLevelError(error.what());
@@ -286,18 +284,13 @@ engine::Routine EnemyWaveManager::SpawnEntry(data::EnemyWaveModel entry, bool is
 }
 
 void EnemyWaveManager::Hook(enemies::Enemy* enemy) {
+  // Once only, however often the same enemy is handed over.
   enemy->OnEnemyDieing -= engine::Bind(this, &EnemyWaveManager::OnEnemyDieing);
   enemy->OnEnemyDieing += engine::Bind(this, &EnemyWaveManager::OnEnemyDieing);
-  const auto known =
-      std::find_if(hooked_.begin(), hooked_.end(),
-                   [enemy](const engine::ObjectRef<enemies::Enemy>& e) { return e.Get() == enemy; });
-  if (known == hooked_.end()) hooked_.emplace_back(enemy);
 }
 
 void EnemyWaveManager::Unhook(enemies::Enemy* enemy) {
   enemy->OnEnemyDieing -= engine::Bind(this, &EnemyWaveManager::OnEnemyDieing);
-  std::erase_if(hooked_,
-                [enemy](const engine::ObjectRef<enemies::Enemy>& e) { return !e || e.Get() == enemy; });
 }
 
 int32_t EnemyWaveManager::RollCoinRefund(const data::EnemyModel& model, bool childSpider) {

@@ -121,7 +121,7 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   void Awake() override;
   /// Starts loading the stage.
   void OnEnable() override;
-  /// Forgets the instance when it is this driver; unhooks the enemies still listened to.
+  /// Forgets the instance when it is this driver.
   void OnDestroy() override;
 
   /// The death handler: kills, the kill event, the coin, the win or an early wave.
@@ -172,9 +172,6 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   /// The spawn point of grid cell `index`.
   engine::Vector2 GridPoint(int index) const;
   bool CountsKills() const;
-
-  /// Enemies whose death this driver listens to, so it can unhook them when it goes first.
-  std::vector<engine::ObjectRef<enemies::Enemy>> hooked_;
 };
 
 }  // namespace game::battle

@@ -23,20 +23,6 @@ void ProgressBarFill::SetFillAmount(float amount, data::LevelType levelType, boo
   _pointer->SetPosition(fill * _pointerFactor * kTenths, levelType, forceUpdate);
 }
 
-void ProgressBarFill::ShowIcon(data::LevelType type) {
-  switch (type) {
-    case data::LevelType::bigBoss:
-      _pointer->ShowBigBossIcon();
-      break;
-    case data::LevelType::MiniBoss:
-      _pointer->ShowMiniBossIcon();
-      break;
-    case data::LevelType::Normal:
-      _pointer->ShowNormalIcon();
-      break;
-    default:
-      break;
-  }
-}
+void ProgressBarFill::ShowIcon(data::LevelType type) { _pointer->ShowIcon(type); }
 
 }  // namespace game::battle

@@ -17,6 +17,10 @@ constexpr size_t kBigBossIcon = 2;
 void WaveProgressPointer::SetPosition(float yPos, data::LevelType levelType, bool forceUpdate) {
   _trans->SetAnchoredPosition({0.0f, yPos});
   if (levelType == _currentlevelType && !forceUpdate) return;
+  ShowIcon(levelType);
+}
+
+void WaveProgressPointer::ShowIcon(data::LevelType levelType) {
   switch (levelType) {
     case data::LevelType::bigBoss:
       ShowBigBossIcon();

@@ -25,6 +25,8 @@ class WaveProgressPointer : public engine::ComponentOf<WaveProgressPointer> {
   /// differs from the current kind or `forceUpdate`.
   void SetPosition(float yPos, data::LevelType levelType, bool forceUpdate);
   /// Shows the normal icon and records Normal as the current kind.
+  /// Shows the icon of `levelType` (normal, mini-boss, big boss); other kinds change nothing.
+  void ShowIcon(data::LevelType levelType);
   void ShowNormalIcon();
   /// Shows the mini-boss icon with its pulse; the recorded kind stays as it is.
   void ShowMiniBossIcon();

@@ -28,7 +28,6 @@ engine::Routine SkillHeroInGameUI::CounterMandSkillStart() { return CounterMandS
 
 engine::Routine SkillHeroInGameUI::CounterMandSkill(float seconds) {
   float left = seconds;
-  imgBgFill->fillAmount = 1.0f;
   while (left > 0.0f) {
     imgBgFill->fillAmount = left / seconds;
     left -= kCooldownStep;

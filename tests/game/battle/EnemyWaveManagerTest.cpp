@@ -53,6 +53,15 @@ struct Entry {
   int32_t posY = 1;
 };
 
+// The zone scaling of `enemyID` in a level.
+data::EnemyGoal Goal(int32_t enemyID, float zoneValue = 1.0f, float moneyValue = 1.0f) {
+  data::EnemyGoal goal;
+  goal.enemyID = enemyID;
+  goal.enemyZoneValue = zoneValue;
+  goal.moneyZoneValue = moneyValue;
+  return goal;
+}
+
 // A level of `waves`, each a delay and its entries, with no zone scaling.
 std::shared_ptr<LevelModel> MakeLevel(const std::vector<std::pair<float, std::vector<Entry>>>& waves) {
   auto level = std::make_shared<LevelModel>();
@@ -208,7 +217,7 @@ TEST_P(WaveScalingTest, HitPointsGrowByModeAndZoneAndDamageByZone) {
   level->normalFactor = 1.5f;
   level->hardFactor = 2.0f;
   if (c.withGoal)
-    level->listEnemyGoal.push_back({.enemyID = 1, .enemyZoneValue = 3.0f, .moneyZoneValue = 1.5f});
+    level->listEnemyGoal.push_back(Goal(1, 3.0f, 1.5f));
   Choose(level);
   EnemyWaveManager* driver = Start();
   host().Advance(0.6);
@@ -374,7 +383,7 @@ TEST_F(EnemyWaveManagerTest, TheTutorialAndTheTrialPlayTheirOwnLevelFiles) {
 
 TEST_F(EnemyWaveManagerTest, ACoinFliesToTheCounterAndPaysWhenItArrives) {
   std::shared_ptr<LevelModel> level = MakeLevel({{0.5f, {{1}}}, {30.0f, {{1}}}});
-  level->listEnemyGoal.push_back({.enemyID = 1, .enemyZoneValue = 1.0f, .moneyZoneValue = 10.0f});
+  level->listEnemyGoal.push_back(Goal(1, 1.0f, 10.0f));
   Choose(level);
   EnemyWaveManager* driver = Start();
   host().Advance(1.2);
@@ -606,7 +615,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "listWaveLevel[0].listEnemy[1] stands at (21, 1)"},
         BadLevel{"BelowTheGrid", [](LevelModel& l) { l.listWaveLevel[0].listEnemy[1].posY = 15; },
                  "listWaveLevel[0].listEnemy[1] stands at (10, 15)"},
-        BadLevel{"UnknownGoal", [](LevelModel& l) { l.listEnemyGoal.push_back({.enemyID = 0}); },
+        BadLevel{"UnknownGoal", [](LevelModel& l) { l.listEnemyGoal.push_back(Goal(0)); },
                  "listEnemyGoal[0] names enemy 0"},
         BadLevel{"NoWaves", [](LevelModel& l) { l.listWaveLevel.clear(); }, "has no waves"},
         BadLevel{"NegativeDelay", [](LevelModel& l) { l.listWaveLevel[1].delayTime = -1.0f; },
