@@ -17,7 +17,7 @@
 #include "game/battle/SkillGroupUI.h"
 #include "game/battle/WaveProgressBar.h"
 #include "game/battle/WaveProgressPointer.h"
-#include "game/heroes/SkillHeroInGameUI.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
 
 namespace game::battle {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/heroes/SkillHeroInGameUI.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
 
 namespace game::battle {
 namespace {

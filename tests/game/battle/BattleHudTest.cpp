@@ -23,7 +23,7 @@
 #include "game/battle/WaveProgressBar.h"
 #include "game/battle/WaveProgressPointer.h"
 #include "game/data/records/SkillModel.h"
-#include "game/heroes/SkillHeroInGameUI.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "support/GameTest.h"
 
 namespace game::battle {

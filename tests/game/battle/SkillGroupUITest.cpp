@@ -12,7 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/battle/SkillGroupUI.h"
 #include "game/data/records/SkillModel.h"
-#include "game/heroes/SkillHeroInGameUI.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "support/GameTest.h"
 
 namespace game::battle {

@@ -29,14 +29,10 @@ class RecordingMainHero : public engine::ComponentOf<RecordingMainHero, MainHero
     placedHero = hero;
     calls.push_back("SetMainHero " + std::to_string(hero->charID));
   }
-  void StunHero(float seconds) override { calls.push_back("StunHero " + std::to_string(seconds)); }
-  void TiedUpHero(float seconds) override { calls.push_back("TiedUpHero " + std::to_string(seconds)); }
   void UsedPassiveSkill(const std::shared_ptr<SkillModel>& skill) override {
     calls.push_back("UsedPassiveSkill " + std::to_string(skill->skillID));
   }
-  void UsedSkillBulfActive(const std::shared_ptr<SkillModel>& skill) override {
-    calls.push_back("UsedSkillBulfActive " + std::to_string(skill->skillID));
-  }
+  void UsedSkill2() override { calls.push_back("UsedSkill2"); }
 
   std::vector<std::string> calls;
   std::shared_ptr<CharacterModel> placedHero;

@@ -73,6 +73,43 @@ struct SkillModel {
   float castleRegainBuffUpgrade = 0;
   int32_t maxStack = 0;
 
+  // The skill's values at its level L, for the skill detail panels and the battle: base ± growth ×
+  // (L − 1) in 32-bit float. A level of 0 or less is read as 1 and written back as 1.
+
+  /// Damage in percent of the hero's damage.
+  float GetSkillDamage();
+  /// Range.
+  float GetSkillRange();
+  /// Seconds between two uses; shrinks as the level rises.
+  float GetSkillCoolDown();
+  /// Slow percent.
+  float GetSkillSlow();
+  /// Stun seconds.
+  float GetSkillStun();
+  /// Knock-back.
+  float GetSkillRepel();
+  /// The duration shown on the skill screens: base minus growth × (L − 1). Display only: a skill's
+  /// battle bundle adds the growth, and buffs timed from the record use the base `duaration`.
+  float GetSkillDuration();
+  /// Damage buff in percent.
+  float GetSkillDamageBulf();
+  /// Attack-rate buff in percent.
+  float GetSkillRateBulf();
+  /// Armour buff.
+  float GetSkillArmorBulf();
+  /// Hit-point buff.
+  float GetSkillBloodBulf();
+  /// Regeneration buff per second.
+  float GetSkillRegainBulf();
+  /// Regeneration buff in percent.
+  float GetSkillRegainBulfPecent();
+  /// Critical buff in percent.
+  float GetSkillCritBulf();
+  /// Bonus damage per enemy killed, as the skill screens show it.
+  float GetBonusDamageKill();
+  /// Castle regeneration in percent (also the castle heal of a main hero kind's skill).
+  float GetCastleRegainBuff();
+
   static constexpr auto JsonFields() {
     using S = SkillModel;
     return std::tuple{Field("name", &S::name),

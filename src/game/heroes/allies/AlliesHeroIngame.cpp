@@ -41,4 +41,8 @@ void AlliesHeroIngame::UsedSkillBulf(const HeroDataModel& skillBulfData) {
   if (heroController) heroController->UsedSkillBulf(skillBulfData);
 }
 
+void AlliesHeroIngame::Attack(enemies::Enemy* enemy) {
+  if (heroController) heroController->AttachNormal(enemy);
+}
+
 }  // namespace game::heroes

@@ -15,6 +15,10 @@ class CharacterModel;
 struct SkillModel;
 }  // namespace game::data
 
+namespace game::enemies {
+class Enemy;
+}
+
 namespace game::heroes {
 
 class SupportHeroInGameController;
@@ -31,6 +35,8 @@ class AlliesHeroIngame : public engine::ComponentOf<AlliesHeroIngame> {
   void SetAlliesHero(const std::shared_ptr<data::CharacterModel>& hero);
   /// The ally's live stat bundle; an empty one while the place has no ally controller.
   HeroDataModel& GetHeroDataModel();
+  /// The automatic attack's call: the ally attacks `enemy`; nothing without an ally controller.
+  void Attack(enemies::Enemy* enemy);
   /// Stuns the ally; nothing without an ally controller.
   void StunHero(float time);
   /// Passes a main-hero skill buff on; nothing without an ally controller.

@@ -9,6 +9,10 @@ class CharacterModel;
 struct SkillModel;
 }  // namespace game::data
 
+namespace game::enemies {
+class Enemy;
+}
+
 namespace game::heroes {
 
 class HeroDataModel;
@@ -27,6 +31,11 @@ class SupportHeroInGameController : public engine::Component {
   virtual void BulfFromMainHeroSkill(const std::shared_ptr<data::SkillModel>& skill) = 0;
   /// Applies the ally's own timed buff.
   virtual void UsedSkillBulf(const HeroDataModel& skillBulf) = 0;
+  /// The automatic attack's call: a normal attack at `enemy` when the ally's interval allows.
+  virtual void AttachNormal(enemies::Enemy* enemy) { (void)enemy; }
+
+  /// Seconds between normal attacks (1 ÷ the bundle's attack rate); 1 before set-up.
+  float shootInterval = 1.0f;
 };
 
 }  // namespace game::heroes

@@ -1,8 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/heroes/HeroData.h"
+#include "game/heroes/HeroDataModel.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class SkeletonAnimation;
+class SpawnPool;
+}  // namespace engine
 
 namespace game::data {
 class CharacterModel;
@@ -11,20 +28,160 @@ struct SkillModel;
 
 namespace game::heroes {
 
-/// What the main hero's battle object does for its place on the castle: set-up from the hero's
-/// record, stun and tie-up, and the buffs the allies hand it. The hero kinds implement it.
-class MainHeroIngameController : public engine::Component {
+class HeroWeaponManager;
+
+/// The main hero's state in battle. Only `Normal` and `TiedUp` are ever set: a stun ties the hero up
+/// too.
+enum class MainHeroStatus : int32_t { Idle = 1, Normal = 2, Bulf = 3, TiedUp = 4, Stun = 5 };
+
+/// The battle component of the main hero standing on the castle: its stats, computed once when it is
+/// placed; the attack cycle (automatic or by the held finger), with the attack animation fitted to
+/// the shot interval and the bullet leaving on the animation's shot event; the passive that replaces
+/// every n-th shot; the skill animations; buffs from passives, from its own skills and from allies;
+/// tie-up and stun; the weapon picture and the evolution stars; the damage-per-second figure. The hero
+/// kinds derive from it and override some of its virtual operations; the base shoots plain bullets
+/// and has neither a passive shot nor a figure of its own.
+class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameController> {
  public:
-  /// Sets the hero up from its record.
-  virtual void SetMainHero(const std::shared_ptr<data::CharacterModel>& hero) = 0;
-  /// Stuns the hero for `seconds`.
-  virtual void StunHero(float seconds) = 0;
-  /// Ties the hero up for `seconds` (it cannot act).
-  virtual void TiedUpHero(float seconds) = 0;
-  /// Applies an ally's passive team buff.
-  virtual void UsedPassiveSkill(const std::shared_ptr<data::SkillModel>& skill) = 0;
-  /// Applies an ally's active buff skill.
-  virtual void UsedSkillBulfActive(const std::shared_ptr<data::SkillModel>& skill) = 0;
+  /// Extra seconds a held finger waits beyond the shot interval.
+  static constexpr float kHeldShotMargin = 0.1f;
+  /// The attack animation is fitted into the shot interval divided by this.
+  static constexpr float kAttackFit = 1.2f;
+  /// Fastest the attack animation is ever played.
+  static constexpr float kMaxAttackTimeScale = 30.0f;
+  /// Seconds without an attack before the look-up point eases back.
+  static constexpr float kIdleLookBack = 3.0f;
+  /// Seconds after set-up before the weapon picture is put on.
+  static constexpr float kWeaponDelay = 0.5f;
+
+  MainHeroIngameController();
+  MainHeroIngameController(const MainHeroIngameController& other);
+  ~MainHeroIngameController() override;
+
+  /// Collects the weapon looks on its own object.
+  void Awake() override;
+  /// Keeps the main camera and its position.
+  void Start() override;
+  /// The idle look-back and shooting while the battle area is held.
+  void Update() override;
+
+  // ---- Virtual operations the kinds override.
+  /// Plays `aniName` with `timeScale` and `loop`; nothing without a skeleton.
+  virtual void SetAnimation(const std::string& aniName, float timeScale, bool loop);
+  /// Sets the hero up from its record: stars, stats, shot interval, figure, skill bundles and passive
+  /// buffs, and the weapon picture half a second later.
+  virtual void SetMainHero(const std::shared_ptr<data::CharacterModel>& hero);
+  /// The attack animation's shot event: the passive shot on its turn, else a normal bullet.
+  virtual void SpinAttackEndEvent();
+  /// The passive shot; nothing in the base.
+  virtual void DoPassive() {}
+  /// Skill 1's animation (when ready); the kinds add the effect. The direction is the aim (zero: none).
+  virtual void UsedSkill1(engine::Vector2 direction);
+  /// Skill 2's animation (when ready).
+  virtual void UsedSkill2();
+  /// Applies a passive buff skill aimed at heroes; throws `std::out_of_range` for a skill type that
+  /// is not a buff or a skill.
+  virtual void UsedPassiveSkill(const std::shared_ptr<data::SkillModel>& skill);
+  /// Skill 3's animation (when ready).
+  virtual void UsedSkill3(engine::Vector2 direction);
+  /// Measures, reports and returns the damage per second; 0 in the base.
+  virtual int64_t GetDPSHero();
+
+  // ---- Called by the slot holder and the kinds.
+  /// The automatic attack's decision: shoots at `enemy`'s position once a full interval has passed
+  /// (the direction argument is not used).
+  void Attack(engine::Vector2 direction, engine::GameObject* enemy);
+  /// Starts an attack toward `direction`: the attack animation, fitted to the shot interval.
+  void AttachNormal(engine::Vector2 direction);
+  /// An active buff skill (its own or an ally's): applied now, taken away after the skill's base
+  /// duration when it is active.
+  void UsedSkillBulfActive(const std::shared_ptr<data::SkillModel>& skill);
+  /// Skill 1's animation without the ready check (the frost blast's strike).
+  void UsedSkill1Anim();
+  /// Ties the hero up for `seconds`.
+  void TiedUpHero(float seconds);
+  /// Stuns the hero for `seconds` (tied up, with the stun look).
+  void StunHero(float seconds);
+  /// True while a skill animation plays.
+  bool GetUsingSkilState() const { return isUsedSkill; }
+  /// Runs `action` once after `delayTime` game seconds.
+  void PlayCoroutine(float delayTime, std::function<void()> action);
+  /// The routine of `PlayCoroutine`, not started.
+  engine::Routine PlayCoroutine2(float delayTime, std::function<void()> action);
+  /// The bundle of skill `skillIndex` (1 or less: skill 1, 2: skill 2, else skill 3).
+  HeroDataModel& GetSkillData(int skillIndex);
+  /// The hero record.
+  const std::shared_ptr<data::CharacterModel>& GetCurHero() const { return CurHero; }
+  bool GetSkill1State() const { return skill1Ready; }
+  bool GetSkill2State() const { return skill2Ready; }
+  bool GetSkill3State() const { return skill3Ready; }
+  /// Shakes the main camera by up to `shakeAmt` (bound on templates).
+  void CameraShake();
+  /// Stops the shake and puts the camera back.
+  void StopShaking();
+  /// The live stat bundle.
+  HeroDataModel& GetHeroDataModel() { return _heroDataModel; }
+  MainHeroStatus CurHeroStatus() const { return _curHeroStatus; }
+
+  std::shared_ptr<data::CharacterModel> CurHero;
+  /// Template of the normal bullet (carries a `BulletPlayerNormal`).
+  std::string bulletPrefab;
+  engine::ObjectRef<engine::GameObject> bulletStartPos;
+  engine::ObjectRef<engine::GameObject> heroPointLookUp;
+  engine::Vector3 originalCameraPosition;
+  float shakeAmt = 0.0f;
+  /// The bullet pool the slot holder hands over; the pool "Bullet" is used when unset.
+  engine::ObjectRef<engine::SpawnPool> _spawnPoolBullet;
+  std::vector<engine::ObjectRef<engine::GameObject>> starObj;
+  engine::ObjectRef<engine::GameObject> starParent;
+  engine::ObjectRef<engine::SkeletonAnimation> skeletonAnimation;
+  /// Animation names: attack, idle, skills 1 to 3.
+  std::string _atk1Asset = "attack";
+  std::string _idleAsset = "idle";
+  std::string _skill1Asset = "skill1";
+  std::string _skill2Asset = "skill2";
+  std::string _skill3Asset = "skill3";
+  MainHeroStatus _curHeroStatus = MainHeroStatus::Normal;
+  bool skill1Ready = true;
+  bool skill2Ready = true;
+  bool skill3Ready = true;
+  bool isUsedSkill = false;
+  int32_t _passiveTurnCount = 0;
+  float shootInterval = 0.5f;
+  float lastShootTime = 0.0f;
+  engine::ObjectRef<engine::GameObject> tiedUpObj;
+  engine::ObjectRef<engine::GameObject> stunObj;
+  /// Stat calculator; owned.
+  std::unique_ptr<HeroData> _heroData;
+  /// The live bundle, shared by reference with every normal bullet.
+  HeroDataModel _heroDataModel;
+  engine::ObjectRef<engine::Camera> mainCamera;
+  float _idleTime = 0.0f;
+  engine::RoutineHandle changeIdleEnumerator;
+  engine::Vector2 attackDirection;
+  std::vector<engine::ObjectRef<HeroWeaponManager>> _weapon2Manager;
+  HeroDataModel _skill1Data;
+  HeroDataModel _skill2Data;
+  HeroDataModel _skill3Data;
+  float bonusDamage = 0.0f;
+
+ protected:
+  /// Reads the seconds an animation of this hero lasts; 0 without a skeleton or such an animation.
+  float AnimationDuration(const std::string& aniName) const;
+  /// Fills the skill bundles and applies the learned passive buffs.
+  void UpdateSkillData();
+  /// Puts the first worn weapon's picture on every weapon look.
+  void UpdateWeapon();
+  /// Shows the buff's effect on the hero and its icon.
+  void TakeBuff(const data::SkillModel& skill);
+  /// Shot interval from the live bundle: 1 / atkRate (no attack while the rate is 0).
+  void UpdateShootInterval();
+  /// Plays the idle animation after `delay` seconds; clears `isUsedSkill` when `endsSkill`.
+  engine::Routine ChangeIdle(float delay, bool endsSkill);
+  /// Plays skill animation `aniName` and goes back to idle when it ends.
+  void PlaySkillAnimation(const std::string& aniName);
+  /// Reports a damage-per-second figure: the log, the battle statistics and the debug readout.
+  int64_t ReportDps(const char* logText, double dps);
 };
 
 }  // namespace game::heroes

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/records/SkillModel.h"
-#include "game/heroes/SkillHeroInGameUI.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "support/GameTest.h"
 
 namespace game::heroes {

@@ -1,4 +1,4 @@
-#include "game/heroes/SkillHeroInGameUI.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
 
 #include "engine/ui/Image.h"
 #include "game/data/records/SkillModel.h"
@@ -36,5 +36,18 @@ engine::Routine SkillHeroInGameUI::CounterMandSkill(float seconds) {
   imgBgFill->fillAmount = 0.0f;
   isUsedSkill = false;
 }
+
+void SkillHeroInGameUI::OnDestroy() {}
+void SkillHeroInGameUI::SetSkillData(const std::shared_ptr<data::SkillModel>& skill,
+                                     const std::shared_ptr<data::CharacterModel>& hero) {
+  curSkill = skill;
+  curHero = hero;
+}
+void SkillHeroInGameUI::UsedSkill(int) {}
+bool SkillHeroInGameUI::AutoUsedSkill(engine::GameObject*) { return false; }
+void SkillHeroInGameUI::OneUsedSkill1(engine::Vector2) {}
+void SkillHeroInGameUI::OnEnemyKill() {}
+void SkillHeroInGameUI::SkillInfoAction() {}
+engine::Routine SkillHeroInGameUI::RegisterEnemyDieEvent() { co_return; }
 
 }  // namespace game::heroes

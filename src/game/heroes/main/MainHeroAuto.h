@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::battle {
+class GamePlayController;
+}
+
+namespace game::enemies {
+class Enemy;
+}
+
+namespace game::heroes {
+
+class ListEnemyOnRange;
+class MainHeroIngame;
+
+/// Automatic attack of the main hero: every third frame of play it keeps a target from its range
+/// list, re-picks the nearest every 2 s of acting time or as soon as the target is unusable, and asks
+/// the main hero's place to attack it.
+class MainHeroAuto : public engine::ComponentOf<MainHeroAuto> {
+ public:
+  /// Preference key of the switch.
+  static constexpr const char* kAutoAttackKey = "AutoAttack";
+
+  /// The per-frame decision.
+  void Update() override;
+  /// Bound to the auto-attack toggle: flips the switch and stores it.
+  void OnChangeAutoAttack();
+  /// True when `enemy` can be attacked: there, active, collider on, not hidden, not dead or invisible.
+  static bool IsUsable(const enemies::Enemy* enemy);
+
+  engine::ObjectRef<engine::GameObject> gun;
+  engine::ObjectRef<battle::GamePlayController> gamePlayController;
+  engine::ObjectRef<enemies::Enemy> targetEnemy;
+  engine::ObjectRef<ListEnemyOnRange> enemyOnRange;
+  engine::ObjectRef<MainHeroIngame> _mainHeroIngame;
+  float _delayTimeFindEnemy = 2.0f;
+  float _tempTime = 0.0f;
+  bool autoAttack = true;
+  int interval = 3;
+};
+
+}  // namespace game::heroes
