@@ -34,6 +34,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/campaign/QuestVocabulary.h"
@@ -70,6 +71,12 @@
 #include "game/enemies/kinds/EnemyThorn.h"
 #include "game/enemies/kinds/PlainEnemyKinds.h"
 #include "game/enemies/projectiles/ThornBullet.h"
+#include "game/heroes/HeroWeaponManager.h"
+#include "game/heroes/main/HeroEventDetail.h"
+#include "game/heroes/main/MainHeroIngameController.h"
+#include "game/heroes/main/MainHeroTemplateModel.h"
+#include "game/heroes/main/MainHeroTemplates.h"
+#include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/shell/Lang.h"
 #include "game/shop/ListTreaSureModelSave.h"
 #include "game/shop/TreaSureModel.h"
@@ -181,6 +188,8 @@ struct Content {
   std::map<std::string, std::string, std::less<>> english;
   std::vector<std::shared_ptr<const engine::SkeletonData>> enemySkeletons;
   std::shared_ptr<game::enemies::ListEnemyTemplate> enemyTemplates;
+  std::vector<std::shared_ptr<const engine::SkeletonData>> heroSkeletons;
+  std::shared_ptr<game::heroes::ListMainHeroTemplate> heroTemplates;
 };
 
 // One content file with the loader the game uses for it.
@@ -247,6 +256,15 @@ const std::vector<ContentFile>& ContentFiles() {
        [](Content& c) {
          c.enemyTemplates = FileUtils::LoadJsonFile<game::enemies::ListEnemyTemplate>(
              game::enemies::EnemyTemplates::kTemplatesResource);
+       }},
+      {game::heroes::MainHeroTemplates::kSkeletonsResource,
+       [](Content& c) {
+         c.heroSkeletons = SkeletonContent::Load(game::heroes::MainHeroTemplates::kSkeletonsResource);
+       }},
+      {game::heroes::MainHeroTemplates::kTemplatesResource,
+       [](Content& c) {
+         c.heroTemplates = FileUtils::LoadJsonFile<game::heroes::ListMainHeroTemplate>(
+             game::heroes::MainHeroTemplates::kTemplatesResource);
        }},
   };
   return files;
@@ -1263,6 +1281,92 @@ TEST_F(EnemyTemplateCheck, EveryEnemyWalksDownTheFieldTowardTheCastle) {
     EXPECT_LT(at.y, kStart.y - 0.25f) << model.name;
     EXPECT_LE(std::fabs(at.x), 5.625f) << model.name;
   }
+}
+
+// The main heroes' templates registered the way the battle registers them, built on a headless host.
+class MainHeroTemplateCheck : public ContentCheckTest {
+ protected:
+  void SetUp() override {
+    ContentCheckTest::SetUp();
+    if (IsSkipped()) return;
+    host_ = std::make_unique<engine::TestHost>();
+    engine::Resources::SetRoot(AssetsDir());
+    game::heroes::MainHeroTemplates::Register();
+  }
+  void TearDown() override {
+    host_.reset();
+    engine::Resources::SetRoot({});
+  }
+
+  std::unique_ptr<engine::TestHost> host_;
+};
+
+// Every main hero the content has is built from its template into a fighting hero: its controller on
+// a valid skeleton with every animation it plays, the attack's shot event relayed to the controller,
+// a bullet template that flies, enough evolution stars for the hero's highest tier, and a weapon slot
+// whose template attachment exists.
+TEST_F(MainHeroTemplateCheck, EveryMainHeroHasAFightingTemplateWithItsShotEventBulletStarsAndWeaponSlot) {
+  ASSERT_FALSE(C().heroes->listCharacters.empty());
+  for (const auto& hero : C().heroes->listCharacters) {
+    const std::string where = "main hero " + std::to_string(hero->charID) + " " + hero->name;
+    const std::string name = game::battle::BattleTemplates::MainHero(hero->charID);
+    ASSERT_TRUE(engine::Templates::Has(name)) << where;
+    engine::GameObject* object = engine::Instantiate(name);
+    auto* controller = object->GetComponent<game::heroes::MainHeroIngameController>();
+    ASSERT_NE(nullptr, controller) << where;
+    ASSERT_TRUE(controller->skeletonAnimation && controller->skeletonAnimation->valid()) << where;
+    const engine::SkeletonData& skeleton = controller->skeletonAnimation->skeleton()->data();
+    for (const std::string* animation :
+         {&controller->_atk1Asset, &controller->_idleAsset, &controller->_skill1Asset,
+          &controller->_skill2Asset, &controller->_skill3Asset})
+      EXPECT_NE(nullptr, skeleton.FindAnimation(*animation)) << where << ": " << *animation;
+
+    auto* relay = object->GetComponent<game::heroes::AttackEndEvent>();
+    ASSERT_NE(nullptr, relay) << where;
+    EXPECT_FALSE(relay->eventAction.empty()) << where;
+    const engine::SkeletonAnimationData* attack = skeleton.FindAnimation(controller->_atk1Asset);
+    ASSERT_NE(nullptr, attack) << where;
+    const auto shot = std::find_if(attack->events.begin(), attack->events.end(),
+                                   [&](const auto& e) { return e.name == relay->eventName; });
+    ASSERT_NE(attack->events.end(), shot) << where;
+    // The shot comes within the animation, after its first third: the arm is drawn back first.
+    EXPECT_GT(shot->time, attack->duration / 3.0f) << where;
+    EXPECT_LT(shot->time, attack->duration) << where;
+
+    ASSERT_FALSE(controller->bulletPrefab.empty()) << where;
+    engine::GameObject* bulletObject = engine::Instantiate(controller->bulletPrefab);
+    auto* bullet = bulletObject->GetComponent<game::heroes::BulletPlayerNormal>();
+    ASSERT_NE(nullptr, bullet) << where;
+    EXPECT_GT(bullet->velocity * hero->NormalBulletSpeed, 5.0f)
+        << where << ": the shot must outrun the enemies";
+    auto* trigger = bulletObject->GetComponent<engine::CircleCollider2D>();
+    ASSERT_NE(nullptr, trigger) << where;
+    EXPECT_GT(trigger->radius, 0.0f) << where;
+    EXPECT_TRUE(bulletObject->transform()->Find("Projectile") && bulletObject->transform()->Find("Hit"))
+        << where;
+
+    EXPECT_GE(controller->starObj.size(), hero->evolutionList->size()) << where;
+    EXPECT_TRUE(controller->starParent && controller->bulletStartPos && controller->heroPointLookUp) << where;
+    EXPECT_TRUE(controller->tiedUpObj && controller->stunObj) << where;
+
+    auto* weapon = object->GetComponent<game::heroes::HeroWeaponManager>();
+    ASSERT_NE(nullptr, weapon) << where;
+    const int slot = skeleton.FindSlotIndex(weapon->_slot);
+    ASSERT_GE(slot, 0) << where;
+    const auto templates = skeleton.FindSkin(weapon->_templateSkin);
+    ASSERT_NE(nullptr, templates) << where;
+    EXPECT_NE(nullptr, templates->GetAttachment(slot, weapon->_templateAttachment)) << where;
+  }
+  EXPECT_EQ(C().heroes->listCharacters.size(), C().heroTemplates->listMainHeroTemplate.size())
+      << "a template for a hero the content doesn't have";
+}
+
+TEST_F(MainHeroTemplateCheck, EverySkeletonOfTheMainHeroesIsWornByATemplate) {
+  std::set<std::string> worn;
+  for (const auto& model : C().heroTemplates->listMainHeroTemplate) worn.insert(model.skeleton);
+  ASSERT_FALSE(C().heroSkeletons.empty());
+  for (const auto& skeleton : C().heroSkeletons)
+    EXPECT_TRUE(worn.count(skeleton->name())) << skeleton->name() << " is not worn by any template";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
+#include "game/heroes/main/MainHeroTemplates.h"
 
 namespace game::battle {
 namespace {
@@ -302,6 +303,8 @@ void GamePlayScene::Register() {
   // would otherwise make every neighbour a contact.
   engine::Physics2D::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
   RegisterShakePreset();
+  // The heroes' own templates first: the battle's stand-in figures only fill the ids they leave.
+  heroes::MainHeroTemplates::Register();
   BattleTemplates::Register();
   RegisterBuffIconTemplate();
   enemies::EnemyTemplates::Register();
