@@ -29,6 +29,10 @@ class LevelModel;
 struct SkillModel;
 }  // namespace game::data
 
+namespace game::heroes {
+class ListEnemyOnRange;
+}
+
 namespace game::battle {
 
 class BuffDebuffUIController;
@@ -113,6 +117,8 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
   std::string _particlePool = "VFXPool";
   /// The skill button group.
   engine::ObjectRef<SkillGroupUI> _skillGroup;
+  /// The enemies over the field, for the skills that jump from one enemy to the next.
+  engine::ObjectRef<heroes::ListEnemyOnRange> EnemyOnRange;
   /// Template of the floating damage text.
   std::string damageTextTemplate;
   engine::ObjectRef<engine::ui::Toggle> _autoAttack;

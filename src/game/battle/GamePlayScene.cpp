@@ -30,9 +30,13 @@
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
 #include "game/battle/GameStats.h"
+#include "game/battle/SkillGroupUI.h"
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
+#include "game/heroes/main/AutoGunShot.h"
+#include "game/heroes/main/ListEnemyOnRange.h"
+#include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/main/MainHeroTemplates.h"
 
@@ -146,6 +150,27 @@ GameObject* BuildEnemySide(engine::Transform* root, bool bossHunter, EnemyWaveMa
   return side;
 }
 
+// The heroes' automatic attack: the main hero's on its place, each ally's on its own, all picking
+// from the range list over the field.
+void AddAutomaticAttack(GamePlayController* game, CastleIngameController* castle,
+                        heroes::ListEnemyOnRange* rangeList) {
+  if (castle->mainHero) {
+    auto* automatic = castle->mainHero->gameObject()->AddComponent<heroes::MainHeroAuto>();
+    automatic->gun = castle->mainHero->gameObject();
+    automatic->gamePlayController = game;
+    automatic->enemyOnRange = rangeList;
+    automatic->_mainHeroIngame = castle->mainHero;
+  }
+  for (const auto* place :
+       {&castle->leftHero1, &castle->rightHero1, &castle->leftHero2, &castle->rightHero2}) {
+    if (!*place) continue;
+    auto* automatic = (*place)->gameObject()->AddComponent<heroes::AutoGunShot>();
+    automatic->gamePlayController = game;
+    automatic->enemyOnRange = rangeList;
+    automatic->_alliesHeroIngame = *place;
+  }
+}
+
 void BuildEdges(engine::Transform* root) {
   GameObject* edges = Create("Boders", root, {0.0f, 0.0f});
   const float w = GamePlayScene::kHalfWidth;
@@ -166,10 +191,14 @@ void BuildEdges(engine::Transform* root) {
   }
 }
 
-void BuildPools(engine::Transform* root) {
+// The field's pools; returns the bullet pool.
+engine::SpawnPool* BuildPools(engine::Transform* root) {
+  engine::SpawnPool* bullets = nullptr;
   for (const char* name : {"Bullet", "VFXPool", "Enemy", GamePlayController::kDamageTextPool}) {
-    GameObject::Create(name, root)->AddComponent<engine::SpawnPool>();
+    auto* pool = GameObject::Create(name, root)->AddComponent<engine::SpawnPool>();
+    if (bullets == nullptr) bullets = pool;
   }
+  return bullets;
 }
 
 void BuildPrefabs(engine::Transform* root) {
@@ -268,8 +297,23 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   lock->gameObject()->SetActive(false);
   game->iconLockSpeed = lock->gameObject();
 
+  // Both switches start on; the battle start sets them from the player's choices, and a switch that
+  // changes tells the hero.
   game->_autoAttack = CreateToggle("ToggleAutoAttack", root, "Auto", {-445.0f, 880.0f});
   game->_autoSkill = CreateToggle("ToggleAutoSkill", root, "Skills", {-445.0f, 765.0f});
+  game->_autoAttack->SetIsOnWithoutNotify(true);
+  game->_autoSkill->SetIsOnWithoutNotify(true);
+  if (castle->mainHero) {
+    engine::ObjectRef<heroes::MainHeroAuto> automatic =
+        castle->mainHero->gameObject()->GetComponent<heroes::MainHeroAuto>();
+    game->_autoAttack->onValueChanged.AddListener([automatic](bool) {
+      if (automatic) automatic->OnChangeAutoAttack();
+    });
+    engine::ObjectRef<heroes::MainHeroIngame> place = castle->mainHero;
+    game->_autoSkill->onValueChanged.AddListener([place](bool) {
+      if (place) place->OnChangeAuto();
+    });
+  }
 
   engine::ui::Text* fps = UIFactory::CreateText("txtFps", root, "", 30, {0.0f, 920.0f}, {300.0f, 50.0f});
   fps->raycastTarget = false;
@@ -278,6 +322,11 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   game->_buffController = BuildBuffRow(root);
   const BattleHud hud = BuildBattleHud(root);
   game->_skillGroup = hud.skillGroup;
+  if (castle->mainHero && hud.skillGroup) {
+    castle->mainHero->_skill1UI = hud.skillGroup->heroSkill1;
+    castle->mainHero->_skill2UI = hud.skillGroup->heroSkill2;
+    castle->mainHero->_skill3UI = hud.skillGroup->heroSkill3;
+  }
   if (waves) {
     waves->_panelWaveStep = hud.panelWaveStep;
     waves->_waveProgressBar = hud.waveProgressBar;
@@ -341,7 +390,8 @@ void GamePlayScene::Build(const Options& options) {
   BuildCastle(castleObject, castle);
   game->castle = castleObject;
 
-  BuildPools(battle->transform());
+  engine::SpawnPool* bullets = BuildPools(battle->transform());
+  if (castle->mainHero) castle->mainHero->_spawnPoolBullet = bullets;
   EnemyWaveManager* waves = nullptr;
   castle->enemyWaveManager = BuildEnemySide(battle->transform(), options.bossHunter, &waves);
   // The battle's kill count; the run keeps the first one made.
@@ -349,6 +399,9 @@ void GamePlayScene::Build(const Options& options) {
 
   GameObject* range = Create("EnemyOnRange", battle->transform(), {0.0f, (kWallTop + kHalfHeight) * 0.5f});
   AddTriggerBox(range, {2.0f * kHalfWidth, kHalfHeight - kWallTop});
+  auto* rangeList = range->AddComponent<heroes::ListEnemyOnRange>();
+  game->EnemyOnRange = rangeList;
+  AddAutomaticAttack(game, castle, rangeList);
 
   GameObject* bossPositions = Create("BossPositions", battle->transform(), {0.0f, 0.0f});
   for (int i = 0; i < 4; ++i)
