@@ -34,8 +34,8 @@ class HeroWeaponManager : public engine::ComponentOf<HeroWeaponManager> {
   /// Shows `asset`'s picture on `_slot` (and `_slot2` when set); a null picture leaves the hero in its
   /// own look without a weapon.
   void Equip(const EquipAsset& asset);
-  /// Shows `hero`'s default weapon (from the game's picture registry), or the stored `_defaultSprite`
-  /// when no hero is given; first slot only.
+  /// Shows `hero`'s default weapon (from the game's picture registry, and stores it), or the stored
+  /// `_defaultSprite` when no hero is given; first slot only. Before the registry exists it only sets up.
   void EquipDefault(const data::CharacterModel* hero);
   /// Puts `attachment` into the working skin under `slotIndex` and `attachmentName`, makes the working
   /// skin the skeleton's and refreshes the pose.
@@ -46,7 +46,7 @@ class HeroWeaponManager : public engine::ComponentOf<HeroWeaponManager> {
   const engine::Attachment* GenerateAttachmentFromEquipAsset(const EquipAsset& asset, int slotIndex,
                                                              const std::string& templateSkinName,
                                                              const std::string& templateAttachmentName);
-  /// Every slot back to its setup attachment, then the current animation applied again.
+  /// Every slot back to its setup attachment; the animations pose nothing here, so that is the pose.
   void RefreshSkeletonAttachments();
   /// Merges the default skin and the working skin into the one skin the skeleton draws.
   void OptimizeSkin();

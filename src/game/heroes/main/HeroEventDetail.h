@@ -37,8 +37,8 @@ class HeroEventDetail : public engine::ComponentOf<HeroEventDetail> {
   /// The skeleton's event callback: runs the bound calls for this relay's event, then (re)starts the
   /// wait before `eventObj` is shown.
   void HandleAnimationStateEvent(engine::TrackEntry& trackEntry, const engine::SkeletonEventData& e);
-  /// Waits `delayTime` divided by the animation state's time scale, then shows `eventObj` when
-  /// `eventShow` is set.
+  /// Waits `delayTime` divided by the animation state's time scale (a scale of 0 or less counts as
+  /// 1), then shows `eventObj` when `eventShow` is set.
   engine::Routine ShowEventDetail();
 
   engine::ObjectRef<engine::SkeletonAnimation> skeletonAnimation;
@@ -49,12 +49,15 @@ class HeroEventDetail : public engine::ComponentOf<HeroEventDetail> {
   bool eventShow = false;
   /// Calls run, in order, when the event fires.
   std::vector<std::function<void()>> eventAction;
-  /// The skeleton's definition of `eventName`, found at start; null when it has none.
+  /// The skeleton's first definition named `eventName`, found at start; null when it has none.
+  /// Events are told apart by name, as the skeleton data keeps no shared definitions.
   const engine::SkeletonEventData* eventData = nullptr;
   engine::RoutineHandle _ShowEventDetail;
 
  private:
-  engine::EventToken subscription_;
+  /// The skeleton's first event named `eventName` over all its animations, or null.
+  const engine::SkeletonEventData* FindEventData() const;
+
   bool subscribed_ = false;
 };
 

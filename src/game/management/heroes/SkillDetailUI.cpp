@@ -1,5 +1,257 @@
 #include "game/management/heroes/SkillDetailUI.h"
 
-#include <stdexcept>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
 
-namespace game::management {}  // namespace game::management
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/records/CharacterModel.h"
+#include "game/data/records/SkillModel.h"
+#include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
+
+namespace game::management {
+
+namespace {
+
+std::string LangText(std::string_view key) { return shell::Lang::getInstance()->getString(key); }
+
+/// `text` with every "{0}" replaced by `first` and every "{1}" by `second`.
+std::string Format(const std::string& text, const std::string& first, const std::string& second) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "{0}") == 0) {
+      out += first;
+      i += 2;
+    } else if (text.compare(i, 3, "{1}") == 0) {
+      out += second;
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+/// Shows `row` when `value` is above 0 and writes `text` into its label; a panel without the row
+/// skips it.
+void WriteRow(const SkillDetailUI::StatRow& row, float value, const std::string& text) {
+  if (!row.row) return;
+  row.row->SetActive(value > 0);
+  SetText(row.label, text);
+}
+
+/// Whether `hero` may learn `skill`: its evolution, then its level, reach what the skill needs.
+bool Learned(const data::SkillModel& skill, const data::CharacterModel& hero) {
+  if (hero.evolutionLevel < skill.characterEvolution) return false;
+  return hero.level >= skill.characterLevel;
+}
+
+/// `text` with the number culture's decimal mark and minus sign.
+std::string Localized(const std::string& text) {
+  const shell::NumberCulture& culture = shell::MPHelper::CurrentCulture();
+  std::string out;
+  for (char c : text) {
+    if (c == '.') {
+      out += culture.decimalSeparator;
+    } else if (c == '-') {
+      out += culture.negativeSign;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// A gray picture marks a skill the hero cannot use yet.
+const engine::Color kLockedTint = engine::Color::Gray();
+
+}  // namespace
+
+const std::array<SkillDetailUI::StatRowInfo, 17>& SkillDetailUI::StatRows() {
+  using S = SkillDetailUI;
+  static const std::array<StatRowInfo, 17> rows = {{
+      {&S::damage, "damageObj", "lblDamage", "langDamage", "damage"},
+      {&S::slow, "slowObj", "lblSlow", "langSlow", "slow"},
+      {&S::slowDuration, "slowDurationObj", "lblSlowDuration", "langSlowDuration", "slow_duration"},
+      {&S::stun, "stunObj", "lblStun", "langStun", "stun"},
+      {&S::repel, "repelObj", "lblRepel", "langKnockback", "knockback"},
+      {&S::range, "rangeObj", "lblRange", "langRange", "range"},
+      {&S::coolDown, "coolDownObj", "lblCoolDown", "langCooldown", "cooldown"},
+      {&S::damageBulf, "damageBulfObj", "lblDamgeBulf", "langDamageCrease", "damage_crease"},
+      {&S::rateBulf, "rateBulfObj", "lblRateBulf", "langAttackSpeed", "attack_speed"},
+      {&S::armorBulf, "armorBulfObj", "lblArmorBulf", "langArmor", "armor"},
+      {&S::bloodBulf, "bloodBulfObj", "lblBloodBulf", "langBlood", "blood"},
+      {&S::regainBulf, "regainBulfObj", "lblRegainBulf", "langRegain", "regain"},
+      {&S::regainBulfPercent, "regainBulfPercentObj", "lblRegainBulfPecent", "langRegainPercent",
+       "regain_percent"},
+      {&S::critBulf, "critBulfObj", "lblCritBullf", "langCrit", "crit"},
+      {&S::duarationBulf, "duarationBulfObj", "lblDurationBulf", "langDuariton", "duaration"},
+      {&S::bonusKill, "bonusKillObj", "lblBonusKillDamage", "langBonusDamageKill", "bonus_damage_kill"},
+      {&S::castleRegainPercent, "castleRegainPercent", "lblCastleRegainPercent", "langRegainCastle",
+       "castle_regain_pecent"},
+  }};
+  return rows;
+}
+
+std::string SkillDetailUI::FormatTwoDecimals(float value) {
+  // Halves round away from zero, as the panel's number format does (0.125 reads ".13").
+  const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
+  std::string text = buffer;
+  // "#.00" has no digit before the point for values below 1.
+  const size_t start = text[0] == '-' ? 1 : 0;
+  if (text.compare(start, 2, "0.") == 0) text.erase(start, 1);
+  return Localized(text);
+}
+
+std::string SkillDetailUI::FormatGeneral(float value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) return "?";
+  return Localized(std::string(buffer, end));
+}
+
+void SkillDetailUI::OnEnable() { LoadLanguage(); }
+
+void SkillDetailUI::LoadLanguage() {
+  for (const StatRowInfo& info : StatRows()) SetText((this->*info.row).caption, LangText(info.captionKey));
+  SetText(langUpgrade, LangText("upgrade"));
+}
+
+void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skill,
+                                   const std::shared_ptr<data::CharacterModel>& hero, int skillID,
+                                   const std::optional<engine::Sprite>& picture) {
+  curSkill = skill;
+  curHero = hero;
+
+  // A picture that cannot be found leaves the one shown before.
+  if (imgSkill) {
+    if (picture) {
+      imgSkill->sprite = *picture;
+    } else if (skill && !skill->spritePath.empty()) {
+      if (std::optional<engine::Sprite> own = shell::MPHelper::LoadSkillImage(skill->spritePath)) {
+        imgSkill->sprite = std::move(own);
+      }
+    }
+  }
+
+  if (skillID > 0 && iconArrow && static_cast<size_t>(skillID) <= arroPos.size()) {
+    engine::Transform* frame = iconArrow->transform()->parent();
+    engine::Transform* holder = frame ? frame->parent() : nullptr;
+    const auto& anchor = arroPos[static_cast<size_t>(skillID - 1)];
+    if (holder && anchor) holder->SetPosition(anchor->transform()->position());
+  }
+
+  if (!skill) return;
+  data::SkillModel& s = *skill;
+  if (s.level <= 0) s.level = 1;
+  const float steps = static_cast<float>(s.level - 1);
+
+  const float damageValue = s.GetSkillDamage();
+  WriteRow(damage, damageValue, FormatGeneral(damageValue) + "%");
+  const float slowValue = s.GetSkillSlow();
+  if (slow.row) {
+    WriteRow(slow, slowValue, FormatGeneral(slowValue) + "%");
+    // The slow lasts the skill's base duration; shown with any slow the skill has at its base.
+    if (slowDuration.row) {
+      slowDuration.row->SetActive(s.slow > 0);
+      SetText(slowDuration.label, FormatGeneral(s.duaration));
+    }
+  }
+  const float stunValue = s.GetSkillStun();
+  WriteRow(stun, stunValue, FormatGeneral(stunValue) + "s");
+  const float repelValue = s.GetSkillRepel();
+  WriteRow(repel, repelValue, FormatGeneral(repelValue));
+  const float rangeValue = s.GetSkillRange();
+  WriteRow(range, rangeValue, FormatGeneral(rangeValue));
+  const float coolDownValue = s.GetSkillCoolDown();
+  WriteRow(coolDown, coolDownValue, FormatGeneral(coolDownValue) + "s");
+  const float damageBulfValue = s.GetSkillDamageBulf();
+  WriteRow(damageBulf, damageBulfValue, FormatGeneral(damageBulfValue) + "%");
+  const float rateBulfValue = s.GetSkillRateBulf();
+  WriteRow(rateBulf, rateBulfValue, FormatGeneral(rateBulfValue) + "%");
+  const float armorValue = s.GetSkillArmorBulf();
+  WriteRow(armorBulf, armorValue, FormatGeneral(armorValue));
+  const float bloodValue = s.GetSkillBloodBulf();
+  WriteRow(bloodBulf, bloodValue, FormatGeneral(bloodValue));
+  const float regainValue = s.GetSkillRegainBulf();
+  WriteRow(regainBulf, regainValue, FormatGeneral(regainValue) + "/s");
+  const float regainPercentValue = s.GetSkillRegainBulfPecent();
+  WriteRow(regainBulfPercent, regainPercentValue, FormatGeneral(regainPercentValue) + "%");
+  const float critValue = s.GetSkillCritBulf();
+  WriteRow(critBulf, critValue, FormatGeneral(critValue) + "%");
+  // The duration the battle applies, which grows with the level (the record's display getter falls).
+  const float durationValue = s.duaration + s.lvUpDuaration * steps;
+  WriteRow(duarationBulf, durationValue, FormatGeneral(durationValue) + "s");
+  const float bonusKillValue = s.GetBonusDamageKill();
+  WriteRow(bonusKill, bonusKillValue, FormatTwoDecimals(bonusKillValue));
+  const float castleRegainValue = s.GetCastleRegainBuff();
+  WriteRow(castleRegainPercent, castleRegainValue, FormatTwoDecimals(castleRegainValue) + "%");
+
+  const bool passive = s.skillTypes == data::SkillType::Passive;
+  if (hero) {
+    const std::string id = std::to_string(hero->charID);
+    if (hero->isSupport) {
+      SetText(lblName, passive ? "Passive" : LangText("allies_" + id + "_skill"));
+      SetText(lblDes, LangText(passive ? "allies_" + id + "_des" : "allies_" + id + "_skill_des"));
+    } else {
+      const std::string key = "hero_" + id + "_skill_" + std::to_string(s.skillID);
+      SetText(lblName, LangText(key + "_name"));
+      SetText(lblDes, LangText(key + "_des"));
+    }
+  }
+  SetText(lblLevel, "lv " + std::to_string(s.level));
+
+  // Without a hero there is nobody to learn or upgrade the skill: the panel shows its stats only.
+  if (!hero) return;
+
+  if (!Learned(s, *hero)) {
+    if (imgSkill) imgSkill->color = kLockedTint;
+    SetActive(upgradeObj, false);
+    SetText(lblRequest, Format(LangText("skill_request_alert"), std::to_string(s.characterEvolution),
+                               std::to_string(s.level)));
+    return;
+  }
+  if (imgSkill) imgSkill->color = engine::Color::White();
+  SetActive(upgradeObj, true);
+  SetText(lblRequest, "");
+
+  engine::ui::Button* button = btnUpgrade ? btnUpgrade->GetComponent<engine::ui::Button>() : nullptr;
+  if (s.level < s.maxLevel) {
+    if (button) button->interactable = true;
+    SetText(lblUpgradeCaption, LangText("upgrade"));
+    SetText(lblUpgradeDetail, "");
+  } else {
+    if (button) button->interactable = false;
+    SetText(lblUpgradeCaption, LangText("upgrade_max"));
+    SetText(lblUpgradeDetail, LangText("skills") + " " + LangText("upgrade_max"));
+  }
+
+  // Prices in double: a level times a per-level price can pass the 32-bit range.
+  SetText(lblGoldUpgrade, shell::MPHelper::FormatGameMoney(static_cast<double>(s.level) * s.goldUpgrade));
+  SetText(lblGemUpgrade, shell::MPHelper::FormatGameMoney(static_cast<double>(s.gemUpgrade) * s.level));
+  SetActive(gemUpgrade, s.gemUpgrade > 0);
+
+  // Only a main hero the player owns can be upgraded here; the coin price goes with the button.
+  const bool owned = !hero->isSupport && data::PlayerManager::GetInstance()->GetMainHeroWithID(hero->charID);
+  SetActive(btnUpgrade, owned);
+  SetActive(goldUpgrade, owned);
+}
+
+}  // namespace game::management
