@@ -2,4 +2,10 @@
 
 #include <stdexcept>
 
-namespace game::management {}  // namespace game::management
+namespace game::management {
+
+void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skill,
+                                   const std::shared_ptr<data::CharacterModel>& hero, int skillID,
+                                   const std::optional<engine::Sprite>& picture) {}
+
+}  // namespace game::management
