@@ -14,6 +14,7 @@ namespace game::heroes {
 namespace {
 
 using enemies::Enemy;
+using testing::EnemyField;
 using testing::MakeUnfit;
 using testing::Name;
 using testing::Unfit;
