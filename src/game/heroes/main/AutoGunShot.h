@@ -21,7 +21,7 @@ class ListEnemyOnRange;
 /// ally shot interval, re-picking the nearest enemy whenever the target is unusable.
 class AutoGunShot : public engine::ComponentOf<AutoGunShot> {
  public:
-  /// Starts the selection routine.
+  /// Starts the selection routine unless it already runs.
   void Start() override;
   /// Restarts the selection routine.
   void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 class GameObject;
@@ -43,7 +44,16 @@ class MainHeroAuto : public engine::ComponentOf<MainHeroAuto> {
   float _delayTimeFindEnemy = 2.0f;
   float _tempTime = 0.0f;
   bool autoAttack = true;
+  /// Acts on frames whose number is a multiple of it; 0 or less acts on every frame.
   int interval = 3;
+
+ private:
+  /// True on the frames the component acts on.
+  bool ActsThisFrame() const;
+  /// `targetEnemy` becomes the nearest usable enemy of the range list (or none).
+  void PickTarget();
+  /// The centre of what `enemy`'s renderer draws; its position when it has no renderer.
+  static engine::Vector2 AimPoint(const enemies::Enemy& enemy);
 };
 
 }  // namespace game::heroes

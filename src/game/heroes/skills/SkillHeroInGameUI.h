@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +21,10 @@ namespace game::data {
 class CharacterModel;
 struct SkillModel;
 }  // namespace game::data
+
+namespace game::battle {
+class EnemyWaveManager;
+}
 
 namespace game::management {
 class SkillDetailUI;
@@ -45,6 +51,13 @@ class SkillHeroInGameUI : public engine::ComponentOf<SkillHeroInGameUI> {
   static constexpr float kAimTimeScale = 0.2f;
   /// Seconds between two looks for the stage wave driver.
   static constexpr float kKillEventRetry = 1.0f;
+  /// Tint of the picture and the active frame of a skill not yet learned.
+  static constexpr engine::Color kNotLearnTint{0.45f, 0.45f, 0.45f, 1.0f};
+
+  /// The kill-bonus label's text for `value`: a whole number, rounded half away from zero ("35" for
+  /// 35.0, "3" for 2.5); 0 for a value that is not a number, and the nearest end of the 64-bit range
+  /// past it.
+  static std::string BonusText(float value);
 
   /// Unsubscribes what the button subscribed.
   void OnDestroy() override;
@@ -106,8 +119,20 @@ class SkillHeroInGameUI : public engine::ComponentOf<SkillHeroInGameUI> {
   engine::Routine CounterMandSkill(float seconds);
 
  private:
-  bool subscribedSkill1_ = false;
-  bool subscribedKills_ = false;
+  /// True when `hero` has not reached the level or evolution `skill` needs.
+  static bool NotLearned(const data::SkillModel& skill, const data::CharacterModel& hero);
+  /// The main hero's id, 0 before set-up.
+  int HeroId() const;
+  /// Shows the frame, marker and tints of the skill's state.
+  void ShowLook(bool learned);
+  /// Sets the game's time scale for aiming, when a battle runs.
+  static void SlowForAim();
+
+  /// The dispatcher `OneUsedSkill1` is subscribed to, and the wave driver `OnEnemyKill` is.
+  engine::ObjectRef<SkillIngameController> subscribedSkill1_;
+  engine::ObjectRef<battle::EnemyWaveManager> subscribedKills_;
+  /// The running search for the wave driver.
+  engine::RoutineHandle killEventSearch_;
 };
 
 }  // namespace game::heroes

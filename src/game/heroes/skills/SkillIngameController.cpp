@@ -15,6 +15,9 @@ void SkillIngameController::UseSkill3Action() {}
 void SkillIngameController::AutoUsedSkill1(engine::GameObject* enemy) {}
 void SkillIngameController::AutoUsedSkill1Hero3(engine::GameObject* enemy) {}
 void SkillIngameController::AutoUsedSkill2(engine::GameObject* enemy) {}
+void SkillIngameController::AutoUsedSkill3(engine::GameObject* enemy,
+                                           const std::shared_ptr<data::CharacterModel>& _hero,
+                                           SkillHeroInGameUI* _skillIngame) {}
 data::SkillKind SkillIngameController::GetSkillKind(int index) const { return {}; }
 engine::Routine SkillIngameController::SkillAoeAllSceneAction() { co_return; }
 engine::Vector2 SkillIngameController::TouchWorldPoint() { return {}; }
