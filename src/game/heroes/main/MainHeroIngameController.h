@@ -186,7 +186,7 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   /// damage D, critical chance R and critical damage C in percent, passive share P and attack rate A.
   static double DpsFigure(float D, float R, float C, float P, float A);
   /// The passive's share of a shot's damage when it deals `k` hits' worth every `V` shots: D × k / V,
-  /// or 0 when V is 0 or below (a passive that never waits adds nothing to divide).
+  /// or 0 when V is 0 or below, where there is no count of shots to spread the passive over.
   static float PassiveDamageFigure(float D, float k, int32_t V);
   /// `dps` rounded to the nearest whole number (ties to even), saturated to the 64-bit range, NaN as 0.
   static int64_t DpsToInteger(double dps);
