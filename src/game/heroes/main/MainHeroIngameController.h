@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "game/heroes/HeroData.h"
 #include "game/heroes/HeroDataModel.h"
 
@@ -23,6 +25,7 @@ class SpawnPool;
 
 namespace game::data {
 class CharacterModel;
+class ItemModel;
 struct SkillModel;
 }  // namespace game::data
 
@@ -53,8 +56,14 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   static constexpr float kIdleLookBack = 3.0f;
   /// Seconds after set-up before the weapon picture is put on.
   static constexpr float kWeaponDelay = 0.5f;
+  /// Name of the repeated camera-shake call that `StopShaking` cancels.
+  static constexpr const char* kCameraShakeCall = "CameraShake";
+  /// The pool normal bullets come from when the slot holder handed none over.
+  static constexpr const char* kBulletPool = "Bullet";
 
+  /// A hero not yet set up: status `Normal`, skills ready, a shot every 0.5 s, its own calculator.
   MainHeroIngameController();
+  /// A copy of `other`'s state with a calculator of its own; running routines are not copied.
   MainHeroIngameController(const MainHeroIngameController& other);
   ~MainHeroIngameController() override;
 
@@ -112,8 +121,11 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   HeroDataModel& GetSkillData(int skillIndex);
   /// The hero record.
   const std::shared_ptr<data::CharacterModel>& GetCurHero() const { return CurHero; }
+  /// Whether skill 1 may be started.
   bool GetSkill1State() const { return skill1Ready; }
+  /// Whether skill 2 may be started.
   bool GetSkill2State() const { return skill2Ready; }
+  /// Whether skill 3 may be started.
   bool GetSkill3State() const { return skill3Ready; }
   /// Shakes the main camera by up to `shakeAmt` (bound on templates).
   void CameraShake();
@@ -121,6 +133,7 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   void StopShaking();
   /// The live stat bundle.
   HeroDataModel& GetHeroDataModel() { return _heroDataModel; }
+  /// The hero's state: `TiedUp` while tied up or stunned, else `Normal`.
   MainHeroStatus CurHeroStatus() const { return _curHeroStatus; }
 
   std::shared_ptr<data::CharacterModel> CurHero;
@@ -164,8 +177,24 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   HeroDataModel _skill2Data;
   HeroDataModel _skill3Data;
   float bonusDamage = 0.0f;
+  /// Weapon pictures loaded from the packaged sheets, by resource path: they stay alive, at a fixed
+  /// address, while the weapon looks show them.
+  std::map<std::string, engine::Sprite> _weaponPictures;
 
  protected:
+  /// Damage per second of a bundle: (D + D × R / 100 × C / 100 + P) × A in double precision, with
+  /// damage D, critical chance R and critical damage C in percent, passive share P and attack rate A.
+  static double DpsFigure(float D, float R, float C, float P, float A);
+  /// The passive's share of a shot's damage when it deals `k` hits' worth every `V` shots: D × k / V,
+  /// or 0 when V is 0 or below, where there is no count of shots to spread the passive over.
+  static float PassiveDamageFigure(float D, float k, int32_t V);
+  /// `dps` rounded to the nearest whole number (ties to even), saturated to the 64-bit range, NaN as 0.
+  static int64_t DpsToInteger(double dps);
+  /// The pool bullets are spawned from: the one handed over, else the pool "Bullet"; null when neither.
+  engine::SpawnPool* BulletPool() const;
+  /// Spawns, aims, arms and sounds one normal bullet toward `attackDirection` (the release without
+  /// its passive turn).
+  void ShootNormalBullet();
   /// Reads the seconds an animation of this hero lasts; 0 without a skeleton or such an animation.
   float AnimationDuration(const std::string& aniName) const;
   /// Fills the skill bundles and applies the learned passive buffs.
@@ -180,8 +209,24 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   engine::Routine ChangeIdle(float delay, bool endsSkill);
   /// Plays skill animation `aniName` and goes back to idle when it ends.
   void PlaySkillAnimation(const std::string& aniName);
-  /// Reports a damage-per-second figure: the log, the battle statistics and the debug readout.
+  /// Reports a damage-per-second figure: the log, the battle statistics and the debug readout; returns
+  /// it as `DpsToInteger` converts it.
   int64_t ReportDps(const char* logText, double dps);
+
+ private:
+  /// Shows the evolution stars for evolution level `evolution` under the hero.
+  void ShowStars(int32_t evolution);
+  /// The buff part that passive and active buffs share: the look, the bundle, the interval, the figure.
+  void ApplyBuff(const data::SkillModel& skill);
+  /// Ties the hero up for `seconds` with `look` shown.
+  void HoldHero(float seconds, engine::ObjectRef<engine::GameObject> look);
+  /// After `seconds`, back to `Normal` with `look` hidden.
+  engine::Routine ReleaseHero(float seconds, engine::ObjectRef<engine::GameObject> look);
+  /// After the skill's base duration, takes its active buff away again.
+  engine::Routine RemoveBuffLater(std::shared_ptr<data::SkillModel> skill);
+  /// The picture of weapon `item`: its packaged sheet, else the game's picture registry; null (and
+  /// reported) when neither has one.
+  const engine::Sprite* WeaponPicture(const data::ItemModel& item);
 };
 
 }  // namespace game::heroes
