@@ -39,6 +39,7 @@ class RecordingMainHero : public engine::ComponentOf<RecordingMainHero, MainHero
  public:
   void SetMainHero(const std::shared_ptr<CharacterModel>& hero) override {
     placedHero = hero;
+    CurHero = hero;
     calls.push_back("SetMainHero " + std::to_string(hero->charID));
   }
   void UsedPassiveSkill(const std::shared_ptr<SkillModel>& skill) override {
@@ -74,7 +75,11 @@ class MainHeroIngameTest : public stonewatch::test::GameTest {
     const auto fighter = [](engine::GameObject& root) {
       root.transform()->SetLocalPosition({5, 5});
       root.transform()->SetLocalScale({0.5f, 0.5f});
-      root.AddComponent<RecordingMainHero>();
+      auto* hero = root.AddComponent<RecordingMainHero>();
+      hero->tiedUpObj = engine::GameObject::Create("TiedUp", root.transform());
+      hero->stunObj = engine::GameObject::Create("Stun", root.transform());
+      hero->tiedUpObj->SetActive(false);
+      hero->stunObj->SetActive(false);
       root.SetActive(false);
     };
     engine::Templates::Register(kFighter1, fighter);
@@ -133,29 +138,41 @@ TEST_F(MainHeroIngameTest, ForwardingReachesTheHerosController) {
   struct Case {
     const char* what;
     std::function<void(MainHeroIngame&)> send;
-    std::string expected;
+    std::function<bool(RecordingMainHero&)> arrived;
   };
   const Case cases[] = {
-      {"an ally's passive buff", [](MainHeroIngame& p) { p.BulfFromAlly(Skill(7)); }, "UsedPassiveSkill 7"},
-      {"an ally's active buff", [](MainHeroIngame& p) { p.SkillBulfActiveFromAllies(Skill(8)); },
-       "UsedSkillBulfActive 8"},
-      {"a tie-up", [](MainHeroIngame& p) { p.TiedUpHero(2.5f); }, "TiedUpHero " + std::to_string(2.5f)},
-      {"a stun", [](MainHeroIngame& p) { p.StunHero(1.25f); }, "StunHero " + std::to_string(1.25f)},
+      {"an ally's passive buff", [](MainHeroIngame& p) { p.BulfFromAlly(Skill(7)); },
+       [](RecordingMainHero& h) { return h.calls == std::vector<std::string>{"UsedPassiveSkill 7"}; }},
+      {"an ally's active buff",
+       [](MainHeroIngame& p) {
+         auto skill = Skill(8);
+         skill->slow = 5;
+         p.SkillBulfActiveFromAllies(skill);
+       },
+       [](RecordingMainHero& h) { return h.GetHeroDataModel().slow == 5.0f; }},
+      {"a tie-up", [](MainHeroIngame& p) { p.TiedUpHero(2.5f); },
+       [](RecordingMainHero& h) {
+         return h.CurHeroStatus() == MainHeroStatus::TiedUp && h.tiedUpObj->activeSelf();
+       }},
+      {"a stun", [](MainHeroIngame& p) { p.StunHero(1.25f); },
+       [](RecordingMainHero& h) {
+         return h.CurHeroStatus() == MainHeroStatus::TiedUp && h.stunObj->activeSelf();
+       }},
   };
-  place_->SetMainHero(Hero(1));
-  RecordingMainHero* controller = Recorder();
-  ASSERT_NE(controller, nullptr);
-  for (const Case& c : cases) {
-    controller->calls.clear();
-    c.send(*place_);
-    EXPECT_EQ(controller->calls, std::vector<std::string>{c.expected}) << c.what;
-
-    // A place that has lost track of the controller looks it up on the hero again.
-    controller->calls.clear();
-    place_->_mainHeroController.Reset();
-    c.send(*place_);
-    EXPECT_EQ(controller->calls, std::vector<std::string>{c.expected}) << c.what << ", looked up again";
-    EXPECT_EQ(place_->_mainHeroController.Get(), controller) << c.what;
+  for (const bool lookedUpAgain : {false, true}) {
+    for (const Case& c : cases) {
+      place_->SetMainHero(Hero(1));
+      RecordingMainHero* controller = Recorder();
+      ASSERT_NE(controller, nullptr);
+      controller->calls.clear();
+      // A place that has lost track of the controller looks it up on the hero again.
+      if (lookedUpAgain) place_->_mainHeroController.Reset();
+      c.send(*place_);
+      EXPECT_TRUE(c.arrived(*controller)) << c.what << (lookedUpAgain ? ", looked up again" : "");
+      EXPECT_EQ(place_->_mainHeroController.Get(), controller) << c.what;
+      engine::Destroy(place_->mainHero.Get());
+      host_.Step();
+    }
   }
 }
 
