@@ -170,12 +170,10 @@ data::SkillKind SkillIngameController::GetSkillKind(int index) const {
 
 engine::Routine SkillIngameController::SkillAoeAllSceneAction() {
   for (int strike = 0; strike < kSceneStrikes; ++strike) {
+    co_await engine::Wait(kSceneStrikeInterval);
     // No strike points: nowhere to strike, so the whole strike does nothing.
     if (!aoeAllPos || aoeAllPos->transform()->childCount() == 0) co_return;
-    co_await engine::Wait(kSceneStrikeInterval);
-    if (!aoeAllPos) co_return;
     engine::Transform* points = aoeAllPos->transform();
-    if (points->childCount() == 0) co_return;
     const engine::Vector2 at = points->GetChild(engine::Random::Range(0, points->childCount()))->position();
     if (!skillAoe1.empty()) {
       engine::GameObject* look = engine::Instantiate(skillAoe1, nullptr, at);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ struct RangeCase {
   float range;
   float radius;  // drawn and struck with
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class AreaRangeTest : public ::testing::TestWithParam<RangeCase>, protected MarkerFixture {};
 

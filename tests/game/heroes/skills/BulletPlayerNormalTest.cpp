@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,8 @@ struct PierceCase {
   bool ignoreDespawnOnEnemy;
   bool destroyedAtTheEdge;
 };
+
+void PrintTo(const PierceCase& c, std::ostream* os) { *os << c.name; }
 
 class PiercingTest : public BulletFixture<::testing::TestWithParam<PierceCase>> {};
 

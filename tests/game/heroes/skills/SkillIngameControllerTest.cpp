@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,8 @@ struct LineRelease {
   Vector2 offset;  // from the line's start
   bool fires;
 };
+
+void PrintTo(const LineRelease& c, std::ostream* os) { *os << c.name; }
 
 class LineReleaseTest : public ::testing::TestWithParam<LineRelease>, protected SkillFixtureBase {};
 
@@ -308,6 +311,8 @@ struct NoPoints {
   bool withParent;
 };
 
+void PrintTo(const NoPoints& c, std::ostream* os) { *os << c.name; }
+
 class NoStrikePointsTest : public ::testing::TestWithParam<NoPoints>, protected SkillFixtureBase {};
 
 TEST_P(NoStrikePointsTest, WithoutStrikePointsTheWholeSceneStrikeDoesNothing) {
@@ -392,6 +397,8 @@ struct AutoArea {
   int heroId;
   bool placesTheMarker;
 };
+
+void PrintTo(const AutoArea& c, std::ostream* os) { *os << c.name; }
 
 class AutoAreaTest : public ::testing::TestWithParam<AutoArea>, protected SkillFixtureBase {};
 
