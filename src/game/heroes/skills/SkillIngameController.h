@@ -84,8 +84,8 @@ class SkillIngameController : public engine::ComponentOf<SkillIngameController> 
   bool isUsedSkillLine = false;
   bool isUsedSkillAoe = false;
   bool isUsedSkillAoeAllScene = false;
-  /// Parent whose children are the whole-scene strike's points.
-  engine::ObjectRef<engine::Transform> aoeAllPos;
+  /// The object whose children are the whole-scene strike's points.
+  engine::ObjectRef<engine::GameObject> aoeAllPos;
   /// Fire skill 1 (zero, an aim direction or a point on the field).
   engine::Event<engine::Vector2> UsedSkill1;
   /// Fire skill 2.
