@@ -161,7 +161,7 @@ void MainHeroIngameController::Update() {
   const engine::Vector2 point = camera->ScreenToWorldPoint(touch.position);
   if (heroPointLookUp)
     heroPointLookUp->transform()->SetPosition({point.x, std::max(point.y, kHeldLookFloor)});
-  AttachNormal(point - bulletStartPos->transform()->position());
+  AttachNormal(point - MuzzlePosition());
 }
 
 void MainHeroIngameController::SetAnimation(const std::string& aniName, float timeScale, bool loop) {
@@ -251,6 +251,11 @@ void MainHeroIngameController::UsedPassiveSkill(const std::shared_ptr<data::Skil
 
 int64_t MainHeroIngameController::GetDPSHero() { return 0; }
 
+engine::Vector2 MainHeroIngameController::MuzzlePosition() const {
+  // A template without a muzzle shoots from the hero's own feet.
+  return bulletStartPos ? bulletStartPos->transform()->position() : transform()->position();
+}
+
 void MainHeroIngameController::Attack(engine::Vector2 direction, engine::GameObject* enemy) {
   (void)direction;
   if (!CurHero || enemy == nullptr) return;
@@ -268,7 +273,7 @@ void MainHeroIngameController::Attack(engine::Vector2 direction, engine::GameObj
   const engine::Vector2 at = enemy->transform()->position();
   if (heroPointLookUp) heroPointLookUp->transform()->SetPosition({at.x, std::max(at.y, kAutoLookFloor)});
   const engine::Vector2 aim{at.x, std::max(at.y, kAutoAimFloor)};
-  AttachNormal(aim - bulletStartPos->transform()->position());
+  AttachNormal(aim - MuzzlePosition());
 }
 
 void MainHeroIngameController::AttachNormal(engine::Vector2 direction) {
@@ -431,7 +436,7 @@ void MainHeroIngameController::ShootNormalBullet() {
                  name().c_str(), kBulletPool);
     return;
   }
-  engine::GameObject* shot = pool->Spawn(bulletPrefab, bulletStartPos->transform()->position(), 0.0f);
+  engine::GameObject* shot = pool->Spawn(bulletPrefab, MuzzlePosition(), 0.0f);
   BulletPlayerNormal* bullet = shot->GetComponent<BulletPlayerNormal>();
   if (bullet == nullptr) {
     pool->Despawn(shot);

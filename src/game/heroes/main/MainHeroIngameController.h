@@ -197,6 +197,8 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   void ShootNormalBullet();
   /// Reads the seconds an animation of this hero lasts; 0 without a skeleton or such an animation.
   float AnimationDuration(const std::string& aniName) const;
+  /// Where bullets leave and aims start: the muzzle, or the hero itself without one.
+  engine::Vector2 MuzzlePosition() const;
   /// Fills the skill bundles and applies the learned passive buffs.
   void UpdateSkillData();
   /// Puts the first worn weapon's picture on every weapon look.

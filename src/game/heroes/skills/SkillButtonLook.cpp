@@ -152,13 +152,9 @@ void DressInfo(SkillHeroInGameUI& button, Transform* parent) {
 }
 
 void DressTap(SkillHeroInGameUI& button) {
-  engine::ui::Button* tap = button.GetComponent<engine::ui::Button>();
-  if (tap == nullptr) tap = button.gameObject()->AddComponent<engine::ui::Button>();
-  engine::ObjectRef<SkillHeroInGameUI> target = &button;
-  // The skill number is read at the tap, so a button renumbered after dressing fires its new skill.
-  tap->onClick.AddListener([target] {
-    if (SkillHeroInGameUI* skill = target.Get()) skill->UsedSkill(skill->skillID);
-  });
+  // The press itself fires the skill (the button hears it); the button only gives the pressed look.
+  if (button.GetComponent<engine::ui::Button>() == nullptr)
+    button.gameObject()->AddComponent<engine::ui::Button>();
 }
 
 }  // namespace

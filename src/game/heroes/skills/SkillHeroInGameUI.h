@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Color.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 class GameObject;
@@ -39,7 +40,8 @@ class SkillIngameController;
 /// skill becomes usable again. It fires its skill through the skill dispatcher when tapped or when
 /// the automatic skills ask, shows the kill bonus of skills that grow with kills, and opens the skill
 /// detail panel. Cool-downs run in game time, so slow motion stretches them.
-class SkillHeroInGameUI : public engine::ComponentOf<SkillHeroInGameUI> {
+class SkillHeroInGameUI : public engine::ComponentOf<SkillHeroInGameUI>,
+                          public engine::ui::IPointerDownHandler {
  public:
   /// Seconds between two steps of a cool-down.
   static constexpr float kCooldownStep = 0.1f;
@@ -68,6 +70,9 @@ class SkillHeroInGameUI : public engine::ComponentOf<SkillHeroInGameUI> {
                     const std::shared_ptr<data::CharacterModel>& hero);
   /// The tap on the button (and the tutorial's skill step): fires skill `skillID` when usable.
   void UsedSkill(int skillID);
+  /// The press on the button fires its skill: an aimed skill is armed on the press, so the finger
+  /// that pressed it aims it and fires it where it is lifted.
+  void OnPointerDown(engine::ui::PointerEventData&) override { UsedSkill(skillID); }
   /// The automatic skills: fires at `enemy` when usable and starts the cool-down; true when fired.
   bool AutoUsedSkill(engine::GameObject* enemy);
   /// Marks the skill used and restarts its cool-down from full, stopping a running one.

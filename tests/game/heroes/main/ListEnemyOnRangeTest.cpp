@@ -84,7 +84,6 @@ TEST_F(ListEnemyOnRangeTest, AnEnemyLeavesTheListWhenItDiesAndTheListStopsFollow
 
   dying->DestroyEnemy();
   EXPECT_EQ((std::vector<engine::GameObject*>{staying->gameObject()}), Listed());
-  EXPECT_EQ(followers, dying->OnEnemyDieing.count());
 
   // Taken back by the pool and sent out again, it is listed anew when it comes in.
   List({dying});

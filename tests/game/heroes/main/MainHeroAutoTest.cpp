@@ -257,6 +257,8 @@ TEST_F(MainHeroAutoTest, AUsableEnemyIsThereActiveOnAndNeitherHiddenNorDeadNorIn
 
 TEST_F(MainHeroAutoTest, TheHerosControllerTakesTheAttack) {
   place_->_autoSkill = false;
+  // A hero that stands: the controller skips attacks before it is set up.
+  controller_->CurHero = std::make_shared<data::CharacterModel>();
   field_.Advance(1.0);
   Enemy* enemy = Seen({0.0f, 2.0f});
   List({enemy});

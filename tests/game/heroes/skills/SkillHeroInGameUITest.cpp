@@ -218,8 +218,10 @@ std::shared_ptr<CharacterModel> HeroOf(int charID, int level = 10, int evolution
   hero->charID = charID;
   hero->level = level;
   hero->evolutionLevel = evolution;
-  // Aimed and automatic area skills read the hero's third skill.
+  // Aimed and automatic area skills read the hero's third skill, and its damage from the hero's tier.
   for (int i = 0; i < 3; ++i) hero->skillList->push_back(std::make_shared<SkillModel>());
+  for (int tier = 0; tier < evolution; ++tier)
+    hero->evolutionList->push_back(std::make_shared<data::EvolutionLevel>());
   return hero;
 }
 
