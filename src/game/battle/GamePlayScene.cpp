@@ -39,6 +39,12 @@
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/main/MainHeroTemplates.h"
+#include "game/heroes/skills/SkillAiming.h"
+#include "game/heroes/skills/SkillButtonLook.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
+#include "game/heroes/skills/SkillIngameController.h"
+#include "game/management/heroes/SkillDetailPanel.h"
+#include "game/management/heroes/SkillDetailUI.h"
 
 namespace game::battle {
 namespace {
@@ -248,7 +254,8 @@ void BuildLevelError(engine::Transform* root, GamePlayController* game, EnemyWav
   }
 }
 
-void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWaveManager* waves) {
+void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWaveManager* waves,
+              heroes::SkillIngameController* skills) {
   GameObject* canvas = UIFactory::CreateCanvas("Canvas");
   engine::Transform* root = canvas->transform();
 
@@ -322,10 +329,22 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   game->_buffController = BuildBuffRow(root);
   const BattleHud hud = BuildBattleHud(root);
   game->_skillGroup = hud.skillGroup;
-  if (castle->mainHero && hud.skillGroup) {
-    castle->mainHero->_skill1UI = hud.skillGroup->heroSkill1;
-    castle->mainHero->_skill2UI = hud.skillGroup->heroSkill2;
-    castle->mainHero->_skill3UI = hud.skillGroup->heroSkill3;
+  // The skill buttons fire through the field's skill dispatcher and open the skill detail panel,
+  // which lies over the whole HUD.
+  management::SkillDetailUI* skillDetail = management::BuildSkillDetailPanel(root);
+  if (hud.skillGroup) {
+    for (const auto* slot :
+         {&hud.skillGroup->heroSkill1, &hud.skillGroup->heroSkill2, &hud.skillGroup->heroSkill3}) {
+      if (!*slot) continue;
+      heroes::DressSkillButton(slot->Get());
+      (*slot)->_skillInGameController = skills;
+      (*slot)->_skillInfoUI = skillDetail;
+    }
+    if (castle->mainHero) {
+      castle->mainHero->_skill1UI = hud.skillGroup->heroSkill1;
+      castle->mainHero->_skill2UI = hud.skillGroup->heroSkill2;
+      castle->mainHero->_skill3UI = hud.skillGroup->heroSkill3;
+    }
   }
   if (waves) {
     waves->_panelWaveStep = hud.panelWaveStep;
@@ -409,7 +428,9 @@ void GamePlayScene::Build(const Options& options) {
 
   BuildEdges(battle->transform());
   BuildPrefabs(battle->transform());
-  BuildHud(game, castle, waves);
+  heroes::SkillIngameController* skills = heroes::BuildSkillAiming(battle->transform());
+  if (castle->mainHero) castle->mainHero->_skillIngamecontroller = skills;
+  BuildHud(game, castle, waves, skills);
 }
 
 }  // namespace game::battle

@@ -201,8 +201,11 @@ void AddParts(GameObject& root, Enemy& enemy, const Parts& parts, float width, f
                                    Color::FromBytes(110, 200, 60, 130), width, height);
   if (parts[kBar]) AddBar(root, enemy, width, height);
   if (parts[kStunMark]) {
-    GameObject* mark = Child(root, "StunMark", {0.0f, height + 0.5f});
-    BattleTemplates::AddSprite(*mark, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)),
+    // The mark's object stands at the middle of the body, where the heroes aim; its star shows over
+    // the head.
+    GameObject* mark = Child(root, "StunMark", {0.0f, height * 0.5f});
+    GameObject* star = Child(*mark, "Star", {0.0f, height * 0.5f + 0.5f});
+    BattleTemplates::AddSprite(*star, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)),
                                {0.45f, 0.45f}, kMarkOrder);
     mark->SetActive(false);
     enemy.stunObj = mark;

@@ -35,6 +35,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/MoveObject.h"
+#include "game/heroes/main/MainHeroAuto.h"
+#include "game/heroes/main/MainHeroIngame.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/Lang.h"
 
@@ -116,7 +118,13 @@ class EnemyWaveManagerTest : public ::testing::Test {
     host().LoadScene(scene);
     EXPECT_TRUE(RunUntil([] { return EnemyWaveManager::Instance() != nullptr; }, 30.0))
         << "the heroes never stood";
-    if (CastleIngameController* castle = CastleIngameController::GetInstance()) castle->_imortalMode = true;
+    if (CastleIngameController* castle = CastleIngameController::GetInstance()) {
+      castle->_imortalMode = true;
+      // The waves are the test's to clear: the main hero does not shoot by itself.
+      if (castle->mainHero)
+        if (auto* automatic = castle->mainHero->GetComponent<heroes::MainHeroAuto>())
+          automatic->autoAttack = false;
+    }
     EnemyWaveManager* driver = EnemyWaveManager::Instance();
     // The loading routine: 0.2 s, 0.1 s, 0.2 s.
     host().Advance(0.55);
@@ -216,8 +224,7 @@ TEST_P(WaveScalingTest, HitPointsGrowByModeAndZoneAndDamageByZone) {
   level->easyFactor = 1.0f;
   level->normalFactor = 1.5f;
   level->hardFactor = 2.0f;
-  if (c.withGoal)
-    level->listEnemyGoal.push_back(Goal(1, 3.0f, 1.5f));
+  if (c.withGoal) level->listEnemyGoal.push_back(Goal(1, 3.0f, 1.5f));
   Choose(level);
   EnemyWaveManager* driver = Start();
   host().Advance(0.6);
@@ -608,18 +615,19 @@ TEST_P(BadLevelTest, FailsNamingTheFileAndTheEntryAndOffersTheWayBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadLevelTest,
-    ::testing::Values(
-        BadLevel{"UnknownKind", [](LevelModel& l) { l.listWaveLevel[1].listEnemy[0].enemyID = 77; },
-                 "listWaveLevel[1].listEnemy[0] names enemy 77"},
-        BadLevel{"OffTheGrid", [](LevelModel& l) { l.listWaveLevel[0].listEnemy[1].posX = 21; },
-                 "listWaveLevel[0].listEnemy[1] stands at (21, 1)"},
-        BadLevel{"BelowTheGrid", [](LevelModel& l) { l.listWaveLevel[0].listEnemy[1].posY = 15; },
-                 "listWaveLevel[0].listEnemy[1] stands at (10, 15)"},
-        BadLevel{"UnknownGoal", [](LevelModel& l) { l.listEnemyGoal.push_back(Goal(0)); },
-                 "listEnemyGoal[0] names enemy 0"},
-        BadLevel{"NoWaves", [](LevelModel& l) { l.listWaveLevel.clear(); }, "has no waves"},
-        BadLevel{"NegativeDelay", [](LevelModel& l) { l.listWaveLevel[1].delayTime = -1.0f; },
-                 "listWaveLevel[1] has the delay"}),
+    ::testing::Values(BadLevel{"UnknownKind",
+                               [](LevelModel& l) { l.listWaveLevel[1].listEnemy[0].enemyID = 77; },
+                               "listWaveLevel[1].listEnemy[0] names enemy 77"},
+                      BadLevel{"OffTheGrid", [](LevelModel& l) { l.listWaveLevel[0].listEnemy[1].posX = 21; },
+                               "listWaveLevel[0].listEnemy[1] stands at (21, 1)"},
+                      BadLevel{"BelowTheGrid",
+                               [](LevelModel& l) { l.listWaveLevel[0].listEnemy[1].posY = 15; },
+                               "listWaveLevel[0].listEnemy[1] stands at (10, 15)"},
+                      BadLevel{"UnknownGoal", [](LevelModel& l) { l.listEnemyGoal.push_back(Goal(0)); },
+                               "listEnemyGoal[0] names enemy 0"},
+                      BadLevel{"NoWaves", [](LevelModel& l) { l.listWaveLevel.clear(); }, "has no waves"},
+                      BadLevel{"NegativeDelay", [](LevelModel& l) { l.listWaveLevel[1].delayTime = -1.0f; },
+                               "listWaveLevel[1] has the delay"}),
     [](const ::testing::TestParamInfo<BadLevel>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/enemies/MoveObject.h"
 #include "game/heroes/HeroData.h"
 #include "game/heroes/HeroDataModel.h"
+#include "game/heroes/main/MainHeroAuto.h"
 #include "game/management/CastleManager.h"
 
 namespace game::enemies::testing {
@@ -109,6 +110,9 @@ class EnemyField {
     castles->listSupportHero.clear();
     host().LoadScene(battle::GamePlayController::kSceneName);
     host().Step();  // the controller starts: the battle is in Play
+    // The field's enemies are the test's: the main hero does not shoot at them by itself.
+    if (engine::GameObject* place = host().Find("Battle/Castle/MainHero"))
+      if (auto* automatic = place->GetComponent<heroes::MainHeroAuto>()) automatic->autoAttack = false;
   }
 
   ~EnemyField() {

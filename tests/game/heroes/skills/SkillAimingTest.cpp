@@ -27,7 +27,9 @@ using engine::Vector2;
 class SkillAimingTest : public ::testing::Test {
  protected:
   SkillAimingTest() {
-    controller_ = BuildSkillAiming(field_.host().Get("Battle")->transform());
+    // On a field of its own: the battle scene already has its skill aiming.
+    engine::GameObject* field = engine::GameObject::Create("TestField");
+    controller_ = BuildSkillAiming(field->transform());
     field_.Step();
   }
 
@@ -37,7 +39,7 @@ class SkillAimingTest : public ::testing::Test {
 
 TEST_F(SkillAimingTest, TheDispatcherAndItsAimingObjectsStandOnTheFieldHidden) {
   ASSERT_NE(nullptr, controller_);
-  EXPECT_EQ(controller_->gameObject(), field_.host().Find("Battle/SkillIngameController"));
+  EXPECT_EQ(controller_->gameObject(), field_.host().Find("TestField/SkillIngameController"));
   ASSERT_TRUE(controller_->lineSkill);
   ASSERT_TRUE(controller_->aoeSkill);
   ASSERT_TRUE(controller_->aoeSkillControll);
