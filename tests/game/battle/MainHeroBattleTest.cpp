@@ -6,7 +6,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/RectF.h"
+#include "engine/render/Screen.h"
 #include "engine/test/TestHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
@@ -22,6 +27,7 @@
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/main/MainHeroIngameController.h"
+#include "game/heroes/skills/SkillHeroInGameUI.h"
 
 namespace game::battle {
 namespace {
@@ -105,6 +111,34 @@ TEST_F(MainHeroBattleTest, WithAutomaticAttackOffNobodyShootsAndTheCastleFalls) 
   ASSERT_TRUE(RunUntil(&Ended, 900.0)) << "the battle never ended";
   EXPECT_EQ(GameStatus::GameOver, Status());
   EXPECT_EQ(damageBefore, HeroStatManager::GetInstance()->totolDamage) << "a shot was fired";
+}
+
+TEST_F(MainHeroBattleTest, ThePlayerAimsSkillOneWithTheFingerThatPressedItsButtonInSlowMotion) {
+  host().LoadScene(GamePlayController::kSceneName);
+  ASSERT_TRUE(RunUntil([this] { return Hero() != nullptr; }, 30.0)) << "the hero never stood";
+  heroes::SkillHeroInGameUI* button = CastleIngameController::GetInstance()->mainHero->_skill1UI.Get();
+  ASSERT_NE(nullptr, button);
+  host().Advance(heroes::SkillHeroInGameUI::kFirstCooldown + 0.5);
+  ASSERT_TRUE(button->IsUsable());
+
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::RectF rect = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  host().PointerDown(rect.CenterX(), rect.CenterY());
+  host().Step();
+  EXPECT_FLOAT_EQ(heroes::SkillHeroInGameUI::kAimTimeScale, engine::Time::timeScale())
+      << "aiming slows the game";
+  EXPECT_TRUE(button->IsUsable()) << "nothing fires before the finger is lifted";
+
+  // Up the field, above the line's start, and let go.
+  const float x = static_cast<float>(engine::Screen::width()) * 0.6f;
+  const float y = static_cast<float>(engine::Screen::height()) * 0.3f;
+  host().PointerMove(x, y);
+  host().Step();
+  host().PointerUp(x, y);
+  host().Step();
+  EXPECT_FLOAT_EQ(1.0f, engine::Time::timeScale());
+  EXPECT_TRUE(button->isUsedSkill) << "the line fired and its cool-down started";
+  EXPECT_TRUE(Hero()->GetUsingSkilState()) << "the hero plays skill 1";
 }
 
 }  // namespace
