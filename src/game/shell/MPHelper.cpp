@@ -151,6 +151,23 @@ std::string MPHelper::ForMatTimeCounter(int seconds) {
   return TwoDigits(seconds / 3600) + ":" + TwoDigits(minutesPart) + ":" + TwoDigits(secondsPart);
 }
 
+std::string MPHelper::FormatArgs(const std::string& text, const std::string& first,
+                                 const std::string& second) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "{0}") == 0) {
+      out += first;
+      i += 2;
+    } else if (text.compare(i, 3, "{1}") == 0) {
+      out += second;
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 std::string MPHelper::FormatMinutes(int seconds) { return std::to_string(seconds / 60) + " Minutes"; }
 
 bool MPHelper::checkInternetAvail() {

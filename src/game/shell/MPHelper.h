@@ -42,6 +42,9 @@ class MPHelper {
   static std::string ForMatTimeCounter(int seconds);
   /// Whole minutes, truncated toward zero, then " Minutes".
   static std::string FormatMinutes(int seconds);
+  /// `text` with every "{0}" replaced by `first` and every "{1}" by `second` (the language files'
+  /// placeholders).
+  static std::string FormatArgs(const std::string& text, const std::string& first, const std::string& second);
   /// True when the device reports the network reachable (carrier data or local network); no server is
   /// contacted.
   static bool checkInternetAvail();

@@ -11,6 +11,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/PopupController.h"
 #include "platform/Device.h"
@@ -27,23 +28,6 @@ const char* OpeningTag(int star) {
   if (star <= 2) return "<color=\"red\">";
   if (star == 3) return "<color=\"orange\">";
   return "<color=\"green\">";
-}
-
-/// `text` with every "{0}" replaced by `first` and every "{1}" by `second`.
-std::string Format(const std::string& text, const std::string& first, const std::string& second) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 3, "{0}") == 0) {
-      out += first;
-      i += 2;
-    } else if (text.compare(i, 3, "{1}") == 0) {
-      out += second;
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
 }
 
 std::string Setting(const char* name, const char* fallback) {
@@ -125,8 +109,8 @@ void PopupRateGame::SelectStar(int star) {
     if (auto& image = imgStar[static_cast<size_t>(i)]) image->sprite = sprStar[i <= star ? 0 : 1];
   }
   if (lblAllert) {
-    lblAllert->text =
-        Format(Lang::getInstance()->getString(msg[static_cast<size_t>(star)]), OpeningTag(star), "</color>");
+    lblAllert->text = MPHelper::FormatArgs(Lang::getInstance()->getString(msg[static_cast<size_t>(star)]),
+                                           OpeningTag(star), "</color>");
   }
   curStar = star;
 }

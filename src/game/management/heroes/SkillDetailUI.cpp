@@ -22,23 +22,6 @@ namespace {
 
 std::string LangText(std::string_view key) { return shell::Lang::getInstance()->getString(key); }
 
-/// `text` with every "{0}" replaced by `first` and every "{1}" by `second`.
-std::string Format(const std::string& text, const std::string& first, const std::string& second) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 3, "{0}") == 0) {
-      out += first;
-      i += 2;
-    } else if (text.compare(i, 3, "{1}") == 0) {
-      out += second;
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -224,8 +207,9 @@ void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skil
   if (!Learned(s, *hero)) {
     if (imgSkill) imgSkill->color = kLockedTint;
     SetActive(upgradeObj, false);
-    SetText(lblRequest, Format(LangText("skill_request_alert"), std::to_string(s.characterEvolution),
-                               std::to_string(s.level)));
+    SetText(lblRequest,
+            shell::MPHelper::FormatArgs(LangText("skill_request_alert"), std::to_string(s.characterEvolution),
+                                        std::to_string(s.level)));
     return;
   }
   if (imgSkill) imgSkill->color = engine::Color::White();
