@@ -1,8 +1,8 @@
 #include "game/data/records/ItemModel.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+
+#include "engine/core/SaturatingCast.h"
 
 namespace game::data {
 
@@ -160,15 +160,7 @@ int64_t ItemModel::GetItemCP() {
   const float power = d + (o + o * d);
 
   // Content that overflows the power saturates instead of converting out of range.
-  if (std::isnan(power)) {
-    itemCP = 0;
-  } else if (power >= 9.2233720e18f) {
-    itemCP = std::numeric_limits<int64_t>::max();
-  } else if (power <= -9.2233720e18f) {
-    itemCP = std::numeric_limits<int64_t>::min();
-  } else {
-    itemCP = static_cast<int64_t>(power);
-  }
+  itemCP = engine::SaturatingInt64(power);
   return itemCP;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SaturatingCast.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -415,13 +416,8 @@ float MainHeroIngameController::PassiveDamageFigure(float D, float k, int32_t V)
 }
 
 int64_t MainHeroIngameController::DpsToInteger(double dps) {
-  if (std::isnan(dps)) return 0;
-  // 2^63: the first whole number past the 64-bit range; -2^63 itself is the lowest in it.
-  constexpr double kLimit = 9223372036854775808.0;
-  const double rounded = std::nearbyint(dps);  // the default rounding sends ties to the even neighbour
-  if (rounded >= kLimit) return std::numeric_limits<int64_t>::max();
-  if (rounded < -kLimit) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(rounded);
+  // The default rounding sends ties to the even neighbour.
+  return engine::SaturatingInt64(std::nearbyint(dps));
 }
 
 engine::SpawnPool* MainHeroIngameController::BulletPool() const {

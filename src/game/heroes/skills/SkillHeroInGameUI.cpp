@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SaturatingCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyWaveManager.h"
@@ -229,13 +229,8 @@ bool SkillHeroInGameUI::AutoUsedSkill(engine::GameObject* enemy) {
 void SkillHeroInGameUI::OneUsedSkill1(engine::Vector2 /*direction*/) { CoundownSkill(); }
 
 std::string SkillHeroInGameUI::BonusText(float value) {
-  if (std::isnan(value)) return "0";
-  const double rounded = std::round(static_cast<double>(value));
-  constexpr double kLow = static_cast<double>(std::numeric_limits<int64_t>::min());
-  constexpr double kHigh = static_cast<double>(std::numeric_limits<int64_t>::max());
-  if (rounded <= kLow) return std::to_string(std::numeric_limits<int64_t>::min());
-  if (rounded >= kHigh) return std::to_string(std::numeric_limits<int64_t>::max());
-  return std::to_string(static_cast<int64_t>(rounded));
+  // Half away from zero, as the "#." format rounds.
+  return std::to_string(engine::SaturatingInt64(std::round(static_cast<double>(value))));
 }
 
 void SkillHeroInGameUI::OnEnemyKill() {
