@@ -440,6 +440,8 @@ void MainHeroIngameController::ShootNormalBullet() {
                              "\" has no BulletPlayerNormal");
   }
   bullet->SetDirectionWithSpeed({attackDirection.x, attackDirection.y, 0.0f}, _heroData->GetBulletSpeed());
+  // An aim it cannot fly sends the bullet back to its pool: it must not be armed and shown again.
+  if (!shot->activeSelf()) return;
   _heroDataModel.bonusDamage = bonusDamage;
   bullet->SetHeroDataModel(&_heroDataModel);
   shot->SetActive(true);

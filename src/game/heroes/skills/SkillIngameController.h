@@ -43,8 +43,6 @@ class SkillIngameController : public engine::ComponentOf<SkillIngameController> 
   static constexpr float kSceneStrikeLookSeconds = 2.0f;
   /// Seconds from an automatic area placement to its firing.
   static constexpr float kAutoAreaDelay = 0.5f;
-  /// Depth of the automatically placed area marker.
-  static constexpr float kAutoAreaZ = -5.0f;
 
   /// Follows the held touch while a skill is armed, and fires (or cancels) on its release.
   void Update() override;

@@ -361,6 +361,16 @@ TEST_F(MainHeroIngameControllerTest, BulletsComeFromTheHandedPoolElseFromThePool
   hero->SpinAttackEndEvent();
   EXPECT_EQ(pool_->SpawnedCount(), 1);
 
+  // An aim without length goes nowhere: the bullet is back in its pool and stays there.
+  hero->attackDirection = {0.0f, 0.0f};
+  hero->SpinAttackEndEvent();
+  EXPECT_EQ(pool_->SpawnedCount(), 1);
+  for (engine::Transform* child : pool_->transform()->children()) {
+    if (!pool_->IsSpawned(child->gameObject()))
+      EXPECT_FALSE(child->gameObject()->activeSelf()) << "a bullet in the pool was shown again";
+  }
+  hero->attackDirection = {0.0f, 1.0f};
+
   auto* handed = GameObject::Create("HeroBullets")->AddComponent<engine::SpawnPool>();
   hero->_spawnPoolBullet = handed;
   hero->SpinAttackEndEvent();
