@@ -1,5 +1,7 @@
 #include "game/management/heroes/SkillDetailPanel.h"
 
+#include <cstdio>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/management/heroes/SkillDetailUI.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/MainController.h"
 #include "game/shell/PopupController.h"
 
 namespace game::management {
@@ -103,6 +106,13 @@ SkillDetailUI* BuildSkillDetailPanel(engine::Transform* parent) {
                                     &panel->lblGemUpgrade);
   engine::ui::Button* button = UIFactory::CreateButton("btnUpgrade", group, "Upgrade", {0, -100}, {360, 90});
   button->gameObject()->AddComponent<shell::ButtonSound>();
+  // Upgrading a skill belongs to the hero screens, which are not built yet: the button says so
+  // rather than doing nothing.
+  button->onClick.AddListener([] {
+    std::fprintf(stderr, "SkillDetailUI: skill upgrades are not available yet\n");
+    if (shell::MainController* main = shell::MainController::GetInstance())
+      main->ShowAlert("", "Skill upgrades are not available yet.");
+  });
   panel->btnUpgrade = button->gameObject();
   panel->lblUpgradeCaption = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
 

@@ -315,6 +315,13 @@ TEST_F(SkillDetailUITest, AnOwnedHeroSkillShowsItsCoinPriceAndTheNextOne) {
   EXPECT_EQ("500", TextOf(kUpgrade + "/goldUpgrade/lblGoldUpgrade"));
   EXPECT_FALSE(Shown(kUpgrade + "/gemUpgrade"));
 
+  // Upgrading belongs to the hero screens: until they exist the button says so and changes nothing.
+  panel_->gameObject()->SetActive(true);
+  testing::internal::CaptureStderr();
+  host().Click(kUpgrade + "/btnUpgrade");
+  EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("not available yet"));
+  EXPECT_EQ(1, skill->level);
+
   skill->level = 2;  // what an upgrade leaves
   panel_->SetSkillDetail(skill, MainHero(1), 0, std::nullopt);
   EXPECT_EQ("lv 2", TextOf(kFrame + "/lblLevel"));
