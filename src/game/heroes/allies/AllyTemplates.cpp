@@ -288,6 +288,8 @@ MageSkill2Control* BuildVolleyControl(GameObject& root, const AllyPlan& plan) {
   GameObject* charge = Child(*object, "Charge", {model.chargePos.x, model.chargePos.y});
   BattleTemplates::AddSprite(*charge, Flat(SpriteShape::Circle, plan.controlColor), {0.7f, 0.7f},
                              kEffectOrder);
+  // Shown while the volley charges.
+  charge->SetActive(false);
   control->chargeObj = charge;
   control->bulletPrefab = model.bulletPrefab;
   control->exploxePRefab = model.exploxePRefab;

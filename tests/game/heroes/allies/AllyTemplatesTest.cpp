@@ -337,6 +337,7 @@ TEST_F(AllyTemplatesTest, TheFireSupportsVolleyChargesOverItsHeadWithTheBoltAndB
   EXPECT_TRUE(volley->gameObject()->activeSelf()) << "the fire support fires it without showing it";
   EXPECT_FALSE(volley->listRandomPos) << "the markers are the battle scene's";
   ASSERT_TRUE(volley->chargeObj);
+  EXPECT_FALSE(volley->chargeObj->activeSelf());
   EXPECT_FLOAT_EQ(0.1f, volley->chargeObj->transform()->position().x);
   EXPECT_FLOAT_EQ(2.0f, volley->chargeObj->transform()->position().y);
   EXPECT_EQ("Spark", volley->bulletPrefab);
@@ -516,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kAlly + ".attack",
                  "has no animation \"attack\""},
         BadEntry{"a skeleton without the idle every attack ends with",
-                 {Set(Set(kMonk, "skeleton", R"("Statue")"), "idle", R"("rest")")},
+                 {Drop(Set(Set(kMonk, "skeleton", R"("Statue")"), "idle", R"("rest")"), "attack")},
                  {},
                  {},
                  kAlly + ".skeleton",
