@@ -22,6 +22,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/anim/LightningBoltLine.h"
+#include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -29,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -72,11 +75,22 @@
 #include "game/enemies/kinds/PlainEnemyKinds.h"
 #include "game/enemies/projectiles/ThornBullet.h"
 #include "game/heroes/HeroWeaponManager.h"
+#include "game/heroes/allies/AllyTemplateModel.h"
+#include "game/heroes/allies/AllyTemplates.h"
+#include "game/heroes/allies/AreaSkillAllies.h"
+#include "game/heroes/allies/GreenDragonHeroController.h"
+#include "game/heroes/allies/SupportHeroInGameController.h"
+#include "game/heroes/allies/SupportingAllies.h"
+#include "game/heroes/allies/VolleyAllies.h"
 #include "game/heroes/main/HeroEventDetail.h"
 #include "game/heroes/main/MainHeroIngameController.h"
 #include "game/heroes/main/MainHeroTemplateModel.h"
 #include "game/heroes/main/MainHeroTemplates.h"
+#include "game/heroes/skills/AllyProjectiles.h"
+#include "game/heroes/skills/AllySkillControls.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
+#include "game/heroes/skills/GiantGuardianLighting.h"
+#include "game/heroes/skills/MageSkillEffects.h"
 #include "game/shell/Lang.h"
 #include "game/shop/ListTreaSureModelSave.h"
 #include "game/shop/TreaSureModel.h"
@@ -190,6 +204,8 @@ struct Content {
   std::shared_ptr<game::enemies::ListEnemyTemplate> enemyTemplates;
   std::vector<std::shared_ptr<const engine::SkeletonData>> heroSkeletons;
   std::shared_ptr<game::heroes::ListMainHeroTemplate> heroTemplates;
+  std::vector<std::shared_ptr<const engine::SkeletonData>> allySkeletons;
+  std::shared_ptr<game::heroes::ListAllyTemplate> allyTemplates;
 };
 
 // One content file with the loader the game uses for it.
@@ -265,6 +281,15 @@ const std::vector<ContentFile>& ContentFiles() {
        [](Content& c) {
          c.heroTemplates = FileUtils::LoadJsonFile<game::heroes::ListMainHeroTemplate>(
              game::heroes::MainHeroTemplates::kTemplatesResource);
+       }},
+      {game::heroes::AllyTemplates::kSkeletonsResource,
+       [](Content& c) {
+         c.allySkeletons = SkeletonContent::Load(game::heroes::AllyTemplates::kSkeletonsResource);
+       }},
+      {game::heroes::AllyTemplates::kTemplatesResource,
+       [](Content& c) {
+         c.allyTemplates = FileUtils::LoadJsonFile<game::heroes::ListAllyTemplate>(
+             game::heroes::AllyTemplates::kTemplatesResource);
        }},
   };
   return files;
@@ -1367,6 +1392,205 @@ TEST_F(MainHeroTemplateCheck, EverySkeletonOfTheMainHeroesIsWornByATemplate) {
   ASSERT_FALSE(C().heroSkeletons.empty());
   for (const auto& skeleton : C().heroSkeletons)
     EXPECT_TRUE(worn.count(skeleton->name())) << skeleton->name() << " is not worn by any template";
+}
+
+// The allies' templates registered the way the battle registers them, built on a headless host.
+class AllyTemplateCheck : public ContentCheckTest {
+ protected:
+  void SetUp() override {
+    ContentCheckTest::SetUp();
+    if (IsSkipped()) return;
+    host_ = std::make_unique<engine::TestHost>();
+    engine::Resources::SetRoot(AssetsDir());
+    if (engine::LayerMask::NameToLayer("Enemy") < 0)
+      engine::LayerMask::Register("Enemy", game::enemies::EnemyTemplates::kEnemyLayer);
+    game::heroes::AllyTemplates::Register();
+  }
+  void TearDown() override {
+    host_.reset();
+    engine::Resources::SetRoot({});
+  }
+
+  // The kind of each ally id, as the allies' chapters of the game name them.
+  static const std::map<int, std::string>& ExpectedAllyKinds() {
+    static const std::map<int, std::string> kinds = {{1, "ElftArcherHero"},
+                                                     {2, "MonkHero"},
+                                                     {3, "IceMageHero"},
+                                                     {4, "WhiteMageHero"},
+                                                     {5, "FireSupportHeroController"},
+                                                     {6, "EntHeroController"},
+                                                     {7, "GiantGuardianController"},
+                                                     {8, "GreenDragonHeroController"},
+                                                     {9, "SeraphHero"}};
+    return kinds;
+  }
+
+  static std::string KindOf(const game::heroes::SupportHeroInGameController& hero) {
+    using namespace game::heroes;
+    if (dynamic_cast<const ElftArcherHero*>(&hero)) return "ElftArcherHero";
+    if (dynamic_cast<const MonkHero*>(&hero)) return "MonkHero";
+    if (dynamic_cast<const IceMageHero*>(&hero)) return "IceMageHero";
+    if (dynamic_cast<const WhiteMageHero*>(&hero)) return "WhiteMageHero";
+    if (dynamic_cast<const FireSupportHeroController*>(&hero)) return "FireSupportHeroController";
+    if (dynamic_cast<const EntHeroController*>(&hero)) return "EntHeroController";
+    if (dynamic_cast<const GiantGuardianController*>(&hero)) return "GiantGuardianController";
+    if (dynamic_cast<const GreenDragonHeroController*>(&hero)) return "GreenDragonHeroController";
+    if (dynamic_cast<const SeraphHero*>(&hero)) return "SeraphHero";
+    return "SupportHeroInGameController";
+  }
+
+  // A sound the battle plays must ship as a clip, or it plays silent.
+  static void ExpectSound(const std::string& sound, const std::string& where) {
+    EXPECT_FALSE(sound.empty()) << where;
+    EXPECT_TRUE(engine::Resources::ResolveFile("Sounds/" + sound + ".wav").has_value())
+        << where << ": no clip \"" << sound << "\"";
+  }
+
+  // The bullet `name` flies at `speed` and carries the projectile component its kind's fire step takes.
+  static void CheckBullet(const std::string& name, const std::string& kind, float speed,
+                          const std::string& where) {
+    engine::GameObject* object = engine::Instantiate(name);
+    auto* bullet = object->GetComponent<game::heroes::BulletPlayerNormal>();
+    ASSERT_NE(nullptr, bullet) << where << ": " << name;
+    if (kind == "EntHeroController") {
+      EXPECT_NE(nullptr, object->GetComponent<game::heroes::EntRockByDirection>()) << where;
+    } else if (kind == "FireSupportHeroController") {
+      EXPECT_NE(nullptr, object->GetComponent<game::heroes::FireMageBallByDirection>()) << where;
+    } else if (kind == "IceMageHero") {
+      EXPECT_NE(nullptr, object->GetComponent<game::heroes::IceMageBullet>()) << where;
+    }
+    // The speed the shot flies at: its own for the normal attack, the record's for the volleys.
+    EXPECT_GT(bullet->speed * bullet->velocity, 5.0f) << where << ": the shot must outrun the enemies";
+    EXPECT_GT(speed * bullet->velocity, 5.0f) << where << ": the volley must outrun the enemies";
+    auto* trigger = object->GetComponent<engine::CircleCollider2D>();
+    ASSERT_NE(nullptr, trigger) << where;
+    EXPECT_GT(trigger->radius, 0.0f) << where;
+    EXPECT_LT(trigger->radius, 0.5f) << where;
+    EXPECT_TRUE(object->transform()->Find("Projectile") && object->transform()->Find("Hit")) << where;
+  }
+
+  // The guardian's chain lightning: its bolt line between two ends of its own, and an impact look.
+  static void CheckLightning(const std::string& name, const std::string& where) {
+    engine::GameObject* object = engine::Instantiate(name);
+    auto* bolt = object->GetComponent<game::heroes::GiantGuardianLighting>();
+    ASSERT_NE(nullptr, bolt) << where << ": " << name;
+    ASSERT_TRUE(bolt->_lineScript) << where;
+    EXPECT_TRUE(bolt->_lineScript->startObject && bolt->_lineScript->endObject) << where;
+    EXPECT_GT(bolt->_lineScript->width, 0.0f) << where;
+    EXPECT_TRUE(engine::Templates::Has(bolt->_hitImpactFX)) << where << ": " << bolt->_hitImpactFX;
+  }
+
+  // The skill control each kind carries, with the parts it works with, and its sound.
+  static void CheckSkillControl(const game::heroes::SupportHeroInGameController& hero,
+                                const std::string& where) {
+    using namespace game::heroes;
+    if (auto* ent = dynamic_cast<const EntHeroController*>(&hero)) {
+      ASSERT_TRUE(ent->aoeSkillcontrol) << where;
+      EXPECT_TRUE(ent->aoeSkillcontrol->redCycle && ent->aoeSkillcontrol->aoeSkill) << where;
+      ExpectSound(ent->aoeSkillcontrol->_soundEffect, where + " area");
+    } else if (auto* guardian = dynamic_cast<const GiantGuardianController*>(&hero)) {
+      ASSERT_TRUE(guardian->skillLineControl) << where;
+      const AlliesSkillLineControl& line = *guardian->skillLineControl;
+      ASSERT_TRUE(line.lineSkill && line.startPos && line.endPos && line.skillLazer && line.lazerBeam &&
+                  line.beamStart && line.beamEnd && line._capsuleCollider)
+          << where;
+      // The beam's hit shape turns with the laser it is drawn as.
+      EXPECT_TRUE(line._capsuleCollider->transform()->IsChildOf(line.skillLazer->transform())) << where;
+      EXPECT_GT(line._capsuleCollider->size.y, 10.0f) << where << ": the beam reaches up the field";
+      EXPECT_GT(line.textureLengthScale, 0.0f) << where;
+      ExpectSound(line._soundEffect, where + " beam");
+    } else if (auto* fire = dynamic_cast<const FireSupportHeroController*>(&hero)) {
+      ASSERT_TRUE(fire->skill2Controll) << where;
+      EXPECT_TRUE(fire->skill2Controll->chargeObj) << where;
+      EXPECT_TRUE(engine::Templates::Has(fire->skill2Controll->bulletPrefab)) << where;
+      EXPECT_TRUE(engine::Templates::Has(fire->skill2Controll->exploxePRefab)) << where;
+      ExpectSound(fire->skill2Controll->_soundEffect, where + " volley");
+    } else if (auto* seraph = dynamic_cast<const SeraphHero*>(&hero)) {
+      ASSERT_TRUE(seraph->skill3Controll) << where;
+      EXPECT_TRUE(seraph->skill3Controll->iceParticle) << where;
+      ExpectSound(seraph->skill3Controll->stormAudio, where + " storm");
+    }
+  }
+
+  std::unique_ptr<engine::TestHost> host_;
+};
+
+// Every ally the content has is built from its template into a fighter of its kind: its controller on
+// a valid skeleton with the animations it plays (the attack marking its shot where the bullet leaves,
+// at the attack's length ÷ 1.5, and the "Idle" every attack ends with), a bullet that flies (or the
+// guardian's lightning), enough stars for every evolution tier, its stun and ready marks, its kind's
+// skill control, the sounds it plays, and a tap collider over its figure off the enemies' layer.
+TEST_F(AllyTemplateCheck, EveryAllyHasAFightingTemplateOfItsKindWithBulletStarsSkillControlAndTap) {
+  ASSERT_FALSE(C().allies->listCharacters.empty());
+  for (const auto& ally : C().allies->listCharacters) {
+    const std::string where = "ally " + std::to_string(ally->charID) + " " + ally->name;
+    const std::string name = game::battle::BattleTemplates::Ally(ally->charID);
+    ASSERT_TRUE(engine::Templates::Has(name)) << where;
+    engine::GameObject* object =
+        engine::Instantiate(name, nullptr, game::battle::GamePlayScene::kAllyPlaces[0]);
+    auto* hero = object->GetComponent<game::heroes::SupportHeroInGameController>();
+    ASSERT_NE(nullptr, hero) << where;
+    const auto expected = ExpectedAllyKinds().find(ally->charID);
+    ASSERT_NE(ExpectedAllyKinds().end(), expected) << where << ": an ally id the game has no kind for";
+    EXPECT_EQ(expected->second, KindOf(*hero)) << where;
+
+    ASSERT_TRUE(hero->skeletonAnimation && hero->skeletonAnimation->valid()) << where;
+    const engine::SkeletonData& skeleton = hero->skeletonAnimation->skeleton()->data();
+    for (const std::string* animation : {&hero->idle, &hero->attack, &hero->skill})
+      EXPECT_NE(nullptr, skeleton.FindAnimation(*animation)) << where << ": " << *animation;
+    EXPECT_NE(nullptr, skeleton.FindAnimation(game::heroes::SupportHeroInGameController::kIdleAnimation))
+        << where;
+    const engine::SkeletonAnimationData* attack = skeleton.FindAnimation(hero->attack);
+    ASSERT_NE(nullptr, attack) << where;
+    const auto shot = std::find_if(attack->events.begin(), attack->events.end(),
+                                   [](const auto& e) { return e.name == "shot"; });
+    ASSERT_NE(attack->events.end(), shot) << where;
+    EXPECT_NEAR(attack->duration / game::heroes::SupportHeroInGameController::kFireFit, shot->time, 0.01f)
+        << where;
+
+    ASSERT_FALSE(hero->bulletPrefab.empty()) << where;
+    if (expected->second == "GiantGuardianController")
+      CheckLightning(hero->bulletPrefab, where);
+    else
+      CheckBullet(hero->bulletPrefab, expected->second, ally->NormalBulletSpeed, where);
+    ExpectSound(hero->soundShoot, where);
+
+    EXPECT_GE(hero->starObj.size(), ally->evolutionList->size()) << where;
+    EXPECT_TRUE(hero->starParent && hero->bulletStartPos && hero->stunObj && hero->iconSkill) << where;
+    EXPECT_FALSE(ally->skillList->empty()) << where << ": the skill cycle uses the first skill";
+    CheckSkillControl(*hero, where);
+
+    auto* tap = object->GetComponent<engine::Collider2D>();
+    ASSERT_NE(nullptr, tap) << where << ": a tap on the ally reaches nothing";
+    EXPECT_NE(engine::LayerMask::NameToLayer("Enemy"), object->layer) << where;
+    host_->Step();
+    const engine::Vector2 feet = object->transform()->position();
+    EXPECT_TRUE(tap->OverlapPoint(feet + engine::Vector2{0.0f, skeleton.height * 0.5f}))
+        << where << ": the middle of the figure";
+    engine::Destroy(object);
+    host_->Step();
+  }
+  EXPECT_EQ(C().allies->listCharacters.size(), C().allyTemplates->listAllyTemplate.size())
+      << "a template for an ally the content doesn't have";
+}
+
+// Each ally reads as itself on the castle: its own label, and a figure that fits its place (about as
+// big as the main hero, no slip of the decimal point).
+TEST_F(AllyTemplateCheck, EverySkeletonOfTheAlliesIsWornAndReadsAsItsOwnFigure) {
+  std::set<std::string> worn;
+  for (const auto& model : C().allyTemplates->listAllyTemplate) worn.insert(model.skeleton);
+  ASSERT_FALSE(C().allySkeletons.empty());
+  std::set<std::string> labels;
+  for (const auto& skeleton : C().allySkeletons) {
+    EXPECT_TRUE(worn.count(skeleton->name())) << skeleton->name() << " is not worn by any template";
+    EXPECT_FALSE(skeleton->look.label.empty()) << skeleton->name();
+    EXPECT_TRUE(labels.insert(skeleton->look.label).second)
+        << skeleton->name() << ": a second " << skeleton->look.label;
+    EXPECT_GE(skeleton->width, 0.8f) << skeleton->name();
+    EXPECT_LE(skeleton->width, 1.4f) << skeleton->name();
+    EXPECT_GE(skeleton->height, 1.0f) << skeleton->name();
+    EXPECT_LE(skeleton->height, 1.7f) << skeleton->name();
+  }
 }
 
 }  // namespace

@@ -34,11 +34,13 @@
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
+#include "game/heroes/allies/AllyTemplates.h"
 #include "game/heroes/main/AutoGunShot.h"
 #include "game/heroes/main/ListEnemyOnRange.h"
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/main/MainHeroTemplates.h"
+#include "game/heroes/skills/MageSkillEffects.h"
 #include "game/heroes/skills/SkillAiming.h"
 #include "game/heroes/skills/SkillButtonLook.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
@@ -207,6 +209,23 @@ engine::SpawnPool* BuildPools(engine::Transform* root) {
   return bullets;
 }
 
+// Where the ice-bolt volleys land: markers over the upper field where the enemies walk, four columns
+// of four rows. The volley never takes the last child.
+void BuildIceBoltMarkers(engine::Transform* root) {
+  GameObject* markers = Create(heroes::MageSkill2Control::kMarkersName, root, {0.0f, 0.0f});
+  constexpr float kColumns[4] = {-3.6f, -1.2f, 1.2f, 3.6f};
+  constexpr float kRows[4] = {1.0f, 3.0f, 5.0f, 7.0f};
+  int index = 0;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      // Every other row shifted sideways, so the bursts don't line up in columns.
+      const float shift = row % 2 == 0 ? 0.0f : 0.6f;
+      Create("Marker" + std::to_string(index++), markers->transform(),
+             {kColumns[column] + shift * (column < 2 ? 1.0f : -1.0f), kRows[row]});
+    }
+  }
+}
+
 void BuildPrefabs(engine::Transform* root) {
   auto* prefabs = GameObject::Create("PrefabsInGame", root)->AddComponent<data::PrefabsInGame>();
   prefabs->prefabsCritDamage = BattleTemplates::kCritDamage;
@@ -373,6 +392,7 @@ void GamePlayScene::Register() {
   RegisterShakePreset();
   // The heroes' own templates first: the battle's stand-in figures only fill the ids they leave.
   heroes::MainHeroTemplates::Register();
+  heroes::AllyTemplates::Register();
   BattleTemplates::Register();
   RegisterBuffIconTemplate();
   enemies::EnemyTemplates::Register();
@@ -427,6 +447,7 @@ void GamePlayScene::Build(const Options& options) {
     Create("BossPos" + std::to_string(i), bossPositions->transform(), kBossPositions[i]);
 
   BuildEdges(battle->transform());
+  BuildIceBoltMarkers(battle->transform());
   BuildPrefabs(battle->transform());
   heroes::SkillIngameController* skills = heroes::BuildSkillAiming(battle->transform());
   if (castle->mainHero) castle->mainHero->_skillIngamecontroller = skills;
