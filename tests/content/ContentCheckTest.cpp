@@ -35,6 +35,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/BattleTemplates.h"
@@ -83,13 +84,18 @@
 #include "game/heroes/allies/SupportingAllies.h"
 #include "game/heroes/allies/VolleyAllies.h"
 #include "game/heroes/main/HeroEventDetail.h"
+#include "game/heroes/main/MainHeroArcher.h"
+#include "game/heroes/main/MainHeroCrimsonKnight.h"
+#include "game/heroes/main/MainHeroIcePriest.h"
 #include "game/heroes/main/MainHeroIngameController.h"
+#include "game/heroes/main/MainHeroKnight.h"
 #include "game/heroes/main/MainHeroTemplateModel.h"
 #include "game/heroes/main/MainHeroTemplates.h"
 #include "game/heroes/skills/AllyProjectiles.h"
 #include "game/heroes/skills/AllySkillControls.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/heroes/skills/GiantGuardianLighting.h"
+#include "game/heroes/skills/HeroSkillControll.h"
 #include "game/heroes/skills/MageSkillEffects.h"
 #include "game/shell/Lang.h"
 #include "game/shop/ListTreaSureModelSave.h"
@@ -1384,6 +1390,79 @@ TEST_F(MainHeroTemplateCheck, EveryMainHeroHasAFightingTemplateWithItsShotEventB
   }
   EXPECT_EQ(C().heroes->listCharacters.size(), C().heroTemplates->listMainHeroTemplate.size())
       << "a template for a hero the content doesn't have";
+}
+
+// Each main hero fights as its kind (1 Ranger an archer, 2 Paladin a knight, 3 Ice Priest a mage,
+// 4 Crimson Knight a crimson knight) with what its skills reach for: bullets that fly, the knight's
+// hit areas, the looks a kind makes copies of, and the ice priest's blast, flash, bolts, storm and the
+// skill-2 events that charge and fire its volley.
+TEST_F(MainHeroTemplateCheck, EveryMainHeroFightsAsItsKindWithTheSkillPartsItNeeds) {
+  namespace heroes = game::heroes;
+  auto isBullet = [](const std::string& name) {
+    if (!engine::Templates::Has(name)) return false;
+    return engine::Instantiate(name)->GetComponent<heroes::BulletPlayerNormal>() != nullptr;
+  };
+  for (const auto& hero : C().heroes->listCharacters) {
+    const std::string where = "main hero " + std::to_string(hero->charID) + " " + hero->name;
+    engine::GameObject* object = engine::Instantiate(game::battle::BattleTemplates::MainHero(hero->charID));
+    switch (hero->charID) {
+      case 1: {
+        auto* archer = object->GetComponent<heroes::MainHeroArcher>();
+        ASSERT_NE(nullptr, archer) << where;
+        EXPECT_TRUE(isBullet(archer->skill1Prefabs)) << where;
+        EXPECT_TRUE(engine::Templates::Has(archer->skill2Prefabs)) << where;
+        break;
+      }
+      case 2: {
+        auto* knight = object->GetComponent<heroes::MainHeroKnight>();
+        ASSERT_NE(nullptr, knight) << where;
+        EXPECT_TRUE(isBullet(knight->_passiveBulletPrefab)) << where;
+        ASSERT_TRUE(knight->skill1Control && knight->skill3Control) << where;
+        EXPECT_FALSE(knight->skill3Control->listCollider2dSkill.empty()) << where;
+        EXPECT_NE(nullptr, knight->skill3Control->GetComponent<engine::Rigidbody2D>()) << where;
+        break;
+      }
+      case 3: {
+        auto* priest = object->GetComponent<heroes::MainHeroIcePriest>();
+        ASSERT_NE(nullptr, priest) << where;
+        ASSERT_TRUE(engine::Templates::Has(priest->skill1Prefabs)) << where;
+        EXPECT_NE(nullptr,
+                  engine::Instantiate(priest->skill1Prefabs)->GetComponent<heroes::MageSkill1Control>())
+            << where;
+        EXPECT_TRUE(engine::Templates::Has(priest->bulletStartParticle)) << where;
+        ASSERT_TRUE(priest->skill2Controll && priest->skill3Controll) << where;
+        EXPECT_TRUE(engine::Templates::Has(priest->skill2Controll->bulletPrefab)) << where;
+        EXPECT_TRUE(engine::Templates::Has(priest->skill2Controll->exploxePRefab)) << where;
+        // The volley is charged and fired by events of the skill-2 animation, in that order.
+        const engine::SkeletonData& skeleton = priest->skeletonAnimation->skeleton()->data();
+        const engine::SkeletonAnimationData* skill2 = skeleton.FindAnimation(priest->_skill2Asset);
+        ASSERT_NE(nullptr, skill2) << where;
+        auto* charge = object->GetComponent<heroes::Skill2StartEvent>();
+        auto* release = object->GetComponent<heroes::Skill2EndEvent>();
+        ASSERT_TRUE(charge && release) << where;
+        auto at = [&](const std::string& name) {
+          for (const auto& e : skill2->events)
+            if (e.name == name) return e.time;
+          return -1.0f;
+        };
+        EXPECT_GE(at(charge->eventName), 0.0f) << where;
+        EXPECT_GT(at(release->eventName), at(charge->eventName)) << where;
+        EXPECT_LT(at(release->eventName), skill2->duration) << where;
+        break;
+      }
+      case 4: {
+        auto* crimson = object->GetComponent<heroes::MainHeroCrimsonKnight>();
+        ASSERT_NE(nullptr, crimson) << where;
+        EXPECT_TRUE(isBullet(crimson->_passiveBulletPrefab)) << where;
+        EXPECT_TRUE(isBullet(crimson->skill1Prefabs)) << where;
+        EXPECT_TRUE(engine::Templates::Has(crimson->skill2Prefabs)) << where;
+        EXPECT_TRUE(crimson->skill1Control && crimson->skill3Prefabs) << where;
+        break;
+      }
+      default:
+        ADD_FAILURE() << where << ": a main hero without a kind";
+    }
+  }
 }
 
 TEST_F(MainHeroTemplateCheck, EverySkeletonOfTheMainHeroesIsWornByATemplate) {

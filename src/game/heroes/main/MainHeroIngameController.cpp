@@ -252,6 +252,17 @@ void MainHeroIngameController::UsedPassiveSkill(const std::shared_ptr<data::Skil
 
 int64_t MainHeroIngameController::GetDPSHero() { return 0; }
 
+std::shared_ptr<data::SkillModel> MainHeroIngameController::SkillRecord(int skillNumber) const {
+  if (!CurHero || !CurHero->skillList || skillNumber < 1 ||
+      CurHero->skillList->size() < static_cast<size_t>(skillNumber))
+    return nullptr;
+  return (*CurHero->skillList)[static_cast<size_t>(skillNumber) - 1];
+}
+
+int32_t MainHeroIngameController::PassiveValue() const {
+  return CurHero && CurHero->Passive ? CurHero->Passive->ValueToActive : 0;
+}
+
 engine::Vector2 MainHeroIngameController::MuzzlePosition() const {
   // A template without a muzzle shoots from the hero's own feet.
   return bulletStartPos ? bulletStartPos->transform()->position() : transform()->position();
@@ -426,26 +437,56 @@ engine::SpawnPool* MainHeroIngameController::BulletPool() const {
 }
 
 void MainHeroIngameController::ShootNormalBullet() {
+  _heroDataModel.bonusDamage = bonusDamage;
+  ShootBullet(bulletPrefab, attackDirection);
+}
+
+void MainHeroIngameController::ShootBullet(const std::string& templateName, engine::Vector2 direction,
+                                           std::optional<engine::Vector2> scale) {
   engine::SpawnPool* pool = BulletPool();
   if (pool == nullptr) {
     std::fprintf(stderr, "MainHeroIngameController '%s': no bullet pool \"%s\" to shoot from\n",
                  name().c_str(), kBulletPool);
     return;
   }
-  engine::GameObject* shot = pool->Spawn(bulletPrefab, MuzzlePosition(), 0.0f);
+  engine::GameObject* shot = pool->Spawn(templateName, MuzzlePosition(), 0.0f);
   BulletPlayerNormal* bullet = shot->GetComponent<BulletPlayerNormal>();
   if (bullet == nullptr) {
     pool->Despawn(shot);
-    throw std::runtime_error("MainHeroIngameController '" + name() + "': bullet template \"" + bulletPrefab +
+    throw std::runtime_error("MainHeroIngameController '" + name() + "': bullet template \"" + templateName +
                              "\" has no BulletPlayerNormal");
   }
-  bullet->SetDirectionWithSpeed({attackDirection.x, attackDirection.y, 0.0f}, _heroData->GetBulletSpeed());
+  if (scale) shot->transform()->SetLocalScale(*scale);
+  bullet->SetDirectionWithSpeed({direction.x, direction.y, 0.0f}, _heroData->GetBulletSpeed());
   // An aim it cannot fly sends the bullet back to its pool: it must not be armed and shown again.
   if (!shot->activeSelf()) return;
-  _heroDataModel.bonusDamage = bonusDamage;
   bullet->SetHeroDataModel(&_heroDataModel);
   shot->SetActive(true);
   shell::SoundManager::GetInstance()->PlaySoundShoot(CurHero.get(), gameObject());
+}
+
+void MainHeroIngameController::LaunchSkillBullet(const std::string& templateName, engine::Vector3 direction,
+                                                 HeroDataModel* bundle) {
+  if (!(direction.x != 0.0f || direction.y != 0.0f)) {
+    std::fprintf(stderr, "MainHeroIngameController '%s': skill bullet \"%s\" has no aim; none is made\n",
+                 name().c_str(), templateName.c_str());
+    return;
+  }
+  engine::GameObject* shot = engine::Instantiate(templateName, nullptr, MuzzlePosition());
+  shot->tag = "Skill";
+  BulletPlayerNormal* bullet = shot->GetComponent<BulletPlayerNormal>();
+  if (bullet == nullptr) {
+    engine::Destroy(shot);
+    throw std::runtime_error("MainHeroIngameController '" + name() + "': skill bullet template \"" +
+                             templateName + "\" has no BulletPlayerNormal");
+  }
+  bullet->SetDirection(direction);
+  bullet->SetHeroDataModel(bundle);
+}
+
+void MainHeroIngameController::ShowLook(const std::string& templateName, engine::Vector2 at, float seconds) {
+  if (templateName.empty()) return;
+  engine::Destroy(engine::Instantiate(templateName, nullptr, at), seconds);
 }
 
 void MainHeroIngameController::ShowStars(int32_t evolution) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,10 +194,24 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   /// The pool bullets are spawned from: the one handed over, else the pool "Bullet"; null when neither.
   engine::SpawnPool* BulletPool() const;
   /// Spawns, aims, arms and sounds one normal bullet toward `attackDirection` (the release without
-  /// its passive turn).
+  /// its passive turn), with `bonusDamage` written into the live bundle first.
   void ShootNormalBullet();
+  /// Spawns a bullet of `templateName` from the bullet pool at the muzzle, at `scale` when given, aims
+  /// it along `direction` at the hero's bullet speed, arms it with the live bundle and sounds the shot.
+  void ShootBullet(const std::string& templateName, engine::Vector2 direction,
+                   std::optional<engine::Vector2> scale = std::nullopt);
   /// Reads the seconds an animation of this hero lasts; 0 without a skeleton or such an animation.
   float AnimationDuration(const std::string& aniName) const;
+  /// Makes a piercing skill bullet of `templateName` (not pooled; tagged "Skill") at the muzzle, aimed
+  /// along `direction` and carrying `bundle`; none is made for an aim with no way to point.
+  void LaunchSkillBullet(const std::string& templateName, engine::Vector3 direction, HeroDataModel* bundle);
+  /// Makes a copy of the look `templateName` at `at`, gone after `seconds`.
+  void ShowLook(const std::string& templateName, engine::Vector2 at, float seconds);
+  /// The record of skill `skillNumber` (1 to 3: entries 0 to 2 of the hero's skill list); null when
+  /// the hero has no such skill.
+  std::shared_ptr<data::SkillModel> SkillRecord(int skillNumber) const;
+  /// The passive's activation value V (`ValueToActive`); 0 without a hero or a passive.
+  int32_t PassiveValue() const;
   /// Where bullets leave and aims start: the muzzle, or the hero itself without one.
   engine::Vector2 MuzzlePosition() const;
   /// Fills the skill bundles and applies the learned passive buffs.

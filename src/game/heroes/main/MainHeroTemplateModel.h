@@ -40,10 +40,48 @@ struct HeroWeaponModel {
   }
 };
 
+/// A drawn look of a hero's skill: its sprite (`shape`, `color`, `label`, size), where it stands from
+/// its parent or from where it is made (`x`, `y`), and, for a look that goes back to its pool by
+/// itself, the seconds it shows. A look without a shape is one the template does not have.
+struct HeroLookModel {
+  std::string shape;
+  std::string color = "white";
+  std::string label;
+  float width = 1.0f;
+  float height = 1.0f;
+  float x = 0.0f;
+  float y = 0.0f;
+  float seconds = 0.0f;
+
+  static constexpr auto JsonFields() {
+    using L = HeroLookModel;
+    return std::tuple{data::Field("shape", &L::shape),   data::Field("color", &L::color),
+                      data::Field("label", &L::label),   data::Field("width", &L::width),
+                      data::Field("height", &L::height), data::Field("x", &L::x),
+                      data::Field("y", &L::y),           data::Field("seconds", &L::seconds)};
+  }
+};
+
+/// One hit area of the knight's third skill: a box centred at (`x`, `y`) from the hero's feet.
+struct HeroAreaModel {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+
+  static constexpr auto JsonFields() {
+    using A = HeroAreaModel;
+    return std::tuple{data::Field("x", &A::x), data::Field("y", &A::y), data::Field("width", &A::width),
+                      data::Field("height", &A::height)};
+  }
+};
+
 /// One main hero's object template: the hero id (the battle names the template after it), the controller
 /// kind, the skeleton, the five animation names, the attack's shot event that releases the bullet,
 /// the bullet template, the muzzle and look-up points, the camera shake, the evolution stars and the
-/// weapon slot.
+/// weapon slot; then what the kind's skills need: its passive and skill bullets, its skills' looks, the
+/// knight's hit areas, and the ice priest's blast, muzzle flash, ice bolts and storm with the skill-2
+/// events that charge and fire the bolts.
 struct MainHeroTemplateModel {
   int32_t heroID = 0;
   std::string kind;
@@ -60,6 +98,24 @@ struct MainHeroTemplateModel {
   float shakeAmt = 0.0f;
   int32_t stars = 5;
   HeroWeaponModel weapon;
+  std::string passiveBullet;
+  std::string skillBullet;
+  HeroLookModel skill1Look;
+  HeroLookModel skill2Look;
+  HeroLookModel skill3Look;
+  std::vector<HeroAreaModel> skill3Areas;
+  std::string skill3Sound;
+  HeroLookModel blastCircle;
+  HeroLookModel blastLook;
+  std::string blastSound;
+  HeroLookModel muzzleFlash;
+  HeroLookModel chargeLook;
+  HeroLookModel boltLook;
+  HeroLookModel burstLook;
+  std::string chargeEvent = "charge";
+  std::string releaseEvent = "release";
+  HeroLookModel stormLook;
+  std::string stormSound;
 
   static constexpr auto JsonFields() {
     using T = MainHeroTemplateModel;
@@ -77,7 +133,25 @@ struct MainHeroTemplateModel {
                       data::Field("lookUpPoint", &T::lookUpPoint),
                       data::Field("shakeAmt", &T::shakeAmt),
                       data::Field("stars", &T::stars),
-                      data::Field("weapon", &T::weapon)};
+                      data::Field("weapon", &T::weapon),
+                      data::Field("passiveBullet", &T::passiveBullet),
+                      data::Field("skillBullet", &T::skillBullet),
+                      data::Field("skill1Look", &T::skill1Look),
+                      data::Field("skill2Look", &T::skill2Look),
+                      data::Field("skill3Look", &T::skill3Look),
+                      data::Field("skill3Areas", &T::skill3Areas),
+                      data::Field("skill3Sound", &T::skill3Sound),
+                      data::Field("blastCircle", &T::blastCircle),
+                      data::Field("blastLook", &T::blastLook),
+                      data::Field("blastSound", &T::blastSound),
+                      data::Field("muzzleFlash", &T::muzzleFlash),
+                      data::Field("chargeLook", &T::chargeLook),
+                      data::Field("boltLook", &T::boltLook),
+                      data::Field("burstLook", &T::burstLook),
+                      data::Field("chargeEvent", &T::chargeEvent),
+                      data::Field("releaseEvent", &T::releaseEvent),
+                      data::Field("stormLook", &T::stormLook),
+                      data::Field("stormSound", &T::stormSound)};
   }
 };
 

@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/BattleTemplates.h"
@@ -24,9 +27,16 @@
 #include "game/data/records/FileUtils.h"
 #include "game/heroes/HeroWeaponManager.h"
 #include "game/heroes/main/HeroEventDetail.h"
+#include "game/heroes/main/MainHeroArcher.h"
+#include "game/heroes/main/MainHeroCrimsonKnight.h"
+#include "game/heroes/main/MainHeroIcePriest.h"
 #include "game/heroes/main/MainHeroIngameController.h"
+#include "game/heroes/main/MainHeroKnight.h"
 #include "game/heroes/main/MainHeroTemplateModel.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
+#include "game/heroes/skills/HeroSkillControll.h"
+#include "game/heroes/skills/MageSkillEffects.h"
+#include "game/shell/AutoDestroy.h"
 
 namespace game::heroes {
 namespace {
@@ -45,16 +55,45 @@ constexpr int kHeroOrder = 14;
 constexpr int kStarOrder = 13;
 constexpr int kMarkOrder = 16;
 constexpr int kBulletOrder = 32;
+// Skill effects on the field are drawn over the enemies, under the bullets.
+constexpr int kEffectOrder = 30;
 // Most evolution stars a template may carry, and the fewest: the highest tier shows them all.
 constexpr int kMaxStars = 9;
 
-using AddKind = MainHeroIngameController* (*)(GameObject&);
-template <class K>
-MainHeroIngameController* Add(GameObject& root) {
-  return root.AddComponent<K>();
-}
-constexpr std::array<std::pair<std::string_view, AddKind>, 1> kKinds = {{
-    {MainHeroTemplates::kBaseKind, &Add<MainHeroIngameController>},
+// What a kind's skills need from its template, checked before anything is registered.
+enum Need : unsigned {
+  kNeedsPassiveBullet = 1u << 0,
+  kNeedsSkillBullet = 1u << 1,
+  kNeedsSkill1Look = 1u << 2,
+  kNeedsSkill2Look = 1u << 3,
+  kNeedsSkill3Look = 1u << 4,
+  kNeedsSkill3Areas = 1u << 5,
+  kNeedsPriestParts = 1u << 6,
+};
+
+struct HeroPlan;
+using AddKind = MainHeroIngameController* (*)(GameObject&, const HeroPlan&);
+
+struct KindEntry {
+  std::string_view name;
+  AddKind add;
+  unsigned needs;
+};
+
+MainHeroIngameController* AddBase(GameObject& root, const HeroPlan&);
+MainHeroIngameController* AddKnight(GameObject& root, const HeroPlan& plan);
+MainHeroIngameController* AddCrimsonKnight(GameObject& root, const HeroPlan& plan);
+MainHeroIngameController* AddArcher(GameObject& root, const HeroPlan& plan);
+MainHeroIngameController* AddIcePriest(GameObject& root, const HeroPlan& plan);
+
+constexpr std::array<KindEntry, 5> kKinds = {{
+    {MainHeroTemplates::kBaseKind, &AddBase, 0u},
+    {MainHeroTemplates::kKnightKind, &AddKnight,
+     kNeedsPassiveBullet | kNeedsSkill1Look | kNeedsSkill3Look | kNeedsSkill3Areas},
+    {MainHeroTemplates::kCrimsonKnightKind, &AddCrimsonKnight,
+     kNeedsPassiveBullet | kNeedsSkillBullet | kNeedsSkill1Look | kNeedsSkill2Look | kNeedsSkill3Look},
+    {MainHeroTemplates::kArcherKind, &AddArcher, kNeedsSkillBullet | kNeedsSkill2Look},
+    {MainHeroTemplates::kIcePriestKind, &AddIcePriest, kNeedsPriestParts},
 }};
 
 std::string Indexed(const std::string& key, std::size_t index) {
@@ -64,7 +103,7 @@ std::string Indexed(const std::string& key, std::size_t index) {
 struct HeroPlan {
   MainHeroTemplateModel model;
   std::shared_ptr<const engine::SkeletonData> skeleton;
-  AddKind addKind = nullptr;
+  const KindEntry* kind = nullptr;
 };
 
 struct BulletPlan {
@@ -85,6 +124,164 @@ GameObject* Mark(GameObject& root, const char* name, Vector2 at, Sprite sprite, 
   return mark;
 }
 
+/// The sprite of `look` (checked before anything is built).
+Sprite LookSprite(const HeroLookModel& look) {
+  return Sprite::Make(*data::SkeletonContent::ShapeByName(look.shape), *Color::Parse(look.color), look.label);
+}
+
+/// A child object `name` drawing `look` at its place, shown or hidden.
+GameObject* LookChild(GameObject& parent, const char* name, const HeroLookModel& look, bool shown,
+                      int order = kEffectOrder) {
+  GameObject* child = Child(parent, name, {look.x, look.y});
+  BattleTemplates::AddSprite(*child, LookSprite(look), {look.width, look.height}, order);
+  child->SetActive(shown);
+  return child;
+}
+
+/// A skill's hit area on the hero that carries no contact of its own: its look, hidden.
+HeroSkillControll* EffectArea(GameObject& root, const char* name, const HeroLookModel& look) {
+  return LookChild(root, name, look, false)->AddComponent<HeroSkillControll>();
+}
+
+MainHeroIngameController* AddBase(GameObject& root, const HeroPlan&) {
+  return root.AddComponent<MainHeroIngameController>();
+}
+
+MainHeroIngameController* AddKnight(GameObject& root, const HeroPlan& plan) {
+  const MainHeroTemplateModel& model = plan.model;
+  auto* hero = root.AddComponent<MainHeroKnight>();
+  hero->_passiveBulletPrefab = model.passiveBullet;
+  // Skill 1 strikes by its own query, so its area has no contact that would strike twice.
+  hero->skill1Control = EffectArea(root, "Skill1", model.skill1Look);
+
+  GameObject* skill3 = Child(root, "Skill3", {0.0f, 0.0f});
+  // One body gathers the contacts of the hit areas below it for the skill's contact rule.
+  skill3->AddComponent<engine::Rigidbody2D>();
+  auto* areas = skill3->AddComponent<Hero1Skill3Controll>();
+  for (std::size_t i = 0; i < model.skill3Areas.size(); ++i) {
+    const HeroAreaModel& box = model.skill3Areas[i];
+    GameObject* area = Child(*skill3, ("Area" + std::to_string(i)).c_str(), {box.x, box.y});
+    area->AddComponent<engine::BoxCollider2D>()->size = {box.width, box.height};
+    BattleTemplates::AddSprite(*area, LookSprite(model.skill3Look), {box.width, box.height}, kEffectOrder);
+    area->SetActive(false);
+    areas->listCollider2dSkill.push_back(area);
+  }
+  GameObject* sound = Child(*skill3, "Sound", {0.0f, 0.0f});
+  sound->SetActive(false);
+  areas->sound = sound;
+  areas->soundName = model.skill3Sound;
+  skill3->SetActive(false);
+  hero->skill3Control = areas;
+  return hero;
+}
+
+MainHeroIngameController* AddCrimsonKnight(GameObject& root, const HeroPlan& plan) {
+  const MainHeroTemplateModel& model = plan.model;
+  auto* hero = root.AddComponent<MainHeroCrimsonKnight>();
+  hero->_passiveBulletPrefab = model.passiveBullet;
+  hero->skill1Prefabs = model.skillBullet;
+  hero->skill2Prefabs = MainHeroTemplates::PartName(model.heroID, MainHeroTemplates::kSkill2LookPart);
+  // Shown only: the skill's damage is the wave's.
+  hero->skill1Control = EffectArea(root, "Skill1", model.skill1Look);
+  hero->skill3Prefabs = LookChild(root, "Firestorm", model.skill3Look, false);
+  return hero;
+}
+
+MainHeroIngameController* AddArcher(GameObject& root, const HeroPlan& plan) {
+  const MainHeroTemplateModel& model = plan.model;
+  auto* hero = root.AddComponent<MainHeroArcher>();
+  hero->skill1Prefabs = model.skillBullet;
+  hero->skill2Prefabs = MainHeroTemplates::PartName(model.heroID, MainHeroTemplates::kSkill2LookPart);
+  return hero;
+}
+
+MainHeroIngameController* AddIcePriest(GameObject& root, const HeroPlan& plan) {
+  const MainHeroTemplateModel& model = plan.model;
+  const int id = model.heroID;
+  auto* hero = root.AddComponent<MainHeroIcePriest>();
+  hero->skill1Prefabs = MainHeroTemplates::PartName(id, MainHeroTemplates::kFrostBlastPart);
+  hero->bulletStartParticle = MainHeroTemplates::PartName(id, MainHeroTemplates::kMuzzleFlashPart);
+
+  GameObject* bolts = Child(root, "IceBolts", {0.0f, 0.0f});
+  auto* volley = bolts->AddComponent<MageSkill2Control>();
+  volley->chargeObj = LookChild(*bolts, "Charge", model.chargeLook, false);
+  volley->bulletPrefab = MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBoltPart);
+  volley->exploxePRefab = MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBurstPart);
+  hero->skill2Controll = volley;
+
+  GameObject* storm = Child(root, "SnowStorm", {0.0f, 0.0f});
+  auto* snow = storm->AddComponent<MageSkill3Control>();
+  snow->iceParticle = LookChild(*storm, "Storm", model.stormLook, false);
+  snow->stormAudio = model.stormSound;
+  hero->skill3Controll = snow;
+
+  // The skill-2 animation charges the volley and fires it at its two events.
+  auto* body = root.GetComponent<engine::SkeletonAnimation>();
+  engine::ObjectRef<MageSkill2Control> control = volley;
+  auto* charge = root.AddComponent<Skill2StartEvent>();
+  charge->skeletonAnimation = body;
+  charge->eventName = model.chargeEvent;
+  charge->eventAction.push_back([control] {
+    if (control) control->StartUsedSkill();
+  });
+  auto* release = root.AddComponent<Skill2EndEvent>();
+  release->skeletonAnimation = body;
+  release->eventName = model.releaseEvent;
+  release->eventAction.push_back([control] {
+    if (control) control->EndUsedSkill();
+  });
+  return hero;
+}
+
+void BuildLook(GameObject& root, const HeroLookModel& look) { LookChild(root, "Look", look, true); }
+
+void BuildMuzzleFlash(GameObject& root, const HeroLookModel& look) {
+  BuildLook(root, look);
+  // Spawned from the bullet pool before every shot, it goes back there by itself.
+  auto* back = root.AddComponent<shell::AutoDestroy>();
+  back->_poolName = MainHeroIngameController::kBulletPool;
+  back->_autoDespawn = true;
+  back->_autoDespawnDuration = look.seconds;
+}
+
+void BuildFrostBlast(GameObject& root, const MainHeroTemplateModel& model) {
+  auto* blast = root.AddComponent<MageSkill1Control>();
+  blast->redCycle = LookChild(root, "RedCycle", model.blastCircle, true);
+  GameObject* explosion = LookChild(root, "Explosion", model.blastLook, true);
+  auto* particles = explosion->AddComponent<engine::ParticleSystem>();
+  particles->loop = false;
+  particles->duration = 0.3f;
+  particles->rateOverTime = 0.0f;
+  particles->bursts = {{0.0f, 24, 0.0f}};
+  particles->startLifetime = 0.6f;
+  particles->startColor = *Color::Parse(model.blastLook.color);
+  particles->sortingOrder = kEffectOrder + 1;
+  explosion->SetActive(false);
+  blast->aoeSkill = explosion;
+  blast->aoeParticle = particles;
+  blast->exploreAudio = model.blastSound;
+}
+
+/// Registers the templates a kind makes copies of: the skill-2 look, and the ice priest's blast, flash,
+/// bolt and burst.
+void RegisterParts(const std::shared_ptr<const HeroPlan>& plan) {
+  const MainHeroTemplateModel& model = plan->model;
+  const unsigned needs = plan->kind->needs;
+  const int id = model.heroID;
+  if (needs & kNeedsSkill2Look)
+    engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kSkill2LookPart),
+                                [plan](GameObject& root) { BuildLook(root, plan->model.skill2Look); });
+  if (!(needs & kNeedsPriestParts)) return;
+  engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kFrostBlastPart),
+                              [plan](GameObject& root) { BuildFrostBlast(root, plan->model); });
+  engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kMuzzleFlashPart),
+                              [plan](GameObject& root) { BuildMuzzleFlash(root, plan->model.muzzleFlash); });
+  engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBoltPart),
+                              [plan](GameObject& root) { BuildLook(root, plan->model.boltLook); });
+  engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBurstPart),
+                              [plan](GameObject& root) { BuildLook(root, plan->model.burstLook); });
+}
+
 void BuildHero(GameObject& root, const HeroPlan& plan) {
   const MainHeroTemplateModel& model = plan.model;
   const float height = plan.skeleton->height;
@@ -103,7 +300,7 @@ void BuildHero(GameObject& root, const HeroPlan& plan) {
   weapon->_slot2 = model.weapon.slot2;
   weapon->_templateAttachment2 = model.weapon.templateAttachment2;
 
-  MainHeroIngameController* hero = plan.addKind(root);
+  MainHeroIngameController* hero = plan.kind->add(root, plan);
   hero->skeletonAnimation = body;
   hero->_atk1Asset = model.attack;
   hero->_idleAsset = model.idle;
@@ -182,9 +379,9 @@ class TemplateChecker {
     if (!ids_.insert(model.heroID).second) Fail(key + ".heroID", "a second template for this hero");
 
     const auto kind =
-        std::find_if(kKinds.begin(), kKinds.end(), [&](const auto& k) { return k.first == model.kind; });
+        std::find_if(kKinds.begin(), kKinds.end(), [&](const KindEntry& k) { return k.name == model.kind; });
     if (kind == kKinds.end()) Fail(key + ".kind", "unknown kind \"" + model.kind + "\"");
-    plan.addKind = kind->second;
+    plan.kind = &*kind;
 
     plan.skeleton = engine::SkeletonDataRegistry::Find(model.skeleton);
     if (!plan.skeleton) Fail(key + ".skeleton", "no skeleton \"" + model.skeleton + "\" is registered");
@@ -211,12 +408,67 @@ class TemplateChecker {
       Fail(key + ".stars", "between 1 and " + std::to_string(kMaxStars) + " stars");
     if (model.shakeAmt < 0.0f) Fail(key + ".shakeAmt", "the shake can't be negative");
     CheckWeapon(model.weapon, *plan.skeleton, key + ".weapon");
+    CheckKindParts(model, plan.kind->needs, *plan.skeleton, key);
     return plan;
   }
 
  private:
   [[noreturn]] void Fail(const std::string& key, const std::string& message) const {
     throw ContentError(file_, key, entry_ + ": " + message);
+  }
+
+  /// What the kind's skills need: bullets of the file, looks that can be drawn, hit areas, and the
+  /// skill-2 events of the ice priest.
+  void CheckKindParts(const MainHeroTemplateModel& model, unsigned needs,
+                      const engine::SkeletonData& skeleton, const std::string& key) {
+    const std::string kind = "the kind " + model.kind + " needs ";
+    auto bullet = [&](const std::string& name, const char* field) {
+      if (name.empty()) Fail(key + "." + field, kind + "a bullet here");
+      if (!bullets_.count(name)) Fail(key + "." + field, "no bullet \"" + name + "\" in the file");
+    };
+    auto look = [&](const HeroLookModel& look, const char* field, bool timed = false) {
+      if (look.shape.empty()) Fail(key + "." + field, kind + "this look");
+      CheckLook(look, key + "." + field, timed);
+    };
+    if (needs & kNeedsPassiveBullet) bullet(model.passiveBullet, "passiveBullet");
+    if (needs & kNeedsSkillBullet) bullet(model.skillBullet, "skillBullet");
+    if (needs & kNeedsSkill1Look) look(model.skill1Look, "skill1Look");
+    if (needs & kNeedsSkill2Look) look(model.skill2Look, "skill2Look");
+    if (needs & kNeedsSkill3Look) look(model.skill3Look, "skill3Look");
+    if (needs & kNeedsSkill3Areas) {
+      if (model.skill3Areas.empty()) Fail(key + ".skill3Areas", kind + "at least one hit area");
+      for (std::size_t i = 0; i < model.skill3Areas.size(); ++i) {
+        const HeroAreaModel& area = model.skill3Areas[i];
+        if (!(area.width > 0.0f) || !(area.height > 0.0f))
+          Fail(Indexed(key + ".skill3Areas", i) + ".width", "a hit area needs a size above 0");
+      }
+    }
+    if (!(needs & kNeedsPriestParts)) return;
+    look(model.blastCircle, "blastCircle");
+    look(model.blastLook, "blastLook");
+    // The flash goes back to the pool by itself after its seconds.
+    look(model.muzzleFlash, "muzzleFlash", true);
+    look(model.chargeLook, "chargeLook");
+    look(model.boltLook, "boltLook");
+    look(model.burstLook, "burstLook");
+    look(model.stormLook, "stormLook");
+    // Without them the volley is never charged nor fired.
+    const engine::SkeletonAnimationData* skill2 = skeleton.FindAnimation(model.skill2);
+    for (const auto& [event, field] :
+         {std::pair{&model.chargeEvent, "chargeEvent"}, {&model.releaseEvent, "releaseEvent"}}) {
+      const bool has = std::any_of(skill2->events.begin(), skill2->events.end(),
+                                   [&](const engine::SkeletonEventData& e) { return e.name == *event; });
+      if (!has)
+        Fail(key + "." + field, "the animation \"" + model.skill2 + "\" has no event \"" + *event + "\"");
+    }
+  }
+
+  void CheckLook(const HeroLookModel& look, const std::string& key, bool timed) {
+    if (!data::SkeletonContent::ShapeByName(look.shape))
+      Fail(key + ".shape", "unknown shape \"" + look.shape + "\"");
+    if (!Color::Parse(look.color)) Fail(key + ".color", "unknown colour \"" + look.color + "\"");
+    if (!(look.width > 0.0f) || !(look.height > 0.0f)) Fail(key + ".width", "the look needs a size above 0");
+    if (timed && !(look.seconds > 0.0f)) Fail(key + ".seconds", "the look must show for more than 0 s");
   }
 
   void CheckWeapon(const HeroWeaponModel& weapon, const engine::SkeletonData& skeleton,
@@ -249,6 +501,10 @@ class TemplateChecker {
 
 }  // namespace
 
+std::string MainHeroTemplates::PartName(int heroID, const char* part) {
+  return BattleTemplates::MainHero(heroID) + part;
+}
+
 void MainHeroTemplates::Register() {
   data::SkeletonContent::Register(kSkeletonsResource);
 
@@ -266,9 +522,11 @@ void MainHeroTemplates::Register() {
 
   for (const auto& plan : bullets)
     engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildBullet(root, *plan); });
-  for (const auto& plan : heroes)
+  for (const auto& plan : heroes) {
     engine::Templates::Register(BattleTemplates::MainHero(plan->model.heroID),
                                 [plan](GameObject& root) { BuildHero(root, *plan); });
+    RegisterParts(plan);
+  }
 }
 
 }  // namespace game::heroes

@@ -31,6 +31,7 @@ class MageSkill1Control : public engine::ComponentOf<MageSkill1Control> {
   static constexpr float kMaxRange = 8.0f;
   static constexpr float kDestroyAfter = 4.0f;
 
+  /// Caches its transform and arms a blast that has not fired yet.
   void Start() override;
   /// Follows the held touch while armed; fires on release.
   void Update() override;
@@ -38,6 +39,8 @@ class MageSkill1Control : public engine::ComponentOf<MageSkill1Control> {
   void SetAoeSkillData(const HeroDataModel& skillDataModel, MainHeroIngameController* mainHero);
   /// Fires where the blast stands; a blast fires once.
   void ShowAoeSkillData();
+  /// The explosion: its sound, the caster's skill-1 animation, the hits within the range, the restart
+  /// of skill button 1's cool-down, and the blast's end 4 s later.
   engine::Routine HideAoeSkill();
 
   engine::ObjectRef<engine::GameObject> redCycle;
@@ -49,6 +52,10 @@ class MageSkill1Control : public engine::ComponentOf<MageSkill1Control> {
   engine::ObjectRef<MainHeroIngameController> mainHero;
   bool isUsedSkill = false;
   engine::Transform* _tranfrom = nullptr;
+
+ private:
+  /// Set once the blast has gone off: it never follows the touch or fires again.
+  bool fired_ = false;
 };
 
 /// The ice-bolt volley: bolts fly from the charge look to distinct random markers of the field at 15
@@ -89,6 +96,13 @@ class MageSkill2Control : public engine::ComponentOf<MageSkill2Control> {
   std::shared_ptr<data::CharacterModel> mainHero;
   /// Name of the volley sound; none when empty.
   std::string _soundEffect;
+
+ private:
+  /// The marker set: `listRandomPos`, else the scene's "IceBoltMarkers"; null when neither exists.
+  engine::GameObject* Markers() const;
+  /// Fills one bundle from `skill` for the caster and launches up to `bolts` bolts at once, one per
+  /// free marker.
+  void Launch(const data::SkillModel& skill, int bolts);
 };
 
 /// The snow storm: five strikes a second apart on every enemy within 8 units of the field's middle.
@@ -103,6 +117,8 @@ class MageSkill3Control : public engine::ComponentOf<MageSkill3Control> {
                    const std::shared_ptr<data::SkillModel>& skillModel);
   /// Starts the storm with the kept skill (the argument is not used).
   void StartUsedSkill(const std::shared_ptr<data::SkillModel>& skillModel = nullptr);
+  /// The storm with `skillModel` (the caster's third skill when none): five strikes a second apart,
+  /// the first at once, and the look hidden a second after the last.
   engine::Routine StormSnow(std::shared_ptr<data::SkillModel> skillModel);
 
   engine::ObjectRef<engine::GameObject> iceParticle;
