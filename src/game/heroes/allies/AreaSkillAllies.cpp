@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/pool/SpawnPool.h"
 #include "game/enemies/Enemy.h"
 #include "game/heroes/skills/AllyProjectiles.h"
 #include "game/heroes/skills/AllySkillControls.h"
@@ -22,14 +23,14 @@ bool CanBeStruck(const enemies::Enemy* enemy) {
          enemy->enemyStatus != enemies::Enemy::EnemyStatus::Die;
 }
 
-/// The projectile component `T` on a bullet just taken from the pool; the ally's template must carry it.
+/// The projectile component `T` on a bullet just taken from `pool`; the ally's template must carry it, or
+/// the shot goes back and the failure names the template.
 template <class T>
-T* ProjectileOn(engine::GameObject* bullet, const char* ally, const char* kind) {
-  T* projectile = bullet->GetComponent<T>();
-  if (!projectile)
-    throw std::logic_error(std::string(ally) + ": the bullet template \"" + bullet->name + "\" has no " +
-                           kind);
-  return projectile;
+T* ProjectileOn(engine::GameObject* bullet, engine::SpawnPool* pool, const std::string& templateName,
+                const char* ally, const char* kind) {
+  if (T* projectile = bullet->GetComponent<T>()) return projectile;
+  if (pool) pool->Despawn(bullet);
+  throw std::runtime_error(std::string(ally) + ": bullet template \"" + templateName + "\" has no " + kind);
 }
 
 void Show(engine::Component* control, bool shown) {
@@ -60,8 +61,11 @@ void EntHeroController::FireStep(enemies::Enemy* enemy) {
   engine::GameObject* bullet = SpawnBullet();
   if (!bullet) return;
   bullet->transform()->SetLocalScale({kRockScale, kRockScale});
-  auto* rock = ProjectileOn<EntRockByDirection>(bullet, "EntHeroController", "rock");
+  auto* rock = ProjectileOn<EntRockByDirection>(bullet, _spawnPoolBullet.Get(), bulletPrefab,
+                                                "EntHeroController", "EntRockByDirection");
   rock->Fire(Toward(*enemy, MuzzlePosition()), &GetHeroDataModel());
+  // An aim it cannot fly sends the rock straight back: nothing was thrown.
+  if (!bullet->activeSelf()) return;
   PlayShotSound();
 }
 
@@ -82,7 +86,8 @@ void EntHeroController::AutoSkillAction(const std::shared_ptr<data::SkillModel>&
 void GiantGuardianController::FireStep(enemies::Enemy* enemy) {
   engine::GameObject* bullet = SpawnBullet();
   if (!bullet) return;
-  auto* lightning = ProjectileOn<GiantGuardianLighting>(bullet, "GiantGuardianController", "chain lightning");
+  auto* lightning = ProjectileOn<GiantGuardianLighting>(bullet, _spawnPoolBullet.Get(), bulletPrefab,
+                                                        "GiantGuardianController", "GiantGuardianLighting");
   lightning->Init(transform()->position(), &GetHeroDataModel(), enemy, kChainTargets, kChainDamagePercent);
   PlayShotSound();
 }
@@ -118,9 +123,12 @@ void FireSupportHeroController::FireStep(enemies::Enemy* enemy) {
   if (!enemy) return;
   engine::GameObject* bullet = SpawnBullet();
   if (!bullet) return;
-  auto* ball = ProjectileOn<FireMageBallByDirection>(bullet, "FireSupportHeroController", "fireball");
+  auto* ball = ProjectileOn<FireMageBallByDirection>(bullet, _spawnPoolBullet.Get(), bulletPrefab,
+                                                     "FireSupportHeroController", "FireMageBallByDirection");
   ball->ResetFromPool();
   ball->Fire(Toward(*enemy, MuzzlePosition()), &GetHeroDataModel());
+  // An aim it cannot fly sends the ball straight back: nothing was thrown.
+  if (!bullet->activeSelf()) return;
   PlayShotSound();
 }
 
