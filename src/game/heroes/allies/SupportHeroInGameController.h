@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ class BulletPlayerNormal;
 ///
 /// Set-up order: the place creates the object from the ally's template and calls
 /// `SetAlliesHero(hero, true)`; the boss-hunter lobby calls `SetAlliesHero(hero, false)` for display.
-class SupportHeroInGameController : public engine::Component, public engine::IMouseDownHandler {
+class SupportHeroInGameController : public engine::ComponentOf<SupportHeroInGameController>,
+                                    public engine::IMouseDownHandler {
  public:
   /// Seconds the ready skill waits before the automatic use looks at it.
   static constexpr float kAutoSkillWait = 5.0f;
@@ -58,8 +60,15 @@ class SupportHeroInGameController : public engine::Component, public engine::IMo
   static constexpr float kShotVolume = 0.2f;
   /// The animation played by name when an attack ends.
   static constexpr const char* kIdleAnimation = "Idle";
+  /// The pool bullets come from.
+  static constexpr const char* kBulletPool = "Bullet";
+  /// The shot interval of an ally whose attack rate is 0 or less: it never attacks.
+  static constexpr float kNoShot = std::numeric_limits<float>::infinity();
 
+  /// An ally not yet set up: status Normal, an attack a second, empty bundles, its own calculator.
   SupportHeroInGameController();
+  /// A copy of `other`'s state with a calculator of its own; running routines are not copied.
+  SupportHeroInGameController(const SupportHeroInGameController& other);
   ~SupportHeroInGameController() override;
 
   // ---- Virtual operations the kinds override.
@@ -73,9 +82,11 @@ class SupportHeroInGameController : public engine::Component, public engine::IMo
   // ---- Called by the place, the castle and the kinds.
   /// The ally's live stat bundle (virtual so test doubles of an ally can stand in for it).
   virtual HeroDataModel& GetHeroDataModel() { return _heroDataModel; }
+  /// The point bullets leave from (null when the template has none).
   engine::GameObject* GetBulletStartPos() const { return bulletStartPos.Get(); }
   /// Runs `action` once after `delayTime` game seconds.
   void PlayCoroutine(float delayTime, std::function<void()> action);
+  /// The routine of `PlayCoroutine`, not started.
   engine::Routine PlayCoroutine2(float delayTime, std::function<void()> action);
   /// The ally's own timed buff; a running one is taken off first (own buffs never stack).
   virtual void UsedSkillBulf(const HeroDataModel& skillBulf);
@@ -89,6 +100,7 @@ class SupportHeroInGameController : public engine::Component, public engine::IMo
   /// when "AutoSkill" is 1, the battle plays and the target is usable.
   engine::Routine AlliesUsedSkill(float delay);
 
+  /// Normal, or TiedUp while stunned.
   MainHeroStatus CurHeroStatus() const { return _curHeroStatus; }
   /// The first skill of the ally's record, or null.
   std::shared_ptr<data::SkillModel> FirstSkill() const;
@@ -135,17 +147,33 @@ class SupportHeroInGameController : public engine::Component, public engine::IMo
   void StartSkillCycle(bool showSkill);
   /// Takes the skill out of ready, hides the icon and starts the next full cool-down.
   void RestartSkillCycle();
-  /// Steps 2 to 6 of the base normal attack (target, interval, animation timing), with `FireStep`.
+  /// Steps 2 to 6 of the base normal attack (target, interval, animation timing), with `FireStep`
+  /// for the enemy of the attack, when it still exists at the time of the shot.
   void NormalAttack(enemies::Enemy* enemy);
-  /// The base fire step: a bullet toward the centre of the enemy's drawn bounds.
+  /// The base fire step: a bullet toward the centre of the enemy's drawn bounds, and the attack sound.
   virtual void FireStep(enemies::Enemy* enemy);
+  /// The centre of the enemy's drawn bounds; its position when it has no renderer.
+  static engine::Vector2 AimPoint(const enemies::Enemy& enemy);
+  /// Steps 2 and 3 of the base fire step: a bullet from the muzzle toward `aim`, reset, aimed and armed
+  /// with the live bundle. Null when there is no pool or the aim cannot be flown.
+  BulletPlayerNormal* ShootAt(engine::Vector2 aim);
+  /// The bullet of a spawned `shot`; throws `std::runtime_error` naming the template (after sending
+  /// the shot back) when the template carries none.
+  BulletPlayerNormal* BulletOf(engine::GameObject* shot);
+  /// Seconds an animation of this ally lasts; 0 without a skeleton or such an animation.
+  float AnimationDuration(const std::string& aniName) const;
+  /// True while the battle controller exists and the battle is in Play.
+  static bool InPlay();
+  /// True when `targetEnemy` can be aimed at by the automatic skill: there, active, its hit collider
+  /// on, not hidden.
+  bool TargetUsable() const;
   /// What a tap on a ready skill does, after the cycle has restarted (`RestartSkillCycle` is the
   /// caller's); nothing in the base.
   virtual void TapSkillAction(const std::shared_ptr<data::SkillModel>& skill) { (void)skill; }
   /// What the automatic use does; the kind restarts the cycle itself, in its own order. The base runs
   /// `RestartSkillCycle` and `TapSkillAction`.
   virtual void AutoSkillAction(const std::shared_ptr<data::SkillModel>& skill);
-  /// Spawns `bulletPrefab` from the pool at the muzzle, unrotated; null without a pool.
+  /// Spawns `bulletPrefab` from the pool at the muzzle, unrotated; null (and reported) without a pool.
   engine::GameObject* SpawnBullet();
   /// Where bullets leave: the muzzle, or the ally itself without one.
   engine::Vector2 MuzzlePosition() const;

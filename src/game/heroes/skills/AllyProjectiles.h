@@ -18,9 +18,11 @@ namespace game::heroes {
 /// The Ent's thrown rock: flies straight and pushes the enemy it strikes along its flight.
 class EntRockByDirection : public engine::ComponentOf<EntRockByDirection, BulletPlayerNormal> {
  public:
+  /// The bullet's first activation.
   void Start() override;
   /// Moves on; a position that is no longer a number removes the rock outright.
   void Update() override;
+  /// The field's edge sends it back to the pool; an enemy is struck (every one that touches it).
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
   /// Arms the rock with the firer's bundle (shared) and aims it as `SetDirection` does.
@@ -37,12 +39,16 @@ class EntRockByDirection : public engine::ComponentOf<EntRockByDirection, Bullet
 /// during the hit look are struck too.
 class FireMageBallByDirection : public engine::ComponentOf<FireMageBallByDirection, BulletPlayerNormal> {
  public:
+  /// The bullet's first activation.
   void Start() override;
+  /// Flies on until it has struck.
   void Update() override;
+  /// The field's edge sends it back to the pool; an enemy is struck and the hit circle widens.
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
   /// Arms the ball with the firer's bundle (shared), its flight circle, and aims it.
   void Fire(engine::Vector3 dir, HeroDataModel* heroData);
+  /// Back to the pool, picture scale and body reset.
   void Despawn();
 
   engine::ObjectRef<engine::Rigidbody2D> _rigid;
@@ -59,9 +65,15 @@ class IceMageBullet : public engine::ComponentOf<IceMageBullet, BulletPlayerNorm
   /// Seconds of the slow every strike gives.
   static constexpr float kSlowSeconds = 1.0f;
 
+  /// The bullet's first activation.
   void Start() override;
+  /// Flies on until it has struck.
   void Update() override;
+  /// The field's edge sends it back to the pool; an enemy is struck, and every enemy about the impact
+  /// chilled, with a copy of the carried bundle whose slow lasts `kSlowSeconds` (the firer's bundle
+  /// keeps its own).
   void OnTriggerEnter2D(engine::Collider2D* other) override;
+  /// Back to the pool, body released.
   void Despawn();
 
   engine::ObjectRef<engine::Rigidbody2D> _rigid;

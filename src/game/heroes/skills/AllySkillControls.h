@@ -60,6 +60,18 @@ class AlliesSkillLineControl : public engine::ComponentOf<AlliesSkillLineControl
   /// Name of the laser sound; none when empty.
   std::string _soundEffect;
   HeroDataModel _skillDataModel;
+
+ private:
+  /// Where the beam leaves: the aiming line, or the control itself without one.
+  engine::Vector2 Origin() const;
+  /// Turns the aiming line and the laser toward `target`; returns `target` − the origin.
+  engine::Vector2 TurnToward(engine::Vector2 target);
+  /// Shows the laser and starts its passes.
+  void Fire();
+  /// Lays the drawn beam from `startPos` to `endPos` and scrolls its texture.
+  void RefreshBeam();
+  /// The enemies' colliders the capsule covers where it stands, turned with the laser.
+  std::vector<engine::ObjectRef<engine::Collider2D>> Query() const;
 };
 
 /// The Ent's area: a radius circle dragged under the held touch that, once released (or cast at a
@@ -71,10 +83,13 @@ class AllieshAOESkillControl : public engine::ComponentOf<AllieshAOESkillControl
 
   /// Follows the held touch while armed; fires on release.
   void Update() override;
+  /// Fills the bundle from `skill` and the ally's record, arms the area and sizes its circle with the
+  /// skill's range.
   void SetSkillData(const std::shared_ptr<data::CharacterModel>& heroModel,
                     const std::shared_ptr<data::SkillModel>& _skill);
   /// Moves to `enemyPos` and fires at once.
   void UsedAOESkill(engine::Vector2 enemyPos);
+  /// The burst: strikes every enemy within the range half a second later, then hides the control.
   engine::Routine HideAoeSkill();
 
   engine::ObjectRef<engine::GameObject> redCycle;
@@ -84,6 +99,10 @@ class AllieshAOESkillControl : public engine::ComponentOf<AllieshAOESkillControl
   std::string _soundEffect;
   HeroDataModel _skillDataModel;
   bool isUsedSkill = false;
+
+ private:
+  /// Shows the burst look where the control stands and starts the burst.
+  void Burst();
 };
 
 }  // namespace game::heroes

@@ -10,8 +10,9 @@
 #include "game/heroes/HeroDataModel.h"
 
 namespace engine {
+class GameObject;
 class LightningBoltLine;
-}
+}  // namespace engine
 
 namespace game::enemies {
 class Enemy;
@@ -32,11 +33,15 @@ class GiantGuardianLighting : public engine::ComponentOf<GiantGuardianLighting> 
   /// Forgets the last chain.
   void OnEnable() override;
   /// Starts the chain: from `startPosition`, `noOfEnemy` strikes from `enemy` on, the first at
-  /// `damageBasePercent` %.
-  void Init(engine::Vector2 startPosition, const HeroDataModel* heroData, enemies::Enemy* enemy, int noOfEnemy,
-            float damageBasePercent);
-  engine::Routine DoAttack(engine::Vector2 startPosition, const HeroDataModel* heroData, enemies::Enemy* enemy,
-                           int noOfEnemy, float damageBasePercent);
+  /// `damageBasePercent` %, each later one `_reduceDmgAfterTurn` points weaker. Without a bundle or a
+  /// first target the bolt goes straight back to its pool.
+  void Init(engine::Vector2 startPosition, const HeroDataModel* heroData, enemies::Enemy* enemy,
+            int noOfEnemy, float damageBasePercent);
+  /// The chain: a strike every `_changeTargetDuration` seconds on the nearest listed enemy not yet
+  /// struck, then back to the pool.
+  engine::Routine DoAttack(engine::Vector2 startPosition, const HeroDataModel* heroData,
+                           enemies::Enemy* enemy, int noOfEnemy, float damageBasePercent);
+  /// Forgets the current target and the enemies struck.
   void ResetData();
   /// Stops the chain and goes back to the pool "Bullet".
   void Despawn();
@@ -48,6 +53,17 @@ class GiantGuardianLighting : public engine::ComponentOf<GiantGuardianLighting> 
   std::string _hitImpactFX;
   engine::ObjectRef<enemies::Enemy> _currentTarget;
   std::vector<engine::ObjectRef<enemies::Enemy>> _hitEnemy;
+
+ private:
+  /// The impact look at `target`, and the hit with a copy of `heroData` carrying the bolt's slow.
+  void Strike(enemies::Enemy& target, const HeroDataModel& heroData, float percent);
+  /// Gives the last strike's impact look back to the pool.
+  void ReturnImpact();
+  /// The enemies struck so far that still exist.
+  std::vector<enemies::Enemy*> StruckSoFar() const;
+
+  /// The impact look of the last strike, while it shows.
+  engine::ObjectRef<engine::GameObject> _impact;
 };
 
 }  // namespace game::heroes
