@@ -20,6 +20,8 @@ class SeraphHero : public engine::ComponentOf<SeraphHero, SupportHeroInGameContr
   /// Icon of the shared buff.
   static constexpr const char* kBuffSprite = "Assets/Resources/Sprites/skill_icon.png+Skill_H01_2";
 
+  /// The kind set-up, with the shared buff started after the base set-up whether or not the skill is
+  /// there.
   void SetAlliesHero(const std::shared_ptr<data::CharacterModel>& hero, bool showSkill) override;
   /// The shared buff, sent once through the castle.
   engine::Routine BulfForAll();

@@ -23,8 +23,9 @@ class VolleyAllyHero : public engine::ComponentOf<VolleyAllyHero, SupportHeroInG
 
   /// The fan's five directions, straight up first.
   std::array<engine::Vector3, 5> _passiveDirect = {
-      engine::Vector3{0.0f, 1.0f, 0.0f}, engine::Vector3{0.25f, 1.0f, 0.0f}, engine::Vector3{0.5f, 1.0f, 0.0f},
-      engine::Vector3{-0.25f, 1.0f, 0.0f}, engine::Vector3{-0.5f, 1.0f, 0.0f}};
+      engine::Vector3{0.0f, 1.0f, 0.0f}, engine::Vector3{0.25f, 1.0f, 0.0f},
+      engine::Vector3{0.5f, 1.0f, 0.0f}, engine::Vector3{-0.25f, 1.0f, 0.0f},
+      engine::Vector3{-0.5f, 1.0f, 0.0f}};
 
  protected:
   void TapSkillAction(const std::shared_ptr<data::SkillModel>& skill) override;
