@@ -19,6 +19,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/Enemy.h"
+#include "game/heroes/EvolutionStars.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/shell/SoundManager.h"
@@ -26,27 +27,6 @@
 namespace game::heroes {
 
 namespace {
-
-/// Where the first star of a row stands (before its first step) and how far apart the stars are.
-struct StarRow {
-  float start;
-  float step;
-};
-
-/// The star row of evolution level `evolution` (2 or more): centred rows of half a unit for two to
-/// four stars; from five on every star stands at the row's centre.
-StarRow StarRowFor(int32_t evolution) {
-  switch (evolution) {
-    case 2:
-      return {-0.75f, 0.5f};
-    case 3:
-      return {-1.0f, 0.5f};
-    case 4:
-      return {-1.25f, 0.5f};
-    default:
-      return {0.0f, 0.0f};
-  }
-}
 
 void Show(const engine::ObjectRef<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -315,22 +295,7 @@ bool SupportHeroInGameController::TargetUsable() const {
 }
 
 void SupportHeroInGameController::ShowStars(int32_t evolution) {
-  if (!starParent) return;
-  if (evolution <= 1) {
-    for (const engine::ObjectRef<engine::GameObject>& star : starObj) Show(star, false);
-    starParent->SetActive(false);
-    return;
-  }
-  // An ally shown again after one without stars brings the row back.
-  starParent->SetActive(true);
-  const StarRow row = StarRowFor(evolution);
-  for (size_t i = 0; i < starObj.size(); ++i) {
-    engine::GameObject* star = starObj[i].Get();
-    if (star == nullptr) continue;
-    const bool shown = i < static_cast<size_t>(evolution);
-    if (shown) star->transform()->SetLocalPosition({row.start + row.step * static_cast<float>(i + 1), 0.0f});
-    star->SetActive(shown);
-  }
+  ShowEvolutionStars(starParent.Get(), starObj, evolution, true);
 }
 
 engine::Routine SupportHeroInGameController::EndStun(float time) {

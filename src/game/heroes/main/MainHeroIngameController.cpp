@@ -30,6 +30,7 @@
 #include "game/data/records/ItemModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/EquipAsset.h"
+#include "game/heroes/EvolutionStars.h"
 #include "game/heroes/HeroWeaponManager.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/shell/MPHelper.h"
@@ -52,27 +53,6 @@ constexpr float kAutoAimFloor = -6.0f;
 constexpr const char* kUpdateWeaponCall = "UpdateWeapon";
 
 constexpr float kNoShot = std::numeric_limits<float>::infinity();
-
-/// Where the first star of a row stands (before its first step) and how far apart the stars are.
-struct StarRow {
-  float start;
-  float step;
-};
-
-/// The star row of evolution level `evolution` (2 or more): centred rows of half a unit for two to
-/// four stars; from five on all stars stand on one spot.
-StarRow StarRowFor(int32_t evolution) {
-  switch (evolution) {
-    case 2:
-      return {-0.75f, 0.5f};
-    case 3:
-      return {-1.0f, 0.5f};
-    case 4:
-      return {-1.25f, 0.5f};
-    default:
-      return {0.0f, 0.0f};
-  }
-}
 
 /// A float in its shortest form, for the log lines.
 std::string FloatText(float value) {
@@ -490,21 +470,7 @@ void MainHeroIngameController::ShowLook(const std::string& templateName, engine:
 }
 
 void MainHeroIngameController::ShowStars(int32_t evolution) {
-  if (!starParent) return;
-  if (evolution < 2) {
-    starParent->SetActive(false);
-    return;
-  }
-  // A hero shown again after one without stars brings the row back.
-  starParent->SetActive(true);
-  const StarRow row = StarRowFor(evolution);
-  for (size_t i = 0; i < starObj.size(); ++i) {
-    engine::GameObject* star = starObj[i].Get();
-    if (star == nullptr) continue;
-    const bool shown = i < static_cast<size_t>(evolution);
-    if (shown) star->transform()->SetLocalPosition({row.start + row.step * static_cast<float>(i + 1), 0.0f});
-    star->SetActive(shown);
-  }
+  ShowEvolutionStars(starParent.Get(), starObj, evolution, false);
 }
 
 void MainHeroIngameController::ApplyBuff(const data::SkillModel& skill) {
