@@ -126,26 +126,29 @@ void PlacePieces(std::vector<Piece>& pieces, const b2Transform& xf, b2AABB& boun
 bool SquareToAxes(const b2Transform& xf) { return xf.q.s == 0.0f && xf.q.c == 1.0f; }
 
 // The answer of the exact test when simple geometry already gives it: +1 touching, -1 apart, 0 when
-// the pieces are so close to touching that only the exact test can tell. `gap` is the distance
-// between the cores of two pieces whose rounded skins together are `reach` thick.
-int Settled(float gap, float reach) {
-  if (gap < reach - kNearSlack) return +1;
-  if (gap > reach + kNearSlack) return -1;
+// the pieces are so close to touching that only the exact test can tell. `gapSquared` is the square
+// of the distance between the cores of two pieces whose rounded skins together are `reach` thick
+// (compared as squares: the pass over all pairs would otherwise wait on a square root for each).
+int Settled(float gapSquared, float reach) {
+  const float inside = reach - kNearSlack;
+  if (inside > 0.0f && gapSquared < inside * inside) return +1;
+  const float outside = reach + kNearSlack;
+  if (gapSquared > outside * outside) return -1;
   return 0;
 }
 
-// How far the point `p` lies from a box core centred at `center` with half size `half`, all square to
-// the same axes.
-float GapToCore(const b2Vec2& p, const b2Vec2& center, const b2Vec2& half) {
+// The square of how far the point `p` lies from a box core centred at `center` with half size
+// `half`, all square to the same axes.
+float GapToCoreSquared(const b2Vec2& p, const b2Vec2& center, const b2Vec2& half) {
   const float dx = std::max(std::abs(p.x - center.x) - half.x, 0.0f);
   const float dy = std::max(std::abs(p.y - center.y) - half.y, 0.0f);
-  return std::sqrt(dx * dx + dy * dy);
+  return dx * dx + dy * dy;
 }
 
-// How far apart two box cores square to the axes are.
-float GapBetweenCores(const b2Vec2& centerA, const b2Vec2& halfA, const b2Vec2& centerB,
-                      const b2Vec2& halfB) {
-  return GapToCore(centerA, centerB, halfA + halfB);
+// The square of how far apart two box cores square to the axes are.
+float GapBetweenCoresSquared(const b2Vec2& centerA, const b2Vec2& halfA, const b2Vec2& centerB,
+                             const b2Vec2& halfB) {
+  return GapToCoreSquared(centerA, centerB, halfA + halfB);
 }
 
 // True when the pieces overlap, by Box2D's exact test. Most pairs are plainly apart or plainly
@@ -156,13 +159,13 @@ bool PiecesTouch(const Piece& a, const b2Transform& xfA, const Piece& b, const b
   const float reach = a.radius + b.radius;
   int settled = 0;
   if (a.circle && b.circle) {
-    settled = Settled(b2Distance(a.center, b.center), reach);
+    settled = Settled(b2DistanceSquared(a.center, b.center), reach);
   } else if (a.circle) {
-    settled = Settled(GapToCore(b2MulT(xfB, a.center), b.localCenter, b.half), reach);
+    settled = Settled(GapToCoreSquared(b2MulT(xfB, a.center), b.localCenter, b.half), reach);
   } else if (b.circle) {
-    settled = Settled(GapToCore(b2MulT(xfA, b.center), a.localCenter, a.half), reach);
+    settled = Settled(GapToCoreSquared(b2MulT(xfA, b.center), a.localCenter, a.half), reach);
   } else if (SquareToAxes(xfA) && SquareToAxes(xfB)) {
-    settled = Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
+    settled = Settled(GapBetweenCoresSquared(a.center, a.half, b.center, b.half), reach);
   }
   if (settled != 0) return settled > 0;
   return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, xfA, xfB);
@@ -196,11 +199,11 @@ int SettleSimple(const Simple& a, const Simple& b) {
   if (a.kind == Kind::kNone || b.kind == Kind::kNone) return 0;
   const float reach = a.radius + b.radius;
   if (a.kind == Kind::kCircle && b.kind == Kind::kCircle) {
-    return Settled(b2Distance(a.center, b.center), reach);
+    return Settled(b2DistanceSquared(a.center, b.center), reach);
   }
-  if (a.kind == Kind::kCircle) return Settled(GapToCore(a.center, b.center, b.half), reach);
-  if (b.kind == Kind::kCircle) return Settled(GapToCore(b.center, a.center, a.half), reach);
-  return Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
+  if (a.kind == Kind::kCircle) return Settled(GapToCoreSquared(a.center, b.center, b.half), reach);
+  if (b.kind == Kind::kCircle) return Settled(GapToCoreSquared(b.center, a.center, a.half), reach);
+  return Settled(GapBetweenCoresSquared(a.center, a.half, b.center, b.half), reach);
 }
 
 bool PiecesOverlap(const std::vector<Piece>& a, const b2Transform& xfA, const std::vector<Piece>& b,
