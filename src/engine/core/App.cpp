@@ -234,7 +234,10 @@ Component* App::State::Attach(GameObject* object, std::unique_ptr<Component> com
   c->gameObject_ = object;
   c->enabled.owner_ = c;
   c->frameCalls_ = c->FrameCalls();
-  if (c->frameCalls_ & Component::kCallsVisibility) ++object->visibilityListeners_;
+  if (c->frameCalls_ & Component::kCallsVisibility) {
+    ++object->visibilityListeners_;
+    ++GameObject::visibilityListenersMark_;
+  }
   if (c->frameCalls_ & Component::kCallsTriggerStay) ++object->stayListeners_;
   object->components_.push_back(std::move(component));
   registry[c->GetInstanceID()] = c;
@@ -423,7 +426,10 @@ void App::State::DestroyComponentNow(Component* c) {
   KillComponentTasks(c);  // OnDestroy may have started some
   c->destroyed_ = true;
   if (c->gameObject_) {
-    if (c->frameCalls_ & Component::kCallsVisibility) --c->gameObject_->visibilityListeners_;
+    if (c->frameCalls_ & Component::kCallsVisibility) {
+      --c->gameObject_->visibilityListeners_;
+      ++GameObject::visibilityListenersMark_;
+    }
     if (c->frameCalls_ & Component::kCallsTriggerStay) --c->gameObject_->stayListeners_;
   }
 }
@@ -505,8 +511,16 @@ void App::State::StartPass() {
 }
 
 void App::State::UpdatePass(bool late) {
+  // Components live apart from one another, and the frame's work pushes them out of the cache: the
+  // ones a few places ahead, and their objects, are asked for early so their flags are there in time.
+  constexpr size_t kComponentsAhead = 8;
+  constexpr size_t kObjectsAhead = 4;
   const size_t n = frameList.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kComponentsAhead < n) __builtin_prefetch(frameList[i + kComponentsAhead]);
+    if (i + kObjectsAhead < n) {
+      if (const Component* ahead = frameList[i + kObjectsAhead]) __builtin_prefetch(ahead->gameObject_);
+    }
     Component* c = frameList[i];
     if (!c || !(c->frameCalls_ & (late ? Component::kCallsLateUpdate : Component::kCallsUpdate))) continue;
     if (!c->started_ || !c->live_ || c->destroyRequested_ || c->gameObject_->destroyRequested_) continue;

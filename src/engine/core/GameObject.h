@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,6 +137,9 @@ class GameObject : public Object {
   void SendVisibility(bool visible);
   /// True when a component here has visibility calls of its own (engine use).
   bool ListensToVisibility() const { return visibilityListeners_ > 0; }
+  /// A count that moves on whenever a component with visibility calls joins or leaves any object, so
+  /// the render phase knows when the objects it watches may have changed (engine use).
+  static uint64_t VisibilityListenersMark() { return visibilityListenersMark_; }
   /// True when a component here has an `OnTriggerStay2D` of its own (engine use).
   bool ListensToTriggerStay() const { return stayListeners_ > 0; }
 
@@ -156,7 +160,8 @@ class GameObject : public Object {
   bool destroySelf_ = false;       // this object itself was asked to be destroyed
   std::vector<std::unique_ptr<Component>> components_;
   int visibilityListeners_ = 0;  // components with visibility calls of their own
-  int stayListeners_ = 0;        // components with an `OnTriggerStay2D` of their own
+  static inline uint64_t visibilityListenersMark_ = 0;
+  int stayListeners_ = 0;  // components with an `OnTriggerStay2D` of their own
 };
 
 // ---- Object creation and removal, callable from anywhere in game code ----

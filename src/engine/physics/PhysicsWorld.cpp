@@ -126,26 +126,29 @@ void PlacePieces(std::vector<Piece>& pieces, const b2Transform& xf, b2AABB& boun
 bool SquareToAxes(const b2Transform& xf) { return xf.q.s == 0.0f && xf.q.c == 1.0f; }
 
 // The answer of the exact test when simple geometry already gives it: +1 touching, -1 apart, 0 when
-// the pieces are so close to touching that only the exact test can tell. `gap` is the distance
-// between the cores of two pieces whose rounded skins together are `reach` thick.
-int Settled(float gap, float reach) {
-  if (gap < reach - kNearSlack) return +1;
-  if (gap > reach + kNearSlack) return -1;
+// the pieces are so close to touching that only the exact test can tell. `gapSquared` is the square
+// of the distance between the cores of two pieces whose rounded skins together are `reach` thick
+// (compared as squares: the pass over all pairs would otherwise wait on a square root for each).
+int Settled(float gapSquared, float reach) {
+  const float inside = reach - kNearSlack;
+  if (inside > 0.0f && gapSquared < inside * inside) return +1;
+  const float outside = reach + kNearSlack;
+  if (gapSquared > outside * outside) return -1;
   return 0;
 }
 
-// How far the point `p` lies from a box core centred at `center` with half size `half`, all square to
-// the same axes.
-float GapToCore(const b2Vec2& p, const b2Vec2& center, const b2Vec2& half) {
+// The square of how far the point `p` lies from a box core centred at `center` with half size
+// `half`, all square to the same axes.
+float GapToCoreSquared(const b2Vec2& p, const b2Vec2& center, const b2Vec2& half) {
   const float dx = std::max(std::abs(p.x - center.x) - half.x, 0.0f);
   const float dy = std::max(std::abs(p.y - center.y) - half.y, 0.0f);
-  return std::sqrt(dx * dx + dy * dy);
+  return dx * dx + dy * dy;
 }
 
-// How far apart two box cores square to the axes are.
-float GapBetweenCores(const b2Vec2& centerA, const b2Vec2& halfA, const b2Vec2& centerB,
-                      const b2Vec2& halfB) {
-  return GapToCore(centerA, centerB, halfA + halfB);
+// The square of how far apart two box cores square to the axes are.
+float GapBetweenCoresSquared(const b2Vec2& centerA, const b2Vec2& halfA, const b2Vec2& centerB,
+                             const b2Vec2& halfB) {
+  return GapToCoreSquared(centerA, centerB, halfA + halfB);
 }
 
 // True when the pieces overlap, by Box2D's exact test. Most pairs are plainly apart or plainly
@@ -156,13 +159,13 @@ bool PiecesTouch(const Piece& a, const b2Transform& xfA, const Piece& b, const b
   const float reach = a.radius + b.radius;
   int settled = 0;
   if (a.circle && b.circle) {
-    settled = Settled(b2Distance(a.center, b.center), reach);
+    settled = Settled(b2DistanceSquared(a.center, b.center), reach);
   } else if (a.circle) {
-    settled = Settled(GapToCore(b2MulT(xfB, a.center), b.localCenter, b.half), reach);
+    settled = Settled(GapToCoreSquared(b2MulT(xfB, a.center), b.localCenter, b.half), reach);
   } else if (b.circle) {
-    settled = Settled(GapToCore(b2MulT(xfA, b.center), a.localCenter, a.half), reach);
+    settled = Settled(GapToCoreSquared(b2MulT(xfA, b.center), a.localCenter, a.half), reach);
   } else if (SquareToAxes(xfA) && SquareToAxes(xfB)) {
-    settled = Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
+    settled = Settled(GapBetweenCoresSquared(a.center, a.half, b.center, b.half), reach);
   }
   if (settled != 0) return settled > 0;
   return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, xfA, xfB);
@@ -196,11 +199,11 @@ int SettleSimple(const Simple& a, const Simple& b) {
   if (a.kind == Kind::kNone || b.kind == Kind::kNone) return 0;
   const float reach = a.radius + b.radius;
   if (a.kind == Kind::kCircle && b.kind == Kind::kCircle) {
-    return Settled(b2Distance(a.center, b.center), reach);
+    return Settled(b2DistanceSquared(a.center, b.center), reach);
   }
-  if (a.kind == Kind::kCircle) return Settled(GapToCore(a.center, b.center, b.half), reach);
-  if (b.kind == Kind::kCircle) return Settled(GapToCore(b.center, a.center, a.half), reach);
-  return Settled(GapBetweenCores(a.center, a.half, b.center, b.half), reach);
+  if (a.kind == Kind::kCircle) return Settled(GapToCoreSquared(a.center, b.center, b.half), reach);
+  if (b.kind == Kind::kCircle) return Settled(GapToCoreSquared(b.center, a.center, a.half), reach);
+  return Settled(GapBetweenCoresSquared(a.center, a.half, b.center, b.half), reach);
 }
 
 bool PiecesOverlap(const std::vector<Piece>& a, const b2Transform& xfA, const std::vector<Piece>& b,
@@ -242,8 +245,9 @@ struct PhysicsWorld::Hot {
   b2AABB bounds;  // around all pieces, world space
   Simple simple;
   int layer = 0;
-  bool moved = false;     // listed in moved_
-  bool refilter = false;  // listed in refiltered_
+  bool moved = false;      // listed in moved_
+  bool refilter = false;   // listed in refiltered_
+  bool hearsStay = false;  // read at the step: its object, or the body above it, listens to stays
 };
 
 // A collider as this world knows it. A slot outlives its collider's registration while buffered calls
@@ -251,10 +255,11 @@ struct PhysicsWorld::Hot {
 struct PhysicsWorld::Slot {
   b2Transform xf{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
   std::vector<Piece> pieces;
-  GameObject* object = nullptr;    // the collider's, while registered
-  Collider2D* collider = nullptr;  // while registered
-  Transform* transform = nullptr;  // the collider's, while registered
-  std::vector<uint32_t> partners;  // the other slot of each entry in pairs_ naming it
+  GameObject* object = nullptr;       // the collider's, while registered
+  Collider2D* collider = nullptr;     // while registered
+  Transform* transform = nullptr;     // the collider's, while registered
+  const Rigidbody2D* body = nullptr;  // the collider's rigidbody as the step found it
+  std::vector<uint32_t> partners;     // the other slot of each entry in pairs_ naming it
   uint64_t id = 0;
   uint64_t readMark = 0;        // Transform::LatestMark() when its transform was last read
   int32_t proxy = b2_nullNode;  // in trees_[tree], while registered
@@ -375,15 +380,30 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   Hot& hot = hot_[s];
 
   if (!slot.partners.empty()) {
-    std::erase_if(pairs_, [&](const Pair& pair) {
-      if (pair.olderSlot != s && pair.newerSlot != s) return false;
+    // Its pairs are looked up by their ids in the sorted table and left there as dead entries for
+    // the next pair pass to drop; their Exit calls go out in the table's order.
+    thread_local std::vector<size_t> found;
+    found.clear();
+    for (uint32_t partner : slot.partners) {
+      Pair key;
+      key.older = std::min(slot.id, slots_[partner].id);
+      key.newer = std::max(slot.id, slots_[partner].id);
+      auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+      while (it->dead) ++it;  // entries left dead by an earlier switch-off may share its ids
+      found.push_back(static_cast<size_t>(it - pairs_.begin()));
+      Forget(slots_[partner].partners, s);
+    }
+    std::sort(found.begin(), found.end());
+    for (size_t index : found) {
+      Pair& pair = pairs_[index];
       if (pair.entered) {
         pendingExits_.push_back({pair.olderSlot, pair.newerSlot, TriggerPhase::kExit});
         pendingExits_.push_back({pair.newerSlot, pair.olderSlot, TriggerPhase::kExit});
       }
-      return true;
-    });
-    for (uint32_t partner : slot.partners) Forget(slots_[partner].partners, s);
+      pair.dead = true;
+      pair.entered = false;
+      pair.touching = false;
+    }
     slot.partners.clear();
   }
   if (hot.moved) {
@@ -521,6 +541,12 @@ void PhysicsWorld::SyncTransforms() {
     }
     Refresh(s, true);
     Rest(s);
+    // Read once a step for all the pairs: nothing between here and the pair pass runs game code.
+    Slot& slot = slots_[s];
+    slot.body = slot.collider->attachedRigidbody();
+    const GameObject* bodyObject = slot.body ? slot.body->gameObject() : nullptr;
+    hot_[s].hearsStay =
+        slot.object->ListensToTriggerStay() || (bodyObject && bodyObject->ListensToTriggerStay());
   }
   fresh_.clear();
   readMark_ = Transform::LatestMark();
@@ -541,8 +567,8 @@ void PhysicsWorld::SyncMoved() {
 bool PhysicsWorld::ShouldCollide(uint32_t a, uint32_t b) const {
   if (slots_[a].object == slots_[b].object) return false;
   if (Physics2D::GetIgnoreLayerCollision(hot_[a].layer, hot_[b].layer)) return false;
-  const Rigidbody2D* bodyA = slots_[a].collider->attachedRigidbody();
-  return bodyA == nullptr || bodyA != slots_[b].collider->attachedRigidbody();
+  const Rigidbody2D* bodyA = slots_[a].body;
+  return bodyA == nullptr || bodyA != slots_[b].body;
 }
 
 void PhysicsWorld::FindNewPairs() {
@@ -559,12 +585,10 @@ void PhysicsWorld::FindNewPairs() {
       // A pair already near stays as it is; one the filters turn away is not kept. Either way the
       // cheap filters go first, as many colliders found are on layers that never touch.
       if (Physics2D::GetIgnoreLayerCollision(world.hot_[from].layer, hotB.layer)) return true;
+      if (world.partnerMark_[s] == world.mark_) return true;  // already near `from`
       const Slot& a = world.slots_[from];
       const Slot& b = world.slots_[s];
       if (a.object == b.object) return true;
-      const bool aShorter = a.partners.size() <= b.partners.size();
-      const std::vector<uint32_t>& shorter = aShorter ? a.partners : b.partners;
-      if (std::find(shorter.begin(), shorter.end(), aShorter ? s : from) != shorter.end()) return true;
       if (!world.ShouldCollide(from, s)) return true;
       Pair pair;
       const bool aOlder = a.id < b.id;
@@ -576,8 +600,15 @@ void PhysicsWorld::FindNewPairs() {
       return true;
     }
   } finder{*this};
+  partnerMark_.resize(slots_.size(), 0);
   for (uint32_t s : moved_) {
     finder.from = s;
+    // Its partners are marked, so telling a known neighbour from a new one takes one look.
+    if (++mark_ == 0) {
+      std::fill(partnerMark_.begin(), partnerMark_.end(), 0);
+      mark_ = 1;
+    }
+    for (uint32_t partner : slots_[s].partners) partnerMark_[partner] = mark_;
     for (const auto& tree : trees_) {
       finder.tree = tree.get();
       tree->Query(&finder, hot_[s].fat);
@@ -600,55 +631,52 @@ void PhysicsWorld::UpdatePairs() {
   const bool refiltering = !refiltered_.empty();
   size_t kept = 0;
   for (size_t i = 0; i < pairs_.size(); ++i) {
-    Pair pair = pairs_[i];
-    const Hot& a = hot_[pair.olderSlot];
-    const Hot& b = hot_[pair.newerSlot];
+    // Read in place and written whole to its new place before its flags are set: a pair built on
+    // the side and copied back would be read just after its flags were written byte by byte.
+    const Pair& pair = pairs_[i];
+    if (pair.dead) continue;  // one of its colliders switched off
+    const uint32_t older = pair.olderSlot;
+    const uint32_t newer = pair.newerSlot;
+    const bool entered = pair.entered;
+    const Hot& a = hot_[older];
+    const Hot& b = hot_[newer];
     bool stays = b2TestOverlap(a.fat, b.fat);
-    if (stays && refiltering && (a.refilter || b.refilter))
-      stays = ShouldCollide(pair.olderSlot, pair.newerSlot);
+    if (stays && refiltering && (a.refilter || b.refilter)) stays = ShouldCollide(older, newer);
     bool touching = false;
     if (stays && Near(a.bounds, b.bounds)) {
       const int settled = SettleSimple(a.simple, b.simple);
       if (settled != 0) {
         touching = settled > 0;
       } else {
-        const Slot& slotA = slots_[pair.olderSlot];
-        const Slot& slotB = slots_[pair.newerSlot];
+        const Slot& slotA = slots_[older];
+        const Slot& slotB = slots_[newer];
         touching = PiecesOverlap(slotA.pieces, slotA.xf, slotB.pieces, slotB.xf);
       }
     }
     if (touching) {
       // Stays go out only where someone listens: most pairs of a crowded field have nobody.
-      if (!pair.entered || HearsStay(pair.olderSlot) || HearsStay(pair.newerSlot)) {
-        const TriggerPhase phase = pair.entered ? TriggerPhase::kStay : TriggerPhase::kEnter;
-        stepCalls_.push_back({pair.olderSlot, pair.newerSlot, phase});
-        stepCalls_.push_back({pair.newerSlot, pair.olderSlot, phase});
+      if (!entered || a.hearsStay || b.hearsStay) {
+        const TriggerPhase phase = entered ? TriggerPhase::kStay : TriggerPhase::kEnter;
+        stepCalls_.push_back({older, newer, phase});
+        stepCalls_.push_back({newer, older, phase});
       }
-      pair.entered = true;
-    } else if (pair.entered) {
-      pair.entered = false;
-      stepCalls_.push_back({pair.olderSlot, pair.newerSlot, TriggerPhase::kExit});
-      stepCalls_.push_back({pair.newerSlot, pair.olderSlot, TriggerPhase::kExit});
+    } else if (entered) {
+      stepCalls_.push_back({older, newer, TriggerPhase::kExit});
+      stepCalls_.push_back({newer, older, TriggerPhase::kExit});
     }
-    pair.touching = touching;
     if (stays) {
-      pairs_[kept++] = pair;
+      Pair& out = pairs_[kept++];
+      if (&out != &pair) out = pair;
+      out.entered = touching;
+      out.touching = touching;
     } else {
-      Forget(slots_[pair.olderSlot].partners, pair.newerSlot);
-      Forget(slots_[pair.newerSlot].partners, pair.olderSlot);
+      Forget(slots_[older].partners, newer);
+      Forget(slots_[newer].partners, older);
     }
   }
   pairs_.resize(kept);
   for (uint32_t s : refiltered_) hot_[s].refilter = false;
   refiltered_.clear();
-}
-
-bool PhysicsWorld::HearsStay(uint32_t s) const {
-  const Slot& slot = slots_[s];
-  if (!slot.object || !slot.collider) return true;  // unsure: let the delivery decide
-  if (slot.object->ListensToTriggerStay()) return true;
-  const Rigidbody2D* body = slot.collider->attachedRigidbody();
-  return body && body->gameObject() && body->gameObject()->ListensToTriggerStay();
 }
 
 void PhysicsWorld::OnPhysicsStep() {
@@ -670,10 +698,14 @@ void PhysicsWorld::OnTriggers() {
 void PhysicsWorld::ReleaseRetiredSlots() {
   if (retired_.empty()) return;
   // A slot still named by an Exit call waiting for the next delivery is kept until then.
+  if (++mark_ == 0) {
+    std::fill(partnerMark_.begin(), partnerMark_.end(), 0);
+    mark_ = 1;
+  }
+  partnerMark_.resize(slots_.size(), 0);
+  for (const Call& call : pendingExits_) partnerMark_[call.receiver] = partnerMark_[call.other] = mark_;
   std::erase_if(retired_, [this](uint32_t s) {
-    for (const Call& call : pendingExits_) {
-      if (call.receiver == s || call.other == s) return false;
-    }
+    if (partnerMark_[s] == mark_) return false;
     slots_[s] = Slot{};
     hot_[s] = Hot{};
     freeSlots_.push_back(s);

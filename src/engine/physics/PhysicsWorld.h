@@ -111,12 +111,11 @@ class PhysicsWorld : public System {
     uint32_t newerSlot = 0;
     bool touching = false;  // found touching by the last step
     bool entered = false;   // its Enter call went out and its Exit call not yet
+    bool dead = false;      // a collider of it switched off: dropped by the next pair pass
     bool operator<(const Pair& other) const {
       return older != other.older ? older < other.older : newer < other.newer;
     }
   };
-  /// True when the collider's object, or the body above it, listens to stays.
-  bool HearsStay(uint32_t slot) const;
   struct Call {
     uint32_t receiver;  // slots
     uint32_t other;
@@ -154,6 +153,10 @@ class PhysicsWorld : public System {
   std::vector<Call> pendingExits_;
   std::vector<Call> stepCalls_;
   std::vector<Call> delivering_;
+  // By slot: `mark_` on the partners of the collider whose neighbours are being looked for (and on
+  // the slots named by waiting Exit calls while retired slots are released).
+  std::vector<uint32_t> partnerMark_;
+  uint32_t mark_ = 0;
   uint64_t readMark_ = 0;  // `Transform::LatestMark()` when the colliders were last read
 };
 

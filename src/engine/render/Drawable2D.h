@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -54,7 +56,20 @@ class Drawable2D : public Component {
   static const std::vector<Drawable2D*>& All();
 
  private:
+  // The drawables whose objects listened to visibility when the list was last made, in creation
+  // order: the render phase checks only these while no listener and no drawable came or went.
+  struct Watched {
+    std::vector<Drawable2D*> list;  // a destroyed drawable leaves a null until the list is made again
+    uint64_t listenersMark = 0;     // `GameObject::VisibilityListenersMark()` when it was made
+    bool stale = true;              // a drawable came or went since
+  };
   static std::vector<Drawable2D*>& Registry();
+  static Watched& Watch();
+  // Checks `all[from, count)` one by one as they stand, building nothing (the render phase's own
+  // way, used while listeners or drawables change during the phase).
+  static void CheckEach(const Camera* camera, Vector2 viewMin, Vector2 viewMax, size_t from, size_t count);
+  // Tells this drawable's object when its box came into or left the view, if the object listens.
+  void Check(const Camera* camera, Vector2 viewMin, Vector2 viewMax);
   bool visible_ = false;
 };
 

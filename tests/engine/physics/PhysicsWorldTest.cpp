@@ -336,6 +336,112 @@ TEST(PhysicsWorldOrderTest, ShuffledCollidersMovingThroughEachOtherGetTheRuleOrd
   EXPECT_EQ(first, expected);
 }
 
+// What a walker does with its collider at a frame, after its move.
+enum class Blink { kNone, kOff, kOn, kOffAndOn };
+
+// Switches its object's collider off and on by a schedule, one entry a frame, like a pooled shot
+// going back and coming out again (sometimes both in one frame).
+class Blinker : public ComponentOf<Blinker> {
+ public:
+  std::vector<Blink> schedule;
+  void Update() override {
+    if (frame_ >= schedule.size()) return;
+    auto* collider = GetComponent<CircleCollider2D>();
+    const Blink blink = schedule[frame_++];
+    if (blink == Blink::kOff || blink == Blink::kOffAndOn) collider->enabled = false;
+    if (blink == Blink::kOn || blink == Blink::kOffAndOn) collider->enabled = true;
+  }
+
+ private:
+  size_t frame_ = 0;
+};
+
+// A schedule for each walk drawn from the seeded generator: mostly nothing, now and then a switch.
+std::vector<std::vector<Blink>> BlinkSchedules(size_t walks, int frames) {
+  std::vector<std::vector<Blink>> schedules(walks);
+  for (auto& schedule : schedules) {
+    bool on = true;
+    for (int frame = 0; frame < frames; ++frame) {
+      Blink blink = Blink::kNone;
+      const int draw = Random::Range(0, 20);
+      if (draw == 0) blink = on ? Blink::kOff : Blink::kOn;
+      if (draw == 1 && on) blink = Blink::kOffAndOn;
+      if (blink == Blink::kOff) on = false;
+      if (blink == Blink::kOn) on = true;
+      schedule.push_back(blink);
+    }
+  }
+  return schedules;
+}
+
+// What the rule says for walks whose colliders switch by `schedules`: in each frame, the Exit calls of
+// the colliders switched off, in the order they were switched off (walks run in creation order), each
+// for its touching pairs in pair order; then the step over the colliders switched on.
+std::vector<std::string> ExpectedBlinkingWalks(const std::vector<Walk>& walks,
+                                               const std::vector<std::vector<Blink>>& schedules, int frames) {
+  const size_t n = walks.size();
+  std::vector<std::string> calls;
+  std::vector<Vector2> at;
+  for (const Walk& w : walks) at.push_back(w.start);
+  std::vector<bool> on(n, true);
+  std::vector<std::vector<bool>> before(n, std::vector<bool>(n, false));
+  auto switchOff = [&](size_t i) {
+    on[i] = false;
+    for (size_t j = 0; j < n; ++j) {
+      const size_t older = std::min(i, j);
+      const size_t newer = std::max(i, j);
+      if (j == i || !before[older][newer]) continue;
+      before[older][newer] = false;
+      calls.push_back(walks[older].name + " exit " + walks[newer].name);
+      calls.push_back(walks[newer].name + " exit " + walks[older].name);
+    }
+  };
+  for (int frame = 0; frame < frames; ++frame) {
+    for (size_t i = 0; i < n; ++i) {
+      at[i] = GridWalker::Wrap(at[i] + walks[i].step);
+      const Blink blink = schedules[i][static_cast<size_t>(frame)];
+      if (blink == Blink::kOff || blink == Blink::kOffAndOn) switchOff(i);
+      if (blink == Blink::kOn || blink == Blink::kOffAndOn) on[i] = true;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      for (size_t j = i + 1; j < n; ++j) {
+        if (!on[i] || !on[j]) continue;
+        const double dx = at[i].x - at[j].x;
+        const double dy = at[i].y - at[j].y;
+        const double reach = static_cast<double>(walks[i].radius) + walks[j].radius;
+        const bool now = dx * dx + dy * dy < reach * reach;
+        const char* phase = now ? (before[i][j] ? "stay" : "enter") : (before[i][j] ? "exit" : nullptr);
+        before[i][j] = now;
+        if (!phase) continue;
+        calls.push_back(walks[i].name + " " + phase + " " + walks[j].name);
+        calls.push_back(walks[j].name + " " + phase + " " + walks[i].name);
+      }
+    }
+  }
+  return calls;
+}
+
+TEST(PhysicsWorldOrderTest, CollidersSwitchedOffAndOnAsTheyWalkGetTheRuleOrder) {
+  constexpr int kFrames = 60;
+  TestHost host;
+  const std::vector<Walk> walks = ShuffledWalks();
+  const std::vector<std::vector<Blink>> schedules = BlinkSchedules(walks.size(), kFrames);
+  Journal().clear();
+  for (size_t i = 0; i < walks.size(); ++i) {
+    GameObject* object = Circle(walks[i].name, walks[i].start, walks[i].radius);
+    object->AddComponent<GridWalker>()->step = walks[i].step;
+    object->AddComponent<JournalEntry>();
+    object->AddComponent<Blinker>()->schedule = schedules[i];
+  }
+  host.Step(kFrames);
+  const std::vector<std::string> expected = ExpectedBlinkingWalks(walks, schedules, kFrames);
+  const auto both = std::count_if(schedules.begin(), schedules.end(), [](const std::vector<Blink>& s) {
+    return std::count(s.begin(), s.end(), Blink::kOffAndOn) > 0;
+  });
+  ASSERT_GT(both, 5);  // colliders really go off and come back within one frame
+  EXPECT_EQ(Journal(), expected);
+}
+
 TEST_F(PhysicsWorldTest, SwitchedOffExitsComeFirstInTheOrderSwitchedOffThenTheStep) {
   // Four circles over one another, created A, B, C, D: every pair touches.
   for (const char* name : {"A", "B", "C", "D"})

@@ -63,6 +63,60 @@ TEST_F(Drawable2DTest, AFigureSwitchedOffAndOnAgainInViewIsToldAgainWithoutAnInv
   EXPECT_EQ((std::vector<std::string>{"visible", "visible"}), log->calls);
 }
 
+// The render phase keeps to the figures whose objects listen while no listener and no drawable comes
+// or goes; the tests below change who listens with no drawable made or destroyed.
+
+TEST_F(Drawable2DTest, AListenerAddedOrRemovedOnAFigureInViewCountsFromTheNextPhase) {
+  GameObject* figure = GameObject::Create("Quiet");
+  auto* sprite = figure->AddComponent<SpriteRenderer>();
+  Figure({3.0f, 0.0f});  // a listening figure, so there is something to keep to
+  host.Step(2);
+  EXPECT_FALSE(sprite->isVisible());  // nobody asks: it counts as unseen
+  auto* log = figure->AddComponent<SightLog>();
+  host.Step();
+  EXPECT_EQ((std::vector<std::string>{"visible"}), log->calls);
+  EXPECT_TRUE(sprite->isVisible());
+  Destroy(log);
+  host.Step(2);
+  EXPECT_FALSE(sprite->isVisible());
+  log = figure->AddComponent<SightLog>();
+  host.Step();
+  EXPECT_EQ((std::vector<std::string>{"visible"}), log->calls);
+}
+
+TEST_F(Drawable2DTest, AListeningFigureAwayWhileOthersAreWatchedIsToldWhenItComesBack) {
+  SightLog* log = Figure({0.0f, 0.0f});
+  Figure({3.0f, 0.0f});
+  log->gameObject()->SetActive(false);
+  host.Step(3);
+  log->gameObject()->SetActive(true);
+  host.Step();
+  EXPECT_EQ((std::vector<std::string>{"visible"}), log->calls);
+}
+
+// Makes another object listen when its own comes into view.
+class Recruiter : public ComponentOf<Recruiter> {
+ public:
+  GameObject* recruit = nullptr;
+  void OnBecameVisible() override { recruit->AddComponent<SightLog>(); }
+};
+
+TEST_F(Drawable2DTest, AFigureMadeToListenByAnOlderFiguresCallHearsInTheSamePhase) {
+  GameObject* scout = GameObject::Create("Scout");
+  scout->transform()->SetPosition({0.0f, 30.0f});
+  scout->AddComponent<SpriteRenderer>();
+  auto* recruiter = scout->AddComponent<Recruiter>();
+  GameObject* recruit = GameObject::Create("Recruit");
+  recruit->AddComponent<SpriteRenderer>();
+  recruiter->recruit = recruit;
+  host.Step(2);
+  scout->transform()->SetPosition({0.0f, 0.0f});
+  host.Step();
+  const SightLog* log = recruit->GetComponent<SightLog>();
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ((std::vector<std::string>{"visible"}), log->calls);
+}
+
 TEST_F(Drawable2DTest, WithoutACameraNothingIsSeen) {
   for (Camera* camera : FindObjectsOfType<Camera>()) Destroy(camera->gameObject());
   host.Step();
