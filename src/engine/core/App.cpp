@@ -239,7 +239,10 @@ Component* App::State::Attach(GameObject* object, std::unique_ptr<Component> com
     ++GameObject::visibilityListenersMark_;
   }
   if (c->frameCalls_ & Component::kCallsTriggerStay) ++object->stayListeners_;
+  if (c->frameCalls_ & Component::kCallsTriggerEnter) ++object->enterListeners_;
+  if (c->frameCalls_ & Component::kCallsTriggerExit) ++object->exitListeners_;
   object->components_.push_back(std::move(component));
+  object->found_.clear();
   registry[c->GetInstanceID()] = c;
   // The frame passes walk only the components that have an Update or a LateUpdate of their own.
   if (c->frameCalls_ & (Component::kCallsUpdate | Component::kCallsLateUpdate)) {
@@ -431,6 +434,9 @@ void App::State::DestroyComponentNow(Component* c) {
       ++GameObject::visibilityListenersMark_;
     }
     if (c->frameCalls_ & Component::kCallsTriggerStay) --c->gameObject_->stayListeners_;
+    if (c->frameCalls_ & Component::kCallsTriggerEnter) --c->gameObject_->enterListeners_;
+    if (c->frameCalls_ & Component::kCallsTriggerExit) --c->gameObject_->exitListeners_;
+    c->gameObject_->found_.clear();  // GetComponent passes over it from now on
   }
 }
 

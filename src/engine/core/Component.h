@@ -77,7 +77,9 @@ class Component : public Object {
     kCallsLateUpdate = 1u << 1,
     kCallsTriggerStay = 1u << 2,
     kCallsVisibility = 1u << 3,
-    kCallsAll = 0xFu
+    kCallsTriggerEnter = 1u << 4,
+    kCallsTriggerExit = 1u << 5,
+    kCallsAll = 0x3Fu
   };
   /// Which of those calls this component's class has of its own (supplied by `ComponentOf`); the
   /// engine skips the others, so thousands of components that never listen cost nothing per frame.
@@ -221,6 +223,10 @@ class ComponentOf : public Base {
       calls |= Component::kCallsLateUpdate;
     if constexpr (!std::is_same_v<decltype(&Derived::OnTriggerStay2D), void (Component::*)(Collider2D*)>)
       calls |= Component::kCallsTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnTriggerEnter2D), void (Component::*)(Collider2D*)>)
+      calls |= Component::kCallsTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnTriggerExit2D), void (Component::*)(Collider2D*)>)
+      calls |= Component::kCallsTriggerExit;
     if constexpr (!std::is_same_v<decltype(&Derived::OnBecameVisible), void (Component::*)()> ||
                   !std::is_same_v<decltype(&Derived::OnBecameInvisible), void (Component::*)()>)
       calls |= Component::kCallsVisibility;

@@ -118,7 +118,10 @@ std::vector<Component*> GameObject::components() const {
 
 void GameObject::SendTrigger(TriggerPhase phase, Collider2D* other) {
   if (!activeInHierarchy_ || destroyRequested_) return;
+  // A phase no component here has a call of its own for would reach only the empty defaults.
   if (phase == TriggerPhase::kStay && !ListensToTriggerStay()) return;
+  if (phase == TriggerPhase::kEnter && enterListeners_ == 0) return;
+  if (phase == TriggerPhase::kExit && exitListeners_ == 0) return;
   App::State& s = CurrentState();
   // By index over the components there were at the start: a handler may add components (they hear
   // from the next contact on), and the list is only shortened at the end of the frame.

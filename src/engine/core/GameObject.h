@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -76,11 +78,22 @@ class GameObject : public Object {
   /// The first component of type T, or null.
   template <class T>
   T* GetComponent() const {
+    // The answer is kept per type until a component is added or destroyed here: screens and
+    // handlers ask the same objects for the same types every frame, and a failed cast is slow.
+    const std::type_info* type = &typeid(T);
+    for (const FoundComponent& found : found_) {
+      if (found.type == type) return static_cast<T*>(found.component);
+    }
+    T* result = nullptr;
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (T* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = dynamic_cast<T*>(c.get())) {
+        result = t;
+        break;
+      }
     }
-    return nullptr;
+    found_.push_back({type, const_cast<std::remove_cv_t<T>*>(result)});
+    return result;
   }
   /// Every component of type T, in the order added.
   template <class T>
@@ -161,7 +174,15 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   int visibilityListeners_ = 0;  // components with visibility calls of their own
   static inline uint64_t visibilityListenersMark_ = 0;
-  int stayListeners_ = 0;  // components with an `OnTriggerStay2D` of their own
+  int stayListeners_ = 0;   // components with an `OnTriggerStay2D` of their own
+  int enterListeners_ = 0;  // components with an `OnTriggerEnter2D` of their own
+  int exitListeners_ = 0;   // components with an `OnTriggerExit2D` of their own
+  // What `GetComponent` found for each type asked for, until a component is added or destroyed.
+  struct FoundComponent {
+    const std::type_info* type;
+    void* component;
+  };
+  mutable std::vector<FoundComponent> found_;
 };
 
 // ---- Object creation and removal, callable from anywhere in game code ----

@@ -240,7 +240,8 @@ b2AABB Stretched(b2AABB bounds, const b2Vec2& ahead) {
 }  // namespace
 
 // What the pair, query and pair-finding passes read of every collider, kept close together.
-struct PhysicsWorld::Hot {
+// One cache line each: the pair pass reads them in no particular order.
+struct alignas(64) PhysicsWorld::Hot {
   b2AABB fat;     // the tree's fattened box
   b2AABB bounds;  // around all pieces, world space
   Simple simple;
@@ -326,6 +327,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 uint32_t PhysicsWorld::NewSlot() {
+  static_assert(sizeof(Hot) == 64, "a collider's pair data keeps to one cache line");
   if (!freeSlots_.empty()) {
     const uint32_t s = freeSlots_.back();
     freeSlots_.pop_back();
@@ -474,8 +476,12 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
   if (!reshaped && position == slot.position && angle == slot.angle) return;
   const Vector2 displacement = position - slot.position;
   slot.position = position;
-  slot.angle = angle;
-  slot.xf = MakeTransform(position, angle);
+  if (angle != slot.angle || reshaped) {
+    slot.angle = angle;
+    slot.xf = MakeTransform(position, angle);
+  } else {
+    slot.xf.p.Set(position.x, position.y);  // the same turn: its sine and cosine stand
+  }
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
   hot.simple = Simple::Of(slot.pieces, slot.xf);
   // Still inside its fattened box: its pairs are all known. Box2D would also shrink a box that a
@@ -511,16 +517,12 @@ void PhysicsWorld::Rest(uint32_t s) {
   Touch(s);
 }
 
-void PhysicsWorld::MoveStrays() {
-  // A collider whose object moved to another scene (kept across a switch) joins that scene's world.
-  App* app = App::TryCurrent();
-  Scene* kept = app ? &app->keptScene() : nullptr;
-  Scene* active = app ? &app->activeScene() : nullptr;
-  std::vector<Collider2D*> strays;
-  for (uint32_t s : registered_) {
-    Scene* scene = slots_[s].object->scene();
-    if ((scene == kept ? active : scene) != &scene_) strays.push_back(slots_[s].collider);
-  }
+bool PhysicsWorld::Stray(const GameObject& object, const Scene* kept, const Scene* active) const {
+  const Scene* scene = object.scene();
+  return (scene == kept ? active : scene) != &scene_;
+}
+
+void PhysicsWorld::MoveStrays(const std::vector<Collider2D*>& strays) {
   for (Collider2D* collider : strays) {
     Remove(*collider);
     if (Scene* other = HomeScene(*collider->gameObject()))
@@ -530,9 +532,32 @@ void PhysicsWorld::MoveStrays() {
 
 void PhysicsWorld::SyncTransforms() {
   AdoptHomeless();
-  MoveStrays();
-  for (uint32_t s : registered_) {
-    const int layer = slots_[s].object->layer;
+  // A collider whose object moved to another scene (kept across a switch) joins that scene's world.
+  App* app = App::TryCurrent();
+  const Scene* kept = app ? &app->keptScene() : nullptr;
+  const Scene* active = app ? &app->activeScene() : nullptr;
+  thread_local std::vector<Collider2D*> strays;
+  strays.clear();
+  // The colliders, their objects and outlines lie all over memory and the frame's work has pushed
+  // them out of the cache: the ones a few places ahead are asked for early.
+  constexpr size_t kSlotsAhead = 4;
+  constexpr size_t kPartsAhead = 2;
+  const size_t count = registered_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kSlotsAhead < count) __builtin_prefetch(&slots_[registered_[i + kSlotsAhead]]);
+    if (i + kPartsAhead < count) {
+      const Slot& ahead = slots_[registered_[i + kPartsAhead]];
+      __builtin_prefetch(ahead.object);
+      __builtin_prefetch(ahead.collider);
+      __builtin_prefetch(ahead.outline.data());
+    }
+    const uint32_t s = registered_[i];
+    Slot& slot = slots_[s];
+    if (Stray(*slot.object, kept, active)) {
+      strays.push_back(slot.collider);
+      continue;
+    }
+    const int layer = slot.object->layer;
     if (layer != hot_[s].layer) {
       // Pairs with it see the layer table again, and it looks for colliders its new layer may touch.
       hot_[s].layer = layer;
@@ -542,11 +567,15 @@ void PhysicsWorld::SyncTransforms() {
     Refresh(s, true);
     Rest(s);
     // Read once a step for all the pairs: nothing between here and the pair pass runs game code.
-    Slot& slot = slots_[s];
     slot.body = slot.collider->attachedRigidbody();
     const GameObject* bodyObject = slot.body ? slot.body->gameObject() : nullptr;
     hot_[s].hearsStay =
         slot.object->ListensToTriggerStay() || (bodyObject && bodyObject->ListensToTriggerStay());
+  }
+  if (!strays.empty()) {
+    // Moved to their worlds once the loop is done with the list they leave.
+    const std::vector<Collider2D*> leaving = strays;
+    MoveStrays(leaving);
   }
   fresh_.clear();
   readMark_ = Transform::LatestMark();

@@ -127,7 +127,8 @@ class PhysicsWorld : public System {
   void Touch(uint32_t slot);
   void Rest(uint32_t slot);
   void Refilter(uint32_t slot);
-  void MoveStrays();
+  bool Stray(const GameObject& object, const Scene* kept, const Scene* active) const;
+  void MoveStrays(const std::vector<Collider2D*>& strays);
   void FindNewPairs();
   void UpdatePairs();
   bool ShouldCollide(uint32_t a, uint32_t b) const;

@@ -272,6 +272,18 @@ class Watcher : public ComponentOf<Watcher> {
  public:
   void OnBecameInvisible() override {}
 };
+class Greeter : public ComponentOf<Greeter> {
+ public:
+  void OnTriggerEnter2D(Collider2D*) override {}
+};
+class Leaver : public ComponentOf<Leaver> {
+ public:
+  void OnTriggerExit2D(Collider2D*) override {}
+};
+class Doorman : public ComponentOf<Doorman, Greeter> {
+ public:
+  void OnTriggerExit2D(Collider2D*) override {}
+};
 
 TEST(ComponentFrameCallsTest, AClassIsCalledOnlyForTheFrameCallsItOrItsBasesDeclare) {
   struct Case {
@@ -286,6 +298,10 @@ TEST(ComponentFrameCallsTest, AClassIsCalledOnlyForTheFrameCallsItOrItsBasesDecl
        Component::kCallsUpdate | Component::kCallsLateUpdate},
       {"trigger stay", std::make_unique<Toucher>(), Component::kCallsTriggerStay},
       {"one visibility call", std::make_unique<Watcher>(), Component::kCallsVisibility},
+      {"trigger enter", std::make_unique<Greeter>(), Component::kCallsTriggerEnter},
+      {"trigger exit", std::make_unique<Leaver>(), Component::kCallsTriggerExit},
+      {"inherited enter and its own exit", std::make_unique<Doorman>(),
+       Component::kCallsTriggerEnter | Component::kCallsTriggerExit},
       {"the recorder", std::make_unique<Recorder>(), Component::kCallsUpdate | Component::kCallsLateUpdate},
   };
   for (const Case& c : cases) EXPECT_EQ(c.calls, c.component->FrameCalls()) << c.label;

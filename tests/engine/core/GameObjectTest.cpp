@@ -88,6 +88,29 @@ TEST_F(GameObjectTest, ComponentLookupsOnTheObjectItsChildrenAndParents) {
   EXPECT_EQ(label, grandchild->GetComponentInParent<Label>(true));
 }
 
+TEST_F(GameObjectTest, ComponentLookupFollowsComponentsAddedAndDestroyedAfterEarlierLookups) {
+  GameObject* object = GameObject::Create("Keep");
+  EXPECT_EQ(nullptr, object->GetComponent<Health>());
+  EXPECT_EQ(nullptr, object->GetComponent<Boss>());
+  Boss* first = object->AddComponent<Boss>();
+  EXPECT_EQ(first, object->GetComponent<Health>());  // asked for before, absent then
+  EXPECT_EQ(first, object->GetComponent<Boss>());
+  Health* second = object->AddComponent<Health>();
+  EXPECT_EQ(first, object->GetComponent<Health>());  // still the first in the order added
+
+  Destroy(first);
+  EXPECT_EQ(first, object->GetComponent<Health>());  // there until the end of the frame
+  host.Step();
+  EXPECT_EQ(second, object->GetComponent<Health>());
+  EXPECT_EQ(nullptr, object->GetComponent<Boss>());
+  const GameObject* seen = object;
+  EXPECT_EQ(second, seen->GetComponent<const Health>());
+  Destroy(second);
+  host.Step();
+  EXPECT_EQ(nullptr, object->GetComponent<Health>());
+  EXPECT_EQ(nullptr, object->GetComponent<const Health>());
+}
+
 TEST_F(GameObjectTest, FindObjectsOfTypeWalksTheLoadedScenes) {
   GameObject* a = GameObject::Create("A");
   a->AddComponent<Health>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -585,6 +586,59 @@ TEST_F(PhysicsWorldTest, ComponentDestroyedByAnEarlierHandlerMissesTheCall) {
   EXPECT_FALSE(log);  // gone at the end of the frame, having heard nothing
   EXPECT_EQ(enemyLog->calls, std::vector<std::string>{"enter:Tower"});
 }
+
+// ---- Listeners that come after the contact began
+
+// Hears only the end of contacts, by its own call.
+class ExitOnly : public ComponentOf<ExitOnly> {
+ public:
+  int exits = 0;
+  void OnTriggerExit2D(Collider2D*) override { ++exits; }
+};
+// Hears them by a call its base declares.
+class InheritedExit : public ComponentOf<InheritedExit, ExitOnly> {};
+// A component made without `ComponentOf`, which declares nothing about its calls.
+class PlainExit : public Component {
+ public:
+  int exits = 0;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<PlainExit>(); }
+  void OnTriggerExit2D(Collider2D*) override { ++exits; }
+};
+
+template <class T>
+void AttachListener(GameObject* object) {
+  object->AddComponent<T>();
+}
+template <class T>
+int ExitsHeard(const GameObject* object) {
+  return object->GetComponent<T>()->exits;
+}
+
+struct LateListenerCase {
+  const char* what;
+  void (*attach)(GameObject* object);
+  int (*exits)(const GameObject* object);
+};
+
+class LateListenerTest : public PhysicsWorldTest, public ::testing::WithParamInterface<LateListenerCase> {};
+
+TEST_P(LateListenerTest, AListenerAddedDuringAContactHearsItsEnd) {
+  GameObject* gate = Circle("Gate", {0.0f, 0.0f}, 1.0f);
+  GameObject* runner = Circle("Runner", {0.5f, 0.0f}, 0.5f);
+  host.Step(2);  // touching, and nobody listens to it
+  GetParam().attach(gate);
+  runner->transform()->SetPosition({5.0f, 0.0f});
+  host.Step();
+  EXPECT_EQ(1, GetParam().exits(gate));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateListenerTest,
+    ::testing::Values(LateListenerCase{"OwnCall", &AttachListener<ExitOnly>, &ExitsHeard<ExitOnly>},
+                      LateListenerCase{"InheritedCall", &AttachListener<InheritedExit>,
+                                       &ExitsHeard<InheritedExit>},
+                      LateListenerCase{"PlainComponent", &AttachListener<PlainExit>, &ExitsHeard<PlainExit>}),
+    [](const ::testing::TestParamInfo<LateListenerCase>& info) { return std::string(info.param.what); });
 
 TEST_F(PhysicsWorldTest, ReparentedColliderReportsToItsNewRigidbody) {
   GameObject* oldBody = GameObject::Create("OldBody");
