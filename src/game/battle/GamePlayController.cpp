@@ -161,13 +161,17 @@ void GamePlayController::Update() {
         GotoScene(kHomeSceneName);
         break;
       case GameStatus::Pause:
-        // The pause popup belongs to the in-battle popup host, which the battle scene does not carry
-        // yet; the key only resumes.
+        if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) host->ClosePopup();
         ContinueGame();
         break;
       case GameStatus::Play:
         if (_isSlowMotion) return;
         // Without an in-battle popup host there is no pause popup to open: the battle goes on.
+        if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) {
+          host->ShowPopupPause();
+          gameStatus = GameStatus::Pause;
+          countPlayTime = false;
+        }
         break;
       case GameStatus::Idle:
         countPlayTime = false;
@@ -199,7 +203,7 @@ void GamePlayController::OnDestroy() {
 
 void GamePlayController::OnApplicationPause(bool paused) {
   if (!paused || gameStatus != GameStatus::Play || _isSlowMotion) return;
-  // No in-battle popup host yet, so no pause popup: the status alone holds the battle.
+  if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) host->ShowPopupPause();
   gameStatus = GameStatus::Pause;
 }
 

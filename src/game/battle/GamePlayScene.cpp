@@ -29,6 +29,8 @@
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
+#include "game/battle/LossPopupTemplates.h"
+#include "game/battle/WinPopupTemplates.h"
 #include "game/battle/GameStats.h"
 #include "game/battle/SkillGroupUI.h"
 #include "game/data/assets/PrefabsInGame.h"
@@ -60,6 +62,8 @@ using engine::ui::UIFactory;
 
 // The physics layer the enemies' hit colliders are on.
 constexpr int kEnemyLayer = 8;
+// The boss-hunter win popup's template; it is registered with the boss-hunter screens.
+constexpr const char* kPopupWinBossHunter = "PopupWinBossHunter";
 // Canvas units per world unit: the 1920-unit canvas shows the camera's 20 world units.
 constexpr float kCanvasPerUnit = 1920.0f / (2.0f * GamePlayScene::kHalfHeight);
 
@@ -273,6 +277,22 @@ void BuildLevelError(engine::Transform* root, GamePlayController* game, EnemyWav
   }
 }
 
+// The in-battle popup host over the HUD: its dark filter first (hidden), then the pause popup that
+// stands in the scene; the end popups are made under it on first use, each put on top.
+void BuildPopupHost(engine::Transform* root, GamePlayController* game) {
+  GameObject* object = GameObject::Create("GamePopupInGame", root);
+  engine::ui::EnsureRectTransform(object)->Stretch();
+  auto* host = object->AddComponent<GamePopupInGameController>();
+  engine::ui::Image* filter =
+      UIFactory::CreatePanel("BlackFilter", object->transform(), Color::FromBytes(0, 0, 0, 170));
+  filter->gameObject()->SetActive(false);
+  host->blackFilter = filter->gameObject();
+  host->popupWinPrefabs = game->bossHunter ? kPopupWinBossHunter : WinPopupTemplates::kPopupWin;
+  host->popupLosePrefabs = game->bossHunter ? LossPopupTemplates::kPopupLoseBoss : LossPopupTemplates::kPopupLose;
+  host->popupUnlockSupportPrefabs = WinPopupTemplates::kPopupUnlockSupport;
+  host->popupPause = LossPopupTemplates::BuildPopupPause(object->transform(), game);
+}
+
 void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWaveManager* waves,
               heroes::SkillIngameController* skills) {
   GameObject* canvas = UIFactory::CreateCanvas("Canvas");
@@ -310,7 +330,11 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
 
   engine::ui::Button* pause = UIFactory::CreateButton("ButtonPause", root, "II", {455.0f, 880.0f},
                                                       {120.0f, 110.0f}, Color::FromBytes(60, 70, 90));
-  pause->onClick.AddListener(engine::Bind(game, &GamePlayController::PauseGame));
+  pause->onClick.AddListener([controller = engine::ObjectRef<GamePlayController>(game)] {
+    if (!controller || controller->gameStatus != GameStatus::Play || controller->_isSlowMotion) return;
+    if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) host->ShowPopupPause();
+    controller->PauseGame();
+  });
 
   engine::ui::Button* speed = UIFactory::CreateButton("ButtonSpeedUp", root, "x2", {455.0f, 750.0f},
                                                       {120.0f, 110.0f}, Color::FromBytes(60, 70, 90));
@@ -372,7 +396,7 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
     waves->lblWaveNumb = hud.lblWaveNumb;
     waves->lblLevelName = hud.lblLevelName;
   }
-  GameObject::Create("GamePopupInGame", root)->AddComponent<GamePopupInGameController>();
+  BuildPopupHost(root, game);
   BuildLevelError(root, game, waves);
 }
 
@@ -394,6 +418,8 @@ void GamePlayScene::Register() {
   heroes::MainHeroTemplates::Register();
   heroes::AllyTemplates::Register();
   BattleTemplates::Register();
+  WinPopupTemplates::Register();
+  LossPopupTemplates::Register();
   RegisterBuffIconTemplate();
   enemies::EnemyTemplates::Register();
   engine::SceneManager::RegisterScene(GamePlayController::kSceneName, &BuildGamePlayScene);

@@ -1,9 +1,20 @@
 #include "game/battle/GamePopupInGameController.h"
 
+#include <cstdio>
+#include <exception>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/PopupRegistry.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GameStats.h"
+#include "game/battle/PopupLoseBossController.h"
+#include "game/battle/PopupLoseController.h"
+#include "game/battle/PopupWinController.h"
+#include "game/data/PlayerManager.h"
+#include "game/shell/PopupController.h"
+#include "game/shell/SoundManager.h"
 
 namespace game::battle {
 namespace {
@@ -11,6 +22,21 @@ namespace {
 engine::ObjectRef<GamePopupInGameController>& Running() {
   static engine::ObjectRef<GamePopupInGameController> running;
   return running;
+}
+
+void HandOverKills() {
+  if (GameStats* stats = GameStats::Instance()) stats->SaveIngameStats();
+}
+
+// Status Win and the castle's warning gone: the start of both wins.
+void EnterWin() {
+  if (GamePlayController* game = GamePlayController::GetInstance()) game->gameStatus = GameStatus::Win;
+  if (CastleIngameController* castle = CastleIngameController::GetInstance()) castle->ResetWarningImage();
+}
+
+bool InTutorial() {
+  GamePlayController* game = GamePlayController::GetInstance();
+  return game && game->isTutorial;
 }
 
 }  // namespace
@@ -23,16 +49,108 @@ void GamePopupInGameController::OnDestroy() {
   if (Running().Get() == this) Running() = nullptr;
 }
 
+engine::GameObject* GamePopupInGameController::MakeAndShow(engine::ObjectRef<engine::GameObject>& field,
+                                                           const std::string& templateName) {
+  if (!field) {
+    if (!engine::ui::PopupRegistry::Has(templateName)) {
+      std::fprintf(stderr, "GamePopupInGameController: the popup \"%s\" is not registered\n", templateName.c_str());
+      return nullptr;
+    }
+    engine::GameObject* made = engine::ui::PopupRegistry::Open(templateName, transform());
+    made->transform()->SetLocalScale({1.0f, 1.0f});
+    made->transform()->SetLocalPosition({0.0f, 0.0f});
+    field = made;
+  }
+  engine::GameObject* popup = field.Get();
+  popup->transform()->SetAsLastSibling();
+  popup->SetActive(true);
+  if (auto* controller = popup->GetComponent<shell::PopupController>()) controller->ShowPopup();
+  return popup;
+}
+
+void GamePopupInGameController::SetFilter(bool show) { StartRoutine(FilterAtEndOfFrame(show)); }
+
+engine::Routine GamePopupInGameController::FilterAtEndOfFrame(bool show) {
+  co_await engine::EndOfFrame();
+  if (blackFilter) blackFilter->SetActive(show);
+}
+
 void GamePopupInGameController::ShowPopupWin() {
-  GamePlayController* game = GamePlayController::GetInstance();
-  if (game) game->gameStatus = GameStatus::Win;
-  if (CastleIngameController* castle = CastleIngameController::GetInstance()) castle->ResetWarningImage();
-  if (game && game->isTutorial) return;
-  if (GameStats* stats = GameStats::Instance()) stats->SaveIngameStats();
+  EnterWin();
+  engine::GameObject* popup = nullptr;
+  if (InTutorial() && popupWinInScene) {
+    popupWin = popupWinInScene.Get();
+  } else if (!InTutorial()) {
+    HandOverKills();
+  }
+  popup = MakeAndShow(popupWin, popupWinPrefabs);
+  if (!popup) return;
+  curPopup = popup;
+  SetFilter(true);
+  auto* win = popup->GetComponent<PopupWinController>();
+  if (!win) return;
+  try {
+    win->ShowPopupWin();
+  } catch (const std::exception& e) {
+    // The battle stays won and the popup open; the player leaves by its buttons.
+    std::fprintf(stderr, "ShowPopupWin ex:%s\n", e.what());
+  }
+}
+
+void GamePopupInGameController::ShowPopupWinBoss() {
+  EnterWin();
+  HandOverKills();
+  engine::GameObject* popup = MakeAndShow(popupWin, popupWinPrefabs);
+  if (!popup) return;
+  curPopup = popup;
+  SetFilter(true);
+  // The boss-hunter win popup fills itself from its own component once that popup exists.
 }
 
 void GamePopupInGameController::ShowPopupLose() {
-  if (GameStats* stats = GameStats::Instance()) stats->SaveIngameStats();
+  HandOverKills();
+  engine::GameObject* popup = MakeAndShow(popupLose, popupLosePrefabs);
+  if (!popup) return;
+  curPopup = popup;
+  SetFilter(true);
+  if (losePaid_) return;
+  losePaid_ = true;
+  if (auto* lose = popup->GetComponent<PopupLoseController>()) {
+    lose->ShowPopupLose();
+  } else if (auto* boss = popup->GetComponent<PopupLoseBossController>()) {
+    boss->ShowPopupLose();
+  }
+}
+
+void GamePopupInGameController::ShowPopupPause() {
+  if (!popupPause) return;
+  try {
+    curPopup = popupPause.Get();
+    SetFilter(true);
+    popupPause->SetActive(true);
+    if (auto* controller = popupPause->GetComponent<shell::PopupController>()) controller->ShowPopup();
+    if (GamePlayController* game = GamePlayController::GetInstance()) game->SetTimeScale(0.0f);
+    shell::SoundManager::GetInstance()->PauseSound();
+    if (data::PlayerManager::_instance) data::PlayerManager::_instance->SaveGameStats();
+  } catch (const std::exception& e) {
+    // A pause that could not save the statistics still holds the battle.
+    std::fprintf(stderr, "ShowPopupPause: %s\n", e.what());
+  }
+}
+
+void GamePopupInGameController::ClosePopup() {
+  if (curPopup) {
+    if (auto* controller = curPopup->GetComponent<shell::PopupController>()) controller->ClosePopup();
+  }
+  SetFilter(false);
+}
+
+engine::GameObject* GamePopupInGameController::ShowPopupUnlockHero() {
+  return MakeAndShow(popupUnlockSupport, popupUnlockSupportPrefabs);
+}
+
+void GamePopupInGameController::ResetTimeScale() {
+  if (GamePlayController* game = GamePlayController::GetInstance()) game->SetTimeScale(0.0f);
 }
 
 }  // namespace game::battle

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,10 @@ namespace game::management {
 class ItemEndGameRewardUI;
 class HeroSupportDetailUI;
 }  // namespace game::management
+
+namespace engine::ui {
+class CanvasGroup;
+}
 
 namespace game::battle {
 
@@ -83,6 +88,39 @@ class PopupWinController : public engine::ComponentOf<PopupWinController> {
   engine::ObjectRef<engine::ui::Text> langUpgrade;
   engine::ObjectRef<engine::ui::Text> langNextLevel;
   engine::ObjectRef<engine::ui::Text> langHome;
+
+ private:
+  /// Writes the whole win in one transaction: the tutorial's or trial's resets, or the stage's row,
+  /// statistics, payment, progress, drops, first-clear ally and next stage.
+  void RecordWin();
+  void RecordTrial();
+  void RecordTutorial();
+  /// The stage row's plays and modes, the day's statistics and the level's best.
+  void RecordStage();
+  /// Coins, gems for improved stars, progress, the quest count, the drops and the first-clear ally.
+  void PayStage();
+  /// Rolls the recipe and material drops and grants each through its cell.
+  void GrantDrops();
+  /// The advert button's offer: the counted rule, or the X6 and X4 special offers.
+  void OfferMultipliedCoins();
+  void SetAdvertCaption(const std::string& caption);
+  engine::Routine Blink(engine::ui::CanvasGroup* group);
+  engine::Routine RevealStars();
+  engine::Routine RevealRewards();
+  engine::Routine RevealButtons();
+  /// Opens the ally-unlock popup with the ally the first clear gave.
+  void ShowUnlockedAlly();
+  void GoTo(const char* sceneName);
+
+  // A stage battle (not the tutorial or trial): only it pays and offers the advert.
+  bool stageBattle_ = false;
+  // The first clear of the stage: its ally is due.
+  bool allyDue_ = false;
+  bool starImproved_ = false;
+  int gems_ = 0;
+  int shownStars_ = 0;
+  // The advert's bonus was paid: a second call pays nothing.
+  bool x2Claimed_ = false;
 };
 
 }  // namespace game::battle

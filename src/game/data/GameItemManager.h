@@ -63,13 +63,13 @@ class GameItemManager {
   /// Takes `amount` copies of an owned item (by its `counterID`) off its row, at most what the row holds
   /// and nothing for a negative amount; the row stays at 0. The caller pays for the sale.
   void SellItem(ItemModel& item, int32_t amount);
+  /// Adds one new copy of an ally at level 1 (its row saved) and marks it new.
+  void GrantAlly(int32_t allyID);
 
  private:
   /// Adds `amount` of a content item at `level` (above 1) as the item rules say; the content item, or
   /// null when no item has that id. `markStackNew` marks a material added to its stack as new.
   std::shared_ptr<ItemModel> GrantItem(int32_t itemID, int32_t amount, int32_t level, bool markStackNew);
-  /// Adds one new copy of an ally at level 1 and marks it new.
-  void GrantAlly(int32_t allyID);
   /// Adds `amount` copies of a recipe; false when no recipe has that id.
   bool GrantRecipe(int32_t recipeID, int32_t amount);
   /// Adds raid tickets and saves the player row.

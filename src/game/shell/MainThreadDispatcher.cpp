@@ -87,6 +87,8 @@ void Drain() {
 
 void MainThreadDispatcher::Update() { Drain(); }
 
+void MainThreadDispatcher::RunQueued() { Drain(); }
+
 void MainThreadDispatcher::OnDestroy() {
   if (Registered() != this) return;
   Registered().Reset();

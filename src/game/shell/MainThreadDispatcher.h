@@ -20,6 +20,11 @@ class MainThreadDispatcher : public engine::ComponentOf<MainThreadDispatcher> {
   static bool Exists();
   /// Appends `action` to the queue and returns at once; callable from any thread.
   static void Enqueue(std::function<void()> action);
+  /// Runs what is queued now, in order, including what the actions queue as they run: for writes that
+  /// must reach the database together with the writes made beside them in this frame (a won battle
+  /// records everything in one transaction). Main thread only; an action that throws propagates and the
+  /// ones after it stay queued.
+  static void RunQueued();
   /// Empties the queue without running what it holds, so a new run starts with nothing queued (tests).
   static void ClearQueue();
 
