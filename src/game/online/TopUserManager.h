@@ -16,8 +16,15 @@ namespace game::online {
 /// popups.
 class TopUserManager {
  public:
+  /// Preferences that keep the bests across runs ("topCombatPower" as decimal text).
+  static constexpr const char* kTopLevelKey = "topLevel";
+  static constexpr const char* kTopStarKey = "topStar";
+  static constexpr const char* kTopCombatPowerKey = "topCombatPower";
+
   /// The instance; the first call reads the stored bests.
   static TopUserManager* GetInstance();
+  /// Forgets the instance, so the next `GetInstance` reads the stored bests again (a new run, tests).
+  static void ResetInstance();
 
   /// Posts the level number stageID + 10 × zoneID − 10 when above the best.
   void CheckTopLevel(int stageID, int zoneID);
@@ -32,9 +39,28 @@ class TopUserManager {
   /// The rank sentence of a boss-hunter win.
   std::string CheckTopOnWinBoss(const data::BossHunterModel& curBossHunter);
 
+  /// The place term of a stage: its id + 1 in zone 1; elsewhere (id − 1) × 0.5 + 10 × zone, held at
+  /// 90 + zone / 2 above 90.
+  static float PlaceTerm(const data::LevelModel& level);
+  /// The mode term: 10 hard, 5 normal, 0 easy.
+  static float ModeTerm(const data::LevelModel& level);
+  /// A percentage as shown in the sentences: at most two decimals, no trailing zeros, the device's
+  /// decimal mark.
+  static std::string FormatPercent(float value);
+
   int topLevel = 0;
   int topStar = 0;
   int64_t topCombatPower = 0;
+
+ private:
+  /// The win sentence of score `score`.
+  static std::string WinRankText(float score);
+  /// Logged out: the bests in memory go back to 0 (the stored ones stay), so the first check after a
+  /// log-in posts the current value. True when logged in.
+  bool CheckLoggedIn();
+  void LoadBests();
+
+  static std::unique_ptr<TopUserManager>& Holder();
 };
 
 }  // namespace game::online

@@ -1,0 +1,103 @@
+#include "game/online/GameServicePost.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <utility>
+
+namespace game::online {
+namespace {
+
+struct Body {
+  std::string text;
+  bool tooLarge = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+  auto* body = static_cast<Body*>(target);
+  const size_t bytes = size * count;
+  if (body->text.size() + bytes > GameServicePost::kMaxAnswerBytes) {
+    body->tooLarge = true;
+    return 0;  // stops the transfer
+  }
+  body->text.append(data, bytes);
+  return bytes;
+}
+
+std::string Escape(CURL* curl, const std::string& text) {
+  std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(curl, text.data(), static_cast<int>(text.size())), &curl_free);
+  if (!escaped) throw std::bad_alloc();
+  return escaped.get();
+}
+
+bool CurlReady() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
+}
+
+GameServiceAnswer Failure(std::string error) {
+  GameServiceAnswer answer;
+  answer.networkError = true;
+  answer.error = std::move(error);
+  return answer;
+}
+
+}  // namespace
+
+std::string GameServicePost::EncodeForm(const RequestForm& form) {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) throw std::bad_alloc();
+  std::string body;
+  for (const auto& [name, value] : form.Fields()) {
+    if (!body.empty()) body += '&';
+    body += Escape(curl.get(), name);
+    body += '=';
+    body += Escape(curl.get(), value);
+  }
+  return body;
+}
+
+GameServiceAnswer GameServicePost::Send(const std::string& url, const RequestForm& form) {
+  if (!CurlReady()) return Failure("the HTTP client could not be started");
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return Failure("the HTTP client could not be started");
+  const std::string fields = EncodeForm(form);
+  Body body;
+  char error[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+  curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_POST, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, fields.c_str());
+  curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(fields.size()));
+  curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+  const CURLcode result = curl_easy_perform(curl.get());
+  if (body.tooLarge) return Failure("the answer is larger than the game service may send");
+  if (result != CURLE_OK) return Failure(error[0] ? error : curl_easy_strerror(result));
+  GameServiceAnswer answer;
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.httpStatus);
+  answer.text = std::move(body.text);
+  return answer;
+}
+
+std::future<GameServiceAnswer> GameServicePost::SendAsync(std::string url, RequestForm form) {
+  // The client's global set-up is not thread-safe, so it happens here, before the worker starts.
+  CurlReady();
+  return std::async(std::launch::async, [url = std::move(url), form = std::move(form)] {
+    try {
+      return Send(url, form);
+    } catch (const std::exception& failure) {
+      return Failure(failure.what());
+    }
+  });
+}
+
+}  // namespace game::online

@@ -1,0 +1,16 @@
+#include "game/online/SaveGameController.h"
+
+#include "game/data/PlayerManager.h"
+
+namespace game::online {
+
+PlayerSaveModel SaveGameController::PlayerSave;
+
+void SaveGameController::TakeLoginRow(const std::string& userId, const std::string& sessionKey) {
+  PlayerSave.UserId = userId;
+  PlayerSave.SessionKey = sessionKey;
+}
+
+void SaveGameController::ListenToLoginRow() { data::PlayerManager::onLoginRowLoaded = &TakeLoginRow; }
+
+}  // namespace game::online

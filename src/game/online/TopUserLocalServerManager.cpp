@@ -1,0 +1,108 @@
+#include "game/online/TopUserLocalServerManager.h"
+
+#include <cctype>
+#include <chrono>
+#include <future>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRef.h"
+#include "game/data/PlayerManager.h"
+#include "game/online/GameServicePost.h"
+#include "game/online/Request.h"
+#include "game/online/SaveGameConfig.h"
+#include "game/online/SaveGameController.h"
+
+namespace game::online {
+namespace {
+
+engine::ObjectRef<TopUserLocalServerManager>& Registered() {
+  static engine::ObjectRef<TopUserLocalServerManager> registered;
+  return registered;
+}
+
+// The answer comes from outside: it goes into the log as one line of printable text, cut short.
+std::string LoggableAnswer(const std::string& text) {
+  std::string shown = text.substr(0, TopUserLocalServerManager::kMaxLoggedAnswer);
+  for (char& c : shown) {
+    if (std::iscntrl(static_cast<unsigned char>(c))) c = ' ';
+  }
+  if (text.size() > shown.size()) shown += "...";
+  return shown;
+}
+
+// Each missing piece of the set-up is told once a run, not at every post.
+void TellOnce(bool& told, const char* line) {
+  if (told) return;
+  told = true;
+  engine::Log::Info(line);
+}
+
+}  // namespace
+
+TopUserLocalServerManager* TopUserLocalServerManager::GetInStance() {
+  if (!Registered()) {
+    engine::GameObject* object = engine::GameObject::Create(kObjectName);
+    Registered() = object->AddComponent<TopUserLocalServerManager>();
+    engine::DontDestroyOnLoad(object);
+  }
+  return Registered().Get();
+}
+
+TopUserLocalServerManager* TopUserLocalServerManager::instance() { return Registered().Get(); }
+
+void TopUserLocalServerManager::Start() {
+  if (Registered() && Registered() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  Registered() = this;
+}
+
+bool TopUserLocalServerManager::IsLoggedIn() {
+  const data::PlayerManager* players = data::PlayerManager::GetInstance();
+  return players != nullptr && players->_playerSaveLoginDBModel != nullptr &&
+         players->_playerSaveLoginDBModel->login > 0;
+}
+
+engine::RoutineHandle TopUserLocalServerManager::SendTopUserLevel(int64_t level) {
+  if (!IsLoggedIn()) return {};
+  return StartRoutine(SendTopUser(kTypeLevel, level));
+}
+
+engine::RoutineHandle TopUserLocalServerManager::SendTopUserStar(int64_t totalStar) {
+  if (!IsLoggedIn()) return {};
+  return StartRoutine(SendTopUser(kTypeStar, totalStar));
+}
+
+engine::RoutineHandle TopUserLocalServerManager::SendTopUserCombatPower(int64_t combatPower) {
+  if (!IsLoggedIn()) return {};
+  return StartRoutine(SendTopUser(kTypeCombatPower, combatPower));
+}
+
+engine::Routine TopUserLocalServerManager::SendTopUser(int type, int64_t point) {
+  std::string url = SaveGameConfig::URL_POST_SCORE();
+  if (url.empty()) co_return;  // offline: no service address
+  if (Request::MAC_Key().empty()) {
+    static bool told = false;
+    TellOnce(told, "sendTopUser: no signing key is set for the game service; scores are not posted");
+    co_return;
+  }
+  const std::string userId = SaveGameController::PlayerSave.UserId;
+  if (userId.empty()) {
+    // A score without a user id can't be put to anyone's name.
+    static bool told = false;
+    TellOnce(told, "sendTopUser: the game-service log-in has no user id; scores are not posted");
+    co_return;
+  }
+  RequestForm form = Request::SendTopUser(userId, type, point);
+  std::future<GameServiceAnswer> pending = GameServicePost::SendAsync(std::move(url), std::move(form));
+  while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
+  const GameServiceAnswer answer = pending.get();
+  if (answer.networkError) co_return;
+  engine::Log::Info(" sendTopUser: ==> " + LoggableAnswer(answer.text));
+}
+
+}  // namespace game::online
