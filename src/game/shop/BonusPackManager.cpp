@@ -1,0 +1,52 @@
+#include "game/shop/BonusPackManager.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "game/data/PlayerManager.h"
+
+namespace game::shop {
+namespace {
+
+std::unique_ptr<BonusPackManager>& Held() {
+  static std::unique_ptr<BonusPackManager> manager;
+  return manager;
+}
+
+}  // namespace
+
+BonusPackManager* BonusPackManager::GetInstance() {
+  std::unique_ptr<BonusPackManager>& held = Held();
+  if (!held) {
+    auto made = std::make_unique<BonusPackManager>();
+    made->ds = data::PlayerManager::GetInstance()->ds;
+    made->GetlistBonuspackDBModel();
+    held = std::move(made);
+  }
+  return held.get();
+}
+
+void BonusPackManager::ResetInstance() { Held().reset(); }
+
+void BonusPackManager::GetlistBonuspackDBModel() {
+  if (startPack || !ds) return;
+  for (data::BonusPackDBModel& row : ds->_connection.Table<data::BonusPackDBModel>().ToList()) {
+    auto held = std::make_shared<data::BonusPackDBModel>(std::move(row));
+    if (held->id == kStartPackId) {
+      startPack = std::move(held);
+    } else {
+      bonusPack = std::move(held);
+    }
+  }
+}
+
+int BonusPackManager::SaveBonusPackDBModel(const data::BonusPackDBModel& row) {
+  if (!ds) return 0;
+  const int written = ds->_connection.Update(row);
+  // The rows ship with the database; one that is missing can't be made here, but the lost timer is
+  // said rather than passed over.
+  if (written == 0) std::fprintf(stderr, "BonusPackManager: no bonus-pack row %d to save\n", row.id);
+  return written;
+}
+
+}  // namespace game::shop
