@@ -133,7 +133,8 @@ engine::GameObject* LossPopupTemplates::BuildPopupPause(engine::Transform* paren
   engine::ui::Button* resume =
       Look::MakeButton("ButtonContinue", frame.panel, loss::LangText("continue"), {0, 150});
   resume->onClick.AddListener([battle, closing] {
-    // The pause popup is the host's current popup while the battle is paused.
+    // The popup closes itself: the in-battle host has no close of its own yet. Once it has, its
+    // ClosePopup (which also hides the dark filter behind the pause) goes here instead.
     if (closing) closing->ClosePopup();
     if (battle) battle->ContinueGame();
   });
