@@ -1,9 +1,111 @@
 #include "game/battle/PopupLoseBossController.h"
 
-namespace game::battle {
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/battle/GamePlayController.h"
+#include "game/battle/LossPopupSupport.h"
+#include "game/battle/PopupLoseController.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/database/BossHunterDBModel.h"
+#include "game/data/records/BossHunterModel.h"
+#include "game/live/BossHunterManager.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/MainController.h"
+#include "game/shell/SoundManager.h"
+#include "game/shop/admanager.h"
 
-PopupLoseBossController* PopupLoseBossController::ins() { return nullptr; }
-void PopupLoseBossController::ShowPopupLose() {}
-void PopupLoseBossController::ClaimX2Coins() {}
+namespace game::battle {
+namespace {
+
+engine::ObjectRef<PopupLoseBossController>& Registered() {
+  static engine::ObjectRef<PopupLoseBossController> registered;
+  return registered;
+}
+
+}  // namespace
+
+PopupLoseBossController* PopupLoseBossController::ins() { return Registered().Get(); }
+
+void PopupLoseBossController::Awake() {
+  if (!Registered()) Registered() = this;
+}
+
+void PopupLoseBossController::Start() { engine::Time::SetTimeScale(1.0f); }
+
+void PopupLoseBossController::OnDestroy() {
+  if (Registered().Get() == this) Registered() = nullptr;
+}
+
+void PopupLoseBossController::ShowPopupLose() {
+  live::BossHunterManager* bosses = live::BossHunterManager::GetInstance();
+  curBossHunter = bosses->curBossHunter;
+  if (curBossHunter) {
+    _bossDBModel = bosses->GetBossHunterDBModel(curBossHunter->bossID, curBossHunter->curLevel);
+    _bossDBModel->lose += 1;
+    _bossDBModel->numbPlay += 1;
+    bosses->UpgradeBossDBModel(*_bossDBModel);
+  } else {
+    // A boss-hunter battle always starts from a chosen boss; without one there is no row to count in.
+    engine::Log::Error("PopupLoseBossController: no boss was chosen, the loss is not counted");
+  }
+
+  coinBonus = 0;
+  loss::ShowCell(itemGems, false);
+
+  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  manager->SaveGameStats();
+
+  const GamePlayController* game = GamePlayController::GetInstance();
+  if (lblTimePlay) lblTimePlay->text = loss::PlayTimeText(game ? game->GetTimePlay() : 0.0f);
+  if (lblRank) lblRank->text = bossChatStrong[static_cast<size_t>(engine::Random::Range(0, kTauntsDrawn))];
+
+  data::PlayerDataModel* player = loss::PlayerRow();
+  loss::ShowIf(btnUpgradeHero, player && player->Tutorial > PopupLoseController::kTutorialDone);
+
+  loss::ShowAmount(itemCoins, coinBonus);
+  loss::ShowAmount(itemGems, 0);
+  loss::ShowCell(itemCoins, true);
+  if (player) {
+    player->IncreaseMoney(coinBonus, data::CurrencyDestination::Ingame);
+    player->IncreaseDiamond(0, data::CurrencyDestination::Ingame);
+  }
+  loss::ShowIf(iconVip, player && player->vipLevel > 1);
+  manager->SavePlayerData();
+
+  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouLose, 1.0f);
+  loss::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  x2Open_ = true;
+}
+
+void PopupLoseBossController::ClaimX2Coins() {
+  if (!x2Open_) return;
+  x2Open_ = false;
+  loss::SetPressable(btnX2Coins, false);
+  shell::MPHelper::DebugLog("The ad was successfully shown.");
+  loss::CountDoubledLoss();
+  if (data::PlayerDataModel* player = loss::PlayerRow())
+    player->IncreaseMoney(coinBonus, data::CurrencyDestination::UpgradingHero);
+  loss::ShowAmount(itemCoins, 2 * coinBonus);
+  loss::SavePlayerAndRefresh();
+}
+
+void PopupLoseBossController::X2GoldAction() {
+  if (shop::admanager* ads = shop::admanager::instance()) ads->ShowRewardedVideAdGeneric(kVideoPlacement);
+}
+
+void PopupLoseBossController::UpgradeHEro() {
+  if (GamePlayController* game = GamePlayController::GetInstance()) game->ShowPopupUpgrade();
+}
+
+void PopupLoseBossController::HomeAction() {
+  if (GamePlayController* game = GamePlayController::GetInstance()) game->SetTimeScale(1.0f);
+  shell::MainController::GetInstance()->goToScecen(kBossSceneName);
+}
+
+void PopupLoseBossController::ReplayAction() {}
+
+void PopupLoseBossController::NextStageAction() {}
 
 }  // namespace game::battle

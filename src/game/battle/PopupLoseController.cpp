@@ -1,9 +1,174 @@
 #include "game/battle/PopupLoseController.h"
 
-namespace game::battle {
+#include <memory>
+#include <string>
 
-PopupLoseController* PopupLoseController::ins() { return nullptr; }
-void PopupLoseController::ShowPopupLose() {}
-void PopupLoseController::ClaimX2Coins() {}
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/battle/CastleIngameController.h"
+#include "game/battle/EnemyWaveManager.h"
+#include "game/battle/GamePlayController.h"
+#include "game/battle/LossPopupSupport.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/records/LevelModel.h"
+#include "game/management/ItemEndGameRewardUI.h"
+#include "game/online/RemoteSettingSaveGame.h"
+#include "game/online/TopUserManager.h"
+#include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/MainController.h"
+#include "game/shell/SoundManager.h"
+#include "game/shop/PackBonusManager.h"
+#include "game/shop/admanager.h"
+#include "platform/Analytics.h"
+
+namespace game::battle {
+namespace {
+
+engine::ObjectRef<PopupLoseController>& Registered() {
+  static engine::ObjectRef<PopupLoseController> registered;
+  return registered;
+}
+
+/// Stars a loss earns: the level's bonus for it is 0 in every level file, but the popup reads it.
+constexpr int kLossStars = 0;
+/// VIP players (level above 1) get half as much again.
+constexpr int kVipFrom = 2;
+constexpr float kVipShare = 0.5f;
+
+void SetCaption(const engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+const char* ModeName(data::LevelMode mode) {
+  switch (mode) {
+    case data::LevelMode::Normal:
+      return "Normal";
+    case data::LevelMode::Hard:
+      return "Hard";
+    case data::LevelMode::Easy:
+      break;
+  }
+  return "Easy";
+}
+
+/// Players who rarely watch videos see the x2 offer only on some losses of the run, fewer the farther
+/// they are: zones 1 and 2 always, zone 3 every second battle, zones 4 and 5 every third, later zones
+/// every fourth (`numbPlay` counts the run's ended battles, won or lost).
+bool OffersX2(int zone, int numbPlay) {
+  if (zone <= 2) return true;
+  if (zone == 3) return numbPlay % 2 == 0;
+  if (zone <= 5) return numbPlay % 3 == 0;
+  return numbPlay % 4 == 0;
+}
+
+}  // namespace
+
+PopupLoseController* PopupLoseController::ins() { return Registered().Get(); }
+
+void PopupLoseController::Awake() {
+  if (!Registered()) Registered() = this;
+}
+
+void PopupLoseController::Start() {
+  engine::Time::SetTimeScale(1.0f);
+  SetCaption(langRewared, loss::Upper(loss::LangText("rewared")));
+  SetCaption(langUpgrade, loss::LangText("upgrade"));
+  SetCaption(langReplay, loss::LangText("replay"));
+  SetCaption(langHome, loss::LangText("home"));
+  SetCaption(langTips, loss::LangText("lose_tip"));
+}
+
+void PopupLoseController::OnDestroy() {
+  if (Registered().Get() == this) Registered() = nullptr;
+}
+
+void PopupLoseController::ShowPopupLose() {
+  enemyWaveManager = EnemyWaveManager::Instance();
+  const std::shared_ptr<data::LevelModel> level =
+      enemyWaveManager ? enemyWaveManager->GetCurrentLevel() : nullptr;
+
+  coinBonus =
+      (level ? level->GetBonusCoins(kLossStars) : 0) + (enemyWaveManager ? enemyWaveManager->curMoney : 0);
+  const int gems = level ? level->GetBonusGem(kLossStars) : 0;
+
+  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  manager->SaveGameStats();
+
+  const GamePlayController* game = GamePlayController::GetInstance();
+  const float timePlay = game ? game->GetTimePlay() : 0.0f;
+  if (lblTimePlay) lblTimePlay->text = loss::PlayTimeText(timePlay);
+  if (lblRank && level) {
+    const CastleIngameController* castle = CastleIngameController::GetInstance();
+    lblRank->text = online::TopUserManager::GetInstance()->CheckTopOnLose(
+        *level, timePlay, castle ? castle->GetBloodPecent() : 0.0f);
+  }
+
+  data::PlayerDataModel* player = loss::PlayerRow();
+  loss::ShowIf(btnUpgradeHero, player && player->Tutorial > kTutorialDone);
+  const bool vip = player && player->vipLevel >= kVipFrom;
+  if (vip) coinBonus += static_cast<int>(static_cast<float>(coinBonus) * kVipShare);
+
+  loss::ShowAmount(itemCoins, coinBonus);
+  loss::ShowAmount(itemGems, gems);
+  loss::ShowCell(itemCoins, true);
+  loss::ShowCell(itemGems, gems > 0);
+
+  if (player) {
+    player->IncreaseMoney(coinBonus, data::CurrencyDestination::Ingame);
+    player->IncreaseDiamond(gems, data::CurrencyDestination::Ingame);
+  }
+  loss::ShowIf(iconVip, vip);
+  manager->SavePlayerData();
+
+  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouLose, 1.0f);
+
+  loss::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  x2Open_ = true;
+
+  if (online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer) {
+    shell::MainController* main = shell::MainController::GetInstance();
+    main->numbPlay += 1;
+    loss::ShowIf(btnX2Coins, OffersX2(level ? level->zoneId : 0, main->numbPlay));
+  }
+
+  if (!level) return;
+  platform::Analytics::Get().LogEvent("lose_level", {{"daily_play", std::to_string(level->dailyPlay)},
+                                                     {"zone_id", std::to_string(level->zoneId)},
+                                                     {"level_mode", ModeName(level->leveMode)}});
+  shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnlose(level->zoneId);
+}
+
+void PopupLoseController::ClaimX2Coins() {
+  if (!x2Open_) return;
+  x2Open_ = false;
+  loss::SetPressable(btnX2Coins, false);
+  shell::MPHelper::DebugLog("The ad was successfully shown.");
+  loss::CountDoubledLoss();
+  if (data::PlayerDataModel* player = loss::PlayerRow())
+    player->IncreaseMoney(coinBonus, data::CurrencyDestination::UpgradingHero);
+  loss::ShowAmount(itemCoins, 2 * coinBonus);
+  loss::SavePlayerAndRefresh();
+}
+
+void PopupLoseController::X2GoldAction() {
+  if (shop::admanager* ads = shop::admanager::instance()) ads->ShowRewardedVideAdGeneric(kVideoPlacement);
+}
+
+void PopupLoseController::UpgradeHEro() {
+  if (GamePlayController* game = GamePlayController::GetInstance()) game->ShowPopupUpgrade();
+}
+
+void PopupLoseController::HomeAction() {
+  if (GamePlayController* game = GamePlayController::GetInstance()) game->SetTimeScale(1.0f);
+  shell::MainController::GetInstance()->goToScecen(GamePlayController::kHomeSceneName);
+}
+
+void PopupLoseController::ReplayAction() {
+  if (GamePlayController* game = GamePlayController::GetInstance()) game->SetTimeScale(1.0f);
+  shell::MainController::GetInstance()->goToScecen(GamePlayController::kSceneName);
+}
+
+void PopupLoseController::NextStageAction() {}
 
 }  // namespace game::battle

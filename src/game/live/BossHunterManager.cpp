@@ -1,11 +1,99 @@
 #include "game/live/BossHunterManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/data/PlayerManager.h"
 #include "game/data/database/BossHunterDBModel.h"
+#include "game/data/database/BossHunterDetailModel.h"
+#include "game/data/database/DataService.h"
+#include "game/data/database/DatabaseSeams.h"
+#include "game/data/records/BossHunterModel.h"
+#include "game/data/records/FileUtils.h"
 
 namespace game::live {
 
-BossHunterManager* BossHunterManager::GetInstance() { return nullptr; }
-std::shared_ptr<data::BossHunterDBModel> BossHunterManager::GetBossHunterDBModel(int, int) { return nullptr; }
-void BossHunterManager::UpgradeBossDBModel(const data::BossHunterDBModel&) {}
+std::unique_ptr<BossHunterManager> BossHunterManager::_instance;
+
+BossHunterManager* BossHunterManager::GetInstance() {
+  if (_instance) return _instance.get();
+  auto manager = std::make_unique<BossHunterManager>();
+  manager->skillList = *data::FileUtils::LoadTextEncodeFile<data::SkillList>(kSkillListFile);
+  manager->_listBossModel = data::FileUtils::LoadTextEncodeFile<data::ListBossModel>(kBossListFile);
+  manager->ds = data::PlayerManager::GetInstance()->ds;
+  manager->CheckBossData();
+  _instance = std::move(manager);
+  return _instance.get();
+}
+
+void BossHunterManager::ResetInstance() { _instance.reset(); }
+
+void BossHunterManager::CheckBossData() {
+  ds = data::PlayerManager::GetInstance()->ds;
+  if (!ds) throw std::logic_error("BossHunterManager: the player database is not open");
+  data::SQLiteConnection& db = ds->_connection;
+
+  listBossHunterDetailModel.clear();
+  for (auto& row : db.Table<data::BossHunterDetailModel>().ToList())
+    listBossHunterDetailModel.push_back(std::make_shared<data::BossHunterDetailModel>(row));
+
+  // Every listed boss needs its unlock row, also one that a later content file added: the lobby and
+  // the victory popup read it for each boss they show.
+  bool added = false;
+  if (_listBossModel) {
+    for (const auto& boss : _listBossModel->listBossModel) {
+      if (!boss || GetBossDetailWithID(boss->bossID)) continue;
+      auto row = std::make_shared<data::BossHunterDetailModel>();
+      row->bossId = boss->bossID;
+      row->star = kFirstStar;
+      db.Insert(*row);
+      listBossHunterDetailModel.push_back(row);
+      added = true;
+    }
+  }
+  if (added) data::DatabaseSeams::MarkChanged(kDetailTable);
+
+  listBossHunterDBModel.clear();
+  for (auto& row : db.Table<data::BossHunterDBModel>().ToList())
+    listBossHunterDBModel.push_back(std::make_shared<data::BossHunterDBModel>(row));
+}
+
+std::shared_ptr<data::BossHunterDBModel> BossHunterManager::GetBossHunterDBModel(int bossID, int bossStar) {
+  for (const auto& row : listBossHunterDBModel)
+    if (row->bossID == bossID && row->star == bossStar) return row;
+
+  // One above the row count, as long as the ids run 1, 2, 3 ...; above the highest id held when they
+  // don't (rows restored from elsewhere), so a new row never takes the key of one held.
+  int id = static_cast<int>(listBossHunterDBModel.size());
+  for (const auto& row : listBossHunterDBModel) id = std::max(id, row->id);
+  auto row = std::make_shared<data::BossHunterDBModel>();
+  row->id = id + 1;
+  row->bossID = bossID;
+  row->star = bossStar;
+  listBossHunterDBModel.push_back(row);
+  if (ds) ds->_connection.Insert(*row);
+  data::DatabaseSeams::MarkChanged(kResultTable);
+  return row;
+}
+
+std::shared_ptr<data::BossHunterDetailModel> BossHunterManager::GetBossDetailWithID(int bossid) const {
+  for (const auto& row : listBossHunterDetailModel)
+    if (row->bossId == bossid) return row;
+  return nullptr;
+}
+
+void BossHunterManager::UpgradeBossDetailModel(const data::BossHunterDetailModel& bossDetail) {
+  if (!ds) return;
+  data::BossHunterDetailModel row = bossDetail;
+  ds->_connection.UpdateOrInsert(row);
+  data::DatabaseSeams::MarkChanged(kDetailTable);
+}
+
+void BossHunterManager::UpgradeBossDBModel(const data::BossHunterDBModel& bossDBModel) {
+  if (!ds) return;
+  data::BossHunterDBModel row = bossDBModel;
+  ds->_connection.UpdateOrInsert(row);
+  data::DatabaseSeams::MarkChanged(kResultTable);
+}
 
 }  // namespace game::live

@@ -1,0 +1,62 @@
+#include "game/battle/LossPopupSupport.h"
+
+#include <cctype>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "game/battle/PopupLoseController.h"
+#include "game/data/PlayerManager.h"
+#include "game/management/ItemEndGameRewardUI.h"
+#include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/ScreenRefresh.h"
+
+namespace game::battle::loss {
+
+std::string LangText(const char* key) { return shell::Lang::getInstance()->getString(key); }
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string PlayTimeText(float seconds) { return std::to_string(static_cast<int>(seconds)) + " s"; }
+
+void ShowIf(const engine::ObjectRef<engine::GameObject>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+
+void SetPressable(const engine::ObjectRef<engine::GameObject>& button, bool pressable) {
+  if (!button) return;
+  if (auto* control = button->GetComponent<engine::ui::Button>()) control->interactable = pressable;
+}
+
+void ShowAmount(const engine::ObjectRef<management::ItemEndGameRewardUI>& cell, int amount) {
+  if (!cell) return;
+  const std::string text = shell::MPHelper::FormatGameMoney(amount);
+  if (cell->lblNumb) cell->lblNumb->text = text;
+  if (cell->lblNumbTMP) cell->lblNumbTMP->text = text;
+}
+
+void ShowCell(const engine::ObjectRef<management::ItemEndGameRewardUI>& cell, bool show) {
+  if (cell) cell->gameObject()->SetActive(show);
+}
+
+data::PlayerDataModel* PlayerRow() {
+  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  return manager ? manager->_playerdata.get() : nullptr;
+}
+
+void SavePlayerAndRefresh() {
+  data::PlayerManager::GetInstance()->SavePlayerData();
+  if (shell::ScreenRefresh::updatePlayerData) shell::ScreenRefresh::updatePlayerData();
+}
+
+void CountDoubledLoss() {
+  const char* key = PopupLoseController::kX2CoinsOnLoseKey;
+  engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
+  engine::PlayerPrefs::Save();
+}
+
+}  // namespace game::battle::loss

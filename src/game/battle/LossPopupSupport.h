@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ObjectRef.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::management {
+class ItemEndGameRewardUI;
+}
+
+namespace game::data {
+struct PlayerDataModel;
+}
+
+namespace game::battle::loss {
+
+/// The parts both loss popups fill the same way.
+
+/// The text of `key` in the current language.
+std::string LangText(const char* key);
+/// `text` in upper case (letters A to Z).
+std::string Upper(std::string text);
+/// The seconds played, truncated to whole seconds, followed by " s".
+std::string PlayTimeText(float seconds);
+/// Shows or hides an optional object.
+void ShowIf(const engine::ObjectRef<engine::GameObject>& object, bool show);
+/// Makes the button on `button` pressable or not (it stays as visible as it is).
+void SetPressable(const engine::ObjectRef<engine::GameObject>& button, bool pressable);
+/// Writes `amount` in game-money format on both count labels of the cell.
+void ShowAmount(const engine::ObjectRef<management::ItemEndGameRewardUI>& cell, int amount);
+/// Shows or hides a reward cell.
+void ShowCell(const engine::ObjectRef<management::ItemEndGameRewardUI>& cell, bool show);
+/// The player row of the run, or null before the player's data is loaded.
+data::PlayerDataModel* PlayerRow();
+/// Saves the player row and refreshes the scene's currency bar when there is one.
+void SavePlayerAndRefresh();
+/// One more loss reward doubled by video, saved at once.
+void CountDoubledLoss();
+
+}  // namespace game::battle::loss

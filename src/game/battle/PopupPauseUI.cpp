@@ -1,0 +1,21 @@
+#include "game/battle/PopupPauseUI.h"
+
+#include "game/shell/Lang.h"
+
+namespace game::battle {
+namespace {
+
+void SetCaption(const engine::ObjectRef<engine::ui::Text>& label, const char* key) {
+  if (label) label->text = shell::Lang::getInstance()->getString(key);
+}
+
+}  // namespace
+
+void PopupPauseUI::OnEnable() {
+  SetCaption(langHome, "home");
+  SetCaption(langContinue, "continue");
+  SetCaption(langReplay, "replay");
+  SetCaption(langTitle, "pause");
+}
+
+}  // namespace game::battle
