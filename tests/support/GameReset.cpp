@@ -18,7 +18,10 @@
 #include "game/enemies/EnemyBulf.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/live/DailyEventManager.h"
+#include "game/live/BossHunterManager.h"
+#include "game/online/SaveGameController.h"
 #include "game/online/SaveGameTavrelManager.h"
+#include "game/online/TopUserManager.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/DetailGameItemController.h"
@@ -33,7 +36,12 @@
 #include "game/shell/SplashController.h"
 #include "game/shell/SpriteSheets.h"
 #include "game/shop/LootBoxManager.h"
+#include "game/shop/BonusPackManager.h"
+#include "game/shop/PackBonusManager.h"
 #include "game/shop/SaleOffManager.h"
+#include "game/shop/UserDetailManager.h"
+#include "game/shop/admanager.h"
+#include "platform/Adverts.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/HostedBackend.h"
@@ -89,6 +97,15 @@ void ResetGame() {
   game::enemies::EnemyTemplates::Clear();
   game::battle::GameStats::ResetInstance();
   game::battle::HeroDPSDebug::ResetInstance();
+  game::online::TopUserManager::ResetInstance();
+  game::online::SaveGameController::PlayerSave = {};
+  game::shop::UserDetailManager::ResetInstance();
+  game::shop::PackBonusManager::ResetInstance();
+  game::shop::BonusPackManager::ResetInstance();
+  game::live::BossHunterManager::ResetInstance();
+  platform::AdUnitAdverts::Set(nullptr);
+  platform::PlacementAdverts::Set(nullptr);
+  game::shop::admanager::claimForTests = {};
 }
 
 GameReset::GameReset() { ResetGame(); }

@@ -1,5 +1,7 @@
 #include "game/battle/LossPopupTemplates.h"
 
+#include "game/battle/GamePopupInGameController.h"
+
 #include <string>
 
 #include "engine/core/Event.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattlePopupLook.h"
 #include "game/battle/GamePlayController.h"
+#include "game/battle/GamePopupInGameController.h"
 #include "game/battle/LossPopupSupport.h"
 #include "game/battle/PopupLoseBossController.h"
 #include "game/battle/PopupLoseController.h"
@@ -133,9 +136,13 @@ engine::GameObject* LossPopupTemplates::BuildPopupPause(engine::Transform* paren
   engine::ui::Button* resume =
       Look::MakeButton("ButtonContinue", frame.panel, loss::LangText("continue"), {0, 150});
   resume->onClick.AddListener([battle, closing] {
-    // The popup closes itself: the in-battle host has no close of its own yet. Once it has, its
-    // ClosePopup (which also hides the dark filter behind the pause) goes here instead.
-    if (closing) closing->ClosePopup();
+    // The host closes the popup and hides the dark filter behind it; a popup shown without a host
+    // closes itself.
+    if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) {
+      host->ClosePopup();
+    } else if (closing) {
+      closing->ClosePopup();
+    }
     if (battle) battle->ContinueGame();
   });
   captions->langContinue = Look::CaptionOf(resume);

@@ -26,12 +26,14 @@
 #include "game/live/DailyEventManager.h"
 #include "game/management/CastleManager.h"
 #include "game/online/RemoteSettingSaveGame.h"
+#include "game/online/SaveGameController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/PlayerPreferDefined.h"
 #include "game/shell/SoundManager.h"
 #include "game/shop/SaleOffManager.h"
+#include "game/shop/admanager.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/HostedBackend.h"
@@ -197,6 +199,10 @@ void SplashController::Start() {
     PlayerPrefs::Save();
   }
   online::RemoteSettingSaveGame::GetInstance();
+  // The rewarded videos of the end popups, for the whole run.
+  shop::admanager::GetInstance();
+  // The game service's log-in record follows the account row the player manager loads.
+  online::SaveGameController::ListenToLoginRow();
 
   std::shared_ptr<std::atomic<bool>> ready = backendReady_;
   platform::HostedBackend::Get().CheckAndFixDependenciesAsync([ready](platform::DependencyStatus status) {

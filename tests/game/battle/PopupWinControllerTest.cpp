@@ -24,6 +24,7 @@
 #include "game/battle/GamePopupInGameController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
+#include "game/battle/BattleEndTestSupport.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
@@ -49,105 +50,10 @@ namespace {
 
 using data::LevelMode;
 
-constexpr const char* kPopup = "Canvas/GamePopupInGame/PopupWin";
+using PopupWinControllerTest = battle_end::BattleEndTest;
+constexpr const char* kPopup = battle_end::kWinPopup;
 
 std::string InPopup(const std::string& path) { return std::string(kPopup) + "/Panel/" + path; }
-
-/// A won stage battle on the real battle scene with the shipped content and a fresh player database:
-/// the level is chosen, the battle started, then the host is told the last wave fell.
-class PopupWinControllerTest : public ::testing::Test {
- protected:
-  PopupWinControllerTest() : bed_(std::map<std::string, std::string>{}) {}
-
-  void SetUp() override {
-    GamePlayScene::Register();
-    shell::MainControllerTemplate::Register();
-    engine::Instantiate(shell::MainController::kTemplateName);
-    auto analytics = std::make_unique<platform::AnalyticsDouble>();
-    analytics_ = analytics.get();
-    platform::Analytics::Set(std::move(analytics));
-    engine::Random::InitState(11);
-    host().Step();
-    online::RemoteSettingSaveGame::GetInstance();
-    host().Step();
-  }
-
-  engine::TestHost& host() { return bed_.host(); }
-  data::PlayerDataModel& Player() {
-    data::GameDataManager::GetInstance();  // the hub loads the player's rows
-    return *data::PlayerManager::GetInstance()->_playerdata;
-  }
-  data::PlayerModel& Model() { return *data::GameDataManager::GetInstance()->playerData; }
-  data::GameStatsDBModel& Stats() {
-    data::PlayerManager* players = data::PlayerManager::GetInstance();
-    if (!players->_gameStatsDBModel) players->_gameStatsDBModel = players->GetGameStatsDBModel();
-    return *players->_gameStatsDBModel;
-  }
-
-  /// Chooses the stage and its mode; the level record is the cached one the battle plays.
-  data::LevelModel& Select(int zone, int stage, LevelMode mode) {
-    data::GameDataManager* hub = data::GameDataManager::GetInstance();
-    hub->curLevelSelect = hub->_listLevelSave->GetLevel(zone, stage);
-    EXPECT_NE(nullptr, hub->curLevelSelect);
-    level_ = data::MapManager::GetInstance().GetLevel(hub->curLevelSelect);
-    level_->leveMode = mode;
-    return *level_;
-  }
-
-  std::shared_ptr<data::GameStageDBModel> Row(int zone, int stage) {
-    return data::GameStageManager::GetInstance()->GetGameStage(zone, stage);
-  }
-
-  /// Starts the battle of the chosen stage and ends it won, the castle at `bloodPercent` with
-  /// `collected` coins picked up.
-  void Win(float bloodPercent = 100.0f, int collected = 0) {
-    host().LoadScene(GamePlayController::kSceneName);
-    auto ready = [] { return EnemyWaveManager::Instance() && EnemyWaveManager::Instance()->GetCurrentLevel(); };
-    for (int frame = 0; frame < 600 && !ready(); ++frame) host().Step();
-    ASSERT_TRUE(ready()) << "the waves never came";
-    ASSERT_EQ(GameStatus::Play, GamePlayController::GetInstance()->gameStatus);
-    CastleIngameController* castle = CastleIngameController::GetInstance();
-    castle->curBlood = castle->blood * bloodPercent / 100.0f;
-    EnemyWaveManager::Instance()->curMoney = collected;
-    GamePopupInGameController::GetInstance()->ShowPopupWin();
-  }
-
-  /// The whole reveal: stars, rewards and buttons.
-  void Reveal() { host().Advance(4.0); }
-
-  PopupWinController& Popup() {
-    engine::GameObject* popup = host().Get(kPopup);
-    return *popup->GetComponent<PopupWinController>();
-  }
-
-  int StarsShown() {
-    int shown = 0;
-    for (const auto& star : Popup().listStar)
-      if (star && star->activeSelf()) ++shown;
-    return shown;
-  }
-
-  bool Shown(const std::string& path) {
-    engine::GameObject* object = host().Find(InPopup(path));
-    return object && object->activeInHierarchy();
-  }
-
-  /// The stage row as the file holds it, read through a second connection.
-  std::optional<data::GameStageDBModel> SavedRow(int zone, int stage) {
-    auto db = bed_.OpenDatabase();
-    for (const auto& row : db->Table<data::GameStageDBModel>().ToList())
-      if (row.zoneID == zone && row.stageID == stage) return row;
-    return std::nullopt;
-  }
-  data::PlayerDataModel SavedPlayer() {
-    auto db = bed_.OpenDatabase();
-    return db->Table<data::PlayerDataModel>().ToList().at(0);
-  }
-
-  data::testing::HubTestBed bed_;
-  std::shared_ptr<data::LevelModel> level_;
-  platform::AnalyticsDouble* analytics_ = nullptr;
-};
 
 // ---- Stars, coins and gems ----
 

@@ -20,11 +20,14 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/PlayerQuestData.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/smoke/Launch.h"
 #include "support/GameSingletons.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using stonewatch::test::Launch;
+using stonewatch::test::ThisProgram;
 using game::data::GameDataManager;
 using game::data::GameStageManager;
 using game::data::PlayerManager;
@@ -37,31 +40,6 @@ constexpr const char* kMoneyEnv = "STONEWATCH_SMOKE_MONEY";
 constexpr const char* kReadBackMark = "read-back-ok";
 constexpr int kCoinsSpent = 37;
 
-/// One launch of the game: a headless host on `dataDir` with the built assets and the content holder.
-class Launch {
- public:
-  explicit Launch(const fs::path& dataDir) {
-    engine::AppData::SetPath(dataDir);
-    previousRoot_ = engine::Resources::Root();
-    engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
-    stonewatch::test::DropGameSingletons();
-    auto* object = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-    object->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-    host_.Step();
-  }
-  ~Launch() {
-    host_.Step(2);
-    stonewatch::test::DropGameSingletons();
-    engine::Resources::SetRoot(previousRoot_);
-  }
-  engine::TestHost& host() { return host_; }
-
- private:
-  engine::TestHost host_;
-  fs::path previousRoot_;
-};
-
-fs::path ThisProgram() { return fs::read_symlink("/proc/self/exe"); }
 
 TEST(NewGameSmokeTest, ANewGameIsReadBackByTheNextLaunch) {
   if (std::getenv(kDirEnv)) GTEST_SKIP() << "this is the reading process";
