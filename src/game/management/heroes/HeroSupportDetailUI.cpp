@@ -1,9 +1,257 @@
 #include "game/management/heroes/HeroSupportDetailUI.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/campaign/QuestVocabulary.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/PlayerModel.h"
+#include "game/data/database/AllyHeroesDBModel.h"
+#include "game/data/database/CurrencyDestination.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/data/records/ItemModel.h"
+#include "game/data/records/JsonMapping.h"
+#include "game/management/heroes/SkillDetailUI.h"
+#include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/MainController.h"
+#include "game/shell/PopupViews.h"
+#include "game/shell/ScreenRefresh.h"
+#include "game/shell/SoundManager.h"
 
 namespace game::management {
+namespace {
 
-void HeroSupportDetailUI::SetHeroData(const std::shared_ptr<data::CharacterModel>& hero, int) { curHero = hero; }
+using data::EvolutionLevel;
+
+std::string Localized(const std::string& key) { return shell::Lang::getInstance()->getString(key); }
+
+void SetText(engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void SetShown(engine::ObjectRef<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+std::string Money(double amount) { return shell::MPHelper::FormatGameMoney(amount); }
+
+/// "+" and the float as plain decimal text, as the next-level gains read.
+std::string Gain(float value) { return "+" + SkillDetailUI::FormatGeneral(value); }
+
+/// The text key of an ally's name or description.
+std::string AllyKey(const data::CharacterModel& ally, const char* what) {
+  return "allies_" + std::to_string(ally.charID) + "_" + what;
+}
+
+/// Tier row `tier` (from 1) of the hero; a tier the record lacks fails with the hero's content file.
+const EvolutionLevel& TierRow(const data::CharacterModel& hero, int tier) {
+  const auto& tiers = *hero.evolutionList;
+  if (tier < 1 || static_cast<size_t>(tier) > tiers.size() || !tiers[static_cast<size_t>(tier - 1)]) {
+    throw data::ContentError(hero.isSupport ? "gameAllies" : "gameCharacters", "evolutionList",
+                             "hero " + std::to_string(hero.charID) + " (\"" + hero.name +
+                                 "\") has no evolution tier " + std::to_string(tier));
+  }
+  return *tiers[static_cast<size_t>(tier - 1)];
+}
+
+/// Coins of one level at level L of a coin-priced tier.
+int32_t CoinPrice(const EvolutionLevel& tier, int32_t level) {
+  return tier.goldLvUp * level + (level / 10) * 1000;
+}
+/// Gems of one level at level L of a gem-priced tier.
+int32_t GemPrice(const EvolutionLevel& tier, int32_t level) {
+  return (level / 10) * 5 + tier.gemLvUp * level;
+}
+
+template <class View>
+View* ViewOf(const engine::ObjectRef<engine::Component>& component) {
+  return component ? dynamic_cast<View*>(component.Get()) : nullptr;
+}
+
+}  // namespace
+
+void HeroSupportDetailUI::SetHeroData(const std::shared_ptr<data::CharacterModel>& hero, int evolutionLevel) {
+  SetText(langEquip, Localized("equip"));
+  curHero = hero;
+  if (!heroDebugInfo) {
+    if (auto* debug = gameObject()->GetComponentInChildren<HeroDebugView>(true)) {
+      heroDebugInfo = dynamic_cast<engine::Component*>(debug);
+      debug->SetHeroData(hero);
+    }
+  }
+  if (!hero) return;
+  data::CharacterModel& ally = *hero;
+
+  SetText(lblDes, ally.isSupport ? Localized(AllyKey(ally, "des")) : ally.description);
+  const bool hasTiers = !ally.evolutionList->empty();
+  // A record still at tier 0 is read as tier 1, so the stars and the stats agree on the tier shown.
+  if (hasTiers && ally.evolutionLevel < 1) ally.evolutionLevel = 1;
+  const int tier = evolutionLevel >= 1 ? evolutionLevel : ally.evolutionLevel;
+  for (size_t i = 0; i < _evolutionStars.size(); ++i)
+    SetShown(_evolutionStars[i], static_cast<int>(i) < tier);
+
+  SetText(lblHeroName, ally.isSupport ? Localized(AllyKey(ally, "name")) : ally.name);
+  if (hasTiers) {
+    ShowStats(tier);
+  } else {
+    SetText(lblDamage, Money(ally.damage));
+    SetText(lblAttachSpeed, Money(ally.atkRate * 100.0f));
+    SetText(lblCrit, Money(ally.crit));
+    SetShown(lvUpObj, false);
+  }
+  SetText(lvlLevel, std::to_string(ally.level));
+  if (hasTiers) ShowPrice();
+
+  if (auto* skill = ViewOf<AllySkillView>(allieSkillUI)) skill->SetSkillDetail(hero);
+  if (auto* preview = ViewOf<shell::HeroPreviewView>(_heroUI)) preview->setHeroData(hero);
+  if (btnEquip) {
+    btnEquip->gameObject()->SetActive(true);
+    SetText(langEquip, Localized(ally.equip ? "un_equip" : "equip"));
+  }
+  ShowSlots();
+}
+
+void HeroSupportDetailUI::ShowStats(int tier) {
+  const EvolutionLevel& row = TierRow(*curHero, tier);
+  const data::LevelUpCharacter& gain = row._levelUpModel;
+  const auto steps = static_cast<float>(curHero->level - 1);
+  SetText(lblDamage, Money(row.damage + gain.damage * steps));
+  SetText(lblAttachSpeed, Money((row.atkRate + gain.atkRate * steps) * 100.0f));
+  SetText(lblCrit, Money(row.crit + gain.crit * steps));
+  SetText(lblBlood, Money(row.blood + gain.blood * steps));
+}
+
+void HeroSupportDetailUI::ShowPrice() {
+  // The price and the gains are those of the ally's own tier, whichever tier the stats show.
+  const EvolutionLevel& own = curHero->EvolutionTier();
+  const int32_t level = curHero->level;
+  SetText(lblUpgrade, Money(own.gemLvUp * level));
+  if (level >= own.maxLevel) {
+    SetShown(lvUpObj, false);
+    SetText(lblUpgrade, kMaxText);
+  } else {
+    SetShown(lvUpObj, true);
+    const data::LevelUpCharacter& gain = own._levelUpModel;
+    SetText(lblLvUpDamage, Gain(gain.damage));
+    SetText(lblLvUpRate, Gain(gain.atkRate * 100.0f));
+    SetText(lblLvUpCrit, Gain(gain.crit));
+    SetText(lblLvUpBlood, Gain(gain.blood));
+  }
+  if (!gemUpgrade) return;
+  const bool coins = own.gemLvUp < 1;
+  SetShown(coinUpgrade, coins);
+  SetShown(gemUpgrade, !coins);
+  if (coins) {
+    SetText(lblCoinUpgrade, Money(CoinPrice(own, level)));
+  } else {
+    SetText(lblGemUpgrade, Money(GemPrice(own, level)));
+  }
+}
+
+void HeroSupportDetailUI::ShowSlots() {
+  if (!_itemEquipWeapon) return;
+  _heroData.SetHeroModel(curHero);
+  auto* weapon = ViewOf<EquipSlotView>(_itemEquipWeapon);
+  auto* armor = ViewOf<EquipSlotView>(_itemEquipArmor);
+  auto* artifact = ViewOf<EquipSlotView>(_itemEquipArtifact);
+  for (EquipSlotView* slot : {weapon, armor, artifact})
+    if (slot) slot->EquipItem2(nullptr, curHero);
+  for (const std::shared_ptr<data::ItemModel>& item : _heroData.listItems) {
+    if (!item) continue;
+    EquipSlotView* slot = nullptr;
+    switch (item->itemType) {
+      case data::ItemType::Weapon:
+        slot = weapon;
+        break;
+      case data::ItemType::Armor:
+        slot = armor;
+        break;
+      case data::ItemType::Artifact:
+        slot = artifact;
+        break;
+      default:
+        break;
+    }
+    if (slot) slot->EquipItem2(item, curHero);
+  }
+}
+
+void HeroSupportDetailUI::UpgradeHero() {
+  if (!curHero || curHero->evolutionList->empty()) return;
+  const EvolutionLevel& own = curHero->EvolutionTier();
+  const int32_t level = curHero->level;
+  data::PlayerModel& model = *data::GameDataManager::GetInstance()->playerData;
+  data::PlayerDataModel& player = *model._playerdata;
+  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  {
+    // The charge and the ally's new level reach the database together or not at all.
+    data::PlayerManager::SaveBatch batch(*manager);
+    if (own.gemLvUp <= 0) {
+      const int32_t price = CoinPrice(own, level);
+      if (player.money < price) {
+        shell::MainController::GetInstance()->ShowAlertNoCoins("", "");
+        return;
+      }
+      player.DecreaseMoney(price, data::CurrencyDestination::UpgradingHero);
+    } else {
+      const int32_t price = GemPrice(own, level);
+      if (player.diamond < price) {
+        shell::MainController::GetInstance()->ShowAlertNoGem("", "");
+        return;
+      }
+      player.DecreaseDiamond(price, data::CurrencyDestination::UpgradingHero);
+    }
+    curHero->level += 1;
+    manager->SaveCurrentUpgradeQuest(campaign::UpgradeQuestTarget::Allies, 1);
+    manager->SavePlayerData();
+    std::shared_ptr<data::AllyHeroesDBModel> row = AllyRow();
+    row->level = curHero->level;
+    manager->SaveAllyHeroes(row);
+  }
+  if (shell::ScreenRefresh::updatePlayerData) shell::ScreenRefresh::updatePlayerData();
+  SetHeroData(curHero, 0);
+  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::LevelUpItem, kUpgradeSoundVolume);
+  PlayUpgradeEffect();
+}
+
+std::shared_ptr<data::AllyHeroesDBModel> HeroSupportDetailUI::AllyRow() {
+  data::PlayerModel& model = *data::GameDataManager::GetInstance()->playerData;
+  auto found = model.listAllyHeroesDB.find(curHero->index);
+  if (found != model.listAllyHeroesDB.end() && found->second) return found->second;
+
+  auto row = std::make_shared<data::AllyHeroesDBModel>();
+  row->charID = curHero->charID;
+  row->level = curHero->level;
+  row->evolutionLevel = curHero->evolutionLevel;
+  row->items = "";
+  row->skillLevel = "1";
+  // Above every ally copy and every ally row, so a row without a copy is never overwritten.
+  row->indexHero = model.listSupportCharacter.GetNewHeroIndex();
+  if (!model.listAllyHeroesDB.empty())
+    row->indexHero = std::max(row->indexHero, model.listAllyHeroesDB.rbegin()->first + 1);
+  model.listAllyHeroesDB[row->indexHero] = row;
+  model.AddNewAllies(*row);
+  // From here on the panel shows the owned copy with what was levelled, so a second press levels
+  // that ally rather than making another one.
+  if (std::shared_ptr<data::CharacterModel> copy = model.GetAlliesHeroWithID(row->indexHero)) {
+    copy->level = curHero->level;
+    copy->evolutionLevel = curHero->evolutionLevel;
+    curHero = copy;
+  }
+  data::PlayerManager::GetInstance()->SaveAllyHeroes(row);
+  return row;
+}
+
+void HeroSupportDetailUI::PlayUpgradeEffect() {
+  if (!upgradeParticle) return;
+  engine::Transform* original = upgradeParticle->transform();
+  engine::GameObject* copy = engine::Instantiate(upgradeParticle.Get(), original->parent());
+  copy->transform()->SetLocalPosition(original->localPosition());
+  copy->SetActive(true);
+  engine::Destroy(copy, kUpgradeEffectSeconds);
+}
 
 }  // namespace game::management
