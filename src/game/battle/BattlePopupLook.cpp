@@ -20,25 +20,27 @@ using engine::Transform;
 using engine::Vector2;
 using engine::ui::UIFactory;
 
-BattlePopupLook::Frame BattlePopupLook::MakeFrame(const std::string& name, Transform* parent, Vector2 panelSize,
-                                                  const std::string& title) {
+BattlePopupLook::Frame BattlePopupLook::MakeFrame(const std::string& name, Transform* parent,
+                                                  Vector2 panelSize, const std::string& title) {
   GameObject* root = GameObject::Create(name, parent);
   root->SetActive(false);
   engine::ui::EnsureRectTransform(root)->Stretch();
   // Clear, but it takes the touches: the host's dark filter does the dimming.
   root->AddComponent<engine::ui::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
   root->AddComponent<engine::Animator>()->controllerName = shell::PopupController::kAnimatorController;
-  root->AddComponent<shell::PopupController>()->curPopupType = shell::PopupController::PoopupType::PopupCenter;
+  root->AddComponent<shell::PopupController>()->curPopupType =
+      shell::PopupController::PoopupType::PopupCenter;
   engine::ui::Image* panel = UIFactory::CreateImage("Panel", root->transform(), {0, 0}, panelSize, kPanel);
-  engine::ui::Text* caption = UIFactory::CreateText("TextTitle", panel->transform(), title, kTitleSize,
-                                                    {0, panelSize.y * 0.5f - 80.0f}, {panelSize.x - 80.0f, 110},
-                                                    engine::TextAnchor::MiddleCenter, kTitle);
+  engine::ui::Text* caption = UIFactory::CreateText(
+      "TextTitle", panel->transform(), title, kTitleSize, {0, panelSize.y * 0.5f - 80.0f},
+      {panelSize.x - 80.0f, 110}, engine::TextAnchor::MiddleCenter, kTitle);
   caption->raycastTarget = false;
   return {root, panel->transform(), caption};
 }
 
-engine::ui::Text* BattlePopupLook::MakeText(const std::string& name, Transform* parent, const std::string& text,
-                                            int fontSize, Vector2 position, Vector2 size) {
+engine::ui::Text* BattlePopupLook::MakeText(const std::string& name, Transform* parent,
+                                            const std::string& text, int fontSize, Vector2 position,
+                                            Vector2 size) {
   engine::ui::Text* label = UIFactory::CreateText(name, parent, text, fontSize, position, size);
   label->raycastTarget = false;
   return label;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/Color.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 class GameObject;
@@ -48,8 +48,9 @@ class BattlePopupLook {
   static Frame MakeFrame(const std::string& name, engine::Transform* parent, engine::Vector2 panelSize,
                          const std::string& title);
   /// A text named `name`, centred on `position`, not catching touches.
-  static engine::ui::Text* MakeText(const std::string& name, engine::Transform* parent, const std::string& text,
-                                    int fontSize, engine::Vector2 position, engine::Vector2 size);
+  static engine::ui::Text* MakeText(const std::string& name, engine::Transform* parent,
+                                    const std::string& text, int fontSize, engine::Vector2 position,
+                                    engine::Vector2 size);
   /// A button named `name` that clicks with the game's sound; its caption is its child "Text".
   static engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent,
                                         const std::string& caption, engine::Vector2 position,

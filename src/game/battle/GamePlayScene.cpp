@@ -29,10 +29,10 @@
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
-#include "game/battle/LossPopupTemplates.h"
-#include "game/battle/WinPopupTemplates.h"
 #include "game/battle/GameStats.h"
+#include "game/battle/LossPopupTemplates.h"
 #include "game/battle/SkillGroupUI.h"
+#include "game/battle/WinPopupTemplates.h"
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
@@ -288,7 +288,8 @@ void BuildPopupHost(engine::Transform* root, GamePlayController* game) {
   filter->gameObject()->SetActive(false);
   host->blackFilter = filter->gameObject();
   host->popupWinPrefabs = game->bossHunter ? kPopupWinBossHunter : WinPopupTemplates::kPopupWin;
-  host->popupLosePrefabs = game->bossHunter ? LossPopupTemplates::kPopupLoseBoss : LossPopupTemplates::kPopupLose;
+  host->popupLosePrefabs =
+      game->bossHunter ? LossPopupTemplates::kPopupLoseBoss : LossPopupTemplates::kPopupLose;
   host->popupUnlockSupportPrefabs = WinPopupTemplates::kPopupUnlockSupport;
   host->popupPause = LossPopupTemplates::BuildPopupPause(object->transform(), game);
 }

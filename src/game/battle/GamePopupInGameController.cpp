@@ -53,7 +53,8 @@ engine::GameObject* GamePopupInGameController::MakeAndShow(engine::ObjectRef<eng
                                                            const std::string& templateName) {
   if (!field) {
     if (!engine::ui::PopupRegistry::Has(templateName)) {
-      std::fprintf(stderr, "GamePopupInGameController: the popup \"%s\" is not registered\n", templateName.c_str());
+      std::fprintf(stderr, "GamePopupInGameController: the popup \"%s\" is not registered\n",
+                   templateName.c_str());
       return nullptr;
     }
     engine::GameObject* made = engine::ui::PopupRegistry::Open(templateName, transform());

@@ -61,7 +61,8 @@ class GamePopupInGameController : public engine::ComponentOf<GamePopupInGameCont
  private:
   /// The popup in `field`, made from `templateName` under the host when it has none yet; then put on
   /// top, activated and shown. Null when the template is not registered.
-  engine::GameObject* MakeAndShow(engine::ObjectRef<engine::GameObject>& field, const std::string& templateName);
+  engine::GameObject* MakeAndShow(engine::ObjectRef<engine::GameObject>& field,
+                                  const std::string& templateName);
   /// Shows or hides the filter at the end of the frame.
   void SetFilter(bool show);
   engine::Routine FilterAtEndOfFrame(bool show);

@@ -59,4 +59,17 @@ void CountDoubledLoss() {
   engine::PlayerPrefs::Save();
 }
 
+void ClaimDoubled(bool& open, const engine::ObjectRef<engine::GameObject>& button,
+                  const engine::ObjectRef<management::ItemEndGameRewardUI>& coins, int coinBonus) {
+  if (!open) return;
+  open = false;
+  SetPressable(button, false);
+  shell::MPHelper::DebugLog("The ad was successfully shown.");
+  CountDoubledLoss();
+  if (data::PlayerDataModel* player = PlayerRow())
+    player->IncreaseMoney(coinBonus, data::CurrencyDestination::UpgradingHero);
+  ShowAmount(coins, 2 * coinBonus);
+  SavePlayerAndRefresh();
+}
+
 }  // namespace game::battle::loss

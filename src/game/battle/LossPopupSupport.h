@@ -40,5 +40,9 @@ data::PlayerDataModel* PlayerRow();
 void SavePlayerAndRefresh();
 /// One more loss reward doubled by video, saved at once.
 void CountDoubledLoss();
+/// The video's reward of a loss popup, paid once: while `open`, closes it, makes the button unpressable,
+/// counts the doubled loss, pays `coinBonus` again, shows twice it and saves; nothing once closed.
+void ClaimDoubled(bool& open, const engine::ObjectRef<engine::GameObject>& button,
+                  const engine::ObjectRef<management::ItemEndGameRewardUI>& coins, int coinBonus);
 
 }  // namespace game::battle::loss

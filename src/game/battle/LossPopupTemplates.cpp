@@ -1,7 +1,5 @@
 #include "game/battle/LossPopupTemplates.h"
 
-#include "game/battle/GamePopupInGameController.h"
-
 #include <string>
 
 #include "engine/core/Event.h"

@@ -80,15 +80,7 @@ void PopupLoseBossController::ShowPopupLose() {
 }
 
 void PopupLoseBossController::ClaimX2Coins() {
-  if (!x2Open_) return;
-  x2Open_ = false;
-  loss::SetPressable(btnX2Coins, false);
-  shell::MPHelper::DebugLog("The ad was successfully shown.");
-  loss::CountDoubledLoss();
-  if (data::PlayerDataModel* player = loss::PlayerRow())
-    player->IncreaseMoney(coinBonus, data::CurrencyDestination::UpgradingHero);
-  loss::ShowAmount(itemCoins, 2 * coinBonus);
-  loss::SavePlayerAndRefresh();
+  loss::ClaimDoubled(x2Open_, btnX2Coins, itemCoins, coinBonus);
 }
 
 void PopupLoseBossController::X2GoldAction() {

@@ -139,17 +139,7 @@ void PopupLoseController::ShowPopupLose() {
   shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnlose(level->zoneId);
 }
 
-void PopupLoseController::ClaimX2Coins() {
-  if (!x2Open_) return;
-  x2Open_ = false;
-  loss::SetPressable(btnX2Coins, false);
-  shell::MPHelper::DebugLog("The ad was successfully shown.");
-  loss::CountDoubledLoss();
-  if (data::PlayerDataModel* player = loss::PlayerRow())
-    player->IncreaseMoney(coinBonus, data::CurrencyDestination::UpgradingHero);
-  loss::ShowAmount(itemCoins, 2 * coinBonus);
-  loss::SavePlayerAndRefresh();
-}
+void PopupLoseController::ClaimX2Coins() { loss::ClaimDoubled(x2Open_, btnX2Coins, itemCoins, coinBonus); }
 
 void PopupLoseController::X2GoldAction() {
   if (shop::admanager* ads = shop::admanager::instance()) ads->ShowRewardedVideAdGeneric(kVideoPlacement);

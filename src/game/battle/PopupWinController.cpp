@@ -26,8 +26,8 @@
 #include "game/data/database/GameStatsDBModel.h"
 #include "game/data/database/SQLiteTransaction.h"
 #include "game/data/records/CharacterModel.h"
-#include "game/data/records/ListLevelSave.h"
 #include "game/data/records/LevelModel.h"
+#include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
 #include "game/heroes/HeroData.h"
 #include "game/management/ItemEndGameRewardUI.h"
@@ -220,7 +220,8 @@ void PopupWinController::RecordTrial() {
   if (hero) ResetHeroRecord(*hero);
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   if (players->_playerdata) players->_playerdata->mainHero = hub->curMainHero;
-  if (hero && hub->playerData && hub->playerData->_mainHeroData) hub->playerData->_mainHeroData->SetHeroModel(hero);
+  if (hero && hub->playerData && hub->playerData->_mainHeroData)
+    hub->playerData->_mainHeroData->SetHeroModel(hero);
 }
 
 void PopupWinController::RecordTutorial() {
@@ -311,10 +312,12 @@ void PopupWinController::PayStage() {
 
   GrantDrops();
 
-  if (allyDue_ && currentLevel->unlockAlliesID > 0) data::GameItemManager::GetInstance()->GrantAlly(currentLevel->unlockAlliesID);
+  if (allyDue_ && currentLevel->unlockAlliesID > 0)
+    data::GameItemManager::GetInstance()->GrantAlly(currentLevel->unlockAlliesID);
 
   data::GameDataManager* hub = data::GameDataManager::GetInstance();
-  if (hub->curLevelSelect) data::GameStageManager::GetInstance()->GetNextLevel(hub->curLevelSelect->id, hub->curLevelSelect->zoneID);
+  if (hub->curLevelSelect)
+    data::GameStageManager::GetInstance()->GetNextLevel(hub->curLevelSelect->id, hub->curLevelSelect->zoneID);
 
   if (hub->curLevelSelect && hub->curLevelSelect->zoneID == 1 && player.Tutorial <= kTutorialDone - 1) {
     player.Tutorial = kTutorialDone;
@@ -408,7 +411,8 @@ engine::Routine PopupWinController::RevealStars() {
       star->SetActive(true);
       if (auto* animator = star->GetComponent<engine::Animator>()) animator->Play("ShowStarEndGame");
     }
-    if (static_cast<size_t>(i) < listStarParticle.size()) SetShown(listStarParticle[static_cast<size_t>(i)], true);
+    if (static_cast<size_t>(i) < listStarParticle.size())
+      SetShown(listStarParticle[static_cast<size_t>(i)], true);
     shell::SoundManager::GetInstance()->PlaySound("star_explore", 1.0f);
     co_await engine::Wait(kStarStep);
   }
@@ -454,13 +458,14 @@ engine::Routine PopupWinController::RevealRewards() {
     SetText(lblUnlockMode, Text("unlock_normal_mode"));
   }
 
-  platform::Analytics::Get().LogEvent(
-      "win_level_" + std::to_string(currentLevel->id) + "_" + std::to_string(currentLevel->zoneId) + "_" +
-          std::to_string(static_cast<int>(currentLevel->leveMode)),
-      {{"daily_play", std::to_string(currentLevel->dailyPlay)}});
+  platform::Analytics::Get().LogEvent("win_level_" + std::to_string(currentLevel->id) + "_" +
+                                          std::to_string(currentLevel->zoneId) + "_" +
+                                          std::to_string(static_cast<int>(currentLevel->leveMode)),
+                                      {{"daily_play", std::to_string(currentLevel->dailyPlay)}});
 
   shell::MainController* main = shell::MainController::GetInstance();
-  if (!main || !main->ShowAds()) shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnWin(currentLevel->zoneId);
+  if (!main || !main->ShowAds())
+    shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnWin(currentLevel->zoneId);
 }
 
 void PopupWinController::ShowUnlockedAlly() {
@@ -493,7 +498,8 @@ void PopupWinController::ReplayAction() {
 void PopupWinController::NextStageAction() {
   data::GameDataManager* hub = data::GameDataManager::GetInstance();
   data::GameStageManager* stages = data::GameStageManager::GetInstance();
-  if (hub->curLevelSelect) hub->curLevelSelect = stages->GetNextLevel(hub->curLevelSelect->id, hub->curLevelSelect->zoneID);
+  if (hub->curLevelSelect)
+    hub->curLevelSelect = stages->GetNextLevel(hub->curLevelSelect->id, hub->curLevelSelect->zoneID);
   if (!hub->curLevelSelect) {
     GoTo(GamePlayController::kHomeSceneName);
     return;
@@ -522,7 +528,8 @@ void PopupWinController::NextStageAction() {
     GoTo(GamePlayController::kSceneName);
     return;
   }
-  if (shell::MainController* main = shell::MainController::GetInstance()) main->ShowAlert("", "Maximum daily play");
+  if (shell::MainController* main = shell::MainController::GetInstance())
+    main->ShowAlert("", "Maximum daily play");
   GoTo(GamePlayController::kHomeSceneName);
 }
 
@@ -564,7 +571,8 @@ void PopupWinController::ClaimX2Coins() {
   if (itemCoins) ShowAmount(*itemCoins, shell::MPHelper::FormatGameMoney(coinBonus * (x2Rewared + 1)));
   players->SavePlayerData();
   if (shell::ScreenRefresh::updatePlayerData) shell::ScreenRefresh::updatePlayerData();
-  if (shell::MainController* main = shell::MainController::GetInstance()) main->ShowPopupAddMoney(extra, 0, 0, 0, "");
+  if (shell::MainController* main = shell::MainController::GetInstance())
+    main->ShowPopupAddMoney(extra, 0, 0, 0, "");
 }
 
 void PopupWinController::GoTo(const char* sceneName) {

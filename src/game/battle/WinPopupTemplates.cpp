@@ -38,21 +38,22 @@ GameObject* Group(const std::string& name, Transform* parent, Vector2 position, 
 
 // The three stars, hidden until the reveal, each with its burst.
 void BuildStars(PopupWinController& win, Transform* panel) {
-  GameObject* row = Group("Stars", panel, {0, 640}, {700, 220});
+  GameObject* row = Group("Stars", panel, {0, 590}, {700, 220});
   for (int i = 0; i < 3; ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * 220.0f;
     const float y = i == 1 ? 30.0f : 0.0f;
-    engine::ui::Image* slot = UIFactory::CreateImage("StarSlot" + std::to_string(i + 1), row->transform(), {x, y},
-                                                     {180, 180}, Color::FromBytes(60, 66, 82));
+    engine::ui::Image* slot = UIFactory::CreateImage("StarSlot" + std::to_string(i + 1), row->transform(),
+                                                     {x, y}, {180, 180}, Color::FromBytes(60, 66, 82));
     slot->raycastTarget = false;
-    engine::ui::Image* star = UIFactory::CreateImage("Star" + std::to_string(i + 1), row->transform(), {x, y},
-                                                     {180, 180}, Color::White(),
-                                                     engine::Sprite::Make(engine::SpriteShape::Star, kStarColor, ""));
+    engine::ui::Image* star = UIFactory::CreateImage(
+        "Star" + std::to_string(i + 1), row->transform(), {x, y}, {180, 180}, Color::White(),
+        engine::Sprite::Make(engine::SpriteShape::Star, kStarColor, ""));
     star->raycastTarget = false;
     star->gameObject()->SetActive(false);
     win.listStar.emplace_back(star->gameObject());
-    engine::ui::Image* burst = UIFactory::CreateImage("StarParticle" + std::to_string(i + 1), row->transform(),
-                                                      {x, y}, {230, 230}, Color::FromBytes(255, 240, 170, 90));
+    engine::ui::Image* burst = UIFactory::CreateImage(
+        "StarParticle" + std::to_string(i + 1), row->transform(), {x, y}, {240, 240}, Color::White(),
+        engine::Sprite::Make(engine::SpriteShape::Circle, Color::FromBytes(255, 240, 170, 70), ""));
     burst->raycastTarget = false;
     burst->gameObject()->SetActive(false);
     win.listStarParticle.emplace_back(burst->gameObject());
@@ -87,7 +88,8 @@ void BuildButtons(PopupWinController& win, Transform* panel) {
   GameObject* bar = Group("buttonObj", panel, {0, -680}, {940, 320});
   win.buttonObj = bar;
   Transform* at = bar->transform();
-  engine::ui::Button* home = Look::MakeButton("ButtonHome", at, Localized("home"), {-320, -80}, Look::kHomeButton);
+  engine::ui::Button* home =
+      Look::MakeButton("ButtonHome", at, Localized("home"), {-320, -80}, Look::kHomeButton);
   win.langHome = Look::CaptionOf(home);
   home->onClick.AddListener(engine::Bind(&win, &PopupWinController::HomeAction));
   engine::ui::Button* replay = Look::MakeButton("ButtonReplay", at, Localized("replay"), {0, -80});
@@ -99,8 +101,8 @@ void BuildButtons(PopupWinController& win, Transform* panel) {
   win.langUpgrade = Look::CaptionOf(upgrade);
   win.btnUpgradeHero = upgrade->gameObject();
   upgrade->onClick.AddListener(engine::Bind(&win, &PopupWinController::UpgradeHEro));
-  engine::ui::Button* x2 = Look::MakeButton("btnX2Coins", at, "X2 Gold Rewared", {160, 80}, Look::kAdvertButton,
-                                            {460, 120});
+  engine::ui::Button* x2 =
+      Look::MakeButton("btnX2Coins", at, "X2 Gold Rewared", {160, 80}, Look::kAdvertButton, {460, 120});
   win.btnX2Coins = x2->gameObject();
   x2->onClick.AddListener(engine::Bind(&win, &PopupWinController::X2GoldAction));
 }
@@ -109,12 +111,13 @@ GameObject* BuildPopupWin(Transform* parent) {
   Look::Frame frame = Look::MakeFrame(WinPopupTemplates::kPopupWin, parent, kWinPanel, Localized("victory"));
   auto* win = frame.root->AddComponent<PopupWinController>();
   BuildStars(*win, frame.panel);
-  GameObject* time = Group("timeplayObj", frame.panel, {0, 480}, {600, 60});
+  GameObject* time = Group("timeplayObj", frame.panel, {0, 440}, {600, 60});
   win->timeplayObj = time;
   win->lblTimePlay = Look::MakeText("lblTimePlay", time->transform(), "", Look::kTextSize, {0, 0}, {600, 60});
   BuildRewards(*win, frame.panel);
   win->lblRank = Look::MakeText("lblRank", frame.panel, "", 40, {0, -380}, {900, 100});
-  engine::ui::Button* mode = Look::MakeButton("btnUnlockMode", frame.panel, Localized("unlock_normal_mode"), {0, -480}, Look::kButton, {620, 90});
+  engine::ui::Button* mode = Look::MakeButton("btnUnlockMode", frame.panel, Localized("unlock_normal_mode"),
+                                              {0, -480}, Look::kButton, {620, 90});
   win->btnUnlockMode = mode->gameObject();
   win->lblUnlockMode = Look::CaptionOf(mode);
   mode->onClick.AddListener(engine::Bind(win, &PopupWinController::PlayNewMode));
@@ -138,8 +141,8 @@ GameObject* BuildPopupUnlockSupport(Transform* parent) {
   management::BuildHeroSupportDetailPanel(card->transform());
   engine::ui::Button* close = Look::MakeButton("ButtonClose", frame.panel, Localized("close"), {0, -600});
   auto* controller = frame.root->GetComponent<shell::PopupController>();
-  close->onClick.AddListener(
-      engine::Bind(controller, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
+  close->onClick.AddListener(engine::Bind(
+      controller, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
   return frame.root;
 }
 

@@ -304,11 +304,7 @@ void GameItemManager::GrantAlly(int32_t allyID) {
   row->level = 1;
   row->items = "";
   row->skillLevel = "1";
-  // Above every ally copy and every ally row: a row whose ally has no content record has no copy,
-  // and a new ally numbered from the copies alone would overwrite it.
-  row->indexHero = model.listSupportCharacter.GetNewHeroIndex();
-  if (!model.listAllyHeroesDB.empty())
-    row->indexHero = std::max(row->indexHero, model.listAllyHeroesDB.rbegin()->first + 1);
+  row->indexHero = model.GetNewAllyIndex();
   model.listAllyHeroesDB[row->indexHero] = row;
   model.AddNewAllies(*row);
   PlayerManager::GetInstance()->SaveAllyHeroes(row);

@@ -285,6 +285,12 @@ void PlayerModel::CheckItemType(const std::shared_ptr<ItemModel>& newItems) {
   }
 }
 
+int32_t PlayerModel::GetNewAllyIndex() const {
+  int32_t index = listSupportCharacter.GetNewHeroIndex();
+  if (!listAllyHeroesDB.empty()) index = std::max(index, listAllyHeroesDB.rbegin()->first + 1);
+  return index;
+}
+
 void PlayerModel::AddNewAllies(const AllyHeroesDBModel& allyes) {
   std::shared_ptr<CharacterModel> content =
       GameDataManager::GetInstance()->GetAlliesHeroWithID(allyes.charID);

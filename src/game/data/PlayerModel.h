@@ -62,6 +62,9 @@ class PlayerModel {
   /// Adds the copy of a newly owned ally (the row is saved by the caller); nothing when no content ally
   /// has the row's `charID`.
   void AddNewAllies(const AllyHeroesDBModel& allyes);
+  /// The number of the next ally copy: above every ally copy and every ally row, so a row whose ally
+  /// has no content record (and so no copy) is never overwritten by a new one.
+  int32_t GetNewAllyIndex() const;
 
   /// The first ally copy whose `index` equals `idAllies`, or null.
   std::shared_ptr<CharacterModel> GetAlliesHeroWithID(int32_t idAllies) const;

@@ -5,24 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "game/online/CurlBody.h"
+
 namespace game::online {
 namespace {
-
-struct Body {
-  std::string text;
-  bool tooLarge = false;
-};
-
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-  auto* body = static_cast<Body*>(target);
-  const size_t bytes = size * count;
-  if (body->text.size() + bytes > GameServicePost::kMaxAnswerBytes) {
-    body->tooLarge = true;
-    return 0;  // stops the transfer
-  }
-  body->text.append(data, bytes);
-  return bytes;
-}
 
 std::string Escape(CURL* curl, const std::string& text) {
   std::unique_ptr<char, decltype(&curl_free)> escaped(
@@ -63,7 +49,7 @@ GameServiceAnswer GameServicePost::Send(const std::string& url, const RequestFor
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) return Failure("the HTTP client could not be started");
   const std::string fields = EncodeForm(form);
-  Body body;
+  CurlBody body(GameServicePost::kMaxAnswerBytes);
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
@@ -77,7 +63,7 @@ GameServiceAnswer GameServicePost::Send(const std::string& url, const RequestFor
   curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, fields.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(fields.size()));
   curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CurlBody::Append);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
   const CURLcode result = curl_easy_perform(curl.get());
   if (body.tooLarge) return Failure("the answer is larger than the game service may send");

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/online/CurlBody.h"
 #include "game/shell/MPHelper.h"
 
 namespace game::online {
@@ -121,23 +122,6 @@ std::vector<int> ParseTurnList(const std::string& text) {
   return turns;
 }
 
-// The body so far, cut off once it passes the size the settings may have.
-struct Body {
-  std::string text;
-  bool tooLarge = false;
-};
-
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-  auto* body = static_cast<Body*>(target);
-  const size_t bytes = size * count;
-  if (body->text.size() + bytes > RemoteSettingsDocument::kMaxDocumentBytes) {
-    body->tooLarge = true;
-    return 0;  // stops the transfer
-  }
-  body->text.append(data, bytes);
-  return bytes;
-}
-
 std::string TooLarge(const std::string& address) {
   return "remote settings: " + address + " sent more than " +
          std::to_string(RemoteSettingsDocument::kMaxDocumentBytes / 1024) +
@@ -151,7 +135,7 @@ std::string Download(const std::string& address) {
   for (int hop = 0;; ++hop) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) throw RemoteSettingsError("remote settings: could not start a download of " + current);
-    Body body;
+    CurlBody body(RemoteSettingsDocument::kMaxDocumentBytes);
     char error[CURL_ERROR_SIZE] = {};
     const bool plainAllowed = hop == 0 && IsLoopbackPlain(current);
     curl_easy_setopt(curl.get(), CURLOPT_URL, current.c_str());
@@ -165,7 +149,7 @@ std::string Download(const std::string& address) {
     curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(RemoteSettingsDocument::kMaxDocumentBytes));
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CurlBody::Append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
     const CURLcode result = curl_easy_perform(curl.get());
     if (body.tooLarge || result == CURLE_FILESIZE_EXCEEDED) throw RemoteSettingsError(TooLarge(current));

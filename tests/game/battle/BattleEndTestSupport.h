@@ -88,7 +88,9 @@ class BattleEndTest : public ::testing::Test {
   /// Starts the battle of the chosen stage and waits until its waves have their level.
   void StartBattle(const std::string& scene = GamePlayController::kSceneName) {
     host().LoadScene(scene);
-    auto ready = [] { return EnemyWaveManager::Instance() && EnemyWaveManager::Instance()->GetCurrentLevel(); };
+    auto ready = [] {
+      return EnemyWaveManager::Instance() && EnemyWaveManager::Instance()->GetCurrentLevel();
+    };
     for (int frame = 0; frame < 600 && !ready(); ++frame) host().Step();
     ASSERT_TRUE(ready()) << "the waves never came";
     ASSERT_EQ(GameStatus::Play, GamePlayController::GetInstance()->gameStatus);

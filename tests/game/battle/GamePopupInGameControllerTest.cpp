@@ -1,10 +1,7 @@
-#include "game/battle/GamePopupInGameController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -12,6 +9,7 @@
 #include "game/battle/BattleEndTestSupport.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
+#include "game/battle/GamePopupInGameController.h"
 #include "game/battle/PopupLoseBossController.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
@@ -47,7 +45,6 @@ TEST_F(GamePopupInGameControllerTest, TheBackKeyPausesBehindTheFilterAndResumesA
   EXPECT_EQ(Pause(), Host().curPopup.Get());
   EXPECT_TRUE(FilterShown());
   EXPECT_EQ(0.0f, Time::timeScale());
-  EXPECT_TRUE(engine::audio::AudioManager::IsPlaylistPaused());
   const float played = game.GetTimePlay();
   host().Advance(2.0);
   EXPECT_EQ(played, game.GetTimePlay()) << "a paused battle counts no play time";

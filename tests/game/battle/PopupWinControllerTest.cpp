@@ -1,12 +1,12 @@
-#include "game/battle/PopupWinController.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
-#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +17,15 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleEndTestSupport.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/battle/GamePopupInGameController.h"
+#include "game/battle/PopupWinController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
-#include "game/battle/BattleEndTestSupport.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
@@ -42,7 +43,9 @@
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/MainControllerTemplate.h"
+#include "game/shop/admanager.h"
 #include "platform/Analytics.h"
+#include "platform/AdvertsDouble.h"
 #include "platform/AnalyticsDouble.h"
 
 namespace game::battle {
@@ -60,14 +63,14 @@ std::string InPopup(const std::string& path) { return std::string(kPopup) + "/Pa
 struct PayCase {
   std::string name;
   LevelMode mode;
-  int rowStars;       // the stage's best before the win
-  bool wonOnHard;     // the stage was cleared on hard before
-  float blood;        // the castle's hit points left, percent
+  int rowStars;    // the stage's best before the win
+  bool wonOnHard;  // the stage was cleared on hard before
+  float blood;     // the castle's hit points left, percent
   int vipLevel;
-  int collected;      // coins picked up in the battle
+  int collected;  // coins picked up in the battle
   int starsShown;
-  int coins;          // paid and shown
-  int gems;           // paid; the gem cell shows only when above 0
+  int coins;  // paid and shown
+  int gems;   // paid; the gem cell shows only when above 0
   int rowStarsAfter;
 };
 
@@ -96,7 +99,8 @@ TEST_P(WinPayTest, StarsCoinsAndGems) {
   EXPECT_EQ(c.starsShown, StarsShown());
   EXPECT_EQ(c.coins, Player().money - money);
   EXPECT_EQ(c.gems, Player().diamond - gems);
-  EXPECT_EQ(shell::MPHelper::FormatGameMoney(c.coins), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
+  EXPECT_EQ(shell::MPHelper::FormatGameMoney(c.coins),
+            host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
   EXPECT_EQ(c.gems > 0, Shown("rewardObj/itemGems"));
   EXPECT_EQ(c.rowStarsAfter > c.rowStars, Shown("rewardObj/itemStar"));
   EXPECT_EQ(c.vipLevel > 1, Shown("rewardObj/iconVip"));
@@ -309,8 +313,9 @@ INSTANTIATE_TEST_SUITE_P(Counters, CountedOfferTest,
                          testing::Values(OfferCase{6, 1, true}, OfferCase{6, 2, true}, OfferCase{6, 3, true},
                                          OfferCase{6, 4, true}, OfferCase{6, 5, true}, OfferCase{6, 6, false},
                                          OfferCase{6, 9, false}, OfferCase{4, 1, true}, OfferCase{4, 3, true},
-                                         OfferCase{4, 4, false}, OfferCase{4, 5, false}, OfferCase{4, 6, true},
-                                         OfferCase{4, 10, true}, OfferCase{5, 3, false}),
+                                         OfferCase{4, 4, false}, OfferCase{4, 5, false},
+                                         OfferCase{4, 6, true}, OfferCase{4, 10, true},
+                                         OfferCase{5, 3, false}),
                          [](const testing::TestParamInfo<OfferCase>& info) {
                            return "Counter" + std::to_string(info.param.counter) + "Zone" +
                                   std::to_string(info.param.zone);
@@ -331,7 +336,8 @@ TEST_F(PopupWinControllerTest, TheX4OfferPaysFourTimesTheBonusOnceAndShowsFiveTi
 
   popup.ClaimX2Coins();
   EXPECT_EQ(4 * 320, Player().money - money);
-  EXPECT_EQ(shell::MPHelper::FormatGameMoney(5 * 320), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
+  EXPECT_EQ(shell::MPHelper::FormatGameMoney(5 * 320),
+            host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
   EXPECT_FALSE(popup.btnX2Coins->activeSelf());
   EXPECT_EQ(3, engine::PlayerPrefs::GetInt("x2CoinsOnWin", 0));
   EXPECT_EQ(0, engine::PlayerPrefs::GetInt("AdsDailyGift", 1));
@@ -436,7 +442,8 @@ TEST_F(PopupWinControllerTest, AWinThatCannotBeWrittenWholeLeavesNoneOfItInTheFi
     // The ally row is the win's last write: the file refuses it.
     auto db = bed_.OpenDatabase();
     db->Execute(
-        "CREATE TRIGGER refuse_ally BEFORE INSERT ON AllyHeroesDBModel BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+        "CREATE TRIGGER refuse_ally BEFORE INSERT ON AllyHeroesDBModel BEGIN SELECT RAISE(ABORT, 'disk says "
+        "no'); END");
   }
   testing::internal::CaptureStderr();
   Win(100, 30);
@@ -455,7 +462,9 @@ TEST_F(PopupWinControllerTest, AWinThatCannotBeWrittenWholeLeavesNoneOfItInTheFi
 
 TEST_F(PopupWinControllerTest, ReplayAndNextStageRespectTheDailyLimit) {
   std::vector<std::string> switches;
-  shell::BaseGameController::appCalls.goToScecen = [&](const std::string& scene) { switches.push_back(scene); };
+  shell::BaseGameController::appCalls.goToScecen = [&](const std::string& scene) {
+    switches.push_back(scene);
+  };
   data::LevelModel& level = Select(1, 2, LevelMode::Easy);
   level.dailyPlay = 2;
   Win();
@@ -518,7 +527,8 @@ TEST_F(PopupWinControllerTest, TheUnlockModeButtonOffersTheNextModeAndTheWinIsRe
   Win();
   Reveal();
   EXPECT_TRUE(Shown("btnUnlockMode"));
-  EXPECT_EQ(shell::Lang::getInstance()->getString("unlock_normal_mode"), host().TextOf(InPopup("btnUnlockMode/Text")));
+  EXPECT_EQ(shell::Lang::getInstance()->getString("unlock_normal_mode"),
+            host().TextOf(InPopup("btnUnlockMode/Text")));
   EXPECT_TRUE(Shown("buttonObj/btnUpgradeHero"));
   ASSERT_FALSE(analytics_->events.empty());
   bool reported = false;
@@ -534,6 +544,100 @@ TEST_F(PopupWinControllerTest, TheUnlockModeButtonOffersTheNextModeAndTheWinIsRe
   shell::BaseGameController::appCalls.goToScecen = [](const std::string&) {};
   Popup().PlayNewMode();
   EXPECT_EQ(LevelMode::Normal, level_->leveMode);
+}
+
+// ---- The rewarded video, end to end ----
+
+TEST_F(PopupWinControllerTest, TheLocalAdvertCountsDownThenDoublesTheCoinsOnce) {
+  online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
+  shop::admanager::GetInstance();
+  data::LevelModel& level = Select(1, 2, LevelMode::Easy);
+  level.bonusCoin1Star = 300;
+  Win(100, 0);
+  Reveal();
+  const int money = Player().money;
+  ASSERT_TRUE(host().Click(InPopup("buttonObj/btnX2Coins")));
+  EXPECT_EQ(2, engine::PlayerPrefs::GetInt("RewardKey", -1));
+  host().Advance(1.0);
+  EXPECT_EQ(money, Player().money) << "paid before the video ended";
+  host().Advance(3.0);
+  EXPECT_EQ(money + 300, Player().money);
+  EXPECT_EQ(shell::MPHelper::FormatGameMoney(600), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
+}
+
+struct UnpaidCase {
+  std::string name;
+  platform::AdvertAnswer answer;
+};
+
+class UnansweredVideoTest : public PopupWinControllerTest, public testing::WithParamInterface<UnpaidCase> {};
+
+TEST_P(UnansweredVideoTest, AVideoNotWatchedToTheEndLeavesThePlainRewardAndTheButton) {
+  auto adUnit = std::make_unique<platform::AdUnitAdvertsDouble>();
+  adUnit->showAnswer = GetParam().answer;
+  platform::AdUnitAdverts::Set(std::move(adUnit));
+  auto placement = std::make_unique<platform::PlacementAdvertsDouble>();
+  placement->showAnswer = GetParam().answer;
+  platform::PlacementAdverts::Set(std::move(placement));
+  shop::admanager::GetInstance();
+  host().Step();
+  online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
+  Select(1, 2, LevelMode::Easy).bonusCoin1Star = 300;
+  Win();
+  Reveal();
+  const int money = Player().money;
+  ASSERT_TRUE(host().Click(InPopup("buttonObj/btnX2Coins")));
+  host().Advance(5.0);
+  EXPECT_EQ(money, Player().money);
+  EXPECT_TRUE(Popup().btnX2Coins->activeSelf());
+  EXPECT_EQ(shell::MPHelper::FormatGameMoney(300), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
+  // The player may try again; a video that is then watched pays as usual.
+  Popup().ClaimX2Coins();
+  EXPECT_EQ(money + 300, Player().money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnansweredVideoTest,
+                         testing::Values(UnpaidCase{"Skipped", platform::AdvertAnswer::Skip},
+                                         UnpaidCase{"Failed", platform::AdvertAnswer::Fail},
+                                         UnpaidCase{"NeverAnswered", platform::AdvertAnswer::Stall}),
+                         [](const testing::TestParamInfo<UnpaidCase>& info) { return info.param.name; });
+
+TEST_F(PopupWinControllerTest, AVideoThatAnswersTwicePaysOnce) {
+  auto placement = std::make_unique<platform::PlacementAdvertsDouble>();
+  placement->showAnswer = platform::AdvertAnswer::GrantTwice;
+  platform::PlacementAdverts::Set(std::move(placement));
+  platform::AdUnitAdverts::Set(std::make_unique<platform::AdUnitAdvertsDouble>());
+  shop::admanager::GetInstance();
+  host().Step();
+  online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
+  Select(1, 2, LevelMode::Easy).bonusCoin1Star = 300;
+  Win();
+  Reveal();
+  const int money = Player().money;
+  ASSERT_TRUE(host().Click(InPopup("buttonObj/btnX2Coins")));
+  host().Advance(1.0);
+  EXPECT_EQ(money + 300, Player().money);
+  EXPECT_EQ(1, engine::PlayerPrefs::GetInt("x2CoinsOnWin", 0));
+}
+
+// ---- The popup on the screen ----
+
+TEST_F(PopupWinControllerTest, TheRevealedPopupIsDrawnOverTheBattle) {
+  data::LevelModel& level = Select(2, 4, LevelMode::Normal);
+  level.unlockAlliesID = 0;
+  Win(95, 12);
+  Reveal();
+  EXPECT_EQ(3, StarsShown());
+  for (const char* part :
+       {"rewardObj", "buttonObj", "lblRank", "buttonObj/ButtonHome", "buttonObj/ButtonNextStage"})
+    EXPECT_TRUE(Shown(part)) << part;
+  EXPECT_EQ(std::to_string(static_cast<int>(GamePlayController::GetInstance()->GetTimePlay())) + " s",
+            host().TextOf(InPopup("timeplayObj/lblTimePlay")));
+  const std::filesystem::path file = host().dataPath() / "win.png";
+  ASSERT_TRUE(host().Screenshot(file.string()));
+  if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / "PopupWin.png",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

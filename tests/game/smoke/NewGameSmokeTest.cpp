@@ -26,11 +26,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using stonewatch::test::Launch;
-using stonewatch::test::ThisProgram;
 using game::data::GameDataManager;
 using game::data::GameStageManager;
 using game::data::PlayerManager;
+using stonewatch::test::Launch;
+using stonewatch::test::ThisProgram;
 
 // Set for the reading process only: the data folder to read, and what the first process left there.
 constexpr const char* kDirEnv = "STONEWATCH_SMOKE_DIR";
@@ -39,7 +39,6 @@ constexpr const char* kMoneyEnv = "STONEWATCH_SMOKE_MONEY";
 // Written by the reading process when everything read back as expected.
 constexpr const char* kReadBackMark = "read-back-ok";
 constexpr int kCoinsSpent = 37;
-
 
 TEST(NewGameSmokeTest, ANewGameIsReadBackByTheNextLaunch) {
   if (std::getenv(kDirEnv)) GTEST_SKIP() << "this is the reading process";

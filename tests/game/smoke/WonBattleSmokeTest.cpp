@@ -67,7 +67,8 @@ TEST(WonBattleSmokeTest, AWonStageIsReadBackByTheNextLaunch) {
     const int startGems = player.diamond;
     hub->curLevelSelect = hub->_listLevelSave->GetLevel(1, 1);
     ASSERT_NE(nullptr, hub->curLevelSelect);
-    game::data::MapManager::GetInstance().GetLevel(hub->curLevelSelect)->leveMode = game::data::LevelMode::Easy;
+    game::data::MapManager::GetInstance().GetLevel(hub->curLevelSelect)->leveMode =
+        game::data::LevelMode::Easy;
 
     launch.host().LoadScene(GamePlayController::kSceneName);
     auto status = [] {

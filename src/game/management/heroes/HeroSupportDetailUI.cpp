@@ -228,10 +228,7 @@ std::shared_ptr<data::AllyHeroesDBModel> HeroSupportDetailUI::AllyRow() {
   row->evolutionLevel = curHero->evolutionLevel;
   row->items = "";
   row->skillLevel = "1";
-  // Above every ally copy and every ally row, so a row without a copy is never overwritten.
-  row->indexHero = model.listSupportCharacter.GetNewHeroIndex();
-  if (!model.listAllyHeroesDB.empty())
-    row->indexHero = std::max(row->indexHero, model.listAllyHeroesDB.rbegin()->first + 1);
+  row->indexHero = model.GetNewAllyIndex();
   model.listAllyHeroesDB[row->indexHero] = row;
   model.AddNewAllies(*row);
   // From here on the panel shows the owned copy with what was levelled, so a second press levels
