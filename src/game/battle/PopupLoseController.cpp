@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/CastleIngameController.h"
+#include "game/battle/CountedAdvertOffer.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/LossPopupSupport.h"
@@ -50,16 +51,6 @@ const char* ModeName(data::LevelMode mode) {
       break;
   }
   return "Easy";
-}
-
-/// Players who rarely watch videos see the x2 offer only on some losses of the run, fewer the farther
-/// they are: zones 1 and 2 always, zone 3 every second battle, zones 4 and 5 every third, later zones
-/// every fourth (`numbPlay` counts the run's ended battles, won or lost).
-bool OffersX2(int zone, int numbPlay) {
-  if (zone <= 2) return true;
-  if (zone == 3) return numbPlay % 2 == 0;
-  if (zone <= 5) return numbPlay % 3 == 0;
-  return numbPlay % 4 == 0;
 }
 
 }  // namespace
@@ -129,7 +120,7 @@ void PopupLoseController::ShowPopupLose() {
   if (online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer) {
     shell::MainController* main = shell::MainController::GetInstance();
     main->numbPlay += 1;
-    loss::ShowIf(btnX2Coins, OffersX2(level ? level->zoneId : 0, main->numbPlay));
+    loss::ShowIf(btnX2Coins, CountedAdvertOffer(level ? level->zoneId : 0, main->numbPlay));
   }
 
   if (!level) return;

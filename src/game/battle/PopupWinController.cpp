@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/CastleIngameController.h"
+#include "game/battle/CountedAdvertOffer.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
@@ -119,15 +120,6 @@ void ResetHeroRecord(data::CharacterModel& hero) {
   for (size_t k = 0; k < 3 && k < hero.skillList->size(); ++k) {
     if ((*hero.skillList)[k]) (*hero.skillList)[k]->level = 1;
   }
-}
-
-// The advert button at the counted rule: zones 1 and 2 always, 3 every second battle, 4 and 5 every
-// third, later zones every fourth.
-bool CountedOfferShows(int zone, int counter) {
-  if (zone <= 2) return true;
-  if (zone == 3) return counter % 2 == 0;
-  if (zone <= 5) return counter % 3 == 0;
-  return counter % 4 == 0;
 }
 
 }  // namespace
@@ -363,7 +355,7 @@ void PopupWinController::OfferMultipliedCoins() {
     shell::MainController* main = shell::MainController::GetInstance();
     int counter = 0;
     if (main) counter = ++main->numbPlay;
-    SetShown(btnX2Coins, CountedOfferShows(currentLevel->zoneId, counter));
+    SetShown(btnX2Coins, CountedAdvertOffer(currentLevel->zoneId, counter));
     return;
   }
   shop::UserDetailManager::GetInstance()->GetUserDetail();
