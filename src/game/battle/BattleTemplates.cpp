@@ -23,12 +23,6 @@ constexpr int kBackdropOrder = -100;
 constexpr int kEffectOrder = 50;
 constexpr int kTextOrder = 100;
 
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
-  engine::GameObject* child = engine::GameObject::Create(name, parent.transform());
-  child->transform()->SetLocalPosition(position);
-  return child;
-}
-
 // Each zone has its own ground colour, so a player sees at once which zone a battle is in.
 const Color kZoneGround[BattleTemplates::kBackdrops] = {
     Color::FromBytes(86, 128, 70),   Color::FromBytes(150, 132, 84),  Color::FromBytes(96, 110, 120),
@@ -39,18 +33,19 @@ const Color kZoneGround[BattleTemplates::kBackdrops] = {
 void BuildBackdrop(engine::GameObject& root, int zone) {
   Sprite ground = Sprite::Make(SpriteShape::Rect, kZoneGround[zone - 1]);
   ground.outline = 0.0f;
-  engine::GameObject* picture = Child(root, "Picture", {0.0f, 0.0f});
+  engine::GameObject* picture = BattleTemplates::AddChild(root, "Picture", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*picture, ground, {12.0f, 20.0f}, kBackdropOrder);
   // A road the enemies come down on.
   Sprite road = Sprite::Make(SpriteShape::Rect, kZoneGround[zone - 1] * Color{1.15f, 1.1f, 1.0f, 1.0f});
   road.outline = 0.0f;
-  BattleTemplates::AddSprite(*Child(root, "Road", {0.0f, 2.0f}), road, {6.0f, 16.0f}, kBackdropOrder + 1);
+  BattleTemplates::AddSprite(*BattleTemplates::AddChild(root, "Road", {0.0f, 2.0f}), road, {6.0f, 16.0f},
+                             kBackdropOrder + 1);
 
   if (zone == 1) {
     Sprite tree = Sprite::Make(SpriteShape::Circle, Color::FromBytes(46, 90, 44), "tree");
-    engine::GameObject* left = Child(root, "TreeLeft", {-4.6f, 3.0f});
+    engine::GameObject* left = BattleTemplates::AddChild(root, "TreeLeft", {-4.6f, 3.0f});
     BattleTemplates::AddSprite(*left, tree, {1.6f, 1.6f}, kBackdropOrder + 2);
-    engine::GameObject* right = Child(root, "TreeRight", {4.6f, 5.0f});
+    engine::GameObject* right = BattleTemplates::AddChild(root, "TreeRight", {4.6f, 5.0f});
     BattleTemplates::AddSprite(*right, tree, {1.6f, 1.6f}, kBackdropOrder + 2);
     auto* control = root.AddComponent<Zone1UIControl>();
     control->treeLeft = left;
@@ -86,6 +81,20 @@ void BuildHeroFigure(engine::GameObject& root, const std::string& label, Color c
 }
 
 }  // namespace
+
+engine::GameObject* BattleTemplates::AddChild(engine::GameObject& parent, const std::string& name,
+                                              engine::Vector2 position) {
+  engine::GameObject* child = engine::GameObject::Create(name, parent.transform());
+  child->transform()->SetLocalPosition(position);
+  return child;
+}
+
+engine::Sprite BattleTemplates::FlatSprite(engine::SpriteShape shape, engine::Color color,
+                                           std::string label) {
+  engine::Sprite sprite = engine::Sprite::Make(shape, color, std::move(label));
+  sprite.outline = 0.0f;
+  return sprite;
+}
 
 engine::SpriteRenderer* BattleTemplates::AddSprite(engine::GameObject& object, Sprite sprite,
                                                    engine::Vector2 size, int order) {

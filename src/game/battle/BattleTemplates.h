@@ -37,6 +37,11 @@ class BattleTemplates {
   /// Name of ally `allyId`'s battle template.
   static std::string Ally(int allyId);
 
+  /// A child object of `parent` named `name` at local `position`, for the templates' parts.
+  static engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name,
+                                      engine::Vector2 position);
+  /// A drawn shape without the outline the UI's sprites have: the look of the field's effects and marks.
+  static engine::Sprite FlatSprite(engine::SpriteShape shape, engine::Color color, std::string label = {});
   /// Puts a drawn `sprite` of `size` world units on `object`, drawn in `order` among the field's things.
   static engine::SpriteRenderer* AddSprite(engine::GameObject& object, engine::Sprite sprite,
                                            engine::Vector2 size, int order = 0);

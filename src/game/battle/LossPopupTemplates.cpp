@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattlePopupLook.h"
+#include "game/battle/EndPopupSupport.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
-#include "game/battle/LossPopupSupport.h"
 #include "game/battle/PopupLoseBossController.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupPauseUI.h"
@@ -64,7 +64,7 @@ LossParts MakeLossParts(const std::string& name, Transform* parent) {
   parts.iconVip = vip->gameObject();
   parts.iconVip->SetActive(false);
   parts.btnX2Coins = Look::MakeButton("btnX2Coins", panel, "x2", {0, -90}, Look::kAdvertButton);
-  parts.btnUpgradeHero = Look::MakeButton("btnUpgradeHero", panel, loss::LangText("upgrade"), {0, -320});
+  parts.btnUpgradeHero = Look::MakeButton("btnUpgradeHero", panel, endpopup::LangText("upgrade"), {0, -320});
   parts.btnUpgradeHero->gameObject()->SetActive(false);
   return parts;
 }
@@ -92,11 +92,11 @@ GameObject* BuildPopupLose(Transform* parent) {
   popup->langUpgrade = Look::CaptionOf(parts.btnUpgradeHero);
   popup->langTips = Look::MakeText("langTips", panel, "", 36, {0, -200}, {820, 100});
   engine::ui::Button* replay =
-      Look::MakeButton("ButtonReplay", panel, loss::LangText("replay"), {-200, -560});
+      Look::MakeButton("ButtonReplay", panel, endpopup::LangText("replay"), {-200, -560});
   replay->onClick.AddListener(engine::Bind(popup, &PopupLoseController::ReplayAction));
   popup->langReplay = Look::CaptionOf(replay);
   engine::ui::Button* home =
-      Look::MakeButton("ButtonHome", panel, loss::LangText("home"), {200, -560}, Look::kHomeButton);
+      Look::MakeButton("ButtonHome", panel, endpopup::LangText("home"), {200, -560}, Look::kHomeButton);
   home->onClick.AddListener(engine::Bind(popup, &PopupLoseController::HomeAction));
   popup->langHome = Look::CaptionOf(home);
   return parts.frame.root;
@@ -108,11 +108,11 @@ GameObject* BuildPopupLose(Transform* parent) {
 GameObject* BuildPopupLoseBoss(Transform* parent) {
   LossParts parts = MakeLossParts(LossPopupTemplates::kPopupLoseBoss, parent);
   Transform* panel = parts.frame.panel;
-  parts.frame.title->text = loss::Upper(loss::LangText("rewared"));
+  parts.frame.title->text = endpopup::Upper(endpopup::LangText("rewared"));
   auto* popup = parts.frame.root->AddComponent<PopupLoseBossController>();
   TakeParts(popup, parts);
   engine::ui::Button* home =
-      Look::MakeButton("ButtonHome", panel, loss::LangText("home"), {0, -560}, Look::kHomeButton);
+      Look::MakeButton("ButtonHome", panel, endpopup::LangText("home"), {0, -560}, Look::kHomeButton);
   home->onClick.AddListener(engine::Bind(popup, &PopupLoseBossController::HomeAction));
   return parts.frame.root;
 }
@@ -132,7 +132,7 @@ engine::GameObject* LossPopupTemplates::BuildPopupPause(engine::Transform* paren
   engine::ObjectRef<shell::PopupController> closing = frame.root->GetComponent<shell::PopupController>();
 
   engine::ui::Button* resume =
-      Look::MakeButton("ButtonContinue", frame.panel, loss::LangText("continue"), {0, 150});
+      Look::MakeButton("ButtonContinue", frame.panel, endpopup::LangText("continue"), {0, 150});
   resume->onClick.AddListener([battle, closing] {
     // The host closes the popup and hides the dark filter behind it; a popup shown without a host
     // closes itself.
@@ -146,14 +146,14 @@ engine::GameObject* LossPopupTemplates::BuildPopupPause(engine::Transform* paren
   captions->langContinue = Look::CaptionOf(resume);
 
   engine::ui::Button* replay =
-      Look::MakeButton("ButtonReplay", frame.panel, loss::LangText("replay"), {0, -20});
+      Look::MakeButton("ButtonReplay", frame.panel, endpopup::LangText("replay"), {0, -20});
   replay->onClick.AddListener([battle] {
     if (battle) battle->ReplayGame();
   });
   captions->langReplay = Look::CaptionOf(replay);
 
   engine::ui::Button* home =
-      Look::MakeButton("ButtonHome", frame.panel, loss::LangText("home"), {0, -190}, Look::kHomeButton);
+      Look::MakeButton("ButtonHome", frame.panel, endpopup::LangText("home"), {0, -190}, Look::kHomeButton);
   home->onClick.AddListener([battle] {
     if (battle) battle->HomeScene();
   });

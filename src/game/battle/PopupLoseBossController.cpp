@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/battle/EndPopupSupport.h"
 #include "game/battle/GamePlayController.h"
-#include "game/battle/LossPopupSupport.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/BossHunterDBModel.h"
@@ -52,35 +52,35 @@ void PopupLoseBossController::ShowPopupLose() {
   }
 
   coinBonus = 0;
-  loss::ShowCell(itemGems, false);
+  endpopup::ShowCell(itemGems, false);
 
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
   manager->SaveGameStats();
 
   const GamePlayController* game = GamePlayController::GetInstance();
-  if (lblTimePlay) lblTimePlay->text = loss::PlayTimeText(game ? game->GetTimePlay() : 0.0f);
+  if (lblTimePlay) lblTimePlay->text = endpopup::PlayTimeText(game ? game->GetTimePlay() : 0.0f);
   if (lblRank) lblRank->text = bossChatStrong[static_cast<size_t>(engine::Random::Range(0, kTauntsDrawn))];
 
-  data::PlayerDataModel* player = loss::PlayerRow();
-  loss::ShowIf(btnUpgradeHero, player && player->Tutorial > PopupLoseController::kTutorialDone);
+  data::PlayerDataModel* player = endpopup::PlayerRow();
+  endpopup::ShowIf(btnUpgradeHero, player && player->Tutorial > PopupLoseController::kTutorialDone);
 
-  loss::ShowAmount(itemCoins, coinBonus);
-  loss::ShowAmount(itemGems, 0);
-  loss::ShowCell(itemCoins, true);
+  endpopup::ShowAmount(itemCoins, coinBonus);
+  endpopup::ShowAmount(itemGems, 0);
+  endpopup::ShowCell(itemCoins, true);
   if (player) {
     player->IncreaseMoney(coinBonus, data::CurrencyDestination::Ingame);
     player->IncreaseDiamond(0, data::CurrencyDestination::Ingame);
   }
-  loss::ShowIf(iconVip, player && player->vipLevel > 1);
+  endpopup::ShowIf(iconVip, player && player->vipLevel > 1);
   manager->SavePlayerData();
 
   shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouLose, 1.0f);
-  loss::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  endpopup::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
   x2Open_ = true;
 }
 
 void PopupLoseBossController::ClaimX2Coins() {
-  loss::ClaimDoubled(x2Open_, btnX2Coins, itemCoins, coinBonus);
+  endpopup::ClaimDoubled(x2Open_, btnX2Coins, itemCoins, coinBonus);
 }
 
 void PopupLoseBossController::X2GoldAction() {

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/CountedAdvertOffer.h"
+#include "game/battle/EndPopupSupport.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
-#include "game/battle/LossPopupSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/records/LevelModel.h"
 #include "game/management/ItemEndGameRewardUI.h"
@@ -63,11 +63,11 @@ void PopupLoseController::Awake() {
 
 void PopupLoseController::Start() {
   engine::Time::SetTimeScale(1.0f);
-  SetCaption(langRewared, loss::Upper(loss::LangText("rewared")));
-  SetCaption(langUpgrade, loss::LangText("upgrade"));
-  SetCaption(langReplay, loss::LangText("replay"));
-  SetCaption(langHome, loss::LangText("home"));
-  SetCaption(langTips, loss::LangText("lose_tip"));
+  SetCaption(langRewared, endpopup::Upper(endpopup::LangText("rewared")));
+  SetCaption(langUpgrade, endpopup::LangText("upgrade"));
+  SetCaption(langReplay, endpopup::LangText("replay"));
+  SetCaption(langHome, endpopup::LangText("home"));
+  SetCaption(langTips, endpopup::LangText("lose_tip"));
 }
 
 void PopupLoseController::OnDestroy() {
@@ -88,39 +88,39 @@ void PopupLoseController::ShowPopupLose() {
 
   const GamePlayController* game = GamePlayController::GetInstance();
   const float timePlay = game ? game->GetTimePlay() : 0.0f;
-  if (lblTimePlay) lblTimePlay->text = loss::PlayTimeText(timePlay);
+  if (lblTimePlay) lblTimePlay->text = endpopup::PlayTimeText(timePlay);
   if (lblRank && level) {
     const CastleIngameController* castle = CastleIngameController::GetInstance();
     lblRank->text = online::TopUserManager::GetInstance()->CheckTopOnLose(
         *level, timePlay, castle ? castle->GetBloodPecent() : 0.0f);
   }
 
-  data::PlayerDataModel* player = loss::PlayerRow();
-  loss::ShowIf(btnUpgradeHero, player && player->Tutorial > kTutorialDone);
+  data::PlayerDataModel* player = endpopup::PlayerRow();
+  endpopup::ShowIf(btnUpgradeHero, player && player->Tutorial > kTutorialDone);
   const bool vip = player && player->vipLevel >= kVipFrom;
   if (vip) coinBonus += static_cast<int>(static_cast<float>(coinBonus) * kVipShare);
 
-  loss::ShowAmount(itemCoins, coinBonus);
-  loss::ShowAmount(itemGems, gems);
-  loss::ShowCell(itemCoins, true);
-  loss::ShowCell(itemGems, gems > 0);
+  endpopup::ShowAmount(itemCoins, coinBonus);
+  endpopup::ShowAmount(itemGems, gems);
+  endpopup::ShowCell(itemCoins, true);
+  endpopup::ShowCell(itemGems, gems > 0);
 
   if (player) {
     player->IncreaseMoney(coinBonus, data::CurrencyDestination::Ingame);
     player->IncreaseDiamond(gems, data::CurrencyDestination::Ingame);
   }
-  loss::ShowIf(iconVip, vip);
+  endpopup::ShowIf(iconVip, vip);
   manager->SavePlayerData();
 
   shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouLose, 1.0f);
 
-  loss::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  endpopup::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
   x2Open_ = true;
 
   if (online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer) {
     shell::MainController* main = shell::MainController::GetInstance();
     main->numbPlay += 1;
-    loss::ShowIf(btnX2Coins, CountedAdvertOffer(level ? level->zoneId : 0, main->numbPlay));
+    endpopup::ShowIf(btnX2Coins, CountedAdvertOffer(level ? level->zoneId : 0, main->numbPlay));
   }
 
   if (!level) return;
@@ -130,7 +130,9 @@ void PopupLoseController::ShowPopupLose() {
   shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnlose(level->zoneId);
 }
 
-void PopupLoseController::ClaimX2Coins() { loss::ClaimDoubled(x2Open_, btnX2Coins, itemCoins, coinBonus); }
+void PopupLoseController::ClaimX2Coins() {
+  endpopup::ClaimDoubled(x2Open_, btnX2Coins, itemCoins, coinBonus);
+}
 
 void PopupLoseController::X2GoldAction() {
   if (shop::admanager* ads = shop::admanager::instance()) ads->ShowRewardedVideAdGeneric(kVideoPlacement);

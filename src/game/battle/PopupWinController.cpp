@@ -1,7 +1,5 @@
 #include "game/battle/PopupWinController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/CountedAdvertOffer.h"
+#include "game/battle/EndPopupSupport.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
@@ -40,7 +39,6 @@
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
-#include "game/shell/ScreenRefresh.h"
 #include "game/shell/SoundManager.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/UserDetailManager.h"
@@ -84,31 +82,8 @@ engine::ObjectRef<PopupWinController>& Registered() {
   return registered;
 }
 
-std::string Text(const char* key) { return shell::Lang::getInstance()->getString(key); }
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
   if (label) label->text = text;
-}
-
-void SetShown(const engine::ObjectRef<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-// The amount in a reward cell's count labels.
-void ShowAmount(management::ItemEndGameRewardUI& cell, const std::string& text) {
-  SetText(cell.lblNumb, text);
-  SetText(cell.lblNumbTMP, text);
-}
-
-void SetInteractable(const engine::ObjectRef<engine::GameObject>& object, bool interactable) {
-  if (!object) return;
-  if (auto* button = object->GetComponent<engine::ui::Button>()) button->interactable = interactable;
 }
 
 // Back to a new hero: level 1, not worn, first tier, its three skills at level 1.
@@ -136,17 +111,17 @@ void PopupWinController::OnDestroy() {
 
 void PopupWinController::Start() {
   engine::Time::SetTimeScale(1.0f);
-  SetText(langRewared, Upper(Text("rewared")));
-  SetText(langUpgrade, Text("upgrade"));
-  SetText(langNextLevel, Text("next_level"));
-  SetText(langHome, Text("home"));
+  SetText(langRewared, endpopup::Upper(endpopup::LangText("rewared")));
+  SetText(langUpgrade, endpopup::LangText("upgrade"));
+  SetText(langNextLevel, endpopup::LangText("next_level"));
+  SetText(langHome, endpopup::LangText("home"));
 }
 
 void PopupWinController::ShowPopupWin() {
-  SetShown(handTutorial, false);
-  SetShown(btnUpgradeHero, false);
+  endpopup::ShowIf(handTutorial, false);
+  endpopup::ShowIf(btnUpgradeHero, false);
   if (lblRank) lblRank->gameObject()->SetActive(false);
-  SetShown(btnUnlockMode, false);
+  endpopup::ShowIf(btnUnlockMode, false);
   curPopupStatus = PopupWinStatus::showStar;
   GamePlayController* game = GamePlayController::GetInstance();
   istutorial = game && game->isTutorial;
@@ -155,12 +130,12 @@ void PopupWinController::ShowPopupWin() {
   stageBattle_ = !istutorial && !isTrail;
 
   const float timePlay = game ? game->GetTimePlay() : 0.0f;
-  SetText(lblTimePlay, std::to_string(static_cast<int>(timePlay)) + " s");
+  SetText(lblTimePlay, endpopup::PlayTimeText(timePlay));
   currentLevel = enemyWaveManager ? enemyWaveManager->GetCurrentLevel() : nullptr;
   if (stageBattle_ && !currentLevel) throw std::logic_error("PopupWinController: the battle has no level");
 
   if (!stageBattle_) {
-    SetText(lblRank, Text("start_win"));
+    SetText(lblRank, endpopup::LangText("start_win"));
   } else {
     CastleIngameController* castle = CastleIngameController::GetInstance();
     SetText(lblRank, online::TopUserManager::GetInstance()->CheckTopOnWin(
@@ -172,8 +147,8 @@ void PopupWinController::ShowPopupWin() {
   StartRoutine(RevealStars());
   StartRoutine(RevealRewards());
   StartRoutine(RevealButtons());
-  SetShown(rewardObj, false);
-  SetShown(buttonObj, false);
+  endpopup::ShowIf(rewardObj, false);
+  endpopup::ShowIf(buttonObj, false);
   engine::audio::AudioManager::SetPlaylistVolume(kMusicVolume);
   shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouWin, 1.0f);
 
@@ -269,7 +244,6 @@ void PopupWinController::RecordStage() {
   }
   online::TopUserManager::GetInstance()->CheckTopLevel(currentLevel->id, currentLevel->zoneId);
   players->SaveGameStats();
-  stages->SaveGameStage(row);
 }
 
 void PopupWinController::PayStage() {
@@ -286,9 +260,10 @@ void PopupWinController::PayStage() {
   if (starImproved_) {
     gems_ = currentLevel->GetBonusGem(numbStar);
     row.numbStar = numbStar;
-    data::GameStageManager::GetInstance()->SaveGameStage(row);
-    online::TopUserManager::GetInstance()->CheckTopStar();
   }
+  // One save of the row with its plays, modes and best, before the star total is read from the file.
+  data::GameStageManager::GetInstance()->SaveGameStage(row);
+  if (starImproved_) online::TopUserManager::GetInstance()->CheckTopStar();
 
   player.IncreaseMoney(coinBonus, CurrencyDestination::UpgradingHero);
   player.IncreaseDiamond(gems_, CurrencyDestination::UpgradingHero);
@@ -355,7 +330,7 @@ void PopupWinController::OfferMultipliedCoins() {
     shell::MainController* main = shell::MainController::GetInstance();
     int counter = 0;
     if (main) counter = ++main->numbPlay;
-    SetShown(btnX2Coins, CountedAdvertOffer(currentLevel->zoneId, counter));
+    endpopup::ShowIf(btnX2Coins, CountedAdvertOffer(currentLevel->zoneId, counter));
     return;
   }
   shop::UserDetailManager::GetInstance()->GetUserDetail();
@@ -404,7 +379,7 @@ engine::Routine PopupWinController::RevealStars() {
       if (auto* animator = star->GetComponent<engine::Animator>()) animator->Play("ShowStarEndGame");
     }
     if (static_cast<size_t>(i) < listStarParticle.size())
-      SetShown(listStarParticle[static_cast<size_t>(i)], true);
+      endpopup::ShowIf(listStarParticle[static_cast<size_t>(i)], true);
     shell::SoundManager::GetInstance()->PlaySound("star_explore", 1.0f);
     co_await engine::Wait(kStarStep);
   }
@@ -414,40 +389,36 @@ engine::Routine PopupWinController::RevealStars() {
 
 engine::Routine PopupWinController::RevealRewards() {
   co_await engine::WaitUntil([this] { return curPopupStatus == PopupWinStatus::showReward; });
-  SetShown(rewardObj, true);
+  endpopup::ShowIf(rewardObj, true);
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   const bool vip = players->_playerdata && players->_playerdata->vipLevel > 1;
-  SetShown(iconVip, vip);
+  endpopup::ShowIf(iconVip, vip);
   if (stageBattle_) {
-    if (itemCoins) {
-      itemCoins->gameObject()->SetActive(coinBonus > 0);
-      ShowAmount(*itemCoins, shell::MPHelper::FormatGameMoney(coinBonus));
-    }
-    if (itemGems) {
-      itemGems->gameObject()->SetActive(gems_ > 0);
-      ShowAmount(*itemGems, shell::MPHelper::FormatGameMoney(gems_));
-    }
-    if (itemStar) itemStar->gameObject()->SetActive(starImproved_);
+    endpopup::ShowCell(itemCoins, coinBonus > 0);
+    endpopup::ShowAmount(itemCoins, coinBonus);
+    endpopup::ShowCell(itemGems, gems_ > 0);
+    endpopup::ShowAmount(itemGems, gems_);
+    endpopup::ShowCell(itemStar, starImproved_);
   }
-  SetInteractable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  endpopup::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
 
   co_await engine::Wait(kRankDelay);
   if (lblRank) lblRank->gameObject()->SetActive(true);
   co_await engine::Wait(kButtonDelay);
   curPopupStatus = PopupWinStatus::showButton;
-  SetShown(buttonObj, true);
+  endpopup::ShowIf(buttonObj, true);
 
   if (allyDue_ && currentLevel && currentLevel->unlockAlliesID > 0) ShowUnlockedAlly();
   if (!stageBattle_) co_return;
 
   if (gameStageDBModel->hardMode != 0) {
-    SetShown(btnUnlockMode, false);
+    endpopup::ShowIf(btnUnlockMode, false);
   } else if (gameStageDBModel->normalMode != 0) {
-    SetShown(btnUnlockMode, true);
-    SetText(lblUnlockMode, Text("unlock_hard_mode"));
+    endpopup::ShowIf(btnUnlockMode, true);
+    SetText(lblUnlockMode, endpopup::LangText("unlock_hard_mode"));
   } else if (gameStageDBModel->easyMode != 0) {
-    SetShown(btnUnlockMode, true);
-    SetText(lblUnlockMode, Text("unlock_normal_mode"));
+    endpopup::ShowIf(btnUnlockMode, true);
+    SetText(lblUnlockMode, endpopup::LangText("unlock_normal_mode"));
   }
 
   platform::Analytics::Get().LogEvent("win_level_" + std::to_string(currentLevel->id) + "_" +
@@ -472,8 +443,8 @@ void PopupWinController::ShowUnlockedAlly() {
 
 engine::Routine PopupWinController::RevealButtons() {
   co_await engine::WaitUntil([this] { return curPopupStatus == PopupWinStatus::showButton; });
-  SetShown(btnUpgradeHero, stageBattle_);
-  SetShown(buttonObj, true);
+  endpopup::ShowIf(btnUpgradeHero, stageBattle_);
+  endpopup::ShowIf(buttonObj, true);
 }
 
 void PopupWinController::ReplayAction() {
@@ -550,7 +521,7 @@ void PopupWinController::ClaimX2Coins() {
   if (x2Claimed_) return;
   x2Claimed_ = true;
   if (btnX2Coins) {
-    SetInteractable(btnX2Coins, false);
+    endpopup::SetPressable(btnX2Coins, false);
     btnX2Coins->SetActive(false);
   }
   shell::MPHelper::DebugLog("The ad was successfully shown.");
@@ -560,9 +531,8 @@ void PopupWinController::ClaimX2Coins() {
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   const int extra = coinBonus * x2Rewared;
   players->_playerdata->IncreaseMoney(extra, CurrencyDestination::UpgradingHero);
-  if (itemCoins) ShowAmount(*itemCoins, shell::MPHelper::FormatGameMoney(coinBonus * (x2Rewared + 1)));
-  players->SavePlayerData();
-  if (shell::ScreenRefresh::updatePlayerData) shell::ScreenRefresh::updatePlayerData();
+  endpopup::ShowAmount(itemCoins, coinBonus * (x2Rewared + 1));
+  endpopup::SavePlayerAndRefresh();
   if (shell::MainController* main = shell::MainController::GetInstance())
     main->ShowPopupAddMoney(extra, 0, 0, 0, "");
 }

@@ -95,7 +95,8 @@ class PopupWinController : public engine::ComponentOf<PopupWinController> {
   void RecordWin();
   void RecordTrial();
   void RecordTutorial();
-  /// The stage row's plays and modes, the day's statistics and the level's best.
+  /// The stage row's plays and modes (saved with its best by `PayStage`), the day's statistics and
+  /// the level's best.
   void RecordStage();
   /// Coins, gems for improved stars, progress, the quest count, the drops and the first-clear ally.
   void PayStage();

@@ -26,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/data/assets/SkeletonContent.h"
+#include "game/data/assets/TemplateListCheck.h"
 #include "game/data/records/FileUtils.h"
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/Enemy.h"
@@ -42,6 +43,7 @@ namespace {
 
 using battle::BattleTemplates;
 using data::ContentError;
+using data::Indexed;
 using engine::Color;
 using engine::GameObject;
 using engine::Sprite;
@@ -102,10 +104,6 @@ std::map<int, std::string>& IdTable() {
   return table;
 }
 
-std::string Indexed(const std::string& key, std::size_t index) {
-  return key + "[" + std::to_string(index) + "]";
-}
-
 // An enemy entry that passed every check: what its factory builds from.
 struct EnemyPlan {
   EnemyTemplateModel model;
@@ -122,33 +120,23 @@ struct ProjectilePlan {
 
 // ---- Building.
 
-GameObject* Child(GameObject& parent, const char* name, Vector2 position) {
-  GameObject* child = GameObject::Create(name, parent.transform());
-  child->transform()->SetLocalPosition(position);
-  return child;
-}
-
-Sprite Flat(SpriteShape shape, Color color, std::string label = {}) {
-  Sprite sprite = Sprite::Make(shape, color, std::move(label));
-  sprite.outline = 0.0f;
-  return sprite;
-}
-
 // The hit-point bar over the head: a dark back and a fill whose width is the full bar.
 void AddBar(GameObject& root, Enemy& enemy, float width, float height) {
-  GameObject* bar = Child(root, "HealthBar", {0.0f, height + 0.2f});
-  BattleTemplates::AddSprite(*bar, Flat(SpriteShape::Rect, Color::FromBytes(40, 20, 20, 200)),
-                             {width + 0.06f, 0.16f}, kBarOrder);
-  GameObject* fill = Child(*bar, "Fill", {0.0f, 0.0f});
+  GameObject* bar = BattleTemplates::AddChild(root, "HealthBar", {0.0f, height + 0.2f});
+  BattleTemplates::AddSprite(
+      *bar, BattleTemplates::FlatSprite(SpriteShape::Rect, Color::FromBytes(40, 20, 20, 200)),
+      {width + 0.06f, 0.16f}, kBarOrder);
+  GameObject* fill = BattleTemplates::AddChild(*bar, "Fill", {0.0f, 0.0f});
   enemy.heathSprite = BattleTemplates::AddSprite(
-      *fill, Flat(SpriteShape::Rect, Color::FromBytes(214, 48, 40)), {width, 0.1f}, kBarOrder + 1);
+      *fill, BattleTemplates::FlatSprite(SpriteShape::Rect, Color::FromBytes(214, 48, 40)), {width, 0.1f},
+      kBarOrder + 1);
   enemy.heathObj = bar;
   // Hidden until the first hit that hurts.
   bar->SetActive(false);
 }
 
 void AddFootDust(GameObject& root, Enemy& enemy) {
-  GameObject* dust = Child(root, "FootDust", {0.0f, 0.05f});
+  GameObject* dust = BattleTemplates::AddChild(root, "FootDust", {0.0f, 0.05f});
   auto* particles = dust->AddComponent<engine::ParticleSystem>();
   particles->rateOverTime = 0.0f;
   // The stun and the death stretch the first burst's interval to still the dust.
@@ -164,9 +152,9 @@ void AddFootDust(GameObject& root, Enemy& enemy) {
 }
 
 void AddBuffIcon(GameObject& root, Enemy& enemy, float width, float height) {
-  GameObject* holder = Child(root, "BuffIcon", {width * 0.5f + 0.25f, height + 0.2f});
+  GameObject* holder = BattleTemplates::AddChild(root, "BuffIcon", {width * 0.5f + 0.25f, height + 0.2f});
   auto* icons = holder->AddComponent<BuffDebuffIconController>();
-  GameObject* armour = Child(*holder, "ArmorIcon", {0.0f, 0.0f});
+  GameObject* armour = BattleTemplates::AddChild(*holder, "ArmorIcon", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*armour, Sprite::Make(SpriteShape::Diamond, Color::FromBytes(90, 150, 230), "+"),
                              {0.32f, 0.32f}, kMarkOrder);
   armour->SetActive(false);
@@ -176,17 +164,19 @@ void AddBuffIcon(GameObject& root, Enemy& enemy, float width, float height) {
 
 GameObject* AddEffect(GameObject& root, const char* name, SpriteShape shape, Color color, float width,
                       float height) {
-  GameObject* effect = Child(root, name, {0.0f, height * 0.5f});
-  BattleTemplates::AddSprite(*effect, Flat(shape, color), {width * 0.8f, height * 0.7f}, kEffectOrder);
+  GameObject* effect = BattleTemplates::AddChild(root, name, {0.0f, height * 0.5f});
+  BattleTemplates::AddSprite(*effect, BattleTemplates::FlatSprite(shape, color),
+                             {width * 0.8f, height * 0.7f}, kEffectOrder);
   effect->SetActive(false);
   return effect;
 }
 
 void AddParts(GameObject& root, Enemy& enemy, const Parts& parts, float width, float height) {
   if (parts[kShadow]) {
-    GameObject* shadow = Child(root, "Shadow", {0.0f, 0.0f});
-    BattleTemplates::AddSprite(*shadow, Flat(SpriteShape::Circle, Color::FromBytes(0, 0, 0, 90)),
-                               {width * 0.9f, std::max(0.25f, width * 0.3f)}, kShadowOrder);
+    GameObject* shadow = BattleTemplates::AddChild(root, "Shadow", {0.0f, 0.0f});
+    BattleTemplates::AddSprite(
+        *shadow, BattleTemplates::FlatSprite(SpriteShape::Circle, Color::FromBytes(0, 0, 0, 90)),
+        {width * 0.9f, std::max(0.25f, width * 0.3f)}, kShadowOrder);
     enemy._shadow = shadow;
   }
   if (parts[kFootDust]) AddFootDust(root, enemy);
@@ -203,8 +193,8 @@ void AddParts(GameObject& root, Enemy& enemy, const Parts& parts, float width, f
   if (parts[kStunMark]) {
     // The mark's object stands at the middle of the body, where the heroes aim; its star shows over
     // the head.
-    GameObject* mark = Child(root, "StunMark", {0.0f, height * 0.5f});
-    GameObject* star = Child(*mark, "Star", {0.0f, height * 0.5f + 0.5f});
+    GameObject* mark = BattleTemplates::AddChild(root, "StunMark", {0.0f, height * 0.5f});
+    GameObject* star = BattleTemplates::AddChild(*mark, "Star", {0.0f, height * 0.5f + 0.5f});
     BattleTemplates::AddSprite(*star, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)),
                                {0.45f, 0.45f}, kMarkOrder);
     mark->SetActive(false);
@@ -221,7 +211,7 @@ void SetKindFields(GameObject& root, Enemy& enemy, const EnemyTemplateModel& mod
   if (auto* thorn = dynamic_cast<EnemyThorn*>(&enemy)) {
     thorn->thornBulletPrefab = model.thornBulletPrefab;
     const TemplatePoint muzzle = model.thornBulletPos ? *model.thornBulletPos : TemplatePoint{};
-    thorn->thornBulletPos = Child(root, "BulletPos", {muzzle.x, muzzle.y});
+    thorn->thornBulletPos = BattleTemplates::AddChild(root, "BulletPos", {muzzle.x, muzzle.y});
   }
 }
 
@@ -415,14 +405,12 @@ void EnemyTemplates::Register() {
   const std::string file = kTemplatesResource;
   const auto list = data::FileUtils::LoadJsonFile<ListEnemyTemplate>(file);
   TemplateChecker checker(file);
-  std::vector<std::shared_ptr<const ProjectilePlan>> projectiles;
-  for (std::size_t i = 0; i < list->listProjectile.size(); ++i)
-    projectiles.push_back(std::make_shared<const ProjectilePlan>(
-        checker.CheckProjectile(list->listProjectile[i], Indexed("listProjectile", i))));
-  std::vector<std::shared_ptr<const EnemyPlan>> enemies;
-  for (std::size_t i = 0; i < list->listEnemyTemplate.size(); ++i)
-    enemies.push_back(std::make_shared<const EnemyPlan>(
-        checker.CheckEnemy(list->listEnemyTemplate[i], Indexed("listEnemyTemplate", i))));
+  const auto projectiles = data::CheckEach<ProjectilePlan>(
+      list->listProjectile, "listProjectile",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckProjectile(entry, key); });
+  const auto enemies = data::CheckEach<EnemyPlan>(
+      list->listEnemyTemplate, "listEnemyTemplate",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckEnemy(entry, key); });
 
   for (const auto& plan : projectiles)
     engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildProjectile(root, *plan); });

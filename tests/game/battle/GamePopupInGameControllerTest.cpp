@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -136,6 +138,31 @@ TEST_F(GamePopupInGameControllerTest, TheBossHunterBattleMakesItsLossFromTheBoss
   ASSERT_NE(nullptr, lose);
   EXPECT_EQ(nullptr, lose->GetComponent<PopupLoseController>());
   EXPECT_NE(nullptr, lose->GetComponent<PopupLoseBossController>());
+}
+
+TEST_F(GamePopupInGameControllerTest, ThePauseAndLossPopupsAreDrawnOverTheBattle) {
+  Select(1, 2, battle_end::LevelMode::Easy);
+  StartBattle();
+  auto keep = [this](const char* name) {
+    const std::filesystem::path file = host().dataPath() / name;
+    ASSERT_TRUE(host().Screenshot(file.string()));
+    if (const char* folder = std::getenv("STONEWATCH_SCREENSHOTS"))
+      std::filesystem::copy_file(file, std::filesystem::path(folder) / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+  };
+  host().PressBack();
+  host().Advance(0.5);
+  EXPECT_TRUE(host().Get(std::string(kHost) + "/PopupPause/Panel/ButtonContinue")->activeInHierarchy());
+  keep("PopupPause.png");
+  host().PressBack();
+  host().Advance(1.0);
+
+  EnemyWaveManager::Instance()->curMoney = 101;
+  GamePlayController::GetInstance()->gameStatus = GameStatus::GameOver;
+  Host().ShowPopupLose();
+  host().Advance(0.5);
+  EXPECT_EQ(Host().curPopup->name, "PopupLose");
+  keep("PopupLose.png");
 }
 
 TEST_F(GamePopupInGameControllerTest, WithoutAPausePopupPausingChangesNothing) {

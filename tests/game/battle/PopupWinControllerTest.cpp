@@ -44,8 +44,8 @@
 #include "game/shell/MainController.h"
 #include "game/shell/MainControllerTemplate.h"
 #include "game/shop/admanager.h"
-#include "platform/Analytics.h"
 #include "platform/AdvertsDouble.h"
+#include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 
 namespace game::battle {
@@ -394,6 +394,8 @@ TEST_F(TutorialWinTest, TheTutorialWinFinishesTheTutorialWithThreeStarsAndItsGem
   const int money = Player().money;
   const int gems = Player().diamond;
   engine::PlayerPrefs::SetInt("ReadyTutorial", 1);
+  online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
+  const int battles = shell::MainController::GetInstance()->numbPlay;
   WinIn();
   EXPECT_EQ(3, Popup().numbStar);
   EXPECT_EQ(9, Player().Tutorial);
@@ -405,7 +407,8 @@ TEST_F(TutorialWinTest, TheTutorialWinFinishesTheTutorialWithThreeStarsAndItsGem
   EXPECT_EQ(1, engine::PlayerPrefs::GetInt("AutoSkill", 0));
   EXPECT_EQ(shell::Lang::getInstance()->getString("start_win"), host().TextOf(InPopup("lblRank")));
   EXPECT_FALSE(Shown("buttonObj/btnUpgradeHero"));
-  EXPECT_FALSE(Popup().btnX2Coins->activeSelf() && Popup().x2Rewared != 1);
+  EXPECT_EQ(1, Popup().x2Rewared) << "the tutorial has no advert offer";
+  EXPECT_EQ(battles, shell::MainController::GetInstance()->numbPlay) << "nor does it count as a battle";
   EXPECT_FALSE(SavedRow(1, 1)) << "the tutorial records no stage";
   host().Step();
   EXPECT_EQ(9, SavedPlayer().Tutorial);
@@ -565,27 +568,37 @@ TEST_F(PopupWinControllerTest, TheLocalAdvertCountsDownThenDoublesTheCoinsOnce) 
   EXPECT_EQ(shell::MPHelper::FormatGameMoney(600), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
 }
 
+class AdvertWinTest : public PopupWinControllerTest {
+ protected:
+  /// Both advert networks answer a shown video with `answer`; then a stage whose one star pays 300
+  /// coins is won with the counted offer on, so the advert button shows. Returns the coins held after
+  /// the win.
+  int WinWithAdverts(platform::AdvertAnswer answer) {
+    auto adUnit = std::make_unique<platform::AdUnitAdvertsDouble>();
+    adUnit->showAnswer = answer;
+    platform::AdUnitAdverts::Set(std::move(adUnit));
+    auto placement = std::make_unique<platform::PlacementAdvertsDouble>();
+    placement->showAnswer = answer;
+    platform::PlacementAdverts::Set(std::move(placement));
+    shop::admanager::GetInstance();
+    host().Step();
+    online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
+    Select(1, 2, LevelMode::Easy).bonusCoin1Star = 300;
+    Win();
+    Reveal();
+    return Player().money;
+  }
+};
+
 struct UnpaidCase {
   std::string name;
   platform::AdvertAnswer answer;
 };
 
-class UnansweredVideoTest : public PopupWinControllerTest, public testing::WithParamInterface<UnpaidCase> {};
+class UnansweredVideoTest : public AdvertWinTest, public testing::WithParamInterface<UnpaidCase> {};
 
 TEST_P(UnansweredVideoTest, AVideoNotWatchedToTheEndLeavesThePlainRewardAndTheButton) {
-  auto adUnit = std::make_unique<platform::AdUnitAdvertsDouble>();
-  adUnit->showAnswer = GetParam().answer;
-  platform::AdUnitAdverts::Set(std::move(adUnit));
-  auto placement = std::make_unique<platform::PlacementAdvertsDouble>();
-  placement->showAnswer = GetParam().answer;
-  platform::PlacementAdverts::Set(std::move(placement));
-  shop::admanager::GetInstance();
-  host().Step();
-  online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
-  Select(1, 2, LevelMode::Easy).bonusCoin1Star = 300;
-  Win();
-  Reveal();
-  const int money = Player().money;
+  const int money = WinWithAdverts(GetParam().answer);
   ASSERT_TRUE(host().Click(InPopup("buttonObj/btnX2Coins")));
   host().Advance(5.0);
   EXPECT_EQ(money, Player().money);
@@ -602,18 +615,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnansweredVideoTest,
                                          UnpaidCase{"NeverAnswered", platform::AdvertAnswer::Stall}),
                          [](const testing::TestParamInfo<UnpaidCase>& info) { return info.param.name; });
 
-TEST_F(PopupWinControllerTest, AVideoThatAnswersTwicePaysOnce) {
-  auto placement = std::make_unique<platform::PlacementAdvertsDouble>();
-  placement->showAnswer = platform::AdvertAnswer::GrantTwice;
-  platform::PlacementAdverts::Set(std::move(placement));
-  platform::AdUnitAdverts::Set(std::make_unique<platform::AdUnitAdvertsDouble>());
-  shop::admanager::GetInstance();
-  host().Step();
-  online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
-  Select(1, 2, LevelMode::Easy).bonusCoin1Star = 300;
-  Win();
-  Reveal();
-  const int money = Player().money;
+TEST_F(AdvertWinTest, AVideoThatAnswersTwicePaysOnce) {
+  const int money = WinWithAdverts(platform::AdvertAnswer::GrantTwice);
   ASSERT_TRUE(host().Click(InPopup("buttonObj/btnX2Coins")));
   host().Advance(1.0);
   EXPECT_EQ(money + 300, Player().money);

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataRegistry.h"
 #include "engine/render/Color.h"
+#include "game/data/assets/TemplateListCheck.h"
 #include "game/data/records/FileUtils.h"
 
 namespace game::data {
@@ -20,10 +21,6 @@ constexpr std::array<std::pair<std::string_view, engine::SpriteShape>, 6> kShape
     {"Triangle", engine::SpriteShape::Triangle},
     {"Star", engine::SpriteShape::Star},
 }};
-
-std::string Indexed(const std::string& key, std::size_t index) {
-  return key + "[" + std::to_string(index) + "]";
-}
 
 // Checks and builds the kinds of one file; every error names the file, the key of the entry and the
 // kind it belongs to.

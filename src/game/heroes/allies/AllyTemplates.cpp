@@ -28,6 +28,7 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/data/assets/SkeletonContent.h"
+#include "game/data/assets/TemplateListCheck.h"
 #include "game/data/records/FileUtils.h"
 #include "game/heroes/allies/AllyTemplateModel.h"
 #include "game/heroes/allies/AreaSkillAllies.h"
@@ -46,6 +47,7 @@ namespace {
 
 using battle::BattleTemplates;
 using data::ContentError;
+using data::Indexed;
 using engine::Color;
 using engine::GameObject;
 using engine::Sprite;
@@ -140,10 +142,6 @@ std::string_view KindOfControl(Control control) {
   return {};
 }
 
-std::string Indexed(const std::string& key, std::size_t index) {
-  return key + "[" + std::to_string(index) + "]";
-}
-
 // ---- Plans: entries that passed every check, with what their factories build from.
 
 struct EffectPlan {
@@ -169,20 +167,8 @@ struct AllyPlan {
 
 // ---- Building.
 
-GameObject* Child(GameObject& parent, const char* name, Vector2 position) {
-  GameObject* child = GameObject::Create(name, parent.transform());
-  child->transform()->SetLocalPosition(position);
-  return child;
-}
-
-Sprite Flat(SpriteShape shape, Color color, std::string label = {}) {
-  Sprite sprite = Sprite::Make(shape, color, std::move(label));
-  sprite.outline = 0.0f;
-  return sprite;
-}
-
 GameObject* Mark(GameObject& root, const char* name, Vector2 at, Sprite sprite, Vector2 size) {
-  GameObject* mark = Child(root, name, at);
+  GameObject* mark = BattleTemplates::AddChild(root, name, at);
   BattleTemplates::AddSprite(*mark, std::move(sprite), size, kMarkOrder);
   mark->SetActive(false);
   return mark;
@@ -207,14 +193,14 @@ engine::ParticleSystem* AddBurstParticles(GameObject& object, Color color, float
 // The Ent's area: hidden until the Ent arms it; its circle has radius 1 before the range scales it.
 AllieshAOESkillControl* BuildAreaControl(GameObject& root, const AllyPlan& plan) {
   const AllyAreaSkillModel& model = *plan.model.aoeSkillcontrol;
-  GameObject* object = Child(root, "AoeSkillControl", {0.0f, 0.0f});
+  GameObject* object = BattleTemplates::AddChild(root, "AoeSkillControl", {0.0f, 0.0f});
   auto* control = object->AddComponent<AllieshAOESkillControl>();
-  GameObject* circle = Child(*object, "RedCycle", {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*circle, Flat(SpriteShape::Circle, plan.controlColor),
+  GameObject* circle = BattleTemplates::AddChild(*object, "RedCycle", {0.0f, 0.0f});
+  BattleTemplates::AddSprite(*circle, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
                              {kAreaCircleDiameter, kAreaCircleDiameter}, kAreaOrder);
   control->redCycle = circle;
-  GameObject* burst = Child(*object, "AoeSkill", {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*burst, Flat(SpriteShape::Star, plan.controlSecondColor),
+  GameObject* burst = BattleTemplates::AddChild(*object, "AoeSkill", {0.0f, 0.0f});
+  BattleTemplates::AddSprite(*burst, BattleTemplates::FlatSprite(SpriteShape::Star, plan.controlSecondColor),
                              {kAreaCircleDiameter, kAreaCircleDiameter}, kEffectOrder);
   control->aoeParticle = AddBurstParticles(*burst, plan.controlSecondColor, 1.0f, 40);
   burst->SetActive(false);
@@ -231,23 +217,23 @@ AlliesSkillLineControl* BuildLineControl(GameObject& root, const AllyPlan& plan)
   const AllyLineSkillModel& model = *plan.model.skillLineControl;
   const Vector2 muzzle{plan.model.bulletStartPos.x, plan.model.bulletStartPos.y};
   const float length = model.length;
-  GameObject* object = Child(root, "SkillLineControl", muzzle);
+  GameObject* object = BattleTemplates::AddChild(root, "SkillLineControl", muzzle);
   auto* control = object->AddComponent<AlliesSkillLineControl>();
   control->textureScrollSpeed = model.textureScrollSpeed;
   control->textureLengthScale = model.textureLengthScale;
   control->_soundEffect = model._soundEffect;
 
-  GameObject* line = Child(*object, "LineSkill", {0.0f, 0.0f});
-  GameObject* aim = Child(*line, "Aim", {0.0f, length * 0.5f});
+  GameObject* line = BattleTemplates::AddChild(*object, "LineSkill", {0.0f, 0.0f});
+  GameObject* aim = BattleTemplates::AddChild(*line, "Aim", {0.0f, length * 0.5f});
   Color aimColor = plan.controlColor;
   aimColor.a *= 0.35f;
-  BattleTemplates::AddSprite(*aim, Flat(SpriteShape::Rect, aimColor), {model.width * 0.25f, length},
-                             kBeamOrder - 1);
+  BattleTemplates::AddSprite(*aim, BattleTemplates::FlatSprite(SpriteShape::Rect, aimColor),
+                             {model.width * 0.25f, length}, kBeamOrder - 1);
   control->lineSkill = line;
 
-  GameObject* lazer = Child(*object, "SkillLazer", {0.0f, 0.0f});
-  GameObject* start = Child(*lazer, "StartPos", {0.0f, 0.3f});
-  GameObject* end = Child(*lazer, "EndPos", {0.0f, length});
+  GameObject* lazer = BattleTemplates::AddChild(*object, "SkillLazer", {0.0f, 0.0f});
+  GameObject* start = BattleTemplates::AddChild(*lazer, "StartPos", {0.0f, 0.3f});
+  GameObject* end = BattleTemplates::AddChild(*lazer, "EndPos", {0.0f, length});
   auto* beam = lazer->AddComponent<engine::LineRenderer>();
   beam->useWorldSpace = true;
   beam->startWidth = model.width * 0.6f;
@@ -257,13 +243,13 @@ AlliesSkillLineControl* BuildLineControl(GameObject& root, const AllyPlan& plan)
   beam->textureScale = {length / model.textureLengthScale, 1.0f};
   beam->SetPositions({start->transform()->localPosition(), end->transform()->localPosition()});
   beam->sortingOrder = kBeamOrder;
-  GameObject* beamStart = Child(*lazer, "BeamStart", {0.0f, 0.3f});
-  BattleTemplates::AddSprite(*beamStart, Flat(SpriteShape::Circle, plan.controlColor),
+  GameObject* beamStart = BattleTemplates::AddChild(*lazer, "BeamStart", {0.0f, 0.3f});
+  BattleTemplates::AddSprite(*beamStart, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
                              {model.width, model.width}, kBeamOrder + 1);
-  GameObject* beamEnd = Child(*lazer, "BeamEnd", {0.0f, length});
-  BattleTemplates::AddSprite(*beamEnd, Flat(SpriteShape::Star, plan.controlColor), {model.width, model.width},
-                             kBeamOrder + 1);
-  GameObject* hitArea = Child(*lazer, "HitArea", {0.0f, length * 0.5f});
+  GameObject* beamEnd = BattleTemplates::AddChild(*lazer, "BeamEnd", {0.0f, length});
+  BattleTemplates::AddSprite(*beamEnd, BattleTemplates::FlatSprite(SpriteShape::Star, plan.controlColor),
+                             {model.width, model.width}, kBeamOrder + 1);
+  GameObject* hitArea = BattleTemplates::AddChild(*lazer, "HitArea", {0.0f, length * 0.5f});
   auto* capsule = hitArea->AddComponent<engine::CapsuleCollider2D>();
   capsule->size = {model.width, length};
   capsule->direction = engine::CapsuleDirection2D::Vertical;
@@ -283,11 +269,11 @@ AlliesSkillLineControl* BuildLineControl(GameObject& root, const AllyPlan& plan)
 // The fire support's volley: its charge look above the ally; the markers are the battle scene's.
 MageSkill2Control* BuildVolleyControl(GameObject& root, const AllyPlan& plan) {
   const AllyVolleySkillModel& model = *plan.model.skill2Controll;
-  GameObject* object = Child(root, "Skill2Controll", {0.0f, 0.0f});
+  GameObject* object = BattleTemplates::AddChild(root, "Skill2Controll", {0.0f, 0.0f});
   auto* control = object->AddComponent<MageSkill2Control>();
-  GameObject* charge = Child(*object, "Charge", {model.chargePos.x, model.chargePos.y});
-  BattleTemplates::AddSprite(*charge, Flat(SpriteShape::Circle, plan.controlColor), {0.7f, 0.7f},
-                             kEffectOrder);
+  GameObject* charge = BattleTemplates::AddChild(*object, "Charge", {model.chargePos.x, model.chargePos.y});
+  BattleTemplates::AddSprite(*charge, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
+                             {0.7f, 0.7f}, kEffectOrder);
   // Shown while the volley charges.
   charge->SetActive(false);
   control->chargeObj = charge;
@@ -300,13 +286,13 @@ MageSkill2Control* BuildVolleyControl(GameObject& root, const AllyPlan& plan) {
 // The seraph's storm: a look over the whole struck circle, kept at the field's middle.
 MageSkill3Control* BuildStormControl(GameObject& root, const AllyPlan& plan) {
   const AllyStormSkillModel& model = *plan.model.skill3Controll;
-  GameObject* object = Child(root, "Skill3Controll", {0.0f, 0.0f});
+  GameObject* object = BattleTemplates::AddChild(root, "Skill3Controll", {0.0f, 0.0f});
   auto* control = object->AddComponent<MageSkill3Control>();
-  GameObject* storm = Child(*object, "IceParticle", {0.0f, 0.0f});
+  GameObject* storm = BattleTemplates::AddChild(*object, "IceParticle", {0.0f, 0.0f});
   storm->AddComponent<FieldMiddleAnchor>();
   const float diameter = 2.0f * MageSkill3Control::kRadius;
-  BattleTemplates::AddSprite(*storm, Flat(SpriteShape::Circle, plan.controlColor), {diameter, diameter},
-                             kEffectOrder);
+  BattleTemplates::AddSprite(*storm, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
+                             {diameter, diameter}, kEffectOrder);
   auto* snow = storm->AddComponent<engine::ParticleSystem>();
   snow->rateOverTime = 40.0f;
   snow->startLifetime = 1.2f;
@@ -364,11 +350,12 @@ void BuildAlly(GameObject& root, const AllyPlan& plan) {
   hero->skill = model.skill;
   hero->bulletPrefab = model.bullet;
   hero->soundShoot = model.soundShoot;
-  hero->bulletStartPos = Child(root, "BulletStartPos", {model.bulletStartPos.x, model.bulletStartPos.y});
+  hero->bulletStartPos =
+      BattleTemplates::AddChild(root, "BulletStartPos", {model.bulletStartPos.x, model.bulletStartPos.y});
 
-  GameObject* stars = Child(root, "Stars", {0.0f, -0.35f});
+  GameObject* stars = BattleTemplates::AddChild(root, "Stars", {0.0f, -0.35f});
   for (int i = 0; i < model.stars; ++i) {
-    GameObject* star = Child(*stars, ("Star" + std::to_string(i)).c_str(), {0.0f, 0.0f});
+    GameObject* star = BattleTemplates::AddChild(*stars, ("Star" + std::to_string(i)).c_str(), {0.0f, 0.0f});
     BattleTemplates::AddSprite(*star, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 214, 64)),
                                {0.4f, 0.4f}, kStarOrder);
     hero->starObj.push_back(star);
@@ -390,11 +377,12 @@ void BuildBullet(GameObject& root, const ProjectilePlan& plan) {
   if (plan.kind != ProjectileKind::kNormal) rigid = root.AddComponent<engine::Rigidbody2D>();
   auto* trigger = root.AddComponent<engine::CircleCollider2D>();
   trigger->radius = model.radius;
-  GameObject* flying = Child(root, "Projectile", {0.0f, 0.0f});
+  GameObject* flying = BattleTemplates::AddChild(root, "Projectile", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*flying, plan.sprite, {model.width, model.height}, kProjectileOrder);
-  GameObject* hit = Child(root, "Hit", {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*hit, Flat(SpriteShape::Circle, Color::FromBytes(255, 240, 200, 200)),
-                             {model.width * 2.0f, model.width * 2.0f}, kProjectileOrder);
+  GameObject* hit = BattleTemplates::AddChild(root, "Hit", {0.0f, 0.0f});
+  BattleTemplates::AddSprite(
+      *hit, BattleTemplates::FlatSprite(SpriteShape::Circle, Color::FromBytes(255, 240, 200, 200)),
+      {model.width * 2.0f, model.width * 2.0f}, kProjectileOrder);
   hit->SetActive(false);
 
   BulletPlayerNormal* bullet = nullptr;
@@ -441,8 +429,8 @@ void BuildLightning(GameObject& root, const ProjectilePlan& plan) {
   line->color = plan.color;
   line->width = plan.model.width;
   line->sortingOrder = kBeamOrder;
-  GameObject* start = Child(root, "Start", {0.0f, 0.0f});
-  GameObject* end = Child(root, "End", {0.0f, 1.0f});
+  GameObject* start = BattleTemplates::AddChild(root, "Start", {0.0f, 0.0f});
+  GameObject* end = BattleTemplates::AddChild(root, "End", {0.0f, 1.0f});
   line->startObject = start;
   line->endObject = end;
   auto* bolt = root.AddComponent<GiantGuardianLighting>();
@@ -654,18 +642,15 @@ void AllyTemplates::Register() {
   const std::string file = kTemplatesResource;
   const auto list = data::FileUtils::LoadJsonFile<ListAllyTemplate>(file);
   TemplateChecker checker(file);
-  std::vector<std::shared_ptr<const EffectPlan>> effects;
-  for (std::size_t i = 0; i < list->listEffect.size(); ++i)
-    effects.push_back(std::make_shared<const EffectPlan>(
-        checker.CheckEffect(list->listEffect[i], Indexed("listEffect", i))));
-  std::vector<std::shared_ptr<const ProjectilePlan>> projectiles;
-  for (std::size_t i = 0; i < list->listProjectile.size(); ++i)
-    projectiles.push_back(std::make_shared<const ProjectilePlan>(
-        checker.CheckProjectile(list->listProjectile[i], Indexed("listProjectile", i))));
-  std::vector<std::shared_ptr<const AllyPlan>> allies;
-  for (std::size_t i = 0; i < list->listAllyTemplate.size(); ++i)
-    allies.push_back(std::make_shared<const AllyPlan>(
-        checker.CheckAlly(list->listAllyTemplate[i], Indexed("listAllyTemplate", i))));
+  const auto effects = data::CheckEach<EffectPlan>(
+      list->listEffect, "listEffect",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckEffect(entry, key); });
+  const auto projectiles = data::CheckEach<ProjectilePlan>(
+      list->listProjectile, "listProjectile",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckProjectile(entry, key); });
+  const auto allies = data::CheckEach<AllyPlan>(
+      list->listAllyTemplate, "listAllyTemplate",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckAlly(entry, key); });
 
   for (const auto& plan : effects)
     engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildEffect(root, *plan); });

@@ -24,6 +24,7 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/data/assets/SkeletonContent.h"
+#include "game/data/assets/TemplateListCheck.h"
 #include "game/data/records/FileUtils.h"
 #include "game/heroes/HeroWeaponManager.h"
 #include "game/heroes/main/HeroEventDetail.h"
@@ -43,6 +44,7 @@ namespace {
 
 using battle::BattleTemplates;
 using data::ContentError;
+using data::Indexed;
 using engine::Color;
 using engine::GameObject;
 using engine::Sprite;
@@ -96,10 +98,6 @@ constexpr std::array<KindEntry, 5> kKinds = {{
     {MainHeroTemplates::kIcePriestKind, &AddIcePriest, kNeedsPriestParts},
 }};
 
-std::string Indexed(const std::string& key, std::size_t index) {
-  return key + "[" + std::to_string(index) + "]";
-}
-
 struct HeroPlan {
   MainHeroTemplateModel model;
   std::shared_ptr<const engine::SkeletonData> skeleton;
@@ -111,14 +109,8 @@ struct BulletPlan {
   Sprite sprite;
 };
 
-GameObject* Child(GameObject& parent, const char* name, Vector2 position) {
-  GameObject* child = GameObject::Create(name, parent.transform());
-  child->transform()->SetLocalPosition(position);
-  return child;
-}
-
 GameObject* Mark(GameObject& root, const char* name, Vector2 at, Sprite sprite, Vector2 size) {
-  GameObject* mark = Child(root, name, at);
+  GameObject* mark = BattleTemplates::AddChild(root, name, at);
   BattleTemplates::AddSprite(*mark, std::move(sprite), size, kMarkOrder);
   mark->SetActive(false);
   return mark;
@@ -132,7 +124,7 @@ Sprite LookSprite(const HeroLookModel& look) {
 /// A child object `name` drawing `look` at its place, shown or hidden.
 GameObject* LookChild(GameObject& parent, const char* name, const HeroLookModel& look, bool shown,
                       int order = kEffectOrder) {
-  GameObject* child = Child(parent, name, {look.x, look.y});
+  GameObject* child = BattleTemplates::AddChild(parent, name, {look.x, look.y});
   BattleTemplates::AddSprite(*child, LookSprite(look), {look.width, look.height}, order);
   child->SetActive(shown);
   return child;
@@ -154,19 +146,20 @@ MainHeroIngameController* AddKnight(GameObject& root, const HeroPlan& plan) {
   // Skill 1 strikes by its own query, so its area has no contact that would strike twice.
   hero->skill1Control = EffectArea(root, "Skill1", model.skill1Look);
 
-  GameObject* skill3 = Child(root, "Skill3", {0.0f, 0.0f});
+  GameObject* skill3 = BattleTemplates::AddChild(root, "Skill3", {0.0f, 0.0f});
   // One body gathers the contacts of the hit areas below it for the skill's contact rule.
   skill3->AddComponent<engine::Rigidbody2D>();
   auto* areas = skill3->AddComponent<Hero1Skill3Controll>();
   for (std::size_t i = 0; i < model.skill3Areas.size(); ++i) {
     const HeroAreaModel& box = model.skill3Areas[i];
-    GameObject* area = Child(*skill3, ("Area" + std::to_string(i)).c_str(), {box.x, box.y});
+    GameObject* area =
+        BattleTemplates::AddChild(*skill3, ("Area" + std::to_string(i)).c_str(), {box.x, box.y});
     area->AddComponent<engine::BoxCollider2D>()->size = {box.width, box.height};
     BattleTemplates::AddSprite(*area, LookSprite(model.skill3Look), {box.width, box.height}, kEffectOrder);
     area->SetActive(false);
     areas->listCollider2dSkill.push_back(area);
   }
-  GameObject* sound = Child(*skill3, "Sound", {0.0f, 0.0f});
+  GameObject* sound = BattleTemplates::AddChild(*skill3, "Sound", {0.0f, 0.0f});
   sound->SetActive(false);
   areas->sound = sound;
   areas->soundName = model.skill3Sound;
@@ -202,14 +195,14 @@ MainHeroIngameController* AddIcePriest(GameObject& root, const HeroPlan& plan) {
   hero->skill1Prefabs = MainHeroTemplates::PartName(id, MainHeroTemplates::kFrostBlastPart);
   hero->bulletStartParticle = MainHeroTemplates::PartName(id, MainHeroTemplates::kMuzzleFlashPart);
 
-  GameObject* bolts = Child(root, "IceBolts", {0.0f, 0.0f});
+  GameObject* bolts = BattleTemplates::AddChild(root, "IceBolts", {0.0f, 0.0f});
   auto* volley = bolts->AddComponent<MageSkill2Control>();
   volley->chargeObj = LookChild(*bolts, "Charge", model.chargeLook, false);
   volley->bulletPrefab = MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBoltPart);
   volley->exploxePRefab = MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBurstPart);
   hero->skill2Controll = volley;
 
-  GameObject* storm = Child(root, "SnowStorm", {0.0f, 0.0f});
+  GameObject* storm = BattleTemplates::AddChild(root, "SnowStorm", {0.0f, 0.0f});
   auto* snow = storm->AddComponent<MageSkill3Control>();
   snow->iceParticle = LookChild(*storm, "Storm", model.stormLook, false);
   snow->stormAudio = model.stormSound;
@@ -309,12 +302,14 @@ void BuildHero(GameObject& root, const HeroPlan& plan) {
   hero->_skill3Asset = model.skill3;
   hero->bulletPrefab = model.bullet;
   hero->shakeAmt = model.shakeAmt;
-  hero->bulletStartPos = Child(root, "BulletStartPos", {model.bulletStartPos.x, model.bulletStartPos.y});
-  hero->heroPointLookUp = Child(root, "HeroPointLookUp", {model.lookUpPoint.x, model.lookUpPoint.y});
+  hero->bulletStartPos =
+      BattleTemplates::AddChild(root, "BulletStartPos", {model.bulletStartPos.x, model.bulletStartPos.y});
+  hero->heroPointLookUp =
+      BattleTemplates::AddChild(root, "HeroPointLookUp", {model.lookUpPoint.x, model.lookUpPoint.y});
 
-  GameObject* stars = Child(root, "Stars", {0.0f, -0.35f});
+  GameObject* stars = BattleTemplates::AddChild(root, "Stars", {0.0f, -0.35f});
   for (int i = 0; i < model.stars; ++i) {
-    GameObject* star = Child(*stars, ("Star" + std::to_string(i)).c_str(), {0.0f, 0.0f});
+    GameObject* star = BattleTemplates::AddChild(*stars, ("Star" + std::to_string(i)).c_str(), {0.0f, 0.0f});
     BattleTemplates::AddSprite(*star, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 214, 64)),
                                {0.4f, 0.4f}, kStarOrder);
     hero->starObj.push_back(star);
@@ -339,9 +334,9 @@ void BuildHero(GameObject& root, const HeroPlan& plan) {
 void BuildBullet(GameObject& root, const BulletPlan& plan) {
   const HeroBulletModel& model = plan.model;
   root.AddComponent<engine::CircleCollider2D>()->radius = model.radius;
-  GameObject* flying = Child(root, "Projectile", {0.0f, 0.0f});
+  GameObject* flying = BattleTemplates::AddChild(root, "Projectile", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*flying, plan.sprite, {model.width, model.height}, kBulletOrder);
-  GameObject* hit = Child(root, "Hit", {0.0f, 0.0f});
+  GameObject* hit = BattleTemplates::AddChild(root, "Hit", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*hit, Sprite::Make(SpriteShape::Circle, Color::FromBytes(255, 240, 200, 200)),
                              {model.width * 2.0f, model.width * 2.0f}, kBulletOrder);
   hit->SetActive(false);
@@ -511,14 +506,12 @@ void MainHeroTemplates::Register() {
   const std::string file = kTemplatesResource;
   const auto list = data::FileUtils::LoadJsonFile<ListMainHeroTemplate>(file);
   TemplateChecker checker(file);
-  std::vector<std::shared_ptr<const BulletPlan>> bullets;
-  for (std::size_t i = 0; i < list->listBullet.size(); ++i)
-    bullets.push_back(std::make_shared<const BulletPlan>(
-        checker.CheckBullet(list->listBullet[i], Indexed("listBullet", i))));
-  std::vector<std::shared_ptr<const HeroPlan>> heroes;
-  for (std::size_t i = 0; i < list->listMainHeroTemplate.size(); ++i)
-    heroes.push_back(std::make_shared<const HeroPlan>(
-        checker.CheckHero(list->listMainHeroTemplate[i], Indexed("listMainHeroTemplate", i))));
+  const auto bullets = data::CheckEach<BulletPlan>(
+      list->listBullet, "listBullet",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckBullet(entry, key); });
+  const auto heroes = data::CheckEach<HeroPlan>(
+      list->listMainHeroTemplate, "listMainHeroTemplate",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckHero(entry, key); });
 
   for (const auto& plan : bullets)
     engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildBullet(root, *plan); });

@@ -62,6 +62,18 @@ void DropAtEdge(engine::GameObject* object) {
   engine::Destroy(object, BulletPlayerNormal::kSkillEdgeSeconds);
 }
 
+/// A shot that reaches the field's edge: a skill's flies on and is dropped, a plain one goes back to its
+/// pool at its own size. True when it was a skill's.
+bool LeaveAtEdge(engine::Component& shot) {
+  if (shot.CompareTag("Skill")) {
+    DropAtEdge(shot.gameObject());
+    return true;
+  }
+  shot.transform()->SetLocalScale({1.0f, 1.0f});
+  BackToPool(shot.gameObject());
+  return false;
+}
+
 /// One step of a straight flight along `direction` × `speed`, in the plane.
 engine::Vector2 NextPosition(engine::Vector2 at, const BulletPlayerNormal& bullet) {
   const float dt = engine::Time::deltaTime();
@@ -88,13 +100,7 @@ void EntRockByDirection::Update() {
 
 void EntRockByDirection::OnTriggerEnter2D(engine::Collider2D* other) {
   if (other->CompareTag("Boder")) {
-    if (CompareTag("Skill")) {
-      DropAtEdge(gameObject());
-    } else {
-      transform()->SetLocalScale({1.0f, 1.0f});
-      BackToPool(gameObject());
-      transform()->SetLocalPosition(kRockParking);
-    }
+    if (!LeaveAtEdge(*this)) transform()->SetLocalPosition(kRockParking);
     return;
   }
   if (!other->CompareTag("Enemy")) return;
@@ -139,12 +145,7 @@ void FireMageBallByDirection::Update() {
 
 void FireMageBallByDirection::OnTriggerEnter2D(engine::Collider2D* other) {
   if (other->CompareTag("Boder")) {
-    if (CompareTag("Skill")) {
-      DropAtEdge(gameObject());
-    } else {
-      transform()->SetLocalScale({1.0f, 1.0f});
-      BackToPool(gameObject());
-    }
+    LeaveAtEdge(*this);
     return;
   }
   if (!other->CompareTag("Enemy")) return;
@@ -192,12 +193,7 @@ void IceMageBullet::Update() {
 
 void IceMageBullet::OnTriggerEnter2D(engine::Collider2D* other) {
   if (other->CompareTag("Boder")) {
-    if (CompareTag("Skill")) {
-      DropAtEdge(gameObject());
-    } else {
-      transform()->SetLocalScale({1.0f, 1.0f});
-      BackToPool(gameObject());
-    }
+    LeaveAtEdge(*this);
     return;
   }
   if (!other->CompareTag("Enemy")) return;

@@ -1,4 +1,4 @@
-#include "game/battle/LossPopupSupport.h"
+#include "game/battle/EndPopupSupport.h"
 
 #include <cctype>
 
@@ -12,7 +12,7 @@
 #include "game/shell/MPHelper.h"
 #include "game/shell/ScreenRefresh.h"
 
-namespace game::battle::loss {
+namespace game::battle::endpopup {
 
 std::string LangText(const char* key) { return shell::Lang::getInstance()->getString(key); }
 
@@ -72,4 +72,4 @@ void ClaimDoubled(bool& open, const engine::ObjectRef<engine::GameObject>& butto
   SavePlayerAndRefresh();
 }
 
-}  // namespace game::battle::loss
+}  // namespace game::battle::endpopup

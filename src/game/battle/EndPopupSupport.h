@@ -16,9 +16,9 @@ namespace game::data {
 struct PlayerDataModel;
 }
 
-namespace game::battle::loss {
+namespace game::battle::endpopup {
 
-/// The parts both loss popups fill the same way.
+/// The parts the battle's end popups (the win and the two losses) fill the same way.
 
 /// The text of `key` in the current language.
 std::string LangText(const char* key);
@@ -45,4 +45,4 @@ void CountDoubledLoss();
 void ClaimDoubled(bool& open, const engine::ObjectRef<engine::GameObject>& button,
                   const engine::ObjectRef<management::ItemEndGameRewardUI>& coins, int coinBonus);
 
-}  // namespace game::battle::loss
+}  // namespace game::battle::endpopup
