@@ -14,6 +14,7 @@
 #include "game/data/records/ListItemModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/QuestModel.h"
+#include "game/shell/GameTabbar.h"
 
 namespace game::data {
 
@@ -117,14 +118,26 @@ class GameDataManager {
   std::shared_ptr<ListItemModel> lisItemMaterialModel;
   std::shared_ptr<ListQuestModel> _listCompleteQuestModel;
   std::shared_ptr<ListQuestModel> _listDailyQuestModel;
+  /// The account reset, all of it or none: in one database transaction the castle, the player row
+  /// (a new player's values), the owned heroes, items, allies, recipes, quest progress, statistics,
+  /// offers, boss-hunter rows, stage progress, black market, loot-box counters and the log-in row;
+  /// then every preference but "save_language". The data managers are dropped, so the next start
+  /// builds everything again from the reset data. A reset cut short (the game killed in the middle)
+  /// leaves "DataResetPending" set, and the next start finishes it (`FinishPendingReset`).
+  void ResetData();
+  /// True when a reset was begun and not finished.
+  static bool IsResetPending();
+  /// Preference key of a reset begun and not finished.
+  static constexpr const char* kResetPendingKey = "DataResetPending";
+
   /// Tablet layout flag (preference "IsIpad"), read only by the start-up's routine.
   bool isIpad = false;
   /// Notched-screen flag (preference "isIphoneX"), read only by the start-up's routine.
   bool isIphoneX = false;
   /// Home-screen panel to open.
   int32_t _defauftTabIndex = 2;
-  /// Last home tab (tab-bar order: shop 0, craft 1, fight 2, heroes 3, upgrade 4).
-  int32_t lastTabSelect = kFightTab;
+  /// The home tab to reopen.
+  shell::GameTabbar::Tabbar lastTabSelect = shell::GameTabbar::Tabbar::Fight;
   /// The level index; empty until loaded.
   std::shared_ptr<ListLevelSave> _listLevelSave = std::make_shared<ListLevelSave>();
   std::shared_ptr<ListEnemy> listEnemy;

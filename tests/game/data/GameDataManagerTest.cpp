@@ -53,7 +53,7 @@ TEST(GameDataManagerTest, BuildsFromTheShippedContent) {
   EXPECT_EQ(hub->TutorialScene, "TutorialScene");
   EXPECT_EQ(hub->trialTestHero, 3);
   EXPECT_EQ(hub->_defauftTabIndex, 2);
-  EXPECT_EQ(hub->lastTabSelect, GameDataManager::kFightTab);
+  EXPECT_EQ(hub->lastTabSelect, shell::GameTabbar::Tabbar::Fight);
   // Only the start-up's routine reads the layout preferences.
   EXPECT_FALSE(hub->isIpad);
   EXPECT_FALSE(hub->isIphoneX);
