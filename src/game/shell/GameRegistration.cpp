@@ -5,6 +5,7 @@
 #include "game/battle/GamePlayScene.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/shell/HomeScene.h"
 #include "game/shell/PlaceholderScene.h"
 #include "game/shell/ShellTemplates.h"
 #include "game/shell/SplashController.h"
@@ -14,7 +15,7 @@ namespace game::shell {
 
 const char* const GameRegistration::kSceneNames[6] = {SplashController::kSceneName,
                                                       "TutorialScene",
-                                                      "Home_scene_2",
+                                                      HomeScene::kSceneName,
                                                       "GamePlayScene",
                                                       "BossScene",
                                                       "BossHunterScene"};
@@ -26,6 +27,7 @@ void GameRegistration::RegisterAll() {
   // Stand-ins first: the scenes built so far replace theirs below.
   for (const char* name : kSceneNames) PlaceholderScene::Register(name);
   SplashScene::Register();
+  HomeScene::Register();
   battle::GamePlayScene::Register();
 }
 
