@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/shell/BaseGameController.h"
 #include "game/shell/GameTabbar.h"
 
@@ -89,6 +90,8 @@ class HomeController : public engine::ComponentOf<HomeController, BaseGameContro
   HomeTab curHomeTab = HomeTab::Nothing;
   /// The quest button (may be absent).
   engine::ObjectRef<engine::ui::Button> _btnQuest;
+  /// The quest window the quest button opens (may be absent).
+  engine::ObjectRef<engine::GameObject> _questPanel;
   /// The tab bar.
   engine::ObjectRef<GameTabbar> _tabbar;
   /// The full-screen cover of the panel fade (with a canvas group).
@@ -106,6 +109,23 @@ class HomeController : public engine::ComponentOf<HomeController, BaseGameContro
  private:
   engine::Routine ShowDailyGift();
   engine::Routine ShowTutorial();
+  /// Starts the ally grant unless one is under way (two would give the ally twice).
+  void StartUnlockAllies();
+  /// Shows `tab`'s panel unless it is the one shown or being faded in.
+  void ShowPanel(HomeTab tab);
+  /// The end of the fade-in: `target` replaces the panel shown.
+  void SwapPanels(engine::GameObject* target);
+  /// Sends the active-day events once when asked ("report_active_user") and counts the day.
+  void ReportActiveDay();
+  /// The greeting offer of an arrival that makes one.
+  void ShowArrivalOffer();
+  /// The badges an arrival sets.
+  void SetArrivalBadges();
+
+  /// The cover's fade under way; a new panel request takes over from it.
+  engine::Tween fade_;
+  /// The ally grant under way, if any.
+  engine::RoutineHandle unlockAllies_;
 };
 
 }  // namespace game::shell
