@@ -206,6 +206,7 @@ struct Content {
   std::shared_ptr<std::vector<SkillModel>> hunterSkills;
   std::shared_ptr<LevelModel> tutorial, trial, miniWave;
   std::map<std::string, std::string, std::less<>> english;
+  std::map<std::string, std::string, std::less<>> french;
   std::vector<std::shared_ptr<const engine::SkeletonData>> enemySkeletons;
   std::shared_ptr<game::enemies::ListEnemyTemplate> enemyTemplates;
   std::vector<std::shared_ptr<const engine::SkeletonData>> heroSkeletons;
@@ -270,6 +271,7 @@ const std::vector<ContentFile>& ContentFiles() {
        [](Content& c) { c.miniWave = FileUtils::LoadTextEncodeFile<LevelModel>("Level/MiniWave_1_0"); }},
       {"Language/English",
        [](Content& c) { c.english = game::shell::Lang::LoadLanguageFile(game::shell::Lang::kEnglish); }},
+      {"Language/French", [](Content& c) { c.french = game::shell::Lang::LoadLanguageFile("French"); }},
       {game::enemies::EnemyTemplates::kSkeletonsResource,
        [](Content& c) {
          c.enemySkeletons = SkeletonContent::Load(game::enemies::EnemyTemplates::kSkeletonsResource);
@@ -583,6 +585,16 @@ TEST_F(ContentCheckTest, ConfigurationHoldsTheNewPlayerStartValues) {
   EXPECT_LE(config.initialEnergy, 100);
   EXPECT_EQ(config.initialLevel, 1);
   EXPECT_GE(config.initialViplevel, 1);
+}
+
+// A translation may leave texts out (they show in English) but never has a key English lacks: such a
+// key is a misspelling that no screen asks for.
+TEST_F(ContentCheckTest, TranslationsHoldOnlyKeysOfTheEnglishFileAndNoEmptyText) {
+  ASSERT_FALSE(C().french.empty());
+  for (const auto& [key, text] : C().french) {
+    EXPECT_TRUE(C().english.count(key)) << "Language/French: " << key << " is not an English key";
+    EXPECT_FALSE(text.empty()) << "Language/French: " << key;
+  }
 }
 
 TEST_F(ContentCheckTest, LevelIndexListsEveryStageFileAndEveryLevelLoadsThroughMapManager) {

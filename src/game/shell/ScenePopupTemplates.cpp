@@ -10,6 +10,7 @@
 #include "game/shell/DetailPanels.h"
 #include "game/shell/GamePopupController.h"
 #include "game/shell/PopupRateGame.h"
+#include "game/shell/PopupSettingTemplate.h"
 
 namespace game::shell {
 namespace {
@@ -31,6 +32,7 @@ void ScenePopupTemplates::Register() {
   RegisterPopupItemDetail();
   PopupRateGame::RegisterTemplate();
   management::PopupCraftReward::RegisterTemplate();
+  PopupSettingTemplate::Register();
 }
 
 }  // namespace game::shell

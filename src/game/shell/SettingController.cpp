@@ -1,23 +1,356 @@
 #include "game/shell/SettingController.h"
 
-// Placeholder until the settings popup is built.
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/battle/GamePlayController.h"
+#include "game/data/assets/SpriteDataByString.h"
+#include "game/shell/AlertController.h"
+#include "game/shell/FightTabController.h"
+#include "game/shell/GamePopupController.h"
+#include "game/shell/HomeController.h"
+#include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/MainController.h"
+#include "game/shell/PlayerPreferDefined.h"
+#include "game/shell/PopupController.h"
+#include "game/shell/SingletonClass.h"
+#include "game/shell/SoundManager.h"
+#include "platform/Device.h"
+
 namespace game::shell {
-void SettingController::Start() {}
-void SettingController::OnEnable() {}
-void SettingController::OnChangeSound() {}
-void SettingController::OnChangeMusic() {}
-void SettingController::OnToggleFrameRateChanged(bool) {}
-void SettingController::OnToggleReviceNotification(bool) {}
-void SettingController::OnButtonSkillAreaClicked() {}
-void SettingController::UpdateSkillAreaButton() {}
-void SettingController::UpdateFrameRateStatus() {}
-void SettingController::ShowPopupLanguage() {}
-void SettingController::OnChangeLanguage(const std::string&) {}
-void SettingController::ApplyLanguage() {}
-void SettingController::LoadLanguage() {}
-void SettingController::FbAction() {}
-void SettingController::InfoAction() {}
-void SettingController::CopyToken() {}
-void SettingController::CopyToClipboard(const std::string&) {}
-void SettingController::CloseAction() {}
+namespace {
+
+using engine::PlayerPrefs;
+using LanguageToggleField = engine::ObjectRef<engine::ui::Toggle> SettingController::*;
+
+constexpr int kHighFrameRate = 60;
+constexpr int kLowFrameRate = 30;
+constexpr const char* kPushTokenKey = "PushToken";
+constexpr const char* kTokenTitle = "Game Token";
+constexpr const char* kNoInternet = "Please check your internet connection";
+
+/// The languages of the language popup in its order: the name each toggle passes, its toggle, and
+/// the word the confirm button previews in that language.
+struct LanguageChoice {
+  const char* name;
+  LanguageToggleField toggle;
+  const char* changeWord;
+};
+
+const std::array<LanguageChoice, 11> kLanguages = {{
+    {"English", &SettingController::_toggleEnglish, "Change"},
+    {"Vietnamese", &SettingController::_toggleVietNamese, "Thay đổi"},
+    {"Brazilian", &SettingController::_toggleBrazil, "mudança"},
+    {"Chinese", &SettingController::_toggleChina, "更改"},
+    {"German", &SettingController::_toggleGermany, "Veränderung"},
+    {"French", &SettingController::_toggleFrench, "changement"},
+    {"Indonesian", &SettingController::_toggleIndonesia, "Perubahan"},
+    {"Japanese", &SettingController::_toggleJapan, "変化する"},
+    {"Russian", &SettingController::_toggleRussia, "менять"},
+    {"Korean", &SettingController::_toggleKorea, "변화"},
+    {"Thai", &SettingController::_toggleThailand, "เปลี่ยนแปลง"},
+}};
+
+const LanguageChoice* FindLanguage(std::string_view name) {
+  for (const LanguageChoice& choice : kLanguages) {
+    if (name == choice.name) return &choice;
+  }
+  return nullptr;
+}
+
+std::string Text(const char* key) { return Lang::getInstance()->getString(key); }
+
+// ---- Upper-casing of the captions ----
+// The captions are shown in capitals in every language the popup offers, so the letters of the
+// Latin scripts (Vietnamese included) and of Russian are raised too; scripts without letter case
+// (Chinese, Japanese, Korean, Thai) pass unchanged.
+
+char32_t UpperLetter(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) return c - 0x20;  // à..þ, not ÷
+  if (c == 0x00FF) return 0x0178;                                  // ÿ
+  // Latin Extended-A: pairs with the capital first, except in the two runs that start on an odd code.
+  if ((c >= 0x0100 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177)) return (c % 2 == 1) ? c - 1 : c;
+  if ((c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E)) return (c % 2 == 0) ? c - 1 : c;
+  if (c == 0x01A1 || c == 0x01B0) return c - 1;                     // ơ, ư
+  if (c >= 0x1EA0 && c <= 0x1EFF) return (c % 2 == 1) ? c - 1 : c;  // Vietnamese tone letters
+  if (c >= 0x0430 && c <= 0x044F) return c - 0x20;                  // а..я
+  if (c >= 0x0450 && c <= 0x045F) return c - 0x50;                  // ѐ..џ
+  return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+/// `text` in capitals. Bytes that are not well-formed UTF-8 are kept as they are.
+std::string Upper(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    bool wellFormed = length > 0 && i + length <= text.size();
+    char32_t c = length == 1   ? lead
+                 : length == 2 ? (lead & 0x1F)
+                 : length == 3 ? (lead & 0x0F)
+                               : (lead & 0x07);
+    for (size_t k = 1; wellFormed && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) wellFormed = false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!wellFormed) {
+      out += text[i];
+      ++i;
+      continue;
+    }
+    AppendUtf8(out, UpperLetter(c));
+    i += length;
+  }
+  return out;
+}
+
+void SetCaption(engine::ObjectRef<engine::ui::Text>& label, const char* key) {
+  if (label) label->text = Upper(Text(key));
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    const auto a = static_cast<unsigned char>(text[i]);
+    if (std::tolower(a) != prefix[i]) return false;
+  }
+  return true;
+}
+
+/// True for an http or https address with a host part and no spaces or control characters, the only
+/// kind the contact button hands to the browser.
+bool IsWebAddress(std::string_view address) {
+  size_t rest = 0;
+  if (StartsWithIgnoringCase(address, "https://")) {
+    rest = 8;
+  } else if (StartsWithIgnoringCase(address, "http://")) {
+    rest = 7;
+  } else {
+    return false;
+  }
+  if (address.size() <= rest || address[rest] == '/') return false;
+  for (const char ch : address) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c <= 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LanguageToggleField SettingController::ToggleField(std::string_view language) {
+  const LanguageChoice* choice = FindLanguage(language);
+  return choice ? choice->toggle : nullptr;
+}
+
+void SettingController::Start() {
+  UpdateFrameRateStatus();
+  if (_btnSkillArea)
+    _btnSkillArea->onClick.AddListener(engine::Bind(this, &SettingController::OnButtonSkillAreaClicked));
+  // Shown without notifying: the two handlers flip their switch, so only a player's touch may call them.
+  SoundManager* sound = SoundManager::GetInstance();
+  if (_tgSound) _tgSound->SetIsOnWithoutNotify(sound->isPlaySound);
+  if (_tgMusic) _tgMusic->SetIsOnWithoutNotify(sound->isPlayMusic);
+  if (_txtVersion) _txtVersion->text = "Version: " + platform::Device::Get().Version();
+  if (_toggleReviceNotification) {
+    _toggleReviceNotification->SetIsOnWithoutNotify(
+        PlayerPrefs::GetInt(PlayerPreferDefined::REVICE_LOCAL_NOTIFICATION, 1) > 0);
+    const auto handler = engine::Bind(this, &SettingController::OnToggleReviceNotification);
+    _toggleReviceNotification->onValueChanged.RemoveListener(handler);
+    _toggleReviceNotification->onValueChanged.AddListener(handler);
+  }
+  SelectCurrentLanguage();
+}
+
+void SettingController::OnEnable() {
+  UpdateSkillAreaButton();
+  LoadLanguage();
+}
+
+void SettingController::OnChangeSound() {
+  SoundManager* sound = SoundManager::GetInstance();
+  sound->isPlaySound = !sound->isPlaySound;
+  PlayerPrefs::SetInt(SoundManager::SoundEnabledKey, sound->isPlaySound ? 1 : 0);
+  PlayerPrefs::Save();
+  // Heard only when sound is now on: the manager refuses effects while the switch is off.
+  sound->PlayButtonClick();
+  if (_tgSound) _tgSound->SetIsOnWithoutNotify(sound->isPlaySound);
+}
+
+void SettingController::OnChangeMusic() {
+  SoundManager* sound = SoundManager::GetInstance();
+  sound->isPlayMusic = !sound->isPlayMusic;
+  PlayerPrefs::SetInt(SoundManager::MusicEnabledKey, sound->isPlayMusic ? 1 : 0);
+  PlayerPrefs::Save();
+  if (sound->isPlayMusic) {
+    sound->PlayBgMusic();
+  } else {
+    engine::audio::AudioManager::StopAllPlaylists();
+  }
+  sound->PlayButtonClick();
+  if (_tgMusic) _tgMusic->SetIsOnWithoutNotify(sound->isPlayMusic);
+}
+
+void SettingController::OnToggleFrameRateChanged(bool isOn) {
+  PlayerPrefs::SetInt(PlayerPreferDefined::HIGH_FRAME_RATE, isOn ? 1 : 0);
+  engine::Time::SetTargetFrameRate(isOn ? kHighFrameRate : kLowFrameRate);
+}
+
+void SettingController::OnToggleReviceNotification(bool isOn) {
+  PlayerPrefs::SetInt(PlayerPreferDefined::REVICE_LOCAL_NOTIFICATION, isOn ? 1 : 0);
+  PlayerPrefs::Save();
+}
+
+void SettingController::OnButtonSkillAreaClicked() {
+  const int side = PlayerPrefs::GetInt(PlayerPreferDefined::SKILL_AREA, 0);
+  PlayerPrefs::SetInt(PlayerPreferDefined::SKILL_AREA, side == 0 ? 1 : 0);
+  UpdateSkillAreaButton();
+  if (battle::GamePlayController* battle = battle::GamePlayController::GetInstance()) battle->UpdateSkillUI();
+  PlayerPrefs::Save();
+}
+
+void SettingController::UpdateSkillAreaButton() {
+  if (!_txtSkillArea) return;
+  _txtSkillArea->text = Text(PlayerPrefs::GetInt(PlayerPreferDefined::SKILL_AREA, 0) != 0 ? "left" : "right");
+}
+
+void SettingController::UpdateFrameRateStatus() {
+  if (!_toggleFrameRate) return;
+  const HomeController* home = HomeController::GetInstance();
+  const bool high =
+      home ? home->HighFrameRate : PlayerPrefs::GetInt(PlayerPreferDefined::HIGH_FRAME_RATE, 1) == 1;
+  // Set before the handler is (re)attached, so showing the stored choice writes nothing.
+  _toggleFrameRate->SetIsOnWithoutNotify(high);
+  const auto handler = engine::Bind(this, &SettingController::OnToggleFrameRateChanged);
+  _toggleFrameRate->onValueChanged.RemoveListener(handler);
+  _toggleFrameRate->onValueChanged.AddListener(handler);
+}
+
+void SettingController::ShowPopupLanguage() { SelectCurrentLanguage(); }
+
+void SettingController::SelectCurrentLanguage() {
+  selectLanguage = Lang::getInstance()->curLanguage;
+  if (const LanguageToggleField field = ToggleField(selectLanguage)) {
+    if (auto& toggle = this->*field) toggle->SetIsOn(true);
+  }
+}
+
+void SettingController::OnChangeLanguage(const std::string& language) {
+  selectLanguage = language;
+  const LanguageChoice* choice = FindLanguage(language);
+  if (choice && langChange) langChange->text = choice->changeWord;
+}
+
+void SettingController::ApplyLanguage() {
+  Lang* lang = Lang::getInstance();
+  if (selectLanguage == lang->curLanguage) return;
+  // A language that cannot be loaded throws here, before anything is redrawn.
+  lang->setLanguage(selectLanguage);
+  LoadLanguage();
+  if (FightTabController* fightTab = SingletonClass<FightTabController>::Instance()) fightTab->LoadLanguage();
+}
+
+void SettingController::LoadLanguage() {
+  SetCaption(langTitle, "settings");
+  SetCaption(langSound, "sound");
+  SetCaption(langMusic, "music");
+  SetCaption(langSkillArea, "skill_area");
+  SetCaption(langHightFrameRate, "frame_rate");
+  SetCaption(langContactUs, "contact_us");
+  if (lblLanguage) lblLanguage->text = Text("language");
+  if (langChange) langChange->text = Text("change");
+  if (imgCountry && sprFlags) {
+    // No flag of the current language shows none rather than another language's.
+    if (const engine::Sprite* flag = sprFlags->GetSprite(Lang::getInstance()->curLanguage)) {
+      imgCountry->sprite = *flag;
+    } else {
+      imgCountry->sprite.reset();
+    }
+  }
+  UpdateSkillAreaButton();
+}
+
+std::string SettingController::ContactPageAddress() {
+  const char* setting = std::getenv(kContactPageSetting);
+  if (!setting || !*setting) return kDefaultContactPage;
+  if (IsWebAddress(setting)) return setting;
+  engine::Log::Error(std::string("SettingController: ") + kContactPageSetting +
+                     " is not an http(s) address; the contact page is not opened");
+  return {};
+}
+
+void SettingController::FbAction() {
+  const std::string address = ContactPageAddress();
+  if (!address.empty()) platform::Device::Get().OpenURL(address);
+}
+
+void SettingController::InfoAction() {
+  const std::string token = PlayerPrefs::GetString(kPushTokenKey, "");
+  if (!token.empty()) {
+    engine::GameObject* alert = popupAlert.Get();
+    if (!alert) return;
+    if (auto* popup = alert->GetComponent<PopupController>()) {
+      popup->ShowPopup();
+    } else {
+      alert->SetActive(true);
+    }
+    if (auto* box = alert->GetComponent<AlertController>()) box->ShowAlert(kTokenTitle, token);
+    return;
+  }
+  // No token yet: it arrives once the device has been online, so only an offline device is told why.
+  if (!MPHelper::checkInternetAvail()) MainController::GetInstance()->ShowAlert("", kNoInternet);
+}
+
+void SettingController::CopyToken() { CopyToClipboard(PlayerPrefs::GetString(kPushTokenKey, "")); }
+
+void SettingController::CopyToClipboard(const std::string& s) { platform::Device::Get().SetClipboard(s); }
+
+void SettingController::CloseAction() {
+  if (GamePopupController* host = GamePopupController::GetInstance()) {
+    host->ClosePopup();
+    return;
+  }
+  // A scene without a popup host (a battle's own settings) closes the popup by itself.
+  if (auto* popup = GetComponent<PopupController>()) popup->ClosePopup();
+}
+
 }  // namespace game::shell

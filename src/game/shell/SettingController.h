@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
@@ -51,6 +52,10 @@ class SettingController : public engine::ComponentOf<SettingController> {
   void CopyToClipboard(const std::string& s);
   void CloseAction();
 
+  /// The field of the language popup's toggle for a language name (the popup's builder fills them in
+  /// this way); null for a name the popup does not offer.
+  static engine::ObjectRef<engine::ui::Toggle> SettingController::*ToggleField(std::string_view language);
+
   engine::ObjectRef<engine::ui::Toggle> _tgSound;
   engine::ObjectRef<engine::ui::Toggle> _tgMusic;
   engine::ObjectRef<engine::ui::Button> _btnSkillArea;
@@ -83,6 +88,16 @@ class SettingController : public engine::ComponentOf<SettingController> {
   engine::ObjectRef<engine::ui::Text> langChange;
   /// The language picked in the language popup, not yet applied.
   std::string selectLanguage;
+
+ private:
+  /// Switches on the toggle of the current language and remembers it as the pick.
+  void SelectCurrentLanguage();
+  /// The address the contact button opens: the setting when it is an http(s) address, the game's own
+  /// page when it is unset; empty when the setting holds anything else.
+  static std::string ContactPageAddress();
+
+  /// The game's own page, opened when the setting is unset or empty.
+  static constexpr const char* kDefaultContactPage = "https://stonewatch.example/community";
 };
 
 }  // namespace game::shell
