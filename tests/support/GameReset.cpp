@@ -35,6 +35,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/SplashController.h"
 #include "game/shell/SpriteSheets.h"
+#include "game/shop/BlackMarketManager.h"
 #include "game/shop/BonusPackManager.h"
 #include "game/shop/LootBoxManager.h"
 #include "game/shop/PackBonusManager.h"
@@ -56,6 +57,7 @@ void ResetGame() {
   game::shell::MainThreadDispatcher::ClearQueue();
   DropGameSingletons();
   game::shop::LootBoxManager::SetDataService(nullptr);
+  game::shop::BlackMarketManager::ResetInstance();
   game::data::MapManager::ResetInstance();
   game::shell::Lang::ResetInstance();
   game::shell::SoundManager::ResetInstance();

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
@@ -272,6 +274,25 @@ engine::Routine SplashController::Load() {
   } catch (const std::exception& e) {
     // The castle screen and the battle read the castle again; the start goes on without it.
     engine::Log::Error(std::string("CastleManager error: ") + e.what());
+  }
+  if (data::GameDataManager::IsResetPending()) {
+    // The game was closed in the middle of an account reset: it is finished before the day's login
+    // touches anything, and the launch scene starts again from the reset data. It is reopened
+    // directly, as clearing the account always reopens it: the launch screen is itself the screen
+    // the player waits on, so a cover would only fade out to show the same screen again.
+    try {
+      data::GameDataManager::GetInstance()->ResetData();
+      engine::SceneManager::LoadScene(kSceneName);
+      co_return;
+    } catch (const std::exception& e) {
+      // The database is as it was and the reset stays pending for the next start; this one goes on
+      // with the data as it stands rather than stop at the launch screen.
+      if (engine::App* app = engine::App::TryCurrent()) {
+        app->ReportError("the account reset", std::current_exception());
+      } else {
+        engine::Log::Error(std::string("Account reset error: ") + e.what());
+      }
+    }
   }
   co_await engine::Wait(kPauseAfterCastle);
 

@@ -26,6 +26,7 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/CastleDBModel.h"
 #include "game/data/database/DatabaseTestSupport.h"
+#include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/TimeText.h"
 #include "game/live/DailyEventManager.h"
 #include "game/management/CastleManager.h"
@@ -603,6 +604,56 @@ TEST_F(SplashControllerTest, ASocialNetworkThatFailsToStartIsOnlyLogged) {
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("Failed to Initialize"), std::string::npos) << log;
   EXPECT_EQ(services_.social->activations, 0);
+}
+
+// ---- An account reset the game was closed in the middle of ----
+
+TEST_F(SplashControllerTest, AStartThatFindsAResetCutShortFinishesItAndStartsOverAsANewPlayer) {
+  FirstLaunchThen([](data::PlayerDataModel& player) {
+    player.money = 5000;
+    player.raidTicket = 3;
+    player.zoneID = 3;
+  });
+  data::GameStageDBModel stage;
+  stage.zoneID = 1;
+  stage.stageID = 1;
+  stage.numbStar = 3;
+  data::PlayerManager::GetInstance()->ds->_connection.Insert(stage);
+  PlayerPrefs::SetString("save_language", "Japanese");
+  PlayerPrefs::SetInt("totalCoins", 9000);
+  PlayerPrefs::SetInt(data::GameDataManager::kResetPendingKey, 1);
+  PlayerPrefs::Save();
+
+  RelaunchAt(LocalTime(2026, 3, 3, 11), kLoading + kLoadingAndSwitch);
+  EXPECT_FALSE(data::GameDataManager::IsResetPending());
+  EXPECT_FALSE(PlayerPrefs::HasKey("totalCoins"));
+  EXPECT_EQ(PlayerPrefs::GetString("save_language"), "Japanese");
+  // The launch scene started again from the reset data: a new player, sent to the tutorial.
+  EXPECT_EQ(PlaceholderTitle(), "TutorialScene");
+  data::SQLiteConnection& db = data::PlayerManager::GetInstance()->ds->_connection;
+  const data::PlayerDataModel saved = db.Table<data::PlayerDataModel>().First();
+  EXPECT_EQ(saved.raidTicket, 100);
+  EXPECT_EQ(saved.zoneID, 1);
+  EXPECT_EQ(saved.Tutorial, 0);
+  EXPECT_FALSE(db.Table<data::GameStageDBModel>().Any());
+}
+
+TEST_F(SplashControllerTest, APendingResetThatCannotBeDoneIsReportedAndTheGameStartsOnItsData) {
+  FirstLaunchThen([](data::PlayerDataModel& player) { player.money = 5000; });
+  PlayerPrefs::SetInt(data::GameDataManager::kResetPendingKey, 1);
+  PlayerPrefs::Save();
+  data::PlayerManager::GetInstance()->ds->_connection.Execute(
+      "create trigger refuse_castle before update on \"CastleDBModel\" begin select raise(abort, 'no'); end");
+
+  engine::Clock::SetFixed(LocalTime(2026, 3, 3, 11));
+  host_.LoadScene(SplashController::kSceneName);
+  ::testing::internal::CaptureStderr();
+  EXPECT_ANY_THROW(host_.Advance(kLoading));
+  ::testing::internal::GetCapturedStderr();
+  host_.Advance(kLoading);
+  EXPECT_TRUE(StartClickable());
+  EXPECT_EQ(Player().money, 5000);
+  EXPECT_TRUE(data::GameDataManager::IsResetPending()) << "the next start is to try again";
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "game/shop/BlackMarketManager.h"
+
+#include <utility>
+#include <vector>
+
+#include "game/data/PlayerManager.h"
+#include "game/data/database/SQLiteConnection.h"
+
+namespace game::shop {
+namespace {
+
+std::unique_ptr<BlackMarketManager>& Held() {
+  static std::unique_ptr<BlackMarketManager> manager;
+  return manager;
+}
+
+}  // namespace
+
+BlackMarketManager* BlackMarketManager::GetInstance() {
+  std::unique_ptr<BlackMarketManager>& held = Held();
+  if (!held) {
+    auto made = std::make_unique<BlackMarketManager>();
+    made->ds = data::PlayerManager::GetInstance()->ds;
+    if (made->ds) {
+      std::vector<data::BlackMarketDBModel> rows =
+          made->ds->_connection.Table<data::BlackMarketDBModel>().ToList();
+      if (!rows.empty())
+        made->blackmarketDBModel = std::make_shared<data::BlackMarketDBModel>(std::move(rows.front()));
+    }
+    held = std::move(made);
+  }
+  return held.get();
+}
+
+void BlackMarketManager::ResetInstance() { Held().reset(); }
+
+void BlackMarketManager::SaveBlackMarketDBModel(const data::BlackMarketDBModel& row) {
+  data::SQLiteConnection& connection = ds->_connection;
+  if (connection.Table<data::BlackMarketDBModel>().Where(&data::BlackMarketDBModel::id, row.id).Count() ==
+      1) {
+    connection.Update(row);
+  } else {
+    data::BlackMarketDBModel inserted = row;
+    connection.Insert(inserted);
+  }
+}
+
+void BlackMarketManager::ResetData() {
+  if (!blackmarketDBModel) return;
+  // The held row follows only once the write went through, so a failed one leaves it as stored.
+  data::BlackMarketDBModel row = *blackmarketDBModel;
+  row.numbReset = 0;
+  row.numbOpen = 0;
+  row.slotExpand = 0;
+  row.listItemID.clear();
+  row.openTime.clear();
+  SaveBlackMarketDBModel(row);
+  *blackmarketDBModel = std::move(row);
+}
+
+}  // namespace game::shop
