@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
 
 namespace engine::ui {
 class Text;
@@ -51,6 +52,10 @@ class FightTabController : public engine::ComponentOf<FightTabController> {
   engine::ObjectRef<engine::ui::Text> langQuest;
   /// The home tab bar (optional).
   engine::ObjectRef<GameTabbar> bottomTabBar;
+
+ private:
+  /// Shows `target` (when it still exists) `delay` seconds later; dies with the panel's object.
+  engine::Routine ShowAfter(engine::ObjectRef<engine::GameObject> target, float delay);
 };
 
 }  // namespace game::shell

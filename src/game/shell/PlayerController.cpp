@@ -1,10 +1,57 @@
 #include "game/shell/PlayerController.h"
 
-// Placeholder until the currency bar is built.
+#include "engine/ui/Text.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/database/PlayerDataModel.h"
+#include "game/shell/MPHelper.h"
+#include "game/shell/MainController.h"
+#include "game/shell/ScreenRefresh.h"
+#include "platform/Analytics.h"
+
 namespace game::shell {
-void PlayerController::OnEnable() {}
-void PlayerController::OnDisable() {}
-void PlayerController::UpdatePlayerData() {}
-void PlayerController::AddMoneyAction() {}
-void PlayerController::ExchangeAction() {}
+
+namespace {
+
+// The scene's refresh call, carrying the bar that set it, so a bar going away clears the call only
+// while it is still its own (another bar may have taken it since).
+struct RefreshBar {
+  /// Who set the call (compared only, never followed).
+  const PlayerController* owner = nullptr;
+  engine::ObjectRef<PlayerController> bar;
+  void operator()() const {
+    if (PlayerController* target = bar.Get()) target->UpdatePlayerData();
+  }
+};
+
+void SetAmount(const engine::ObjectRef<engine::ui::Text>& label, int amount) {
+  if (engine::ui::Text* text = label.Get()) text->text = MPHelper::FormatGameMoney(amount);
+}
+
+}  // namespace
+
+void PlayerController::OnEnable() {
+  UpdatePlayerData();
+  ScreenRefresh::updatePlayerData = RefreshBar{this, this};
+}
+
+void PlayerController::OnDisable() {
+  const RefreshBar* current = ScreenRefresh::updatePlayerData.target<RefreshBar>();
+  if (current && current->owner == this) ScreenRefresh::updatePlayerData = {};
+}
+
+void PlayerController::UpdatePlayerData() {
+  const data::PlayerDataModel* player = data::PlayerManager::GetInstance()->_playerdata.get();
+  if (!player) return;
+  SetAmount(lblMoney, player->money);
+  SetAmount(lblGem, player->diamond);
+  SetAmount(lblstamina, player->stamina);
+}
+
+void PlayerController::AddMoneyAction() {
+  MainController::GetInstance()->ShowPopupMoney();
+  platform::Analytics::Get().LogEvent("gem_pack_acvite", {});
+}
+
+void PlayerController::ExchangeAction() { MainController::GetInstance()->ShowPopupExchangeGem(); }
+
 }  // namespace game::shell
