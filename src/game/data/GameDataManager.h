@@ -123,7 +123,7 @@ class GameDataManager {
   /// offers, boss-hunter rows, stage progress, black market, loot-box counters and the log-in row;
   /// then every preference but "save_language". The data managers are dropped, so the next start
   /// builds everything again from the reset data. A reset cut short (the game killed in the middle)
-  /// leaves "DataResetPending" set, and the next start finishes it (`FinishPendingReset`).
+  /// leaves "DataResetPending" set, and the next start runs it again.
   void ResetData();
   /// True when a reset was begun and not finished.
   static bool IsResetPending();

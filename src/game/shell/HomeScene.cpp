@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -62,6 +63,17 @@ constexpr float kPanelHeight = kCanvasHeight - 2.0f * kBarHeight;
 constexpr Vector2 kShortcutSize{200, 140};
 constexpr int kShortcutFont = 34;
 
+// The cursor under the open tab pops in.
+constexpr const char* kCursorAnimator = "TabbarCursor";
+constexpr float kCursorShowSeconds = 0.25f;
+
+void RegisterCursorAnimator() {
+  auto controller = std::make_shared<engine::AnimatorController>(kCursorAnimator);
+  controller->AddState(engine::AnimatorState::ScaleFade(TabbarCursor::ANIM_SHOW, kCursorShowSeconds, 0.4f,
+                                                        1.0f, 0.0f, 1.0f, engine::Ease::OutBack));
+  engine::AnimatorController::Register(std::move(controller));
+}
+
 std::string Text_(const char* key) { return Lang::getInstance()->getString(key); }
 
 void NotAvailable() { MainController::GetInstance()->ShowAlert("", Text_(HomeScene::kNotAvailableKey)); }
@@ -69,7 +81,7 @@ void NotAvailable() { MainController::GetInstance()->ShowAlert("", Text_(HomeSce
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
                    Vector2 size, Color color, int fontSize = kShortcutFont) {
   Button* button = UIFactory::CreateButton(name, parent, label, position, size, color);
-  if (Text* text = button->gameObject()->GetComponentInChildren<Text>()) {
+  if (Text* text = button->gameObject()->GetComponentInChildren<Text>(true)) {
     text->fontSize = fontSize;
     text->raycastTarget = false;
   }
@@ -77,7 +89,7 @@ Button* MakeButton(const std::string& name, Transform* parent, const std::string
   return button;
 }
 
-Text* LabelOf(Button* button) { return button->gameObject()->GetComponentInChildren<Text>(); }
+Text* LabelOf(Button* button) { return button->gameObject()->GetComponentInChildren<Text>(true); }
 
 // A small red mark in a button's corner, with an optional count.
 GameObject* MakeBadge(Button* button, bool withCount) {
@@ -96,12 +108,12 @@ GameObject* MakeBadge(Button* button, bool withCount) {
 // A panel's frame and title, hidden until the tab bar asks for it.
 RectTransform* MakePanel(const char* name, Transform* parent, const char* titleKey) {
   RectTransform* panel = UIFactory::CreateRect(name, parent, {}, {kCanvasWidth, kPanelHeight});
-  Image* frame = UIFactory::CreateImage("Frame", panel->transform(), {}, {kCanvasWidth - 40, kPanelHeight - 40},
-                                        kFrame);
+  Image* frame =
+      UIFactory::CreateImage("Frame", panel->transform(), {}, {kCanvasWidth - 40, kPanelHeight - 40}, kFrame);
   frame->raycastTarget = false;
-  Text* title = UIFactory::CreateText("Title", panel->transform(), Text_(titleKey), 72,
-                                      {0, kPanelHeight / 2 - 110}, {900, 110}, engine::TextAnchor::MiddleCenter,
-                                      kTitle);
+  Text* title =
+      UIFactory::CreateText("Title", panel->transform(), Text_(titleKey), 72, {0, kPanelHeight / 2 - 110},
+                            {900, 110}, engine::TextAnchor::MiddleCenter, kTitle);
   title->raycastTarget = false;
   panel->gameObject()->SetActive(false);
   return panel;
@@ -114,7 +126,8 @@ void MakeLaterPanel(const char* name, Transform* parent, const char* titleKey,
   RectTransform* panel = MakePanel(name, parent, titleKey);
   float y = 360.0f;
   for (const auto& [buttonName, labelKey] : entries) {
-    Button* entry = MakeButton(buttonName, panel->transform(), Text_(labelKey), {0, y}, {720, 150}, kLater, 44);
+    Button* entry =
+        MakeButton(buttonName, panel->transform(), Text_(labelKey), {0, y}, {720, 150}, kLater, 44);
     entry->onClick.AddListener(&NotAvailable);
     y -= 200.0f;
   }
@@ -130,15 +143,17 @@ void BuildFightTab(Transform* parent, HomeController* home) {
   auto* fight = panel->gameObject()->AddComponent<FightTabController>();
 
   // The way into the campaign: the world map is the next screen to be built.
-  Button* map = MakeButton("ButtonWorldMap", root, Text_("battle"), {0, 40}, {560, 560}, kMapButton, 72);
+  Button* map = MakeButton("ButtonWorldMap", root, Text_("world_map"), {0, 40}, {560, 560}, kMapButton, 72);
   map->onClick.AddListener(&NotAvailable);
 
   // Left: the daily features.
-  const float left = -420.0f;
-  Button* dailyGift = MakeButton("ButtonDailyGift", root, Text_("daily_gift"), {left, 560}, kShortcutSize, kShortcut);
+  const float left = -400.0f;
+  Button* dailyGift =
+      MakeButton("ButtonDailyGift", root, Text_("daily_gift"), {left, 560}, kShortcutSize, kShortcut);
   dailyGift->onClick.AddListener(engine::Bind(home, &HomeController::ShowPopupDailyGift));
   fight->langDailyGift = LabelOf(dailyGift);
-  Button* sevenDay = MakeButton("Button7DayGift", root, Text_("seven_day_gift"), {left, 400}, kShortcutSize, kShortcut);
+  Button* sevenDay =
+      MakeButton("Button7DayGift", root, Text_("seven_day_gift"), {left, 400}, kShortcutSize, kShortcut);
   sevenDay->onClick.AddListener(engine::Bind(home, &HomeController::ShowPopup7DayGift));
   home->notifi7dayBonus = MakeBadge(sevenDay, false);
   Button* vip = MakeButton("ButtonVip", root, "VIP", {left, 240}, kShortcutSize, kOffer);
@@ -147,20 +162,24 @@ void BuildFightTab(Transform* parent, HomeController* home) {
   Button* event = MakeButton("ButtonEvent", root, Text_("daily_event"), {left, 80}, kShortcutSize, kShortcut);
   event->onClick.AddListener(engine::Bind(home, &HomeController::EventAction));
   fight->btnEvent = event->gameObject();
-  Button* bossHunter = MakeButton("ButtonBossHunter", root, Text_("boss_hunter"), {left, -80}, kShortcutSize, kShortcut);
+  Button* bossHunter =
+      MakeButton("ButtonBossHunter", root, Text_("boss_hunter"), {left, -80}, kShortcutSize, kShortcut);
   bossHunter->onClick.AddListener(&NotAvailable);
   fight->btnBossHunter = bossHunter->gameObject();
   fight->langBossHunter = LabelOf(bossHunter);
-  Button* topUser = MakeButton("ButtonTopUser", root, Text_("top_user"), {left, -240}, kShortcutSize, kShortcut);
-  topUser->onClick.AddListener(engine::Bind(static_cast<BaseGameController*>(home), &BaseGameController::ShowLeaderBoard));
+  Button* topUser =
+      MakeButton("ButtonTopUser", root, Text_("top_user"), {left, -240}, kShortcutSize, kShortcut);
+  topUser->onClick.AddListener(
+      engine::Bind(static_cast<BaseGameController*>(home), &BaseGameController::ShowLeaderBoard));
   fight->btnTopuser = topUser->gameObject();
 
   // Right: the offers, shown a moment after the panel.
-  RectTransform* late = UIFactory::CreateRect("LateButtons", root, {420, 160}, {kShortcutSize.x, 960});
+  RectTransform* late = UIFactory::CreateRect("LateButtons", root, {400, 160}, {kShortcutSize.x, 960});
   late->gameObject()->SetActive(false);
   fight->buttonObj = late->gameObject();
   Transform* offers = late->transform();
-  Button* starter = MakeButton("ButtonStarterPack", offers, Text_("starter_pack"), {0, 400}, kShortcutSize, kOffer);
+  Button* starter =
+      MakeButton("ButtonStarterPack", offers, Text_("starter_pack"), {0, 400}, kShortcutSize, kOffer);
   starter->onClick.AddListener([] { MainController::GetInstance()->ShowPopupBonusStartPack(); });
   fight->startPack = starter->gameObject();
   fight->langStarterPAck = LabelOf(starter);
@@ -168,8 +187,10 @@ void BuildFightTab(Transform* parent, HomeController* home) {
   bonus->onClick.AddListener([] { MainController::GetInstance()->ShowPopupBonusSpecialPack(); });
   fight->bonusPack = bonus->gameObject();
   fight->langBonusPack = LabelOf(bonus);
-  Button* heroPack = MakeButton("ButtonHeroPack", offers, Text_("allies_pack"), {0, 80}, kShortcutSize, kOffer);
-  heroPack->onClick.AddListener(engine::Bind(static_cast<BaseGameController*>(home), &BaseGameController::ShowPackAllies));
+  Button* heroPack =
+      MakeButton("ButtonHeroPack", offers, Text_("allies_pack"), {0, 80}, kShortcutSize, kOffer);
+  heroPack->onClick.AddListener(
+      engine::Bind(static_cast<BaseGameController*>(home), &BaseGameController::ShowPackAllies));
   fight->heroPack = heroPack->gameObject();
   fight->langAlliesPack = LabelOf(heroPack);
   Button* saleOff = MakeButton("ButtonSaleOff", offers, Text_("sale_off"), {0, -80}, kShortcutSize, kOffer);
@@ -180,7 +201,8 @@ void BuildFightTab(Transform* parent, HomeController* home) {
   fight->luckySpin = spin->gameObject();
   fight->langLuckySpin = LabelOf(spin);
   home->notifiFreeSpin = MakeBadge(spin, true);
-  Button* starChest = MakeButton("ButtonStarBonus", offers, Text_("star_chest"), {0, -400}, kShortcutSize, kOffer);
+  Button* starChest =
+      MakeButton("ButtonStarBonus", offers, Text_("star_chest"), {0, -400}, kShortcutSize, kOffer);
   starChest->onClick.AddListener([] {
     if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupStarBonus();
   });
@@ -197,7 +219,8 @@ void BuildFightTab(Transform* parent, HomeController* home) {
   hint->raycastTarget = false;
   hint->gameObject()->SetActive(false);
   fight->tutorialQuest = hint->gameObject();
-  Button* settings = MakeButton("ButtonSetting", root, Text_("settings"), {380, -600}, {240, 150}, kShortcut, 40);
+  Button* settings =
+      MakeButton("ButtonSetting", root, Text_("settings"), {380, -600}, {240, 150}, kShortcut, 40);
   settings->onClick.AddListener([] {
     if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupSetting();
   });
@@ -209,7 +232,8 @@ void BuildFightTab(Transform* parent, HomeController* home) {
 PlayerController* BuildTopBar(Transform* parent) {
   RectTransform* bar = UIFactory::CreateRect("TopBar", parent, {0, kCanvasHeight / 2 - kBarHeight / 2},
                                              {kCanvasWidth, kBarHeight});
-  Image* background = UIFactory::CreateImage("Background", bar->transform(), {}, {kCanvasWidth, kBarHeight}, kBar);
+  Image* background =
+      UIFactory::CreateImage("Background", bar->transform(), {}, {kCanvasWidth, kBarHeight}, kBar);
   background->raycastTarget = false;
   auto* currencies = bar->gameObject()->AddComponent<PlayerController>();
 
@@ -218,12 +242,13 @@ PlayerController* BuildTopBar(Transform* parent) {
     const char* captionKey;
     float x;
   };
-  const std::array<Slot, 3> slots{{{"Coins", "coins", -340}, {"Gems", "gem", 0}, {"Stamina", "stamina", 340}}};
+  const std::array<Slot, 3> slots{
+      {{"Coins", "coins", -340}, {"Gems", "gem", 0}, {"Stamina", "stamina", 340}}};
   std::array<Text*, 3> amounts{};
   for (size_t i = 0; i < slots.size(); ++i) {
     RectTransform* slot = UIFactory::CreateRect(slots[i].name, bar->transform(), {slots[i].x, 0}, {320, 120});
-    Text* caption = UIFactory::CreateText("Caption", slot->transform(), Text_(slots[i].captionKey), 28, {-40, 30},
-                                          {220, 40}, engine::TextAnchor::MiddleLeft, kTitle);
+    Text* caption = UIFactory::CreateText("Caption", slot->transform(), Text_(slots[i].captionKey), 28,
+                                          {-40, 30}, {220, 40}, engine::TextAnchor::MiddleLeft, kTitle);
     caption->raycastTarget = false;
     amounts[i] = UIFactory::CreateText("Amount", slot->transform(), "0", 40, {-40, -20}, {220, 56},
                                        engine::TextAnchor::MiddleLeft);
@@ -233,9 +258,11 @@ PlayerController* BuildTopBar(Transform* parent) {
   currencies->lblGem = amounts[1];
   currencies->lblstamina = amounts[2];
 
-  Button* exchange = MakeButton("ButtonExchange", bar->transform()->Find("Coins"), "+", {120, 0}, {70, 70}, kOffer, 44);
+  Button* exchange =
+      MakeButton("ButtonExchange", bar->transform()->Find("Coins"), "+", {120, 0}, {70, 70}, kOffer, 44);
   exchange->onClick.AddListener(engine::Bind(currencies, &PlayerController::ExchangeAction));
-  Button* addGems = MakeButton("ButtonAddMoney", bar->transform()->Find("Gems"), "+", {120, 0}, {70, 70}, kOffer, 44);
+  Button* addGems =
+      MakeButton("ButtonAddMoney", bar->transform()->Find("Gems"), "+", {120, 0}, {70, 70}, kOffer, 44);
   addGems->onClick.AddListener(engine::Bind(currencies, &PlayerController::AddMoneyAction));
   return currencies;
 }
@@ -243,7 +270,8 @@ PlayerController* BuildTopBar(Transform* parent) {
 GameTabbar* BuildTabbar(Transform* parent, HomeController* home) {
   RectTransform* bar = UIFactory::CreateRect("Tabbar", parent, {0, -kCanvasHeight / 2 + kBarHeight / 2},
                                              {kCanvasWidth, kBarHeight});
-  Image* background = UIFactory::CreateImage("Background", bar->transform(), {}, {kCanvasWidth, kBarHeight}, kBar);
+  Image* background =
+      UIFactory::CreateImage("Background", bar->transform(), {}, {kCanvasWidth, kBarHeight}, kBar);
   background->raycastTarget = false;
   // The buttons sit in a row whose widths the bar tweens; the row places them side by side.
   RectTransform* row = UIFactory::CreateRect("Buttons", bar->transform(), {}, {kCanvasWidth, kBarHeight});
@@ -268,7 +296,8 @@ GameTabbar* BuildTabbar(Transform* parent, HomeController* home) {
   const float evenWidth = kCanvasWidth / static_cast<float>(tabs.size());
   for (size_t i = 0; i < tabs.size(); ++i) {
     const int index = static_cast<int>(i);
-    Button* button = MakeButton("Tab" + std::to_string(i), row->transform(), "", {}, {evenWidth, kBarHeight}, kTab);
+    Button* button =
+        MakeButton("Tab" + std::to_string(i), row->transform(), "", {}, {evenWidth, kBarHeight}, kTab);
     Transform* tab = button->transform();
     Image* icon = UIFactory::CreateImage("Icon", tab, {0, 20}, {70, 70}, Color::White());
     icon->raycastTarget = false;
@@ -282,7 +311,9 @@ GameTabbar* BuildTabbar(Transform* parent, HomeController* home) {
     cursorImage->raycastTarget = false;
     cursorImage->gameObject()->SetActive(false);
     auto* cursor = cursorImage->gameObject()->AddComponent<TabbarCursor>();
-    cursor->_anim = cursorImage->gameObject()->AddComponent<engine::Animator>();
+    auto* animator = cursorImage->gameObject()->AddComponent<engine::Animator>();
+    animator->controllerName = kCursorAnimator;
+    cursor->_anim = animator;
 
     auto* lock = button->gameObject()->AddComponent<FeatureLock>();
     lock->_gameTabBar = tabbar;
@@ -316,7 +347,8 @@ void Build(engine::Scene&) {
   RectTransform* panels = UIFactory::CreateRect("Panels", root, {}, {kCanvasWidth, kPanelHeight});
   panels->gameObject()->AddComponent<SwipeDirection>();
   Transform* area = panels->transform();
-  MakeLaterPanel("ShopTab", area, "shop", {{"ButtonGemPacks", "gem"}, {"ButtonTreasure", "treasure"}}, home->shopTab);
+  MakeLaterPanel("ShopTab", area, "shop", {{"ButtonGemPacks", "gem"}, {"ButtonTreasure", "treasure"}},
+                 home->shopTab);
   MakeLaterPanel("CraftTab", area, "craft", {{"ButtonRecipes", "craft"}}, home->craftTab);
   BuildFightTab(area, home);
   MakeLaterPanel("HeroesTab", area, "heroes",
@@ -342,6 +374,9 @@ void Build(engine::Scene&) {
 
 }  // namespace
 
-void HomeScene::Register() { engine::SceneManager::RegisterScene(kSceneName, &Build); }
+void HomeScene::Register() {
+  RegisterCursorAnimator();
+  engine::SceneManager::RegisterScene(kSceneName, &Build);
+}
 
 }  // namespace game::shell

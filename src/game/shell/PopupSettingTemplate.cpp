@@ -18,7 +18,9 @@
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/shell/AlertController.h"
 #include "game/shell/ButtonSound.h"
+#include "game/shell/HomeController.h"
 #include "game/shell/Lang.h"
+#include "game/shell/MainController.h"
 #include "game/shell/PopupController.h"
 #include "game/shell/SettingController.h"
 
@@ -217,6 +219,18 @@ GameObject* BuildPopupSetting(Transform* parent) {
   token->onClick.AddListener(engine::Bind(settings, &SettingController::InfoAction));
 
   settings->_txtVersion = UIFactory::CreateText("TextVersion", at, "", 36, {0, -520}, {820, 80});
+
+  // Erasing every save can't be undone, so the home screen's reset asks first.
+  Button* reset =
+      MakeButton("ButtonResetData", at, Localized("reset_data"), {0, -640}, {420, 100}, kCloseButton);
+  reset->onClick.AddListener([] {
+    MainController::GetInstance()->ShowPopupConfirm(
+        Localized("reset_data"), Localized("reset_data_confirm"), Localized("reset"),
+        [] {
+          if (HomeController* home = HomeController::GetInstance()) home->ResetData();
+        },
+        [] {});
+  });
 
   // The two panels over the popup come last, so they draw above its controls.
   GameObject* languages = BuildLanguagePopup(at, settings);

@@ -31,6 +31,7 @@
 #include "game/live/DailyEventManager.h"
 #include "game/management/CastleManager.h"
 #include "game/shell/GameRegistration.h"
+#include "game/shell/HomeController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MainController.h"
 #include "game/shell/PlaceholderScene.h"
@@ -200,7 +201,7 @@ TEST_F(SplashControllerTest, AReturningPlayerGetsTheStartButtonAndReachesTheHome
 
   EXPECT_TRUE(host_.Click("Canvas/ButtonStart"));
   host_.Advance(kLoadingAndSwitch);
-  EXPECT_EQ(PlaceholderTitle(), "Home_scene_2");
+  EXPECT_NE(HomeController::GetInstance(), nullptr) << "the home scene did not open";
   EXPECT_EQ(data::GameDataManager::GetInstance()->trialTestHero, 0);
 }
 
