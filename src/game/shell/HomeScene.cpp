@@ -25,6 +25,7 @@
 #include "game/shell/HomeController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MainController.h"
+#include "game/shell/MenuLook.h"
 #include "game/shell/PlayerController.h"
 #include "game/shell/ScenePopupTemplates.h"
 #include "game/shell/SwipeDirection.h"
@@ -47,8 +48,6 @@ using engine::ui::UIFactory;
 const Color kBackground = Color::FromBytes(30, 36, 52);
 const Color kFrame = Color::FromBytes(44, 52, 72);
 const Color kBar = Color::FromBytes(24, 28, 40);
-const Color kTitle = Color::FromBytes(255, 211, 77);
-const Color kShortcut = Color::FromBytes(70, 130, 200);
 const Color kOffer = Color::FromBytes(190, 120, 50);
 const Color kMapButton = Color::FromBytes(60, 150, 90);
 const Color kLater = Color::FromBytes(90, 96, 112);
@@ -74,9 +73,9 @@ void RegisterCursorAnimator() {
   engine::AnimatorController::Register(std::move(controller));
 }
 
-std::string Text_(const char* key) { return Lang::getInstance()->getString(key); }
-
-void NotAvailable() { MainController::GetInstance()->ShowAlert("", Text_(HomeScene::kNotAvailableKey)); }
+void NotAvailable() {
+  MainController::GetInstance()->ShowAlert("", MenuLook::Localized(HomeScene::kNotAvailableKey));
+}
 
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
                    Vector2 size, Color color, int fontSize = kShortcutFont) {
@@ -111,9 +110,9 @@ RectTransform* MakePanel(const char* name, Transform* parent, const char* titleK
   Image* frame =
       UIFactory::CreateImage("Frame", panel->transform(), {}, {kCanvasWidth - 40, kPanelHeight - 40}, kFrame);
   frame->raycastTarget = false;
-  Text* title =
-      UIFactory::CreateText("Title", panel->transform(), Text_(titleKey), 72, {0, kPanelHeight / 2 - 110},
-                            {900, 110}, engine::TextAnchor::MiddleCenter, kTitle);
+  Text* title = UIFactory::CreateText("Title", panel->transform(), MenuLook::Localized(titleKey), 72,
+                                      {0, kPanelHeight / 2 - 110}, {900, 110},
+                                      engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
   title->raycastTarget = false;
   panel->gameObject()->SetActive(false);
   return panel;
@@ -126,13 +125,14 @@ void MakeLaterPanel(const char* name, Transform* parent, const char* titleKey,
   RectTransform* panel = MakePanel(name, parent, titleKey);
   float y = 360.0f;
   for (const auto& [buttonName, labelKey] : entries) {
-    Button* entry =
-        MakeButton(buttonName, panel->transform(), Text_(labelKey), {0, y}, {720, 150}, kLater, 44);
+    Button* entry = MakeButton(buttonName, panel->transform(), MenuLook::Localized(labelKey), {0, y},
+                               {720, 150}, kLater, 44);
     entry->onClick.AddListener(&NotAvailable);
     y -= 200.0f;
   }
-  Text* note = UIFactory::CreateText("Message", panel->transform(), Text_(HomeScene::kNotAvailableKey), 40,
-                                     {0, -520}, {900, 80});
+  Text* note =
+      UIFactory::CreateText("Message", panel->transform(), MenuLook::Localized(HomeScene::kNotAvailableKey),
+                            40, {0, -520}, {900, 80});
   note->raycastTarget = false;
   slot = panel->gameObject();
 }
@@ -143,32 +143,34 @@ void BuildFightTab(Transform* parent, HomeController* home) {
   auto* fight = panel->gameObject()->AddComponent<FightTabController>();
 
   // The way into the campaign: the world map is the next screen to be built.
-  Button* map = MakeButton("ButtonWorldMap", root, Text_("world_map"), {0, 40}, {560, 560}, kMapButton, 72);
+  Button* map = MakeButton("ButtonWorldMap", root, MenuLook::Localized("world_map"), {0, 40}, {560, 560},
+                           kMapButton, 72);
   map->onClick.AddListener(&NotAvailable);
 
   // Left: the daily features.
   const float left = -400.0f;
-  Button* dailyGift =
-      MakeButton("ButtonDailyGift", root, Text_("daily_gift"), {left, 560}, kShortcutSize, kShortcut);
+  Button* dailyGift = MakeButton("ButtonDailyGift", root, MenuLook::Localized("daily_gift"), {left, 560},
+                                 kShortcutSize, MenuLook::kButton);
   dailyGift->onClick.AddListener(engine::Bind(home, &HomeController::ShowPopupDailyGift));
   fight->langDailyGift = LabelOf(dailyGift);
-  Button* sevenDay =
-      MakeButton("Button7DayGift", root, Text_("seven_day_gift"), {left, 400}, kShortcutSize, kShortcut);
+  Button* sevenDay = MakeButton("Button7DayGift", root, MenuLook::Localized("seven_day_gift"), {left, 400},
+                                kShortcutSize, MenuLook::kButton);
   sevenDay->onClick.AddListener(engine::Bind(home, &HomeController::ShowPopup7DayGift));
   home->notifi7dayBonus = MakeBadge(sevenDay, false);
   Button* vip = MakeButton("ButtonVip", root, "VIP", {left, 240}, kShortcutSize, kOffer);
   vip->onClick.AddListener(engine::Bind(home, &HomeController::ShowPopupVip));
   home->notifiVipUser = MakeBadge(vip, false);
-  Button* event = MakeButton("ButtonEvent", root, Text_("daily_event"), {left, 80}, kShortcutSize, kShortcut);
+  Button* event = MakeButton("ButtonEvent", root, MenuLook::Localized("daily_event"), {left, 80},
+                             kShortcutSize, MenuLook::kButton);
   event->onClick.AddListener(engine::Bind(home, &HomeController::EventAction));
   fight->btnEvent = event->gameObject();
-  Button* bossHunter =
-      MakeButton("ButtonBossHunter", root, Text_("boss_hunter"), {left, -80}, kShortcutSize, kShortcut);
+  Button* bossHunter = MakeButton("ButtonBossHunter", root, MenuLook::Localized("boss_hunter"), {left, -80},
+                                  kShortcutSize, MenuLook::kButton);
   bossHunter->onClick.AddListener(&NotAvailable);
   fight->btnBossHunter = bossHunter->gameObject();
   fight->langBossHunter = LabelOf(bossHunter);
-  Button* topUser =
-      MakeButton("ButtonTopUser", root, Text_("top_user"), {left, -240}, kShortcutSize, kShortcut);
+  Button* topUser = MakeButton("ButtonTopUser", root, MenuLook::Localized("top_user"), {left, -240},
+                               kShortcutSize, MenuLook::kButton);
   topUser->onClick.AddListener(
       engine::Bind(static_cast<BaseGameController*>(home), &BaseGameController::ShowLeaderBoard));
   fight->btnTopuser = topUser->gameObject();
@@ -178,49 +180,53 @@ void BuildFightTab(Transform* parent, HomeController* home) {
   late->gameObject()->SetActive(false);
   fight->buttonObj = late->gameObject();
   Transform* offers = late->transform();
-  Button* starter =
-      MakeButton("ButtonStarterPack", offers, Text_("starter_pack"), {0, 400}, kShortcutSize, kOffer);
+  Button* starter = MakeButton("ButtonStarterPack", offers, MenuLook::Localized("starter_pack"), {0, 400},
+                               kShortcutSize, kOffer);
   starter->onClick.AddListener([] { MainController::GetInstance()->ShowPopupBonusStartPack(); });
   fight->startPack = starter->gameObject();
   fight->langStarterPAck = LabelOf(starter);
-  Button* bonus = MakeButton("ButtonBonusPack", offers, Text_("bonus_pack"), {0, 240}, kShortcutSize, kOffer);
+  Button* bonus = MakeButton("ButtonBonusPack", offers, MenuLook::Localized("bonus_pack"), {0, 240},
+                             kShortcutSize, kOffer);
   bonus->onClick.AddListener([] { MainController::GetInstance()->ShowPopupBonusSpecialPack(); });
   fight->bonusPack = bonus->gameObject();
   fight->langBonusPack = LabelOf(bonus);
-  Button* heroPack =
-      MakeButton("ButtonHeroPack", offers, Text_("allies_pack"), {0, 80}, kShortcutSize, kOffer);
+  Button* heroPack = MakeButton("ButtonHeroPack", offers, MenuLook::Localized("allies_pack"), {0, 80},
+                                kShortcutSize, kOffer);
   heroPack->onClick.AddListener(
       engine::Bind(static_cast<BaseGameController*>(home), &BaseGameController::ShowPackAllies));
   fight->heroPack = heroPack->gameObject();
   fight->langAlliesPack = LabelOf(heroPack);
-  Button* saleOff = MakeButton("ButtonSaleOff", offers, Text_("sale_off"), {0, -80}, kShortcutSize, kOffer);
+  Button* saleOff =
+      MakeButton("ButtonSaleOff", offers, MenuLook::Localized("sale_off"), {0, -80}, kShortcutSize, kOffer);
   saleOff->onClick.AddListener(&NotAvailable);
   fight->SaleOff = saleOff->gameObject();
-  Button* spin = MakeButton("ButtonLuckySpin", offers, Text_("lucky_spin"), {0, -240}, kShortcutSize, kOffer);
+  Button* spin = MakeButton("ButtonLuckySpin", offers, MenuLook::Localized("lucky_spin"), {0, -240},
+                            kShortcutSize, kOffer);
   spin->onClick.AddListener(engine::Bind(fight, &FightTabController::LuckySpinAction));
   fight->luckySpin = spin->gameObject();
   fight->langLuckySpin = LabelOf(spin);
   home->notifiFreeSpin = MakeBadge(spin, true);
-  Button* starChest =
-      MakeButton("ButtonStarBonus", offers, Text_("star_chest"), {0, -400}, kShortcutSize, kOffer);
+  Button* starChest = MakeButton("ButtonStarBonus", offers, MenuLook::Localized("star_chest"), {0, -400},
+                                 kShortcutSize, kOffer);
   starChest->onClick.AddListener([] {
     if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupStarBonus();
   });
   fight->starBonus = starChest->gameObject();
 
   // Bottom: quests and settings.
-  Button* quest = MakeButton("ButtonQuest", root, Text_("quest"), {-380, -600}, {240, 150}, kShortcut, 40);
+  Button* quest = MakeButton("ButtonQuest", root, MenuLook::Localized("quest"), {-380, -600}, {240, 150},
+                             MenuLook::kButton, 40);
   quest->onClick.AddListener(&NotAvailable);
   fight->btnQuest = quest->gameObject();
   fight->langQuest = LabelOf(quest);
   home->_btnQuest = quest;
-  Text* hint = UIFactory::CreateText("TutorialQuest", root, Text_("quest"), 40, {-380, -470}, {300, 70},
-                                     engine::TextAnchor::MiddleCenter, kTitle);
+  Text* hint = UIFactory::CreateText("TutorialQuest", root, MenuLook::Localized("quest"), 40, {-380, -470},
+                                     {300, 70}, engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
   hint->raycastTarget = false;
   hint->gameObject()->SetActive(false);
   fight->tutorialQuest = hint->gameObject();
-  Button* settings =
-      MakeButton("ButtonSetting", root, Text_("settings"), {380, -600}, {240, 150}, kShortcut, 40);
+  Button* settings = MakeButton("ButtonSetting", root, MenuLook::Localized("settings"), {380, -600},
+                                {240, 150}, MenuLook::kButton, 40);
   settings->onClick.AddListener([] {
     if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupSetting();
   });
@@ -247,8 +253,9 @@ PlayerController* BuildTopBar(Transform* parent) {
   std::array<Text*, 3> amounts{};
   for (size_t i = 0; i < slots.size(); ++i) {
     RectTransform* slot = UIFactory::CreateRect(slots[i].name, bar->transform(), {slots[i].x, 0}, {320, 120});
-    Text* caption = UIFactory::CreateText("Caption", slot->transform(), Text_(slots[i].captionKey), 28,
-                                          {-40, 30}, {220, 40}, engine::TextAnchor::MiddleLeft, kTitle);
+    Text* caption =
+        UIFactory::CreateText("Caption", slot->transform(), MenuLook::Localized(slots[i].captionKey), 28,
+                              {-40, 30}, {220, 40}, engine::TextAnchor::MiddleLeft, MenuLook::kTitle);
     caption->raycastTarget = false;
     amounts[i] = UIFactory::CreateText("Amount", slot->transform(), "0", 40, {-40, -20}, {220, 56},
                                        engine::TextAnchor::MiddleLeft);
@@ -279,7 +286,7 @@ GameTabbar* BuildTabbar(Transform* parent, HomeController* home) {
 
   auto* tabbar = bar->gameObject()->AddComponent<GameTabbar>();
   tabbar->_rectTrans = bar;
-  tabbar->_activeColor = kTitle;
+  tabbar->_activeColor = MenuLook::kTitle;
   tabbar->_inactiveColor = Color::FromBytes(150, 156, 170);
 
   struct Tab {
@@ -304,10 +311,12 @@ GameTabbar* BuildTabbar(Transform* parent, HomeController* home) {
     Text* glyph = UIFactory::CreateText("Glyph", icon->transform(), tabs[i].icon, 44, {}, {70, 70},
                                         engine::TextAnchor::MiddleCenter, kBar);
     glyph->raycastTarget = false;
-    Text* title = UIFactory::CreateText("Title", tab, Text_(tabs[i].titleKey), 32, {0, -45}, {200, 50});
+    Text* title =
+        UIFactory::CreateText("Title", tab, MenuLook::Localized(tabs[i].titleKey), 32, {0, -45}, {200, 50});
     title->raycastTarget = false;
     title->gameObject()->SetActive(false);
-    Image* cursorImage = UIFactory::CreateImage("Cursor", tab, {0, kBarHeight / 2 - 6}, {120, 12}, kTitle);
+    Image* cursorImage =
+        UIFactory::CreateImage("Cursor", tab, {0, kBarHeight / 2 - 6}, {120, 12}, MenuLook::kTitle);
     cursorImage->raycastTarget = false;
     cursorImage->gameObject()->SetActive(false);
     auto* cursor = cursorImage->gameObject()->AddComponent<TabbarCursor>();

@@ -19,6 +19,7 @@
 #include "game/shell/ButtonSound.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MainController.h"
+#include "game/shell/MenuLook.h"
 #include "game/shell/PopupAddMoneyUI.h"
 #include "game/shell/PopupConfirmController.h"
 #include "game/shell/PopupController.h"
@@ -37,16 +38,11 @@ using engine::ui::UIFactory;
 
 // Placeholder look of the app-wide popups: a dimmed screen behind a dark panel.
 const Color kDim = Color::FromBytes(0, 0, 0, 150);
-const Color kPanel = Color::FromBytes(38, 44, 58);
-const Color kTitle = Color::FromBytes(255, 211, 77);
-const Color kCloseButton = Color::FromBytes(150, 70, 70);
 
 constexpr Vector2 kPanelSize{900, 640};
 constexpr Vector2 kButtonSize{340, 120};
 constexpr int kTitleSize = 60;
 constexpr int kContentSize = 44;
-
-std::string Localized(const char* key) { return Lang::getInstance()->getString(key); }
 
 // The frame every app-wide popup shares: a full-screen root whose dim image takes every touch meant
 // for what lies beneath, the popup animator and controller, and a centred panel. The root is built
@@ -63,13 +59,14 @@ Frame MakeFrame(const std::string& name, Transform* parent, Vector2 panelSize = 
   root->AddComponent<engine::ui::Image>()->color = kDim;
   root->AddComponent<engine::Animator>()->controllerName = PopupController::kAnimatorController;
   root->AddComponent<PopupController>()->curPopupType = PopupController::PoopupType::PopupCenter;
-  engine::ui::Image* panel = UIFactory::CreateImage("Panel", root->transform(), {0, 0}, panelSize, kPanel);
+  engine::ui::Image* panel =
+      UIFactory::CreateImage("Panel", root->transform(), {0, 0}, panelSize, MenuLook::kPanel);
   return {root, panel->transform()};
 }
 
 Text* MakeTitle(Transform* panel, const std::string& text, float y) {
   return UIFactory::CreateText("TextTitle", panel, text, kTitleSize, {0, y}, {820, 100},
-                               engine::TextAnchor::MiddleCenter, kTitle);
+                               engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
 }
 
 Text* MakeContent(Transform* panel, const std::string& text, float y, float height = 260) {
@@ -97,7 +94,8 @@ GameObject* BuildAlert(const std::string& name, Transform* parent) {
   auto* alert = frame.root->AddComponent<AlertController>();
   alert->lblTitle = MakeTitle(frame.panel, "", 220);
   alert->lblContent = MakeContent(frame.panel, "", 20);
-  Button* close = MakeButton("ButtonClose", frame.panel, Localized("close"), {0, -220}, kCloseButton);
+  Button* close =
+      MakeButton("ButtonClose", frame.panel, MenuLook::Localized("close"), {0, -220}, MenuLook::kCloseButton);
   alert->lblClose = LabelOf(close);
   WireClose(close, frame.root->GetComponent<PopupController>());
   return frame.root;
@@ -115,8 +113,9 @@ GameObject* BuildConfirm(Transform* parent) {
   auto* confirm = frame.root->AddComponent<PopupConfirmController>();
   confirm->lblTitle = MakeTitle(frame.panel, "", 220);
   confirm->lblContent = MakeContent(frame.panel, "", 20);
-  Button* yes = MakeButton("ButtonYes", frame.panel, Localized("yes"), {-210, -220});
-  Button* no = MakeButton("ButtonNo", frame.panel, Localized("no"), {210, -220}, kCloseButton);
+  Button* yes = MakeButton("ButtonYes", frame.panel, MenuLook::Localized("yes"), {-210, -220});
+  Button* no =
+      MakeButton("ButtonNo", frame.panel, MenuLook::Localized("no"), {210, -220}, MenuLook::kCloseButton);
   confirm->lblBtnYes = LabelOf(yes);
   confirm->lblbtnNo = LabelOf(no);
   yes->onClick.AddListener(engine::Bind(confirm, &PopupConfirmController::YesAction));
@@ -129,8 +128,9 @@ GameObject* BuildQuitGame(Transform* parent) {
   auto* alert = frame.root->AddComponent<AlertController>();
   MakeTitle(frame.panel, "Quit game", 220);
   MakeContent(frame.panel, "Leave Stonewatch now?", 20);
-  Button* quit = MakeButton("ButtonQuit", frame.panel, Localized("yes"), {-210, -220}, kCloseButton);
-  Button* stay = MakeButton("ButtonClose", frame.panel, Localized("no"), {210, -220});
+  Button* quit =
+      MakeButton("ButtonQuit", frame.panel, MenuLook::Localized("yes"), {-210, -220}, MenuLook::kCloseButton);
+  Button* stay = MakeButton("ButtonClose", frame.panel, MenuLook::Localized("no"), {210, -220});
   quit->onClick.AddListener(engine::Bind(alert, &AlertController::QuitGameAction));
   WireClose(stay, frame.root->GetComponent<PopupController>());
   return frame.root;
@@ -151,13 +151,13 @@ GameObject* MakeRewardRow(const std::string& name, Transform* panel, const std::
 GameObject* BuildAddMoney(Transform* parent) {
   Frame frame = MakeFrame(MainControllerTemplate::kPopupAddMoney, parent, {900, 720});
   auto* counter = frame.root->AddComponent<PopupAddMoneyUI>();
-  counter->coins = MakeRewardRow("Coins", frame.panel, Localized("coins"), Color::FromBytes(230, 190, 60),
-                                 240, counter->lblCoins);
-  counter->gems = MakeRewardRow("Gems", frame.panel, Localized("gem"), Color::FromBytes(80, 200, 230), 110,
-                                counter->lblGems);
+  counter->coins = MakeRewardRow("Coins", frame.panel, MenuLook::Localized("coins"),
+                                 Color::FromBytes(230, 190, 60), 240, counter->lblCoins);
+  counter->gems = MakeRewardRow("Gems", frame.panel, MenuLook::Localized("gem"),
+                                Color::FromBytes(80, 200, 230), 110, counter->lblGems);
   counter->stamina = MakeRewardRow("Stamina", frame.panel, "Stamina", Color::FromBytes(110, 200, 90), -20,
                                    counter->lblStamina);
-  counter->raidTicket = MakeRewardRow("RaidTicket", frame.panel, Localized("raid_ticket"),
+  counter->raidTicket = MakeRewardRow("RaidTicket", frame.panel, MenuLook::Localized("raid_ticket"),
                                       Color::FromBytes(200, 120, 220), -150, counter->lblRaidTicket);
   counter->lblVips.emplace_back(MakeContent(frame.panel, "", -280, 100));
   counter->lblVips.back()->gameObject()->name = "TextVip";
@@ -171,7 +171,7 @@ GameObject* BuildLoading(Transform* parent) {
   engine::ui::EnsureRectTransform(root)->Stretch();
   root->AddComponent<engine::ui::Canvas>()->sortingOrder = MainControllerTemplate::kLoadingSortingOrder;
   root->AddComponent<engine::ui::Image>()->color = Color::FromBytes(0, 0, 0, 170);
-  UIFactory::CreateText("TextLoading", root->transform(), Localized("Loading"), kTitleSize, {0, 0},
+  UIFactory::CreateText("TextLoading", root->transform(), MenuLook::Localized("Loading"), kTitleSize, {0, 0},
                         {800, 120});
   return root;
 }

@@ -21,6 +21,7 @@
 #include "game/shell/HomeController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MainController.h"
+#include "game/shell/MenuLook.h"
 #include "game/shell/PopupController.h"
 #include "game/shell/SettingController.h"
 
@@ -37,11 +38,7 @@ using engine::ui::Text;
 using engine::ui::Toggle;
 using engine::ui::UIFactory;
 
-const Color kPanel = Color::FromBytes(38, 44, 58);
 const Color kAlertPanel = Color::FromBytes(30, 34, 46);
-const Color kTitle = Color::FromBytes(255, 211, 77);
-const Color kButton = Color::FromBytes(70, 130, 200);
-const Color kCloseButton = Color::FromBytes(150, 70, 70);
 const Color kToggleOff = Color::FromBytes(60, 66, 82);
 const Color kToggleOn = Color::FromBytes(80, 170, 90);
 
@@ -52,8 +49,6 @@ constexpr float kCaptionX = -160.0f;
 constexpr float kControlX = 290.0f;
 constexpr int kTitleSize = 60;
 constexpr int kCaptionSize = 44;
-
-std::string Localized(const char* key) { return Lang::getInstance()->getString(key); }
 
 /// The flag pictures by language name, kept for the run (the popup points at them).
 const data::SpriteDataByString& Flags() {
@@ -74,7 +69,7 @@ GameObject* MakePanel(const std::string& name, Transform* parent, Color color) {
 
 Text* MakeTitle(Transform* panel, const std::string& text) {
   return UIFactory::CreateText("TextTitle", panel, text, kTitleSize, {0, 660}, {660, 100},
-                               engine::TextAnchor::MiddleCenter, kTitle);
+                               engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
 }
 
 Text* MakeCaption(const std::string& name, Transform* panel, const std::string& text, float y) {
@@ -84,7 +79,7 @@ Text* MakeCaption(const std::string& name, Transform* panel, const std::string& 
 
 // A button that clicks with the game's sound; its label is the child "Text".
 Button* MakeButton(const std::string& name, Transform* panel, const std::string& label, Vector2 position,
-                   Vector2 size, Color color = kButton) {
+                   Vector2 size, Color color = MenuLook::kButton) {
   Button* button = UIFactory::CreateButton(name, panel, label, position, size, color);
   button->gameObject()->AddComponent<ButtonSound>();
   return button;
@@ -104,7 +99,7 @@ Toggle* MakeToggle(const std::string& name, Transform* panel, Vector2 position, 
 }
 
 Button* MakeCloseButton(Transform* panel) {
-  return MakeButton("ButtonClose", panel, "X", {380, 660}, {110, 110}, kCloseButton);
+  return MakeButton("ButtonClose", panel, "X", {380, 660}, {110, 110}, MenuLook::kCloseButton);
 }
 
 // The popup's own alert box (the push token), with the copy button beside its close button.
@@ -114,9 +109,10 @@ GameObject* BuildAlert(Transform* popup, SettingController* settings) {
   auto* box = alert->AddComponent<AlertController>();
   box->lblTitle = MakeTitle(at, "");
   box->lblContent = UIFactory::CreateText("TextContent", at, "", kCaptionSize, {0, 300}, {820, 400});
-  Button* copy = MakeButton("ButtonCopy", at, Localized("copy"), {-210, 0}, {340, 120});
+  Button* copy = MakeButton("ButtonCopy", at, MenuLook::Localized("copy"), {-210, 0}, {340, 120});
   copy->onClick.AddListener(engine::Bind(settings, &SettingController::CopyToken));
-  Button* close = MakeButton("ButtonClose", at, Localized("close"), {210, 0}, {340, 120}, kCloseButton);
+  Button* close = MakeButton("ButtonClose", at, MenuLook::Localized("close"), {210, 0}, {340, 120},
+                             MenuLook::kCloseButton);
   box->lblClose = LabelOf(close);
   close->onClick.AddListener(
       engine::Bind(alert->GetComponent<PopupController>(),
@@ -126,10 +122,10 @@ GameObject* BuildAlert(Transform* popup, SettingController* settings) {
 
 // The language popup: one toggle per language in a group, the confirm button and a close button.
 GameObject* BuildLanguagePopup(Transform* popup, SettingController* settings) {
-  GameObject* languages = MakePanel("PopupLanguage", popup, kPanel);
+  GameObject* languages = MakePanel("PopupLanguage", popup, MenuLook::kPanel);
   Transform* at = languages->transform();
   auto* closing = languages->GetComponent<PopupController>();
-  MakeTitle(at, Localized("language"));
+  MakeTitle(at, MenuLook::Localized("language"));
   auto* group = languages->AddComponent<engine::ui::ToggleGroup>();
   engine::ObjectRef<SettingController> target = settings;
   float y = 520.0f;
@@ -149,7 +145,7 @@ GameObject* BuildLanguagePopup(Transform* popup, SettingController* settings) {
     settings->*SettingController::ToggleField(name) = toggle;
     y -= 95.0f;
   }
-  Button* change = MakeButton("ButtonChange", at, Localized("change"), {0, -600}, {400, 130});
+  Button* change = MakeButton("ButtonChange", at, MenuLook::Localized("change"), {0, -600}, {400, 130});
   settings->langChange = LabelOf(change);
   change->onClick.AddListener(engine::Bind(settings, &SettingController::ApplyLanguage));
   const auto close =
@@ -161,7 +157,7 @@ GameObject* BuildLanguagePopup(Transform* popup, SettingController* settings) {
 
 GameObject* BuildPopupSetting(Transform* parent) {
   GameObject* root =
-      UIFactory::CreateImage(SettingController::kTemplateName, parent, {0, 0}, kPanelSize, kPanel)
+      UIFactory::CreateImage(SettingController::kTemplateName, parent, {0, 0}, kPanelSize, MenuLook::kPanel)
           ->gameObject();
   // Built hidden, so its components wake when the host first shows it, with every field set. The
   // controller comes first, so its start runs before the click sounds hook onto the toggles.
@@ -191,7 +187,7 @@ GameObject* BuildPopupSetting(Transform* parent) {
   settings->langHightFrameRate = MakeCaption("TextFrameRate", at, "", 220);
   settings->_toggleFrameRate = MakeToggle("ToggleFrameRate", at, {kControlX, 220});
   settings->_toggleFrameRate->gameObject()->AddComponent<ButtonSound>();
-  MakeCaption("TextNotification", at, Localized("notification"), 80);
+  MakeCaption("TextNotification", at, MenuLook::Localized("notification"), 80);
   settings->_toggleReviceNotification = MakeToggle("ToggleNotification", at, {kControlX, 80});
   settings->_toggleReviceNotification->gameObject()->AddComponent<ButtonSound>();
 
@@ -207,25 +203,27 @@ GameObject* BuildPopupSetting(Transform* parent) {
   flag->raycastTarget = false;
   settings->imgCountry = flag;
 
-  Button* contact = MakeButton("ButtonContact", at, Localized("contact_us"), {-110, -360}, {580, 120});
+  Button* contact =
+      MakeButton("ButtonContact", at, MenuLook::Localized("contact_us"), {-110, -360}, {580, 120});
   settings->langContactUs = LabelOf(contact);
   contact->onClick.AddListener(engine::Bind(settings, &SettingController::FbAction));
   Button* token = MakeButton("ButtonToken", at, "", {320, -360}, {140, 120});
   // An info mark rather than a word: the token is for support, not a setting the player reads about.
   auto* mark = token->GetComponent<Image>();
   mark->color = Color::White();
-  mark->sprite = engine::Sprite::Make(engine::SpriteShape::Circle, kButton, "i");
+  mark->sprite = engine::Sprite::Make(engine::SpriteShape::Circle, MenuLook::kButton, "i");
   mark->sprite->labelColor = Color::White();
   token->onClick.AddListener(engine::Bind(settings, &SettingController::InfoAction));
 
   settings->_txtVersion = UIFactory::CreateText("TextVersion", at, "", 36, {0, -520}, {820, 80});
 
   // Erasing every save can't be undone, so the home screen's reset asks first.
-  Button* reset =
-      MakeButton("ButtonResetData", at, Localized("reset_data"), {0, -640}, {420, 100}, kCloseButton);
+  Button* reset = MakeButton("ButtonResetData", at, MenuLook::Localized("reset_data"), {0, -640}, {420, 100},
+                             MenuLook::kCloseButton);
   reset->onClick.AddListener([] {
     MainController::GetInstance()->ShowPopupConfirm(
-        Localized("reset_data"), Localized("reset_data_confirm"), Localized("reset"),
+        MenuLook::Localized("reset_data"), MenuLook::Localized("reset_data_confirm"),
+        MenuLook::Localized("reset"),
         [] {
           if (HomeController* home = HomeController::GetInstance()) home->ResetData();
         },
