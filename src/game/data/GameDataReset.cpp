@@ -41,7 +41,8 @@ constexpr int kResetMainHero = 1;
 constexpr int kResetLoginDay = 1;
 constexpr int kResetCoinLootBoxes = 5;
 constexpr int kResetGemLootBoxes = 1;
-// The row of a reset player needs no repair of the old upgrade fault and shows no adverts.
+// A reset row counts the old upgrade repair as done; its advert column holds 1 (the switch the
+// adverts read is the "RemoveAds" preference, which the reset clears with the others).
 constexpr int kResetFixBug = 1;
 constexpr int kResetRemoveAds = 1;
 
