@@ -16,11 +16,6 @@ namespace game::battle::endpopup {
 
 std::string LangText(const char* key) { return shell::Lang::getInstance()->getString(key); }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string PlayTimeText(float seconds) { return std::to_string(static_cast<int>(seconds)) + " s"; }
 
 void ShowIf(const engine::ObjectRef<engine::GameObject>& object, bool show) {

@@ -22,8 +22,6 @@ namespace game::battle::endpopup {
 
 /// The text of `key` in the current language.
 std::string LangText(const char* key);
-/// `text` in upper case (letters A to Z).
-std::string Upper(std::string text);
 /// The seconds played, truncated to whole seconds, followed by " s".
 std::string PlayTimeText(float seconds);
 /// Shows or hides an optional object.

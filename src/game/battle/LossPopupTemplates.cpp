@@ -21,6 +21,7 @@
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/shell/Lang.h"
 #include "game/shell/PopupController.h"
+#include "game/shell/TextCase.h"
 
 namespace game::battle {
 namespace {
@@ -108,7 +109,7 @@ GameObject* BuildPopupLose(Transform* parent) {
 GameObject* BuildPopupLoseBoss(Transform* parent) {
   LossParts parts = MakeLossParts(LossPopupTemplates::kPopupLoseBoss, parent);
   Transform* panel = parts.frame.panel;
-  parts.frame.title->text = endpopup::Upper(endpopup::LangText("rewared"));
+  parts.frame.title->text = shell::UpperCase(endpopup::LangText("rewared"));
   auto* popup = parts.frame.root->AddComponent<PopupLoseBossController>();
   TakeParts(popup, parts);
   engine::ui::Button* home =

@@ -19,6 +19,7 @@
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/TextCase.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/admanager.h"
 #include "platform/Analytics.h"
@@ -63,7 +64,7 @@ void PopupLoseController::Awake() {
 
 void PopupLoseController::Start() {
   engine::Time::SetTimeScale(1.0f);
-  SetCaption(langRewared, endpopup::Upper(endpopup::LangText("rewared")));
+  SetCaption(langRewared, shell::UpperCase(endpopup::LangText("rewared")));
   SetCaption(langUpgrade, endpopup::LangText("upgrade"));
   SetCaption(langReplay, endpopup::LangText("replay"));
   SetCaption(langHome, endpopup::LangText("home"));

@@ -40,6 +40,7 @@
 #include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/TextCase.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/UserDetailManager.h"
 #include "game/shop/admanager.h"
@@ -111,7 +112,7 @@ void PopupWinController::OnDestroy() {
 
 void PopupWinController::Start() {
   engine::Time::SetTimeScale(1.0f);
-  SetText(langRewared, endpopup::Upper(endpopup::LangText("rewared")));
+  SetText(langRewared, shell::UpperCase(endpopup::LangText("rewared")));
   SetText(langUpgrade, endpopup::LangText("upgrade"));
   SetText(langNextLevel, endpopup::LangText("next_level"));
   SetText(langHome, endpopup::LangText("home"));

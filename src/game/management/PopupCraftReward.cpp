@@ -21,6 +21,7 @@
 #include "game/shell/MPHelper.h"
 #include "game/shell/PopupController.h"
 #include "game/shell/PopupViews.h"
+#include "game/shell/TextCase.h"
 
 namespace game::management {
 namespace {
@@ -45,11 +46,6 @@ engine::Color RarityColor(int rarity) {
   const std::optional<engine::Color> color = engine::Color::Parse(text);
   if (!color) throw std::invalid_argument("GameConstant::colorItemBoder: \"" + text + "\" is not a colour");
   return *color;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 /// One row of the stat line: icon key, localization key of its name, value.
@@ -216,7 +212,7 @@ void PopupCraftReward::ShowRarity(data::GameItemsType rarity) {
   if (_imgGlow) _imgGlow->color = color;
   if (_txtRarity) {
     const std::string& key = GameConstant::ByRarity(GameConstant::RarityText, "RarityText", index);
-    _txtRarity->text = Upper(shell::Lang::getInstance()->getString(key));
+    _txtRarity->text = shell::UpperCase(shell::Lang::getInstance()->getString(key));
     _txtRarity->color = color;
   }
 }

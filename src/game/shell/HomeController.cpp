@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,6 +28,7 @@
 #include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
+#include "game/shell/PlayerPreferDefined.h"
 #include "game/shell/PopupController.h"
 #include "game/shell/ScreenRefresh.h"
 #include "game/shell/SoundManager.h"
@@ -142,15 +142,6 @@ void ClearAllyGrant() {
   PlayerPrefs::Save();
 }
 
-/// Writes the preferences now, not at the end of the frame.
-void SavePreferencesNow() {
-  if (engine::App* app = engine::App::TryCurrent()) {
-    app->SaveNow();
-  } else {
-    PlayerPrefs::Save();
-  }
-}
-
 /// Shows or hides an optional badge and, when it has a label, writes `count` into it.
 void ShowBadge(const engine::ObjectRef<engine::GameObject>& badge, bool show, std::optional<int> count = {}) {
   engine::GameObject* object = badge.Get();
@@ -170,7 +161,7 @@ void HomeController::Awake() {
   ScreenRefresh::checkNotifiCraftItem = [self = engine::ObjectRef<HomeController>(this)] {
     if (self) self->CheckNotifiCraftITem();
   };
-  HighFrameRate = PlayerPrefs::GetInt("HIGH_FRAME_RATE", 1) == 1;
+  HighFrameRate = PlayerPrefs::GetInt(PlayerPreferDefined::HIGH_FRAME_RATE, 1) == 1;
   engine::Time::SetTargetFrameRate(HighFrameRate ? 60 : 30);
 }
 
@@ -535,7 +526,7 @@ engine::Routine HomeController::UnlockAllies() {
   // written, so a stop at any point neither loses the ally nor gives it twice.
   const int index = hub->playerData->GetNewAllyIndex();
   PlayerPrefs::SetInt(kUnlockHeroRowKey, index);
-  SavePreferencesNow();
+  PlayerPrefs::SaveIfChanged();  // now, not at the end of the frame
   data::GameItemManager::GetInstance()->GrantAlly(id);
   if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupAlliesReward(ally);
 
