@@ -138,6 +138,9 @@ TEST_F(HomeSceneTest, ALanguageChosenInTheSettingsRedrawsTheFightTabAndTheTabBar
   ASSERT_TRUE(host().Click("Canvas/Panels/FightTab/ButtonSetting"));
   host().Advance(1.2);
   ASSERT_TRUE(Shown("GamePopupController/PopupSetting"));
+  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(host().Screenshot((shots / "home_Settings.png").string()));
   ASSERT_TRUE(host().Click("GamePopupController/PopupSetting/ButtonLanguage"));
   host().Advance(0.6);
   ASSERT_TRUE(host().Click("GamePopupController/PopupSetting/PopupLanguage/ToggleFrench"));
