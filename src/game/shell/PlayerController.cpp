@@ -15,8 +15,6 @@ namespace {
 // The scene's refresh call, carrying the bar that set it, so a bar going away clears the call only
 // while it is still its own (another bar may have taken it since).
 struct RefreshBar {
-  /// Who set the call (compared only, never followed).
-  const PlayerController* owner = nullptr;
   engine::ObjectRef<PlayerController> bar;
   void operator()() const {
     if (PlayerController* target = bar.Get()) target->UpdatePlayerData();
@@ -31,12 +29,12 @@ void SetAmount(const engine::ObjectRef<engine::ui::Text>& label, int amount) {
 
 void PlayerController::OnEnable() {
   UpdatePlayerData();
-  ScreenRefresh::updatePlayerData = RefreshBar{this, this};
+  ScreenRefresh::updatePlayerData = RefreshBar{this};
 }
 
 void PlayerController::OnDisable() {
   const RefreshBar* current = ScreenRefresh::updatePlayerData.target<RefreshBar>();
-  if (current && current->owner == this) ScreenRefresh::updatePlayerData = {};
+  if (current && current->bar.Get() == this) ScreenRefresh::updatePlayerData = {};
 }
 
 void PlayerController::UpdatePlayerData() {
