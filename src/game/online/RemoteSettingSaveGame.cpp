@@ -138,19 +138,10 @@ std::string Download(const std::string& address) {
     CurlBody body(RemoteSettingsDocument::kMaxDocumentBytes);
     char error[CURL_ERROR_SIZE] = {};
     const bool plainAllowed = hop == 0 && IsLoopbackPlain(current);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, current.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, plainAllowed ? "http,https" : kSecureScheme);
-    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    body.Prepare(curl.get(), current, plainAllowed ? "http,https" : kSecureScheme, kConnectTimeoutSeconds,
+                 kTransferTimeoutSeconds, error);
     curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(RemoteSettingsDocument::kMaxDocumentBytes));
-    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CurlBody::Append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
     const CURLcode result = curl_easy_perform(curl.get());
     if (body.tooLarge || result == CURLE_FILESIZE_EXCEEDED) throw RemoteSettingsError(TooLarge(current));
     if (result != CURLE_OK) {
