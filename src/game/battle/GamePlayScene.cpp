@@ -165,13 +165,14 @@ GameObject* BuildEnemySide(engine::Transform* root, bool bossHunter, EnemyWaveMa
 // The heroes' automatic attack: the main hero's on its place, each ally's on its own, all picking
 // from the range list over the field.
 void AddAutomaticAttack(GamePlayController* game, CastleIngameController* castle,
-                        heroes::ListEnemyOnRange* rangeList) {
+                        heroes::ListEnemyOnRange* rangeList, GamePlayScene::Built& built) {
   if (castle->mainHero) {
     auto* automatic = castle->mainHero->gameObject()->AddComponent<heroes::MainHeroAuto>();
     automatic->gun = castle->mainHero->gameObject();
     automatic->gamePlayController = game;
     automatic->enemyOnRange = rangeList;
     automatic->_mainHeroIngame = castle->mainHero;
+    built.mainHeroAuto = automatic;
   }
   for (const auto* place :
        {&castle->leftHero1, &castle->rightHero1, &castle->leftHero2, &castle->rightHero2}) {
@@ -180,6 +181,7 @@ void AddAutomaticAttack(GamePlayController* game, CastleIngameController* castle
     automatic->gamePlayController = game;
     automatic->enemyOnRange = rangeList;
     automatic->_alliesHeroIngame = *place;
+    built.alliesAuto.push_back(automatic);
   }
 }
 
@@ -279,7 +281,7 @@ void BuildLevelError(engine::Transform* root, GamePlayController* game, EnemyWav
 
 // The in-battle popup host over the HUD: its dark filter first (hidden), then the pause popup that
 // stands in the scene; the end popups are made under it on first use, each put on top.
-void BuildPopupHost(engine::Transform* root, GamePlayController* game) {
+GamePopupInGameController* BuildPopupHost(engine::Transform* root, GamePlayController* game) {
   GameObject* object = GameObject::Create("GamePopupInGame", root);
   engine::ui::EnsureRectTransform(object)->Stretch();
   auto* host = object->AddComponent<GamePopupInGameController>();
@@ -292,12 +294,14 @@ void BuildPopupHost(engine::Transform* root, GamePlayController* game) {
       game->bossHunter ? LossPopupTemplates::kPopupLoseBoss : LossPopupTemplates::kPopupLose;
   host->popupUnlockSupportPrefabs = WinPopupTemplates::kPopupUnlockSupport;
   host->popupPause = LossPopupTemplates::BuildPopupPause(object->transform(), game);
+  return host;
 }
 
 void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWaveManager* waves,
-              heroes::SkillIngameController* skills) {
+              heroes::SkillIngameController* skills, GamePlayScene::Built& built) {
   GameObject* canvas = UIFactory::CreateCanvas("Canvas");
   engine::Transform* root = canvas->transform();
+  built.canvas = root;
 
   // The battle area: everything above the wall; pressing it makes the main hero shoot by hand.
   const float areaBottom = GamePlayScene::kWallTop * kCanvasPerUnit;
@@ -373,6 +377,7 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   game->_buffController = BuildBuffRow(root);
   const BattleHud hud = BuildBattleHud(root);
   game->_skillGroup = hud.skillGroup;
+  built.skillGroup = hud.skillGroup.Get();
   // The skill buttons fire through the field's skill dispatcher and open the skill detail panel,
   // which lies over the whole HUD.
   management::SkillDetailUI* skillDetail = management::BuildSkillDetailPanel(root);
@@ -397,7 +402,7 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
     waves->lblWaveNumb = hud.lblWaveNumb;
     waves->lblLevelName = hud.lblLevelName;
   }
-  BuildPopupHost(root, game);
+  built.popupHost = BuildPopupHost(root, game);
   BuildLevelError(root, game, waves);
 }
 
@@ -426,7 +431,8 @@ void GamePlayScene::Register() {
   engine::SceneManager::RegisterScene(GamePlayController::kSceneName, &BuildGamePlayScene);
 }
 
-void GamePlayScene::Build(const Options& options) {
+GamePlayScene::Built GamePlayScene::Build(const Options& options) {
+  Built built;
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -434,7 +440,12 @@ void GamePlayScene::Build(const Options& options) {
   camera->backgroundColor = Color::FromBytes(22, 26, 38);
 
   GameObject* battle = GameObject::Create("Battle");
-  auto* game = battle->AddComponent<GamePlayController>();
+  // A held battle keeps its controller apart, so the field under "Battle" stays in view while the
+  // controller's object waits to be switched on.
+  GameObject* controllerObject = options.holdBattle ? GameObject::Create("GameController") : battle;
+  auto* game = controllerObject->AddComponent<GamePlayController>();
+  built.gameController = controllerObject;
+  built.game = game;
   game->GameCamera = camera;
   game->isTutorial = options.isTutorial;
   game->isTrial = options.isTrial;
@@ -454,6 +465,7 @@ void GamePlayScene::Build(const Options& options) {
   castle->isTutorial = options.isTutorial;
   castle->showHeroParticle = BattleTemplates::kShowHeroEffect;
   BuildCastle(castleObject, castle);
+  built.castle = castle;
   game->castle = castleObject;
 
   engine::SpawnPool* bullets = BuildPools(battle->transform());
@@ -467,7 +479,7 @@ void GamePlayScene::Build(const Options& options) {
   AddTriggerBox(range, {2.0f * kHalfWidth, kHalfHeight - kWallTop});
   auto* rangeList = range->AddComponent<heroes::ListEnemyOnRange>();
   game->EnemyOnRange = rangeList;
-  AddAutomaticAttack(game, castle, rangeList);
+  AddAutomaticAttack(game, castle, rangeList, built);
 
   GameObject* bossPositions = Create("BossPositions", battle->transform(), {0.0f, 0.0f});
   for (int i = 0; i < 4; ++i)
@@ -478,7 +490,9 @@ void GamePlayScene::Build(const Options& options) {
   BuildPrefabs(battle->transform());
   heroes::SkillIngameController* skills = heroes::BuildSkillAiming(battle->transform());
   if (castle->mainHero) castle->mainHero->_skillIngamecontroller = skills;
-  BuildHud(game, castle, waves, skills);
+  BuildHud(game, castle, waves, skills, built);
+  if (options.holdBattle) controllerObject->SetActive(false);
+  return built;
 }
 
 }  // namespace game::battle

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Vector2.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+class Transform;
+}  // namespace engine
+
+namespace game::heroes {
+class AutoGunShot;
+class MainHeroAuto;
+}  // namespace game::heroes
 
 namespace game::battle {
+
+class CastleIngameController;
+class GamePlayController;
+class GamePopupInGameController;
+class SkillGroupUI;
 
 /// The battle scene "GamePlayScene": the field, the castle with its five places, the enemy side's
 /// spawn grid with the stage's wave driver, the range area, the edges, the boss positions, the pools,
@@ -73,12 +87,30 @@ class GamePlayScene {
     bool isTutorial = false;
     bool isTrial = false;
     bool bossHunter = false;
+    /// The battle controller stands on an object of its own, "GameController", built inactive: the
+    /// field and the HUD show, and the battle begins when that object is activated.
+    bool holdBattle = false;
+  };
+
+  /// What a scene that adds its own parts to the battle reaches of it, right after `Build`.
+  struct Built {
+    /// The object the battle controller stands on ("Battle", or "GameController" when held).
+    engine::GameObject* gameController = nullptr;
+    GamePlayController* game = nullptr;
+    CastleIngameController* castle = nullptr;
+    /// The battle canvas "Canvas" and its in-battle popup host (the end popups open under it).
+    engine::Transform* canvas = nullptr;
+    GamePopupInGameController* popupHost = nullptr;
+    SkillGroupUI* skillGroup = nullptr;
+    /// The heroes' automatic attack: the main hero's and each ally place's, slots 1 to 4.
+    heroes::MainHeroAuto* mainHeroAuto = nullptr;
+    std::vector<heroes::AutoGunShot*> alliesAuto;
   };
 
   /// Registers the scene "GamePlayScene", the battle's templates and the physics layer "Enemy".
   static void Register();
   /// Builds a battle scene with `options` into the scene being loaded (for the other battle scenes).
-  static void Build(const Options& options);
+  static Built Build(const Options& options);
 };
 
 }  // namespace game::battle

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/battle/GamePlayScene.h"
+#include "game/campaign/tutorials/TutorialScene.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/shell/HomeScene.h"
@@ -14,7 +15,7 @@
 namespace game::shell {
 
 const char* const GameRegistration::kSceneNames[6] = {SplashController::kSceneName,
-                                                      "TutorialScene",
+                                                      campaign::TutorialScene::kSceneName,
                                                       HomeScene::kSceneName,
                                                       "GamePlayScene",
                                                       "BossScene",
@@ -29,6 +30,7 @@ void GameRegistration::RegisterAll() {
   SplashScene::Register();
   HomeScene::Register();
   battle::GamePlayScene::Register();
+  campaign::TutorialScene::Register();
 }
 
 }  // namespace game::shell

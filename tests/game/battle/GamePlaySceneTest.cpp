@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
@@ -24,6 +25,7 @@
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
+#include "game/battle/GamePopupInGameController.h"
 #include "game/battle/SkillGroupUI.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
@@ -33,6 +35,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/heroes/allies/AlliesHeroIngame.h"
+#include "game/heroes/main/AutoGunShot.h"
+#include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/shell/AutoDestroy.h"
 #include "game/shell/Lang.h"
@@ -269,6 +273,47 @@ TEST_F(RunningBattleTest, TheSettingsSkillSideMovesTheSkillGroupAndTheTutorialSk
   host().Advance(0.6);
   EXPECT_EQ(GameStatus::Win, GamePlayController::GetInstance()->gameStatus)
       << "the win popup's host takes it";
+}
+
+TEST_F(GamePlaySceneTest, AHeldBattleShowsItsFieldAndBeginsWhenItsControllerIsSwitchedOn) {
+  GamePlayScene::Built plain;
+  engine::SceneManager::RegisterScene("PlainBattle",
+                                      [&plain](engine::Scene&) { plain = GamePlayScene::Build({}); });
+  host().LoadScene("PlainBattle");
+  EXPECT_EQ(host().Get("Battle"), plain.gameController)
+      << "a battle that is not held keeps its controller there";
+
+  GamePlayScene::Built built;
+  engine::SceneManager::RegisterScene(
+      "HeldBattle", [&built](engine::Scene&) { built = GamePlayScene::Build({.holdBattle = true}); });
+  host().LoadScene("HeldBattle");
+  host().Step(3);
+  engine::GameObject* controller = host().Get("GameController");
+  ASSERT_EQ(controller, built.gameController);
+  EXPECT_FALSE(controller->activeSelf());
+  EXPECT_EQ(controller->GetComponent<GamePlayController>(), built.game);
+  EXPECT_EQ(nullptr, host().Get("Battle")->GetComponent<GamePlayController>());
+  EXPECT_TRUE(host().Get("Battle/Castle")->activeInHierarchy()) << "the field shows while the battle is held";
+  EXPECT_EQ(nullptr, GamePlayController::GetInstance()) << "the battle began before it was let go";
+
+  // What a scene built on the battle reaches of it.
+  EXPECT_EQ(host().Get("Battle/Castle")->GetComponent<CastleIngameController>(), built.castle);
+  EXPECT_EQ(host().Get("Canvas")->transform(), built.canvas);
+  EXPECT_EQ(host().Get("Canvas/GamePopupInGame")->GetComponent<GamePopupInGameController>(), built.popupHost);
+  EXPECT_EQ(host().Get("Canvas/SkillGroup")->GetComponent<SkillGroupUI>(), built.skillGroup);
+  EXPECT_EQ(host().Get("Battle/Castle/MainHero")->GetComponent<heroes::MainHeroAuto>(), built.mainHeroAuto);
+  const char* places[4] = {"LeftHero1", "RightHero1", "LeftHero2", "RightHero2"};
+  ASSERT_EQ(4u, built.alliesAuto.size());
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_EQ(host().Get(std::string("Battle/Castle/") + places[slot])->GetComponent<heroes::AutoGunShot>(),
+              built.alliesAuto[slot])
+        << places[slot];
+  }
+
+  controller->SetActive(true);
+  host().Step();
+  EXPECT_EQ(built.game, GamePlayController::GetInstance());
+  EXPECT_EQ(GameStatus::Play, built.game->gameStatus);
 }
 
 }  // namespace

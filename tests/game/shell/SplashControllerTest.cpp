@@ -14,6 +14,8 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
@@ -21,6 +23,8 @@
 #include "engine/test/TestHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/campaign/tutorials/TutorialInGameStep1.h"
+#include "game/campaign/tutorials/TutorialScene.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
@@ -34,7 +38,6 @@
 #include "game/shell/HomeController.h"
 #include "game/shell/Lang.h"
 #include "game/shell/MainController.h"
-#include "game/shell/PlaceholderScene.h"
 #include "game/shell/SplashController.h"
 #include "game/shop/SaleOffManager.h"
 #include "platform/AnalyticsDouble.h"
@@ -135,6 +138,12 @@ class SplashControllerTest : public stonewatch::test::GameTest {
     engine::GameObject* message = host_.Find("Canvas/Message");
     return message ? host_.TextOf("Canvas/Title") : "";
   }
+  /// True when the tutorial battle is open, at its intro.
+  bool InTutorial() {
+    if (engine::SceneManager::GetActiveScene().name() != campaign::TutorialScene::kSceneName) return false;
+    engine::GameObject* intro = host_.Find("Canvas/TutorialIntro");
+    return intro && intro->activeInHierarchy() && intro->GetComponent<campaign::TutorialInGameStep1>();
+  }
 
   Services services_;
   engine::TestHost host_;
@@ -144,12 +153,12 @@ TEST_F(SplashControllerTest, AFreshInstallGoesStraightToTheTutorialWithTheFirstD
   host_.LoadScene(SplashController::kSceneName);
   host_.Advance(4.2);
   // Every pause of the loading routine comes first: nothing has been routed yet.
-  EXPECT_EQ(PlaceholderTitle(), "");
+  EXPECT_FALSE(InTutorial());
   EXPECT_FALSE(MainController::GetInstance()->IsSwitchingScene());
   EXPECT_EQ(host_.TextOf("Canvas/txtLoading"), "Loading");
   host_.Advance(kLoadingAndSwitch - 4.2);
 
-  EXPECT_EQ(PlaceholderTitle(), "TutorialScene");
+  EXPECT_TRUE(InTutorial());
   data::PlayerDataModel& player = Player();
   EXPECT_EQ(player.loginDay, 1);
   EXPECT_EQ(player.lastTimePlay, data::TimeText::FormatDateTime(LocalTime(2026, 3, 3, 10)));
@@ -168,11 +177,9 @@ TEST_F(SplashControllerTest, AFreshInstallGoesStraightToTheTutorialWithTheFirstD
   EXPECT_TRUE(services_.device->IsKeptAwake());
   EXPECT_EQ(engine::Time::targetFrameRate(), 60);
 
-  // The stand-in names its scene and leads back to the launch scene.
-  EXPECT_EQ(host_.TextOf("Canvas/Message"), PlaceholderScene::kMessage);
-  host_.Click("Canvas/ButtonBack");
-  host_.Advance(kLoadingAndSwitch);
-  EXPECT_EQ(PlaceholderTitle(), "TutorialScene") << "a new player is routed to the tutorial again";
+  // Started again before the tutorial is won, the game sends the player back to it.
+  Launch();
+  EXPECT_TRUE(InTutorial()) << "a new player is routed to the tutorial again";
 }
 
 TEST_F(SplashControllerTest, AReturningPlayerGetsTheStartButtonAndReachesTheHomeScene) {
@@ -562,7 +569,7 @@ TEST_F(SplashControllerTest, DamagedSavesAreSetAsideAndTheGameStartsFromWhatIsRe
   Launch();
   const std::string log = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(PlaceholderTitle(), "TutorialScene");
+  EXPECT_TRUE(InTutorial());
   int damagedDatabases = 0;
   for (const auto& entry : fs::directory_iterator(host_.dataPath())) {
     const std::string name = entry.path().filename().string();
@@ -630,7 +637,7 @@ TEST_F(SplashControllerTest, AStartThatFindsAResetCutShortFinishesItAndStartsOve
   EXPECT_FALSE(PlayerPrefs::HasKey("totalCoins"));
   EXPECT_EQ(PlayerPrefs::GetString("save_language"), "Japanese");
   // The launch scene started again from the reset data: a new player, sent to the tutorial.
-  EXPECT_EQ(PlaceholderTitle(), "TutorialScene");
+  EXPECT_TRUE(InTutorial());
   data::SQLiteConnection& db = data::PlayerManager::GetInstance()->ds->_connection;
   const data::PlayerDataModel saved = db.Table<data::PlayerDataModel>().First();
   EXPECT_EQ(saved.raidTicket, 100);
