@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -218,8 +219,9 @@ MapLevel* MakeNode(Transform* map, Vector2 mapSize, int zone, int stage, float s
   return node;
 }
 
-const Sprite* ZonePicture(int zone) {
-  return CampaignMapScreens::Pictures().GetSprite(data::GameConstant::GetZoneName(zone));
+std::optional<Sprite> ZonePicture(int zone) {
+  const Sprite* picture = CampaignMapScreens::Pictures().GetSprite(data::GameConstant::GetZoneName(zone));
+  return picture ? std::optional<Sprite>(*picture) : std::nullopt;
 }
 
 // ---- Fight tab ----
@@ -255,7 +257,7 @@ GameObject* MakeZoneMapPopup(Transform* world, MapZoneUI*& zoneMap, Button*& sta
   });
 
   constexpr Vector2 kMapSize{920, 1240};
-  Image* picture = UIFactory::CreateImage("Map", at, {0, 20}, kMapSize, Color::White(), *ZonePicture(1));
+  Image* picture = UIFactory::CreateImage("Map", at, {0, 20}, kMapSize, Color::White(), ZonePicture(1));
   zoneMap->imgMap = picture;
   for (int stage = 1; stage <= CampaignMapScreens::kZones; ++stage)
     zoneMap->listMapLevel.emplace_back(MakeNode(picture->transform(), kMapSize, 1, stage, kPopupNodeSize));
@@ -550,7 +552,7 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
   for (int zone = 1; zone <= kZones; ++zone) {
     const float centre = kStageMapSize.y * (static_cast<float>(zone) - 0.5f);
     Image* stageMap = UIFactory::CreateImage("StageMap" + std::to_string(zone), content->transform(), {},
-                                             kStageMapSize, Color::White(), *ZonePicture(zone));
+                                             kStageMapSize, Color::White(), ZonePicture(zone));
     stageMap->rectTransform()->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, kStageMapSize, {0, centre});
     auto* zoneMap = stageMap->gameObject()->AddComponent<MapZoneUI>();
     for (int stage = 1; stage <= kZones; ++stage) {

@@ -10,7 +10,7 @@ namespace game::campaign {
 
 void MapListUI::Start() {
   if (engine::ui::ScrollSnap* snap = _worldScroll.Get()) {
-    // The handlers outlive nothing: the list may go before its scroll component does.
+    // The scroll list may outlive this component; the handle stops its events reaching a list that is gone.
     engine::ObjectRef<MapListUI> self(this);
     snap->onStartMovement.AddListener([self] {
       if (MapListUI* list = self.Get()) list->OnScollStartMovement();
