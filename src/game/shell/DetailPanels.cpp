@@ -8,6 +8,8 @@
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/map/MapCollectCell.h"
+#include "game/campaign/map/MapCollectController.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/CharacterModel.h"
@@ -59,6 +61,41 @@ engine::GameObject* AddPanel(const std::string& name, engine::Transform* parent)
   return object;
 }
 
+/// The drop list of a material under the item panel: `kDropStageCells` rows, each naming a stage with
+/// its play and raid buttons, hidden until a material is shown.
+campaign::MapCollectController* AddDropList(engine::Transform* panel) {
+  using engine::ui::UIFactory;
+  constexpr float kRowPitch = 80.0f;
+  constexpr float kRowHeight = 72.0f;
+  const int rows = ItemDetailPlaceholder::kDropStageCells;
+  engine::ui::RectTransform* list =
+      UIFactory::CreateRect("MapCollect", panel, {0, -440}, {800, kRowPitch * static_cast<float>(rows)});
+  auto* controller = list->gameObject()->AddComponent<campaign::MapCollectController>();
+  for (int i = 0; i < rows; ++i) {
+    const float y = kRowPitch * (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(i));
+    engine::ui::Image* row = UIFactory::CreateImage("Stage" + std::to_string(i), list->transform(), {0, y},
+                                                    {800, kRowHeight}, engine::Color::FromBytes(60, 66, 88));
+    auto* cell = row->gameObject()->AddComponent<campaign::MapCollectCell>();
+    cell->lblMapName = UIFactory::CreateText("TextMapName", row->transform(), "", 34, {-160, 0},
+                                             {460, kRowHeight}, engine::TextAnchor::MiddleLeft);
+    cell->btnPlay = UIFactory::CreateButton("ButtonPlay", row->transform(), "Play", {165, 0}, {150, 60});
+    cell->btnRaid = UIFactory::CreateButton("ButtonRaid", row->transform(), "Raid", {325, 0}, {150, 60});
+    cell->btnPlay->gameObject()->AddComponent<ButtonSound>();
+    cell->btnRaid->gameObject()->AddComponent<ButtonSound>();
+    const engine::ObjectRef<campaign::MapCollectCell> pressed = cell;
+    cell->btnPlay->onClick.AddListener([pressed] {
+      if (pressed) pressed->PlayAction();
+    });
+    cell->btnRaid->onClick.AddListener([pressed] {
+      if (pressed) pressed->RaidAction();
+    });
+    controller->listCollectCell.emplace_back(cell);
+    row->gameObject()->SetActive(false);
+  }
+  list->gameObject()->SetActive(false);
+  return controller;
+}
+
 engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
   using engine::ui::UIFactory;
   engine::ui::Image* background = UIFactory::CreatePanel(kPopupItemDetailTemplate, parent, {0, 0, 0, 0.6f});
@@ -69,16 +106,18 @@ engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
   auto* popup = root->AddComponent<PopupController>();
   auto* detail = root->AddComponent<DetailGameItemController>();
 
-  UIFactory::CreateImage("Frame", root->transform(), {0, 60}, {900, 1100},
+  UIFactory::CreateImage("Frame", root->transform(), {0, 0}, {900, 1400},
                          engine::Color::FromBytes(40, 44, 60));
   detail->itemDetailObj = AddPanel<ItemDetailPlaceholder>("ItemDetail", root->transform());
+  detail->itemDetailObj->GetComponent<ItemDetailPlaceholder>()->mapCollect =
+      AddDropList(detail->itemDetailObj->transform());
   detail->heroDetailObj = AddPanel<HeroDetailPlaceholder>("HeroDetail", root->transform());
   detail->alliesDetailObj = AddPanel<AllyDetailPlaceholder>("AlliesDetail", root->transform());
   detail->lootBoxDetail = AddPanel<LootBoxPlaceholder>("LootBoxDetail", root->transform());
   detail->recipeDetail = AddPanel<RecipeDetailPlaceholder>("RecipeDetail", root->transform());
 
   engine::ui::Button* close =
-      UIFactory::CreateButton("ButtonClose", root->transform(), "Close", {0, -400}, {360, 120});
+      UIFactory::CreateButton("ButtonClose", root->transform(), "Close", {0, -600}, {360, 120});
   close->gameObject()->AddComponent<ButtonSound>();
   engine::ObjectRef<PopupController> closing = popup;
   close->onClick.AddListener([closing] {
@@ -104,9 +143,13 @@ void DetailPanelPlaceholder::Present(const engine::Sprite* sprite, const std::st
 
 void ItemDetailPlaceholder::SetItemDetail(const std::shared_ptr<data::ItemModel>& item,
                                           const std::shared_ptr<data::ItemModel>&) {
+  const bool material = item && item->itemType == data::ItemType::Material;
+  if (mapCollect) {
+    mapCollect->gameObject()->SetActive(material);
+    if (material) mapCollect->SetItemId(item);
+  }
   if (!item) return Present(nullptr, "");
   const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
-  const bool material = item->itemType == data::ItemType::Material;
   Present(art ? art->GetItemSprite(item.get()) : nullptr,
           material ? WithCount(item->name, item->numb) : WithLevel(item->name, item->level));
 }

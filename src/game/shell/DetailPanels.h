@@ -10,6 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/shell/PopupViews.h"
 
+namespace game::campaign {
+class MapCollectController;
+}
+
 // The five panels of the item-detail popup as they stand until the hero, item, recipe and loot-box
 // screens exist: each shows the record's picture and one line naming it, so the popup is legible.
 namespace game::shell {
@@ -34,13 +38,20 @@ class DetailPanelPlaceholder : public engine::Component {
   void Present(const engine::Sprite* sprite, const std::string& line);
 };
 
-/// The item panel: the item's picture, its name and level (a material: its name and count).
+/// The item panel: the item's picture, its name and level (a material: its name and count, and the
+/// stages where it drops).
 class ItemDetailPlaceholder : public engine::ComponentOf<ItemDetailPlaceholder, DetailPanelPlaceholder>,
                               public ItemDetailPanel {
  public:
-  /// Shows `item`; the compared item is not drawn yet.
+  /// Number of stages the drop list of a material shows.
+  static constexpr int kDropStageCells = 5;
+
+  /// Shows `item`; the compared item is not drawn yet. A material also lists where it drops.
   void SetItemDetail(const std::shared_ptr<data::ItemModel>& item,
                      const std::shared_ptr<data::ItemModel>& compared) override;
+
+  /// The drop list, shown for a material only.
+  engine::ObjectRef<campaign::MapCollectController> mapCollect;
 };
 
 /// The main-hero panel: the hero's portrait, name and level.

@@ -1,12 +1,14 @@
 #include "game/shell/GamePopupController.h"
 
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupRegistry.h"
+#include "game/campaign/map/RaidLevelController.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
@@ -153,6 +155,25 @@ void GamePopupController::ShowPopupEvolutionHero(const std::shared_ptr<data::Cha
   popup->transform()->SetLocalPosition({0, 0});
   LockedOpen(popup);
   // The evolution screen takes the hero and the hero screen here once it exists.
+}
+
+void GamePopupController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& level,
+                                             const std::shared_ptr<data::LevelSaveModel>& savedLevel,
+                                             engine::GameObject* /*levelCell*/) {
+  if (isOpen) return;
+  if (!level) {
+    std::cerr << "GamePopupController: no stage given to the stage popup; nothing shown\n";
+    return;
+  }
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupRaidLevel, popupRaidLevelTemplate);
+  if (!popup) return;
+  auto* stage = popup->GetComponent<campaign::RaidLevelController>();
+  if (!stage) {
+    throw std::logic_error("GamePopupController: the popup \"" + popupRaidLevelTemplate +
+                           "\" has no RaidLevelController");
+  }
+  LockedOpen(popup);
+  stage->SetLevelData(level, savedLevel);
 }
 
 void GamePopupController::ShowPopupStarBonus() {

@@ -10,6 +10,8 @@
 namespace game::data {
 class CharacterModel;
 class ItemModel;
+class LevelModel;
+struct LevelSaveModel;
 }  // namespace game::data
 
 namespace game::shop {
@@ -57,6 +59,12 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
 
   void ShowPopupEvolutionHero(const std::shared_ptr<data::CharacterModel>& hero,
                               engine::GameObject* heroScreen);
+  /// The stage popup of the home scene for `level` (its index entry `savedLevel`), made on first use,
+  /// as the current popup with the dark filter. Dropped during the lock; a null level shows nothing.
+  /// `levelCell` (the stage cell pressed) is not used.
+  void ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& level,
+                          const std::shared_ptr<data::LevelSaveModel>& savedLevel,
+                          engine::GameObject* levelCell);
   void ShowPopupStarBonus();
   void ShowPopupLootBoxInfo(const std::shared_ptr<shop::TreaSureModel>& box, int count, bool tutorial);
   void ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::TreaSureModel>& box,

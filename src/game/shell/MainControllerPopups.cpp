@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/campaign/map/RaidLevelController.h"
 #include "game/shell/AlertAdsController.h"
 #include "game/shell/AlertController.h"
 #include "game/shell/DetailGameItemController.h"
@@ -49,6 +50,7 @@ namespace {
 // Table ids with a meaning of their own here.
 constexpr int kLuckySpinId = 5;
 constexpr int kLuckySpinGoldId = 6;
+constexpr int kRaidLevelId = 14;
 constexpr int kLoadingId = 15;
 // Entries up to this id are placed at the middle of the canvas when made.
 constexpr int kLastCentredId = 16;
@@ -289,8 +291,8 @@ void MainController::ClosePopupAlertAds() {
 }
 
 // ---- Popups of the table, made on first use ----
-// What each screen is given (the item to sell, the pack, the level...) belongs to that screen's own
-// work and is passed there once the screen exists.
+// What each screen is given (the item to sell, the pack...) belongs to that screen's own work and is
+// passed there once the screen exists.
 
 void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>& /*item*/, int /*gems*/,
                                         int /*coins*/) {
@@ -351,12 +353,18 @@ void MainController::ShowPopupDetailSubscribe() { ShowFirst(*this, 12); }
 
 void MainController::showPopupAlliesPack() { ShowFirst(*this, 13); }
 
-void MainController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& /*level*/,
-                                        const std::shared_ptr<data::LevelSaveModel>& /*savedLevel*/,
+void MainController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& level,
+                                        const std::shared_ptr<data::LevelSaveModel>& savedLevel,
                                         engine::GameObject* /*levelCell*/) {
-  engine::GameObject* popup = PopupEntry(14);
+  engine::GameObject* popup = PopupEntry(kRaidLevelId);
   if (!popup) return;
+  if (!level) {
+    // A stage cell whose level file could not be found: an empty stage popup would play nothing.
+    std::fprintf(stderr, "%s: no stage given; nothing shown\n", kPopupTemplates[kRaidLevelId - 1].c_str());
+    return;
+  }
   Show(*popup);
+  Required<campaign::RaidLevelController>(*popup, "RaidLevelController").SetLevelData(level, savedLevel);
   At(*popup, kRaidLevelPosition);
 }
 

@@ -5,14 +5,21 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/map/MapCollectCell.h"
+#include "game/campaign/map/MapCollectController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
+#include "game/data/PlayerModel.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/assets/PlaceholderArt.h"
+#include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/CraftModel.h"
+#include "game/data/records/ListLevelSave.h"
 #include "game/shell/DetailGameItemController.h"
 #include "game/shell/DetailPanels.h"
 #include "game/shop/LootBoxManager.h"
@@ -126,6 +133,39 @@ TEST_F(DetailPanelsTest, MaterialShowsItsCountAndAMissingPictureDrawsNothing) {
   EXPECT_EQ(Label("AlliesDetail"), "Stranger Lv.2");
   EXPECT_FALSE(Picture("AlliesDetail").sprite.has_value());
   EXPECT_EQ(Picture("AlliesDetail").color, engine::Color::Clear());
+}
+
+TEST_F(DetailPanelsTest, AMaterialListsTheStagesWhereItDropsAndEquipmentHidesTheList) {
+  const auto* panel = popup_->itemDetailObj->GetComponent<ItemDetailPlaceholder>();
+  ASSERT_TRUE(panel->mapCollect);
+  ASSERT_EQ(panel->mapCollect->listCollectCell.size(),
+            static_cast<size_t>(ItemDetailPlaceholder::kDropStageCells));
+  EXPECT_FALSE(panel->mapCollect->gameObject()->activeSelf());
+
+  const std::string list = "Canvas/PopupItemDetail/ItemDetail/MapCollect/";
+  auto& player = *hub_->playerData->_playerdata;
+  player.zoneID = 1;
+  player.stageID = 3;
+  popup_->ShowItemDetail(hub_->GetItemWithId(601));  // drops on 1-4 and 2-1
+  EXPECT_TRUE(panel->mapCollect->gameObject()->activeSelf());
+  EXPECT_EQ(bed_.host().TextOf(list + "Stage0/TextMapName"),
+            "Zone: <color=yellow>1</color>  Map: <color=yellow>4</color>");
+  EXPECT_EQ(bed_.host().TextOf(list + "Stage1/TextMapName"),
+            "Zone: <color=yellow>2</color>  Map: <color=yellow>1</color>");
+  EXPECT_FALSE(bed_.host().Get(list + "Stage2")->activeSelf());
+  EXPECT_TRUE(panel->mapCollect->listCollectCell[0]->btnPlay->interactable);
+  EXPECT_FALSE(panel->mapCollect->listCollectCell[1]->btnPlay->interactable) << "zone 2 is locked";
+
+  // The play button of a row is the row's own: it takes the player to that stage's popup.
+  const auto entry = hub_->_listLevelSave->GetLevel(1, 4);
+  ASSERT_NE(entry, nullptr);
+  engine::PlayerPrefs::SetInt("ShowMapTutorial", 1);
+  ASSERT_TRUE(bed_.host().Get(list + "Stage0/ButtonPlay")->GetComponent<engine::ui::Button>()->Press());
+  EXPECT_EQ(panel->mapCollect->listCollectCell[0]->_levelSaveInfo, entry);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowMapTutorial"), 0);
+
+  popup_->ShowItemDetail(hub_->GetItemWithId(2));
+  EXPECT_FALSE(panel->mapCollect->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/map/RaidLevelController.h"
+#include "game/campaign/map/RaidTestSupport.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/PopupCraftReward.h"
@@ -421,6 +423,77 @@ TEST_F(GamePopupControllerTest, RewardPopupSetByTheSceneIsUsed) {
   popupHost_->ShowPopupCraftReward(Item("Axe", ItemType::Weapon));
   EXPECT_TRUE(own->activeSelf());
   EXPECT_EQ(engine::ui::PopupRegistry::OpenCount(management::PopupCraftReward::kTemplateName), 0);
+}
+
+// ---- The stage popup, over a game ----
+
+class GamePopupControllerStagePopupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    popupHost_ =
+        engine::Instantiate(ScenePopupTemplates::kPopupCanvasTemplate)->GetComponent<GamePopupController>();
+    bed_.host().Step();
+  }
+
+  engine::GameObject* Filter() const { return popupHost_->blackFilter.Get(); }
+  void PassLock() { bed_.host().Advance(GamePopupController::kOpenLock + 0.1); }
+
+  campaign::testing::RaidBed bed_;
+  GamePopupController* popupHost_ = nullptr;
+};
+
+TEST_F(GamePopupControllerStagePopupTest, MadeOnceAsTheCurrentPopupWithTheFilterAndFilledWithItsStage) {
+  auto level = campaign::testing::Stage();
+  auto entry = campaign::testing::RaidBed::Entry(*level);
+  engine::ui::PopupRegistry::ResetCounts();
+  popupHost_->ShowPopupRaidLevel(level, entry, nullptr);
+  engine::GameObject* popup = popupHost_->popupRaidLevel.Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->name, "PopupRaidLevelScene");
+  EXPECT_EQ(popup->transform()->parent(), popupHost_->transform());
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ(popupHost_->curPopup.Get(), popup);
+  EXPECT_TRUE(Filter()->activeSelf());
+  EXPECT_TRUE(popupHost_->isOpen);
+  auto* stage = popup->GetComponent<campaign::RaidLevelController>();
+  EXPECT_EQ(stage->currentLevel, level);
+  EXPECT_EQ(stage->curLevelModel, entry);
+  EXPECT_EQ(bed_.host().TextOf("GamePopupController/PopupRaidLevelScene/TextLevel"),
+            "Level 3 - Plays <size=40><color=#FFA800>0/10</color></size>");
+
+  // Within the lock another stage is dropped; after it, the same popup shows the new stage.
+  auto other = campaign::testing::Stage();
+  other->id = 8;
+  popupHost_->ShowPopupRaidLevel(other, campaign::testing::RaidBed::Entry(*other), nullptr);
+  EXPECT_EQ(stage->currentLevel, level);
+  PassLock();
+  popupHost_->ShowPopupRaidLevel(other, campaign::testing::RaidBed::Entry(*other), nullptr);
+  EXPECT_EQ(popupHost_->popupRaidLevel.Get(), popup);
+  EXPECT_EQ(stage->currentLevel, other);
+  EXPECT_EQ(engine::ui::PopupRegistry::OpenCount("PopupRaidLevelScene"), 1);
+}
+
+TEST_F(GamePopupControllerStagePopupTest, ItsCloseButtonClosesItThroughTheHostWithTheFilter) {
+  popupHost_->ShowPopupRaidLevel(campaign::testing::Stage(), nullptr, nullptr);
+  engine::GameObject* popup = popupHost_->popupRaidLevel.Get();
+  PassLock();
+  bed_.host().Click("GamePopupController/PopupRaidLevelScene/ButtonClose");
+  EXPECT_FALSE(Filter()->activeSelf());
+  bed_.host().Advance(0.6);
+  EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(GamePopupControllerStagePopupTest, NoStageOrNoTemplateShowsNothingAndTakesNoLock) {
+  testing::internal::CaptureStderr();
+  popupHost_->ShowPopupRaidLevel(nullptr, nullptr, nullptr);
+  popupHost_->popupRaidLevelTemplate = "NoSuchStagePopup";
+  popupHost_->ShowPopupRaidLevel(campaign::testing::Stage(), nullptr, nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "GamePopupController: no stage given to the stage popup; nothing shown\n"
+            "GamePopupController: popup \"NoSuchStagePopup\" not available yet\n");
+  EXPECT_FALSE(popupHost_->popupRaidLevel);
+  EXPECT_FALSE(popupHost_->isOpen);
+  EXPECT_FALSE(Filter()->activeSelf());
 }
 
 }  // namespace

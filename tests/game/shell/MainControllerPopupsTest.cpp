@@ -18,6 +18,8 @@
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/map/RaidLevelController.h"
+#include "game/campaign/map/RaidTestSupport.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/CraftModel.h"
 #include "game/data/records/ItemModel.h"
@@ -429,6 +431,8 @@ class PopupEntryTest : public MainControllerPopupsTest, public testing::WithPara
 };
 
 TEST_P(PopupEntryTest, NotBuiltYetIsOneLineAndNothingShown) {
+  // Whatever an earlier test of the program registered under the name.
+  PopupRegistry::Unregister(Name());
   MainController& controller = Make();
   const int children = controller.transform()->childCount();
   testing::internal::CaptureStderr();
@@ -439,7 +443,18 @@ TEST_P(PopupEntryTest, NotBuiltYetIsOneLineAndNothingShown) {
   EXPECT_FALSE(controller.popupByIDs.at(static_cast<size_t>(GetParam().id - 1)));
 }
 
-TEST_P(PopupEntryTest, MadeOnFirstUseUnderTheCanvasShownAtItsPositionAndReused) {
+// The entries a stand-in can take the place of: the stage popup is filled with its stage when it opens,
+// so its own test below opens the real one over a game.
+std::vector<EntryCase> StandInCases() {
+  std::vector<EntryCase> cases;
+  for (const EntryCase& c : EntryCases())
+    if (c.id != 14) cases.push_back(c);
+  return cases;
+}
+
+class PopupEntryStandInTest : public PopupEntryTest {};
+
+TEST_P(PopupEntryStandInTest, MadeOnFirstUseUnderTheCanvasShownAtItsPositionAndReused) {
   const EntryCase& c = GetParam();
   StandIns standIns({Name()});
   MainController& controller = Make();
@@ -464,10 +479,60 @@ TEST_P(PopupEntryTest, MadeOnFirstUseUnderTheCanvasShownAtItsPositionAndReused) 
   EXPECT_EQ(1, PopupRegistry::OpenCount(Name()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PopupEntryTest, testing::ValuesIn(EntryCases()),
-                         [](const testing::TestParamInfo<EntryCase>& info) {
-                           return MainController::kPopupTemplates.at(static_cast<size_t>(info.param.id - 1));
-                         });
+std::string EntryName(const testing::TestParamInfo<EntryCase>& info) {
+  return MainController::kPopupTemplates.at(static_cast<size_t>(info.param.id - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PopupEntryTest, testing::ValuesIn(EntryCases()), EntryName);
+INSTANTIATE_TEST_SUITE_P(Table, PopupEntryStandInTest, testing::ValuesIn(StandInCases()), EntryName);
+
+// ---- The stage popup, over a game ----
+
+class MainControllerStagePopupTest : public testing::Test {
+ protected:
+  campaign::testing::RaidBed bed_;
+};
+
+TEST_F(MainControllerStagePopupTest, MadeOnFirstUseShownFourthAndFilledWithTheStageEachTime) {
+  MainController& controller = *bed_.controller;
+  auto level = campaign::testing::Stage();
+  auto entry = campaign::testing::RaidBed::Entry(*level);
+  PopupRegistry::ResetCounts();
+  controller.ShowPopupRaidLevel(level, entry, nullptr);
+  GameObject* popup = controller.popupByIDs[13].Get();
+  ASSERT_NE(nullptr, popup);
+  EXPECT_EQ(controller.transform(), popup->transform()->parent());
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ("ShowPopup", popup->GetComponent<engine::Animator>()->currentStateName());
+  EXPECT_EQ(3, popup->transform()->GetSiblingIndex());
+  const engine::Vector2 at = popup->GetComponent<engine::ui::RectTransform>()->anchoredPosition();
+  EXPECT_FLOAT_EQ(0.0f, at.x);
+  EXPECT_FLOAT_EQ(0.0f, at.y);
+  auto* stage = popup->GetComponent<campaign::RaidLevelController>();
+  EXPECT_EQ(level, stage->currentLevel);
+  EXPECT_EQ(entry, stage->curLevelModel);
+  EXPECT_EQ("Level 3 - Plays <size=40><color=#FFA800>0/10</color></size>",
+            bed_.host().TextOf(std::string(campaign::testing::RaidBed::kPopup) + "/TextLevel"));
+
+  // Another stage, after the first popup was put elsewhere: the same popup, back in its place.
+  popup->transform()->SetAsLastSibling();
+  auto other = campaign::testing::Stage();
+  other->id = 7;
+  controller.ShowPopupRaidLevel(other, campaign::testing::RaidBed::Entry(*other), popup);
+  EXPECT_EQ(popup, controller.popupByIDs[13].Get());
+  EXPECT_EQ(3, popup->transform()->GetSiblingIndex());
+  EXPECT_EQ(other, stage->currentLevel);
+  EXPECT_EQ(1, PopupRegistry::OpenCount(MainController::kPopupTemplates[13]));
+}
+
+TEST_F(MainControllerStagePopupTest, NoStageGivenIsOneLineAndNothingShown) {
+  testing::internal::CaptureStderr();
+  bed_.controller->ShowPopupRaidLevel(nullptr, nullptr, nullptr);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ("PopupRaidLevel: no stage given; nothing shown\n", log);
+  GameObject* popup = bed_.controller->popupByIDs[13].Get();
+  EXPECT_TRUE(popup == nullptr || !popup->activeSelf());
+}
 
 TEST_F(MainControllerPopupsTest, ATablePopupIsMadeAtItsNaturalSize) {
   // Without an animator, nothing but the controller sets its scale.

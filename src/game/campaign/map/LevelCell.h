@@ -74,6 +74,14 @@ class LevelCell : public engine::ComponentOf<LevelCell> {
   bool canPlay = true;
   /// The cell is expanded.
   bool isShow = false;
+
+ private:
+  /// "plays today/daily limit".
+  void UpdateDailyPlay();
+  /// The raid buttons answer only for a stage with all three stars.
+  void UpdateRaidButtons();
+  /// The player's raid tickets in the game-money form.
+  void UpdateRaidTicketLabel();
 };
 
 }  // namespace game::campaign

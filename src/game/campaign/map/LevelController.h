@@ -36,13 +36,18 @@ class LevelController : public engine::ComponentOf<LevelController, shell::BaseG
   static constexpr int kDiamondChestStars = 30;
   /// Canvas units between two cells.
   static constexpr float kCellPitch = 160.0f;
+  /// The child of a cell made from the template whose press selects, expands or folds the cell.
+  static constexpr const char* kButtonSelect = "ButtonSelect";
 
   /// Binds the main hero's stats, takes the level index and builds the list.
   void Start() override;
   /// The selected cell is expanded again when the list comes back.
   void OnEnable() override;
 
-  /// (Re)builds the list for the zone in `stageID`.
+  /// (Re)builds the list for the zone in `stageID`: cell k shows the zone's k-th stage of the level
+  /// index (made from the template when there are not enough cells), the next stage to play is
+  /// selected and scrolled to, then the star total and the chests. A cell without a level definition
+  /// removes itself and leaves the list.
   void LoadListLevel();
   /// Shows another zone; nothing when it is the zone shown.
   void SetZoneID(int zoneid);
@@ -78,6 +83,11 @@ class LevelController : public engine::ComponentOf<LevelController, shell::BaseG
   std::shared_ptr<data::ZoneDBModel> curZoneDBModel;
   int totalStar = 0;
   bool canClaimTreasure = false;
+
+ private:
+  /// A new cell from the template `levelCell` under `listLevelUI`, appended to `listLevelCell`, with
+  /// its header bound to `SelectCell` and its raid buttons to `RaidLevel` for that cell.
+  LevelCell* MakeCell();
 };
 
 }  // namespace game::campaign

@@ -1,8 +1,14 @@
 #include "game/campaign/map/MapLineUI.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
 namespace game::campaign {
 
-// Placeholder until the zone-list work lands.
-void MapLineUI::SetLineState(bool) {}
+void MapLineUI::SetLineState(bool highlight) {
+  if (!linePass && transform()->childCount() > 0) linePass = transform()->GetChild(0)->gameObject();
+  if (linePass) linePass->SetActive(highlight);
+  if (auto* path = GetComponent<engine::ui::Image>()) path->enabled = !highlight;
+}
 
 }  // namespace game::campaign

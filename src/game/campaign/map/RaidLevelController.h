@@ -93,6 +93,16 @@ class RaidLevelController : public engine::ComponentOf<RaidLevelController> {
   std::vector<data::BonusMaterial> listItemsRaid;
   engine::ObjectRef<engine::GameObject> raidPopup;
   engine::ObjectRef<PopupRaid> _raidPopup;
+
+ private:
+  /// The stamina one play of the stage takes; a cost of 0 or less means the stage takes none.
+  int StaminaCost() const;
+  /// Mode marker i is shown only for mode `mode`.
+  void ShowModeMarkers(int mode);
+  /// What the raid routine does: rolls `numbRaid` raids, shows them and grants them in one transaction.
+  void CarryOutRaid();
+  /// The raid reward popup, made under the stage popup's parent on the first raid.
+  PopupRaid* RaidPopup();
 };
 
 }  // namespace game::campaign
