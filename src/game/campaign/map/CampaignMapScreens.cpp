@@ -441,10 +441,6 @@ management::ItemEndGameRewardUI* MakeReward(const std::string& name, Transform* 
   return cell;
 }
 
-LevelController* ListOf(const LevelCell* cell) {
-  return cell ? cell->GetComponentInParent<LevelController>(true) : nullptr;
-}
-
 void BuildLevelCell(GameObject& root) {
   RectTransform* rect = engine::ui::EnsureRectTransform(&root);
   rect->sizeDelta = {kCellWidth, LevelCell::kFoldedHeight};
@@ -452,15 +448,12 @@ void BuildLevelCell(GameObject& root) {
       ->rectTransform()
       ->Stretch();
   auto* cell = root.AddComponent<LevelCell>();
-  const engine::ObjectRef<LevelCell> self(cell);
 
-  // The header shows while folded; pressing it selects, expands or folds the cell.
-  Button* header =
-      MakeButton("ButtonSelect", root.transform(), "", {}, {kCellWidth, LevelCell::kFoldedHeight}, kHeader);
+  // The header shows while folded; the list binds its press (select, expand or fold) when it makes the
+  // cell, and the raid buttons' with it.
+  Button* header = MakeButton(LevelController::kButtonSelect, root.transform(), "", {},
+                              {kCellWidth, LevelCell::kFoldedHeight}, kHeader);
   AtTop(header->gameObject()->GetComponent<RectTransform>(), {0, LevelCell::kFoldedHeight / 2.0f});
-  header->onClick.AddListener([self] {
-    if (LevelController* list = ListOf(self.Get())) list->SelectCell(self.Get());
-  });
   Transform* top = header->transform();
   cell->lblLevel =
       MakeText("Level", top, "", 48, {-300, 40}, {320, 70}, MenuLook::kTitle, TextAnchor::MiddleLeft);
@@ -504,16 +497,8 @@ void BuildLevelCell(GameObject& root) {
   Button* play =
       MakeButton("ButtonPlay", body, MenuLook::Localized("battle"), {335, 35}, {260, 64}, MenuLook::kButton);
   play->onClick.AddListener(engine::Bind(cell, &LevelCell::SelectLevel));
-  Button* raidOnce = MakeButton("ButtonRaidX1", body, "x1", {270, -40}, {125, 60}, kChest);
-  raidOnce->onClick.AddListener([self] {
-    if (LevelController* list = ListOf(self.Get())) list->RaidLevel(1);
-  });
-  cell->btnRaidX1 = raidOnce;
-  Button* raidTen = MakeButton("ButtonRaidX10", body, "x10", {400, -40}, {125, 60}, kChest);
-  raidTen->onClick.AddListener([self] {
-    if (LevelController* list = ListOf(self.Get())) list->RaidLevel(10);
-  });
-  cell->btnRaidX10 = raidTen;
+  cell->btnRaidX1 = MakeButton("ButtonRaidX1", body, "x1", {270, -40}, {125, 60}, kChest);
+  cell->btnRaidX10 = MakeButton("ButtonRaidX10", body, "x10", {400, -40}, {125, 60}, kChest);
   info->gameObject()->SetActive(false);
   cell->infoPlayObj = info->gameObject();
 

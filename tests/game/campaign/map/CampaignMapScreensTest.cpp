@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
@@ -16,6 +17,8 @@
 #include "game/campaign/map/MapLineUI.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/database/PlayerDataModel.h"
 #include "game/management/ItemEndGameRewardUI.h"
 
 namespace game::campaign {
@@ -93,33 +96,57 @@ TEST_F(CampaignMapScreensTest, AStageListCellIsBuiltWithItsPartsAndButtons) {
   EXPECT_EQ(cell->listRecipeItemUI.size(), static_cast<size_t>(CampaignMapScreens::kRecipeCells));
   EXPECT_EQ(cell->listMaterialsItemUI.size(), static_cast<size_t>(CampaignMapScreens::kMaterialCells));
 
-  // Every control the player presses does something.
-  for (const char* button : {"ButtonSelect", "Info/ButtonPlay", "Info/ButtonRaidX1", "Info/ButtonRaidX10"})
-    EXPECT_EQ(find(button)->GetComponent<engine::ui::Button>()->onClick.GetListenerCount(), 1) << button;
+  // The play button is the cell's own; the header and the raid buttons are bound by the list.
+  EXPECT_EQ(find("Info/ButtonPlay")->GetComponent<engine::ui::Button>()->onClick.GetListenerCount(), 1);
+  EXPECT_NE(find(LevelController::kButtonSelect)->GetComponent<engine::ui::Button>(), nullptr);
 }
 
-TEST_F(CampaignMapScreensTest, TheHeaderOfACellInAListExpandsAndFoldsIt) {
+TEST_F(CampaignMapScreensTest, CellsTheListMakesFromTheTemplateExpandAndFoldOnTheirHeader) {
+  data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
+  player.zoneID = 1;
+  player.stageID = 2;
   GameObject* screen =
       UIFactory::CreateRect("StageList", canvas_->transform(), {}, {1000, 1400})->gameObject();
   auto* list = screen->AddComponent<LevelController>();
-  GameObject* object = engine::Instantiate(CampaignMapScreens::kLevelCellTemplate, screen->transform());
-  bed_.host().Step();
-  const LevelCell* cell = object->GetComponent<LevelCell>();
-  auto* header = object->transform()->Find("ButtonSelect")->gameObject()->GetComponent<engine::ui::Button>();
-
-  header->Press();
+  GameObject* content = UIFactory::CreateRect("Content", screen->transform(), {}, {1000, 2400})->gameObject();
+  content->AddComponent<engine::ui::VerticalLayoutGroup>()->spacing = 10;
+  list->listLevelUI = content;
+  list->contentPanel = content;
+  list->levelCell = CampaignMapScreens::kLevelCellTemplate;
   bed_.host().Advance(0.5);
-  EXPECT_EQ(list->_curLevelCell.Get(), cell);
-  EXPECT_TRUE(cell->isShow);
-  EXPECT_TRUE(cell->titleObj->activeSelf());
-  EXPECT_TRUE(cell->infoPlayObj->activeSelf());
-  EXPECT_FLOAT_EQ(object->GetComponent<engine::ui::RectTransform>()->sizeDelta.y, LevelCell::kExpandedHeight);
+  ASSERT_EQ(list->listLevelCell.size(), 10u);
 
-  header->Press();
+  auto height = [](const LevelCell* cell) {
+    return cell->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta.y;
+  };
+  auto header = [](const LevelCell* cell) {
+    return cell->transform()
+        ->Find(LevelController::kButtonSelect)
+        ->gameObject()
+        ->GetComponent<engine::ui::Button>();
+  };
+  // The next stage to play, stage 3, opens expanded.
+  const LevelCell* next = list->listLevelCell[2].Get();
+  const LevelCell* first = list->listLevelCell[0].Get();
+  EXPECT_TRUE(next->isShow);
+  EXPECT_TRUE(next->infoPlayObj->activeSelf());
+  EXPECT_FLOAT_EQ(height(next), LevelCell::kExpandedHeight);
+  EXPECT_FLOAT_EQ(height(first), LevelCell::kFoldedHeight);
+
+  ASSERT_TRUE(header(first)->Press());
   bed_.host().Advance(0.5);
-  EXPECT_FALSE(cell->isShow);
-  EXPECT_FALSE(cell->infoPlayObj->activeSelf());
-  EXPECT_FLOAT_EQ(object->GetComponent<engine::ui::RectTransform>()->sizeDelta.y, LevelCell::kFoldedHeight);
+  EXPECT_EQ(list->_curLevelCell.Get(), first);
+  EXPECT_TRUE(first->titleObj->activeSelf());
+  EXPECT_TRUE(first->infoPlayObj->activeSelf());
+  EXPECT_FLOAT_EQ(height(first), LevelCell::kExpandedHeight);
+  EXPECT_FALSE(next->infoPlayObj->activeSelf());
+  EXPECT_FLOAT_EQ(height(next), LevelCell::kFoldedHeight);
+
+  ASSERT_TRUE(header(first)->Press());
+  bed_.host().Advance(0.5);
+  EXPECT_FALSE(first->isShow);
+  EXPECT_FALSE(first->infoPlayObj->activeSelf());
+  EXPECT_FLOAT_EQ(height(first), LevelCell::kFoldedHeight);
 }
 
 }  // namespace
