@@ -26,6 +26,7 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/data/records/LevelModel.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/HomeScene.h"
 #include "game/shell/Lang.h"
@@ -256,6 +257,34 @@ TEST_F(HomeSceneTest, TheWorldMapLeadsThroughAZoneMapToItsStageList) {
   ASSERT_TRUE(host().Click("Canvas/WorldMap/ButtonBack"));
   EXPECT_FALSE(Shown(kWorldMap));
   EXPECT_TRUE(Shown("Canvas/Panels/FightTab"));
+}
+
+TEST_F(HomeSceneTest, AStageOfTheListIsRaidedThroughTheListsOwnStagePopup) {
+  auto* stages = data::GameStageManager::GetInstance();
+  auto cleared = stages->GetGameStage(1, 1);
+  cleared->numbStar = 3;
+  cleared->hardMode = 1;
+  stages->SaveGameStage(cleared);
+  Arrive(1, 1);
+  OpenWorldMap();
+  ASSERT_TRUE(host().Click("Canvas/WorldMap/Zones/Content/Zone1/BG/ButtonSelect"));
+  host().Advance(1.0);
+  ASSERT_TRUE(host().Click(std::string(kZoneMap) + "/Panel/ButtonStageList"));
+  host().Advance(1.0);
+
+  // The first cell is stage 1; its header unfolds it, its raid button opens the list's stage popup.
+  const std::string cell = std::string(kStageList) + "/Levels/Content/LevelCell";
+  ASSERT_TRUE(host().Click(cell + "/ButtonSelect"));
+  host().Advance(0.5);
+  const std::string popup = std::string(kStageList) + "/" + campaign::RaidLevelController::kSceneTemplateName;
+  EXPECT_FALSE(Shown(popup));
+  ASSERT_TRUE(host().Click(cell + "/Info/ButtonRaidX1"));
+  host().Advance(0.5);
+  ASSERT_TRUE(Shown(popup));
+  const auto* raid = host().Get(popup)->GetComponent<campaign::RaidLevelController>();
+  ASSERT_TRUE(raid->currentLevel);
+  EXPECT_EQ(raid->currentLevel->zoneId, 1);
+  EXPECT_EQ(raid->currentLevel->id, 1);
 }
 
 TEST_F(HomeSceneTest, TheZoneListReopensWhereItRestedAfterABattle) {
