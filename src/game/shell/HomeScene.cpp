@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/map/CampaignMapScreens.h"
+#include "game/campaign/map/MapController.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/FeatureLock.h"
 #include "game/shell/FightTabController.h"
@@ -137,15 +139,20 @@ void MakeLaterPanel(const char* name, Transform* parent, const char* titleKey,
   slot = panel->gameObject();
 }
 
-void BuildFightTab(Transform* parent, HomeController* home) {
+// What the rest of the scene wires to the fight tab once it is built.
+struct FightTabParts {
+  Button* worldMapButton = nullptr;
+  campaign::MapController* map = nullptr;
+};
+
+FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
   RectTransform* panel = MakePanel("FightTab", parent, "battle");
   Transform* root = panel->transform();
   auto* fight = panel->gameObject()->AddComponent<FightTabController>();
 
-  // The way into the campaign: the world map is the next screen to be built.
-  Button* map = MakeButton("ButtonWorldMap", root, MenuLook::Localized("world_map"), {0, 40}, {560, 560},
-                           kMapButton, 72);
-  map->onClick.AddListener(&NotAvailable);
+  // The middle column: the campaign's map, opening at the next stage to play.
+  FightTabParts parts;
+  parts.map = campaign::CampaignMapScreens::BuildFightMap(root);
 
   // Left: the daily features.
   const float left = -400.0f;
@@ -231,8 +238,12 @@ void BuildFightTab(Transform* parent, HomeController* home) {
     if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupSetting();
   });
   fight->langSettings = LabelOf(settings);
+  // Between them, the way to every zone.
+  parts.worldMapButton = MakeButton("ButtonWorldMap", root, MenuLook::Localized("world_map"), {0, -600},
+                                    {440, 150}, kMapButton, 44);
 
   home->fightTab = panel->gameObject();
+  return parts;
 }
 
 PlayerController* BuildTopBar(Transform* parent) {
@@ -359,7 +370,7 @@ void Build(engine::Scene&) {
   MakeLaterPanel("ShopTab", area, "shop", {{"ButtonGemPacks", "gem"}, {"ButtonTreasure", "treasure"}},
                  home->shopTab);
   MakeLaterPanel("CraftTab", area, "craft", {{"ButtonRecipes", "craft"}}, home->craftTab);
-  BuildFightTab(area, home);
+  const FightTabParts fightTab = BuildFightTab(area, home);
   MakeLaterPanel("HeroesTab", area, "heroes",
                  {{"ButtonHeroes", "heroes"}, {"ButtonAllies", "allies"}, {"ButtonInventory", "inventory"}},
                  home->heroesTab);
@@ -371,6 +382,13 @@ void Build(engine::Scene&) {
   home->_tabbar = tabbar;
   if (auto* fight = home->fightTab ? home->fightTab->GetComponent<FightTabController>() : nullptr)
     fight->bottomTabBar = tabbar;
+  fightTab.map->gameTabbar = tabbar;
+
+  // Over the tabs and their bar, under the currency bar.
+  GameObject* worldMap = campaign::CampaignMapScreens::BuildWorldMap(root);
+  fightTab.worldMapButton->onClick.AddListener([worldMap = engine::ObjectRef<GameObject>(worldMap)] {
+    if (GameObject* shown = worldMap.Get()) shown->SetActive(true);
+  });
 
   // The cover the panels fade under; it takes the touches while it shows.
   Image* cover = UIFactory::CreatePanel("Cover", root, kBackground);
@@ -385,6 +403,7 @@ void Build(engine::Scene&) {
 
 void HomeScene::Register() {
   RegisterCursorAnimator();
+  campaign::CampaignMapScreens::Register();
   engine::SceneManager::RegisterScene(kSceneName, &Build);
 }
 

@@ -10,13 +10,17 @@ namespace game::shell {
 ///   Canvas                       HomeController, SwipeDirection over the panels
 ///     Background
 ///     Panels/ShopTab, CraftTab, FightTab, HeroesTab, UpgradeTab
-///                                each panel's frame and title; the fight tab carries FightTabController
-///                                and its shortcut buttons (ButtonQuest, ButtonStarterPack, ...); the
-///                                screens of the other four come later, and their buttons say so
+///                                each panel's frame and title; the fight tab carries FightTabController,
+///                                the campaign's map scroller "Map" in its middle column, its shortcut
+///                                buttons (ButtonQuest, ButtonStarterPack, ...) and ButtonWorldMap at
+///                                the bottom; the screens of the other four come later, and their
+///                                buttons say so
 ///     TopBar                     PlayerController: coins, gems, stamina and their buttons
 ///     Tabbar                     GameTabbar; Tab0..Tab4 in tab order, each with Icon, Title, Cursor
 ///                                (TabbarCursor), a FeatureLock and its Lock image; Craft and Castle
 ///                                open from the stages named by `kCraftUnlock` and `kCastleUnlock`
+///     WorldMap                   the zone list, zone map and stage list over the tabs (hidden; opened
+///                                by ButtonWorldMap), see `campaign::CampaignMapScreens`
 ///     Cover                      the panel fade's full-screen cover (hidden)
 ///   GamePopupController          the scene's popup canvas (settings, daily gift, ...)
 class HomeScene {

@@ -1,5 +1,6 @@
 // The home scene as a player meets it: built by its registered builder on the shipped content, the
-// tabs pressed by name, the texts and rows read back. Screenshots of each tab go to the build folder.
+// tabs pressed by name, the texts and rows read back. Screenshots of each tab and of the campaign screens go
+// to the build folder.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnap.h"
+#include "game/campaign/map/LevelController.h"
+#include "game/campaign/map/MapController.h"
+#include "game/campaign/map/RaidLevelController.h"
+#include "game/data/GameConstant.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/GameStageManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/data/records/LevelModel.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/HomeScene.h"
 #include "game/shell/Lang.h"
@@ -32,6 +42,10 @@ using engine::PlayerPrefs;
 
 constexpr const char* kAlertText = "MainController/PopupAlert/Panel/TextContent";
 constexpr const char* kTabButton = "Canvas/Tabbar/Buttons/Tab";
+constexpr const char* kWorldMap = "Canvas/WorldMap";
+constexpr const char* kZoneMap = "Canvas/WorldMap/MapZone";
+constexpr const char* kStageList = "Canvas/WorldMap/StageList";
+constexpr const char* kFightMap = "Canvas/Panels/FightTab/Map";
 
 class HomeSceneTest : public ::testing::Test {
  protected:
@@ -40,6 +54,7 @@ class HomeSceneTest : public ::testing::Test {
   void SetUp() override {
     MainControllerTemplate::Register();
     ScenePopupTemplates::Register();
+    campaign::RaidLevelController::RegisterTemplates();
     HomeScene::Register();
     engine::Instantiate(MainController::kTemplateName);
     Lang::getInstance()->setLanguage("English");
@@ -54,14 +69,37 @@ class HomeSceneTest : public ::testing::Test {
   }
 
   /// A player past the tutorial at `zone`, `stage`, landing on the home screen.
-  void Arrive(int zone, int stage) {
+  void Arrive(int zone, int stage, int tutorialStep = 9) {
     data::PlayerDataModel& player = Player();
-    player.Tutorial = 9;
+    player.Tutorial = tutorialStep;
     player.zoneID = zone;
     player.stageID = stage;
     PlayerPrefs::SetInt("FirstPlay", 1);
     host().LoadScene(HomeScene::kSceneName);
     host().Advance(1.0);  // the remembered tab fades in
+  }
+
+  /// The world map from the fight tab, once its zone list has come to rest.
+  void OpenWorldMap() {
+    ASSERT_TRUE(host().Click("Canvas/Panels/FightTab/ButtonWorldMap"));
+    host().Advance(0.6);
+    ASSERT_TRUE(Shown(kWorldMap));
+  }
+
+  /// The card the zone list rests on (0 for zone 1).
+  int RestingCard() {
+    return host().Get("Canvas/WorldMap/Zones")->GetComponent<engine::ui::ScrollSnap>()->ClosestChildIndex();
+  }
+
+  bool Pressable(const std::string& path) {
+    const auto* button = host().Get(path)->GetComponent<engine::ui::Button>();
+    return button->IsInteractable() && button->onClick.GetListenerCount() > 0;
+  }
+
+  static std::filesystem::path Screenshots() {
+    const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+    std::filesystem::create_directories(shots);
+    return shots;
   }
 
   bool Shown(const std::string& path) {
@@ -176,6 +214,127 @@ TEST_F(HomeSceneTest, TheResetAsksFirstThenStartsAgainFromANewPlayer) {
   EXPECT_EQ(players[0].Tutorial, 0);
   EXPECT_EQ(players[0].stamina, 500);
   EXPECT_EQ(players[0].raidTicket, 100);
+}
+
+TEST_F(HomeSceneTest, TheWorldMapLeadsThroughAZoneMapToItsStageList) {
+  Arrive(1, 0);
+  EXPECT_FALSE(Shown(kWorldMap));
+  OpenWorldMap();
+  EXPECT_EQ(RestingCard(), 0);
+  EXPECT_EQ(host().TextOf("Canvas/WorldMap/Zones/Content/Zone1/BG/Name"), data::GameConstant::zoneName[0]);
+  EXPECT_EQ(host().TextOf("Canvas/WorldMap/Zones/Content/Zone1/BG/Stage"), "0/10");
+  EXPECT_TRUE(Shown("Canvas/WorldMap/Zones/Content/Zone2/BG/Lock"));
+  EXPECT_TRUE(host().Screenshot((Screenshots() / "home_WorldMap.png").string()));
+
+  ASSERT_TRUE(host().Click("Canvas/WorldMap/Zones/Content/Zone1/BG/ButtonSelect"));
+  host().Advance(1.0);
+  ASSERT_TRUE(Shown(kZoneMap));
+  EXPECT_EQ(host().TextOf(std::string(kZoneMap) + "/Panel/Title"), data::GameConstant::zoneName[0]);
+  // A player who has cleared nothing may play the first stage only.
+  EXPECT_TRUE(Pressable(std::string(kZoneMap) + "/Panel/Map/Stage1"));
+  EXPECT_FALSE(Pressable(std::string(kZoneMap) + "/Panel/Map/Stage2"));
+  EXPECT_EQ(host().TextOf(std::string(kZoneMap) + "/Panel/Map/Stage1/Level"), "1-1");
+  EXPECT_TRUE(host().Screenshot((Screenshots() / "home_ZoneMap.png").string()));
+
+  ASSERT_TRUE(host().Click(std::string(kZoneMap) + "/Panel/ButtonStageList"));
+  host().Advance(1.0);
+  ASSERT_TRUE(Shown(kStageList));
+  const auto* list = host().Get(kStageList)->GetComponent<campaign::LevelController>();
+  EXPECT_EQ(list->stageID, 1);
+  EXPECT_EQ(host().TextOf(std::string(kStageList) + "/Title"),
+            Text("zone") + " 1 - " + data::GameConstant::zoneName[0]);
+  EXPECT_EQ(list->listLevelCell.size(), 10u);
+  EXPECT_TRUE(host().Screenshot((Screenshots() / "home_StageList.png").string()));
+
+  // The pager moves the list on; each screen closes back to the one beneath.
+  ASSERT_TRUE(host().Click(std::string(kStageList) + "/NextZone"));
+  EXPECT_EQ(list->stageID, 2);
+  ASSERT_TRUE(host().Click(std::string(kStageList) + "/ButtonBack"));
+  EXPECT_FALSE(Shown(kStageList));
+  ASSERT_TRUE(host().Click(std::string(kZoneMap) + "/Panel/ButtonClose"));
+  host().Advance(0.6);
+  EXPECT_FALSE(Shown(kZoneMap));
+  ASSERT_TRUE(host().Click("Canvas/WorldMap/ButtonBack"));
+  EXPECT_FALSE(Shown(kWorldMap));
+  EXPECT_TRUE(Shown("Canvas/Panels/FightTab"));
+}
+
+TEST_F(HomeSceneTest, AStageOfTheListIsRaidedThroughTheListsOwnStagePopup) {
+  auto* stages = data::GameStageManager::GetInstance();
+  auto cleared = stages->GetGameStage(1, 1);
+  cleared->numbStar = 3;
+  cleared->hardMode = 1;
+  stages->SaveGameStage(cleared);
+  Arrive(1, 1);
+  OpenWorldMap();
+  ASSERT_TRUE(host().Click("Canvas/WorldMap/Zones/Content/Zone1/BG/ButtonSelect"));
+  host().Advance(1.0);
+  ASSERT_TRUE(host().Click(std::string(kZoneMap) + "/Panel/ButtonStageList"));
+  host().Advance(1.0);
+
+  // The first cell is stage 1; its header unfolds it, its raid button opens the list's stage popup.
+  const std::string cell = std::string(kStageList) + "/Levels/Content/LevelCell";
+  ASSERT_TRUE(host().Click(cell + "/ButtonSelect"));
+  host().Advance(0.5);
+  const std::string popup = std::string(kStageList) + "/" + campaign::RaidLevelController::kSceneTemplateName;
+  EXPECT_FALSE(Shown(popup));
+  ASSERT_TRUE(host().Click(cell + "/Info/ButtonRaidX1"));
+  host().Advance(0.5);
+  ASSERT_TRUE(Shown(popup));
+  const auto* raid = host().Get(popup)->GetComponent<campaign::RaidLevelController>();
+  ASSERT_TRUE(raid->currentLevel);
+  EXPECT_EQ(raid->currentLevel->zoneId, 1);
+  EXPECT_EQ(raid->currentLevel->id, 1);
+}
+
+TEST_F(HomeSceneTest, TheZoneListReopensWhereItRestedAfterABattle) {
+  Arrive(6, 0);
+  OpenWorldMap();
+  // The player swipes on to zone 5 and the list comes to rest there.
+  host().Get("Canvas/WorldMap/Zones")->GetComponent<engine::ui::ScrollSnap>()->GoToChild(4);
+  host().Advance(0.5);
+  ASSERT_EQ(RestingCard(), 4);
+  EXPECT_EQ(data::GameStageManager::GetInstance()->curZonePlay, 5);
+
+  // A stage of zone 2 is played and won; the battle brings the player back to a new home scene.
+  auto* stages = data::GameStageManager::GetInstance();
+  auto won = stages->GetGameStage(2, 3);
+  won->numbStar = 3;
+  stages->SaveGameStage(won);
+  host().LoadScene(HomeScene::kSceneName);
+  host().Advance(1.0);
+  OpenWorldMap();
+  EXPECT_EQ(RestingCard(), 4);
+
+  // The first home visit after the app starts ("FirstPlay" 0) opens at the player's own zone.
+  PlayerPrefs::SetInt("FirstPlay", 0);
+  host().LoadScene(HomeScene::kSceneName);
+  host().Advance(1.0);
+  OpenWorldMap();
+  EXPECT_EQ(RestingCard(), 5);
+}
+
+TEST_F(HomeSceneTest, TheFightTabsMapOpensAtTheNextStageToPlay) {
+  Arrive(2, 3);
+  const engine::GameObject* map = host().Get(kFightMap);
+  const engine::GameObject* next = host().Get(std::string(kFightMap) + "/Content/StageMap2/Stage4");
+  const float above = map->transform()->InverseTransformPoint(next->transform()->position()).y;
+  EXPECT_NEAR(above, campaign::MapController::kSnapOffset, 0.5f);
+}
+
+TEST_F(HomeSceneTest, TheMapLessonPointsAtTheNextStageAndHoldsTheTabs) {
+  PlayerPrefs::SetInt("ReadyTutorial", 1);
+  Arrive(1, 2, 3);
+  ASSERT_TRUE(Shown("Canvas/Panels/FightTab"));
+  EXPECT_TRUE(Shown(std::string(kFightMap) + "/Content/StageMap1/Stage3/Hand2"));
+  EXPECT_FALSE(Shown(std::string(kFightMap) + "/Content/StageMap1/Stage2/Hand1"));
+  EXPECT_EQ(PlayerPrefs::GetInt("ShowMapTutorial"), 1);
+  EXPECT_FALSE(host().Get(kFightMap)->GetComponent<engine::ui::ScrollRect>()->enabled);
+  // The tab bar no longer changes tabs.
+  ASSERT_TRUE(host().Click(std::string(kTabButton) + "0"));
+  host().Advance(1.0);
+  EXPECT_TRUE(Shown("Canvas/Panels/FightTab"));
+  EXPECT_FALSE(Shown("Canvas/Panels/ShopTab"));
 }
 
 }  // namespace
