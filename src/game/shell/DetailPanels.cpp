@@ -17,6 +17,7 @@
 #include "game/data/records/ItemModel.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/DetailGameItemController.h"
+#include "game/shell/MenuLook.h"
 #include "game/shell/PopupController.h"
 #include "game/shop/TreaSureModel.h"
 
@@ -78,8 +79,10 @@ campaign::MapCollectController* AddDropList(engine::Transform* panel) {
     auto* cell = row->gameObject()->AddComponent<campaign::MapCollectCell>();
     cell->lblMapName = UIFactory::CreateText("TextMapName", row->transform(), "", 34, {-160, 0},
                                              {460, kRowHeight}, engine::TextAnchor::MiddleLeft);
-    cell->btnPlay = UIFactory::CreateButton("ButtonPlay", row->transform(), "Play", {165, 0}, {150, 60});
-    cell->btnRaid = UIFactory::CreateButton("ButtonRaid", row->transform(), "Raid", {325, 0}, {150, 60});
+    cell->btnPlay = UIFactory::CreateButton("ButtonPlay", row->transform(), MenuLook::Localized("play"),
+                                            {165, 0}, {150, 60});
+    cell->btnRaid = UIFactory::CreateButton("ButtonRaid", row->transform(), MenuLook::Localized("raid"),
+                                            {325, 0}, {150, 60});
     cell->btnPlay->gameObject()->AddComponent<ButtonSound>();
     cell->btnRaid->gameObject()->AddComponent<ButtonSound>();
     const engine::ObjectRef<campaign::MapCollectCell> pressed = cell;

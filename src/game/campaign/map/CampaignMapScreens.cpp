@@ -262,8 +262,8 @@ GameObject* MakeZoneMapPopup(Transform* world, MapZoneUI*& zoneMap, Button*& sta
   for (int stage = 1; stage <= CampaignMapScreens::kZones; ++stage)
     zoneMap->listMapLevel.emplace_back(MakeNode(picture->transform(), kMapSize, 1, stage, kPopupNodeSize));
 
-  stageListButton = MakeButton("ButtonStageList", at, MenuLook::Localized("stage"), {0, -700}, {440, 120},
-                               MenuLook::kButton, 44);
+  stageListButton = MakeButton("ButtonStageList", at, MenuLook::Localized("stage_list"), {0, -700},
+                               {440, 120}, MenuLook::kButton, 44);
   return object;
 }
 
@@ -495,7 +495,7 @@ void BuildLevelCell(GameObject& root) {
                                                       {column(2 + CampaignMapScreens::kRecipeCells + i), 0},
                                                       MenuLook::Localized("material")));
   Button* play =
-      MakeButton("ButtonPlay", body, MenuLook::Localized("battle"), {335, 35}, {260, 64}, MenuLook::kButton);
+      MakeButton("ButtonPlay", body, MenuLook::Localized("play"), {335, 35}, {260, 64}, MenuLook::kButton);
   play->onClick.AddListener(engine::Bind(cell, &LevelCell::SelectLevel));
   cell->btnRaidX1 = MakeButton("ButtonRaidX1", body, "x1", {270, -40}, {125, 60}, kChest);
   cell->btnRaidX10 = MakeButton("ButtonRaidX10", body, "x10", {400, -40}, {125, 60}, kChest);

@@ -168,8 +168,10 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
       ->raycastTarget = false;
   popup->_txtTicket = MakeText("TextTicket", at, "", kTextSize, {40, -380}, {200, 70});
 
-  popup->btnRaidX1 = MakeButton("ButtonRaidX1", at, "Raid x1", {-220, -510}, kRaidButtonSize);
-  popup->btnRaidX10 = MakeButton("ButtonRaidX10", at, "Raid x10", {220, -510}, kRaidButtonSize);
+  popup->btnRaidX1 =
+      MakeButton("ButtonRaidX1", at, MenuLook::Localized("raid_x1"), {-220, -510}, kRaidButtonSize);
+  popup->btnRaidX10 =
+      MakeButton("ButtonRaidX10", at, MenuLook::Localized("raid_x10"), {220, -510}, kRaidButtonSize);
   for (auto [button, count] :
        {std::pair{popup->btnRaidX1.Get(), 1}, std::pair{popup->btnRaidX10.Get(), 10}}) {
     button->onClick.AddListener([target, count] {
@@ -177,7 +179,8 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
     });
   }
   // The play button's click is attached by the popup itself when it first runs.
-  popup->_btnPlay = MakeButton("BtnPlay", at, "Play", {0, -660}, {420, 130}, kPlayButton);
+  popup->_btnPlay =
+      MakeButton("BtnPlay", at, MenuLook::Localized("play"), {0, -660}, {420, 130}, kPlayButton);
   return root;
 }
 
