@@ -17,20 +17,8 @@ namespace {
 using testing::kIron;
 using testing::kSwordRecipe;
 using testing::kWood;
-
-data::BonusRecipe Recipe(int id, int count) {
-  data::BonusRecipe recipe;
-  recipe.recipeID = id;
-  recipe.numbRecipe = count;
-  return recipe;
-}
-
-data::BonusMaterial Material(int id, int count) {
-  data::BonusMaterial material;
-  material.materialId = id;
-  material.numbMaterial = count;
-  return material;
-}
+using testing::Material;
+using testing::Recipe;
 
 class PopupRaidTest : public ::testing::Test {
  protected:

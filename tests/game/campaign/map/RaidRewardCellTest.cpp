@@ -18,20 +18,8 @@ namespace {
 
 using testing::kIron;
 using testing::kSwordRecipe;
-
-data::BonusRecipe Recipe(int id, int count) {
-  data::BonusRecipe recipe;
-  recipe.recipeID = id;
-  recipe.numbRecipe = count;
-  return recipe;
-}
-
-data::BonusMaterial Material(int id, int count) {
-  data::BonusMaterial material;
-  material.materialId = id;
-  material.numbMaterial = count;
-  return material;
-}
+using testing::Material;
+using testing::Recipe;
 
 class RaidRewardCellTest : public ::testing::Test {
  protected:

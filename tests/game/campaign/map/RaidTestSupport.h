@@ -37,6 +37,20 @@ inline constexpr int kBowRecipe = 4;
 inline constexpr int kIron = 601;
 inline constexpr int kWood = 602;
 
+/// A rolled recipe or material drop of `count` copies.
+inline data::BonusRecipe Recipe(int id, int count) {
+  data::BonusRecipe recipe;
+  recipe.recipeID = id;
+  recipe.numbRecipe = count;
+  return recipe;
+}
+inline data::BonusMaterial Material(int id, int count) {
+  data::BonusMaterial material;
+  material.materialId = id;
+  material.numbMaterial = count;
+  return material;
+}
+
 /// A stage to look at and raid: zone 1, stage 3, ten plays a day at 6 stamina a play, and a raid that
 /// surely brings 40 coins and 2 gems. No drops unless a test adds them.
 inline std::shared_ptr<data::LevelModel> Stage() {
