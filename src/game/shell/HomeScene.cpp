@@ -19,7 +19,6 @@
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/CampaignMapScreens.h"
 #include "game/campaign/map/MapController.h"
-#include "game/shell/ButtonSound.h"
 #include "game/shell/FeatureLock.h"
 #include "game/shell/FightTabController.h"
 #include "game/shell/GamePopupController.h"
@@ -81,13 +80,7 @@ void NotAvailable() {
 
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
                    Vector2 size, Color color, int fontSize = kShortcutFont) {
-  Button* button = UIFactory::CreateButton(name, parent, label, position, size, color);
-  if (Text* text = button->gameObject()->GetComponentInChildren<Text>(true)) {
-    text->fontSize = fontSize;
-    text->raycastTarget = false;
-  }
-  button->gameObject()->AddComponent<ButtonSound>();
-  return button;
+  return MenuLook::MakeButton(name, parent, label, position, size, color, fontSize);
 }
 
 Text* LabelOf(Button* button) { return button->gameObject()->GetComponentInChildren<Text>(true); }

@@ -2,8 +2,18 @@
 
 #include <string>
 
+#include "engine/core/Vector2.h"
 #include "engine/render/Color.h"
+#include "engine/render/TextLayout.h"
 #include "game/shell/Lang.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
 
 namespace game::shell {
 
@@ -17,6 +27,18 @@ struct MenuLook {
 
   /// The text of `key` in the current language.
   static std::string Localized(const char* key) { return Lang::getInstance()->getString(key); }
+
+  /// A button that clicks with the game's sound. Its caption, the child "Text", takes no touches, so a
+  /// press anywhere on the button is the button's; with `fontSize` above 0 the caption has that size.
+  static engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent,
+                                        const std::string& caption, engine::Vector2 position,
+                                        engine::Vector2 size, engine::Color color = kButton,
+                                        int fontSize = 0);
+  /// A label that takes no touches.
+  static engine::ui::Text* MakeText(const std::string& name, engine::Transform* parent,
+                                    const std::string& text, int fontSize, engine::Vector2 position,
+                                    engine::Vector2 box, engine::Color color = engine::Color::White(),
+                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 };
 
 }  // namespace game::shell

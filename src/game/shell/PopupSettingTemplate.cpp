@@ -77,14 +77,6 @@ Text* MakeCaption(const std::string& name, Transform* panel, const std::string& 
                                engine::TextAnchor::MiddleLeft);
 }
 
-// A button that clicks with the game's sound; its label is the child "Text".
-Button* MakeButton(const std::string& name, Transform* panel, const std::string& label, Vector2 position,
-                   Vector2 size, Color color = MenuLook::kButton) {
-  Button* button = UIFactory::CreateButton(name, panel, label, position, size, color);
-  button->gameObject()->AddComponent<ButtonSound>();
-  return button;
-}
-
 Text* LabelOf(Button* button) { return button->GetComponentInChildren<Text>(true); }
 
 // An on/off switch: its background, and the child "Checkmark" shown while it is on.
@@ -99,7 +91,7 @@ Toggle* MakeToggle(const std::string& name, Transform* panel, Vector2 position, 
 }
 
 Button* MakeCloseButton(Transform* panel) {
-  return MakeButton("ButtonClose", panel, "X", {380, 660}, {110, 110}, MenuLook::kCloseButton);
+  return MenuLook::MakeButton("ButtonClose", panel, "X", {380, 660}, {110, 110}, MenuLook::kCloseButton);
 }
 
 // The popup's own alert box (the push token), with the copy button beside its close button.
@@ -109,10 +101,10 @@ GameObject* BuildAlert(Transform* popup, SettingController* settings) {
   auto* box = alert->AddComponent<AlertController>();
   box->lblTitle = MakeTitle(at, "");
   box->lblContent = UIFactory::CreateText("TextContent", at, "", kCaptionSize, {0, 300}, {820, 400});
-  Button* copy = MakeButton("ButtonCopy", at, MenuLook::Localized("copy"), {-210, 0}, {340, 120});
+  Button* copy = MenuLook::MakeButton("ButtonCopy", at, MenuLook::Localized("copy"), {-210, 0}, {340, 120});
   copy->onClick.AddListener(engine::Bind(settings, &SettingController::CopyToken));
-  Button* close = MakeButton("ButtonClose", at, MenuLook::Localized("close"), {210, 0}, {340, 120},
-                             MenuLook::kCloseButton);
+  Button* close = MenuLook::MakeButton("ButtonClose", at, MenuLook::Localized("close"), {210, 0}, {340, 120},
+                                       MenuLook::kCloseButton);
   box->lblClose = LabelOf(close);
   close->onClick.AddListener(
       engine::Bind(alert->GetComponent<PopupController>(),
@@ -145,7 +137,8 @@ GameObject* BuildLanguagePopup(Transform* popup, SettingController* settings) {
     settings->*SettingController::ToggleField(name) = toggle;
     y -= 95.0f;
   }
-  Button* change = MakeButton("ButtonChange", at, MenuLook::Localized("change"), {0, -600}, {400, 130});
+  Button* change =
+      MenuLook::MakeButton("ButtonChange", at, MenuLook::Localized("change"), {0, -600}, {400, 130});
   settings->langChange = LabelOf(change);
   change->onClick.AddListener(engine::Bind(settings, &SettingController::ApplyLanguage));
   const auto close =
@@ -192,22 +185,22 @@ GameObject* BuildPopupSetting(Transform* parent) {
   settings->_toggleReviceNotification->gameObject()->AddComponent<ButtonSound>();
 
   settings->langSkillArea = MakeCaption("TextSkillArea", at, "", -60);
-  Button* skillArea = MakeButton("ButtonSkillArea", at, "right", {kControlX, -60}, {240, 100});
+  Button* skillArea = MenuLook::MakeButton("ButtonSkillArea", at, "right", {kControlX, -60}, {240, 100});
   settings->_btnSkillArea = skillArea;
   settings->_txtSkillArea = LabelOf(skillArea);
 
   settings->lblLanguage = MakeCaption("TextLanguage", at, "", -200);
-  Button* language = MakeButton("ButtonLanguage", at, "", {kControlX, -200}, {240, 100});
+  Button* language = MenuLook::MakeButton("ButtonLanguage", at, "", {kControlX, -200}, {240, 100});
   Image* flag =
       UIFactory::CreateImage("ImageCountry", language->transform(), {0, 0}, {160, 84}, Color::White());
   flag->raycastTarget = false;
   settings->imgCountry = flag;
 
   Button* contact =
-      MakeButton("ButtonContact", at, MenuLook::Localized("contact_us"), {-110, -360}, {580, 120});
+      MenuLook::MakeButton("ButtonContact", at, MenuLook::Localized("contact_us"), {-110, -360}, {580, 120});
   settings->langContactUs = LabelOf(contact);
   contact->onClick.AddListener(engine::Bind(settings, &SettingController::FbAction));
-  Button* token = MakeButton("ButtonToken", at, "", {320, -360}, {140, 120});
+  Button* token = MenuLook::MakeButton("ButtonToken", at, "", {320, -360}, {140, 120});
   // An info mark rather than a word: the token is for support, not a setting the player reads about.
   auto* mark = token->GetComponent<Image>();
   mark->color = Color::White();
@@ -218,8 +211,8 @@ GameObject* BuildPopupSetting(Transform* parent) {
   settings->_txtVersion = UIFactory::CreateText("TextVersion", at, "", 36, {0, -520}, {820, 80});
 
   // Erasing every save can't be undone, so the home screen's reset asks first.
-  Button* reset = MakeButton("ButtonResetData", at, MenuLook::Localized("reset_data"), {0, -640}, {420, 100},
-                             MenuLook::kCloseButton);
+  Button* reset = MenuLook::MakeButton("ButtonResetData", at, MenuLook::Localized("reset_data"), {0, -640},
+                                       {420, 100}, MenuLook::kCloseButton);
   reset->onClick.AddListener([] {
     MainController::GetInstance()->ShowPopupConfirm(
         MenuLook::Localized("reset_data"), MenuLook::Localized("reset_data_confirm"),

@@ -118,24 +118,9 @@ const NodeSprites& Nodes() {
   static const NodeSprites sprites;
   return sprites;
 }
-
-Text* MakeText(const std::string& name, Transform* parent, const std::string& text, int size,
-               Vector2 position, Vector2 box, Color color = Color::White(),
-               TextAnchor alignment = TextAnchor::MiddleCenter) {
-  Text* label = UIFactory::CreateText(name, parent, text, size, position, box, alignment, color);
-  label->raycastTarget = false;
-  return label;
-}
-
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
                    Vector2 size, Color color, int fontSize = 40) {
-  Button* button = UIFactory::CreateButton(name, parent, label, position, size, color);
-  if (Text* text = button->gameObject()->GetComponentInChildren<Text>(true)) {
-    text->fontSize = fontSize;
-    text->raycastTarget = false;
-  }
-  button->gameObject()->AddComponent<shell::ButtonSound>();
-  return button;
+  return MenuLook::MakeButton(name, parent, label, position, size, color, fontSize);
 }
 
 Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color,
@@ -198,8 +183,8 @@ MapLevel* MakeNode(Transform* map, Vector2 mapSize, int zone, int stage, float s
   node->_imgIcon = UIFactory::CreateImage("Icon", rect->transform(), {size * 0.4f, size * 0.4f},
                                           {size * 0.36f, size * 0.36f}, Color::White(), sprites.normal);
   node->_imgIcon->raycastTarget = false;
-  node->_txtLevel =
-      MakeText("Level", rect->transform(), "", static_cast<int>(size * 0.3f), {}, {size, size * 0.5f});
+  node->_txtLevel = MenuLook::MakeText("Level", rect->transform(), "", static_cast<int>(size * 0.3f), {},
+                                       {size, size * 0.5f});
   const float star = size * 0.3f;
   for (int i = 0; i < 3; ++i) {
     Image* picture = UIFactory::CreateImage("Star" + std::to_string(i), rect->transform(),
@@ -250,7 +235,7 @@ GameObject* MakeZoneMapPopup(Transform* world, MapZoneUI*& zoneMap, Button*& sta
 
   Image* panel = UIFactory::CreateImage("Panel", root->transform(), {}, {1000, 1600}, MenuLook::kPanel);
   Transform* at = panel->transform();
-  zoneMap->lblMapName = MakeText("Title", at, "", 56, {0, 730}, {700, 90}, MenuLook::kTitle);
+  zoneMap->lblMapName = MenuLook::MakeText("Title", at, "", 56, {0, 730}, {700, 90}, MenuLook::kTitle);
   Button* close = MakeButton("ButtonClose", at, "X", {430, 730}, {100, 100}, MenuLook::kCloseButton, 48);
   close->onClick.AddListener([popup = engine::ObjectRef<shell::PopupController>(popup)] {
     if (shell::PopupController* shown = popup.Get()) shown->ClosePopup();
@@ -300,7 +285,7 @@ GameObject* MakeStageList(Transform* world, LevelController*& listOut, LevelMapC
   pager->levelMapController = list;
   list->levelCell = CampaignMapScreens::kLevelCellTemplate;
 
-  Text* title = MakeText("Title", at, "", 44, {0, kHeaderRowY}, {440, 90}, MenuLook::kTitle);
+  Text* title = MenuLook::MakeText("Title", at, "", 44, {0, kHeaderRowY}, {440, 90}, MenuLook::kTitle);
   Button* back = MakeButton("ButtonBack", at, MenuLook::Localized("back"), {-440, kHeaderRowY}, {180, 100},
                             MenuLook::kCloseButton);
   back->onClick.AddListener([self = engine::ObjectRef<GameObject>(object)] {
@@ -322,7 +307,7 @@ GameObject* MakeStageList(Transform* world, LevelController*& listOut, LevelMapC
   constexpr float kBarLeft = -320.0f;
   constexpr float kBarWidth = 760.0f;
   constexpr float kBarY = kWorldTop - 240.0f;
-  list->lblZoneStar = MakeText("ZoneStar", at, "0/30", 40, {-430, kBarY}, {200, 60});
+  list->lblZoneStar = MenuLook::MakeText("ZoneStar", at, "0/30", 40, {-430, kBarY}, {200, 60});
   Image* bar = MakeImage("Progress", at, {kBarLeft + kBarWidth / 2.0f, kBarY}, {kBarWidth, 30}, kBarBack);
   Image* fill = MakeImage("Fill", bar->transform(), {}, {kBarWidth, 30}, MenuLook::kTitle);
   fill->rectTransform()->Stretch();
@@ -378,14 +363,14 @@ MapSelectorCell* MakeZoneCard(Transform* content, int zone) {
   Image* backdrop = UIFactory::CreateImage("BG", rect->transform(), {}, kCardSize, kCard);
   card->_imgBG = backdrop;
   Transform* at = backdrop->transform();
-  card->lblName = MakeText("Name", at, "", 52, {0, 520}, {600, 90}, MenuLook::kTitle);
+  card->lblName = MenuLook::MakeText("Name", at, "", 52, {0, 520}, {600, 90}, MenuLook::kTitle);
   card->imgMap = MakeImage("Map", at, {0, 60}, {560, 760}, Color::White());
   Button* select = MakeButton("ButtonSelect", at, "", {0, 60}, {560, 760}, kClear);
   card->btnSelect = select;
-  MakeText("StageCaption", at, MenuLook::Localized("stage"), 36, {-150, -400}, {280, 60});
-  card->lblStage = MakeText("Stage", at, "", 52, {-150, -475}, {280, 80});
-  MakeText("StarCaption", at, MenuLook::Localized("star_collect"), 32, {150, -400}, {300, 60});
-  card->lblTotalStar = MakeText("Stars", at, "", 52, {150, -475}, {280, 80});
+  MenuLook::MakeText("StageCaption", at, MenuLook::Localized("stage"), 36, {-150, -400}, {280, 60});
+  card->lblStage = MenuLook::MakeText("Stage", at, "", 52, {-150, -475}, {280, 80});
+  MenuLook::MakeText("StarCaption", at, MenuLook::Localized("star_collect"), 32, {150, -400}, {300, 60});
+  card->lblTotalStar = MenuLook::MakeText("Stars", at, "", 52, {150, -475}, {280, 80});
   Image* lock = MakeImage("Lock", at, {}, kCardSize, kLockShade);
   MakeImage("Icon", lock->transform(), {0, 60}, {120, 120}, kLockMark);
   lock->gameObject()->SetActive(false);
@@ -455,28 +440,28 @@ void BuildLevelCell(GameObject& root) {
                               {kCellWidth, LevelCell::kFoldedHeight}, kHeader);
   AtTop(header->gameObject()->GetComponent<RectTransform>(), {0, LevelCell::kFoldedHeight / 2.0f});
   Transform* top = header->transform();
-  cell->lblLevel =
-      MakeText("Level", top, "", 48, {-300, 40}, {320, 70}, MenuLook::kTitle, TextAnchor::MiddleLeft);
+  cell->lblLevel = MenuLook::MakeText("Level", top, "", 48, {-300, 40}, {320, 70}, MenuLook::kTitle,
+                                      TextAnchor::MiddleLeft);
   for (int i = 0; i < 3; ++i)
     cell->listStar[static_cast<size_t>(i)] = MakeStar(top, i, {-20.0f + 85.0f * static_cast<float>(i), 40});
-  MakeText("StaminaCaption", top, MenuLook::Localized("stamina"), 32, {-360, -45}, {200, 50}, Color::White(),
-           TextAnchor::MiddleLeft);
-  cell->lblStamina =
-      MakeText("Stamina", top, "", 40, {-180, -45}, {140, 50}, Color::White(), TextAnchor::MiddleLeft);
-  MakeText("TurnCaption", top, MenuLook::Localized("turn"), 32, {180, -45}, {160, 50}, Color::White(),
-           TextAnchor::MiddleRight);
-  cell->lblDailyPlay =
-      MakeText("DailyPlay", top, "", 40, {340, -45}, {140, 50}, Color::White(), TextAnchor::MiddleLeft);
+  MenuLook::MakeText("StaminaCaption", top, MenuLook::Localized("stamina"), 32, {-360, -45}, {200, 50},
+                     Color::White(), TextAnchor::MiddleLeft);
+  cell->lblStamina = MenuLook::MakeText("Stamina", top, "", 40, {-180, -45}, {140, 50}, Color::White(),
+                                        TextAnchor::MiddleLeft);
+  MenuLook::MakeText("TurnCaption", top, MenuLook::Localized("turn"), 32, {180, -45}, {160, 50},
+                     Color::White(), TextAnchor::MiddleRight);
+  cell->lblDailyPlay = MenuLook::MakeText("DailyPlay", top, "", 40, {340, -45}, {140, 50}, Color::White(),
+                                          TextAnchor::MiddleLeft);
 
   // Shown while expanded: the three-star rewards and drops, the play and raid buttons.
   RectTransform* title = UIFactory::CreateRect("Title", root.transform(), {}, {kCellWidth, 40});
   AtTop(title, {0, LevelCell::kFoldedHeight + 20});
-  MakeText("Caption", title->transform(), MenuLook::Localized("rewards"), 32, {-360, 0}, {220, 40},
-           MenuLook::kTitle, TextAnchor::MiddleLeft);
-  MakeText("TicketCaption", title->transform(), MenuLook::Localized("raid_ticket"), 28, {250, 0}, {220, 40},
-           Color::White(), TextAnchor::MiddleRight);
-  cell->lblRaidTicket = MakeText("RaidTicket", title->transform(), "", 32, {420, 0}, {100, 40},
-                                 Color::White(), TextAnchor::MiddleLeft);
+  MenuLook::MakeText("Caption", title->transform(), MenuLook::Localized("rewards"), 32, {-360, 0}, {220, 40},
+                     MenuLook::kTitle, TextAnchor::MiddleLeft);
+  MenuLook::MakeText("TicketCaption", title->transform(), MenuLook::Localized("raid_ticket"), 28, {250, 0},
+                     {220, 40}, Color::White(), TextAnchor::MiddleRight);
+  cell->lblRaidTicket = MenuLook::MakeText("RaidTicket", title->transform(), "", 32, {420, 0}, {100, 40},
+                                           Color::White(), TextAnchor::MiddleLeft);
   title->gameObject()->SetActive(false);
   cell->titleObj = title->gameObject();
 
@@ -558,7 +543,8 @@ GameObject* CampaignMapScreens::BuildWorldMap(Transform* canvas) {
   GameObject* object = world->gameObject();
   object->SetActive(false);
   Transform* at = world->transform();
-  MakeText("Title", at, MenuLook::Localized("world_map"), 64, {0, kHeaderRowY}, {600, 100}, MenuLook::kTitle);
+  MenuLook::MakeText("Title", at, MenuLook::Localized("world_map"), 64, {0, kHeaderRowY}, {600, 100},
+                     MenuLook::kTitle);
   Button* back = MakeButton("ButtonBack", at, MenuLook::Localized("back"), {-440, kHeaderRowY}, {180, 100},
                             MenuLook::kCloseButton);
   back->onClick.AddListener([self = engine::ObjectRef<GameObject>(object)] {

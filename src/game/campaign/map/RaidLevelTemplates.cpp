@@ -17,7 +17,6 @@
 #include "game/campaign/map/PopupRaid.h"
 #include "game/campaign/map/RaidLevelController.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/ButtonSound.h"
 #include "game/shell/MenuLook.h"
 #include "game/shell/PopupController.h"
 
@@ -49,23 +48,6 @@ constexpr int kTextSize = 44;
 const Color kMarker = Color::FromBytes(255, 211, 77);
 const Color kCellFace = Color::FromBytes(70, 78, 96);
 const Color kPlayButton = Color::FromBytes(60, 160, 90);
-
-Text* MakeText(const std::string& name, Transform* parent, const std::string& text, int size,
-               Vector2 position, Vector2 box, Color color = Color::White()) {
-  Text* label =
-      UIFactory::CreateText(name, parent, text, size, position, box, engine::TextAnchor::MiddleCenter, color);
-  label->raycastTarget = false;
-  return label;
-}
-
-// A button that clicks with the game's sound; its caption is the child "Text".
-Button* MakeButton(const std::string& name, Transform* parent, const std::string& caption, Vector2 position,
-                   Vector2 size, Color color = MenuLook::kButton) {
-  Button* button = UIFactory::CreateButton(name, parent, caption, position, size, color);
-  button->gameObject()->AddComponent<shell::ButtonSound>();
-  return button;
-}
-
 // A reward cell: picture, name and the rarity face and frame; pressed, it shows the detail of what it
 // shows. No count: the popup shows what a raid can bring, not how much. Hidden until the popup shows it.
 management::ItemEndGameRewardUI* MakeRewardCell(const std::string& name, Transform* parent, Vector2 position,
@@ -77,7 +59,7 @@ management::ItemEndGameRewardUI* MakeRewardCell(const std::string& name, Transfo
   reward->imgCenter = UIFactory::CreateImage("ImgCenter", at, {0, 20}, {160, 160}, kCellFace);
   reward->imgBoder = UIFactory::CreateImage("ImgBoder", at, {0, 20}, {170, 170}, Color{1, 1, 1, 0});
   reward->imgItem = UIFactory::CreateImage("ImgItem", at, {0, 20}, {130, 130}, Color::White(), picture);
-  reward->lblName = MakeText("TextName", at, caption, 30, {0, -90}, {200, 44});
+  reward->lblName = MenuLook::MakeText("TextName", at, caption, 30, {0, -90}, {200, 44});
   for (Image* image : {reward->imgCenter.Get(), reward->imgBoder.Get(), reward->imgItem.Get()})
     image->raycastTarget = false;
   button->onClick.AddListener(engine::Bind(reward, &management::ItemEndGameRewardUI::ShowItemsDetail));
@@ -94,8 +76,8 @@ Button* MakeModeButton(RaidLevelController& popup, Transform* at, int mode, cons
   marker->GetComponent<Image>()->raycastTarget = false;
   marker->SetActive(false);
   popup.listLevelModeSelect[static_cast<size_t>(mode)] = marker;
-  Button* button = MakeButton(name, at, "", {x, 330}, kModeButtonSize);
-  caption = MakeText("Text", button->transform(), "", kTextSize, {0, 0}, kModeButtonSize);
+  Button* button = MenuLook::MakeButton(name, at, "", {x, 330}, kModeButtonSize);
+  caption = MenuLook::MakeText("Text", button->transform(), "", kTextSize, {0, 0}, kModeButtonSize);
   engine::ObjectRef<RaidLevelController> target = &popup;
   button->onClick.AddListener([target, mode] {
     if (target) target->SelectGameMode(mode);
@@ -118,14 +100,16 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
   Transform* at = root->transform();
   UIFactory::CreateImage("Panel", at, {0, 0}, kPanelSize, MenuLook::kPanel);
 
-  popup->langStage = MakeText("TextZone", at, "", kTitleSize, {0, 700}, {640, 100}, MenuLook::kTitle);
-  Button* close = MakeButton("ButtonClose", at, "X", {410, 700}, {110, 110}, MenuLook::kCloseButton);
+  popup->langStage =
+      MenuLook::MakeText("TextZone", at, "", kTitleSize, {0, 700}, {640, 100}, MenuLook::kTitle);
+  Button* close =
+      MenuLook::MakeButton("ButtonClose", at, "X", {410, 700}, {110, 110}, MenuLook::kCloseButton);
   popup->btnClose.emplace_back(close);
   engine::ObjectRef<RaidLevelController> target = popup;
   close->onClick.AddListener([target] {
     if (target) target->ClosePopup();
   });
-  popup->_txtLevel = MakeText("TextLevel", at, "", kTextSize, {0, 590}, {900, 80});
+  popup->_txtLevel = MenuLook::MakeText("TextLevel", at, "", kTextSize, {0, 590}, {900, 80});
 
   popup->_starOn = Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 211, 77));
   popup->_starOff = Sprite::Make(SpriteShape::Star, Color::FromBytes(90, 96, 110));
@@ -141,7 +125,8 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
   MakeModeButton(*popup, at, 1, "ButtonNormal", 0, popup->langNormal);
   MakeModeButton(*popup, at, 2, "ButtonHard", 300, popup->langHard);
 
-  popup->langReward = MakeText("TextRewards", at, "", kTextSize, {0, 200}, {640, 70}, MenuLook::kTitle);
+  popup->langReward =
+      MenuLook::MakeText("TextRewards", at, "", kTextSize, {0, 200}, {640, 70}, MenuLook::kTitle);
   // Coins, gems and the recipes on the first row, the materials on the second.
   float x = -2.0f * kCellPitch;
   popup->itemCoins = MakeRewardCell("ItemCoins", at, {x, 40},
@@ -166,12 +151,12 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
   UIFactory::CreateImage("ImgTicket", at, {-120, -380}, {90, 70}, Color::White(),
                          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(200, 120, 220), "Ticket"))
       ->raycastTarget = false;
-  popup->_txtTicket = MakeText("TextTicket", at, "", kTextSize, {40, -380}, {200, 70});
+  popup->_txtTicket = MenuLook::MakeText("TextTicket", at, "", kTextSize, {40, -380}, {200, 70});
 
   popup->btnRaidX1 =
-      MakeButton("ButtonRaidX1", at, MenuLook::Localized("raid_x1"), {-220, -510}, kRaidButtonSize);
-  popup->btnRaidX10 =
-      MakeButton("ButtonRaidX10", at, MenuLook::Localized("raid_x10"), {220, -510}, kRaidButtonSize);
+      MenuLook::MakeButton("ButtonRaidX1", at, MenuLook::Localized("raid_x1"), {-220, -510}, kRaidButtonSize);
+  popup->btnRaidX10 = MenuLook::MakeButton("ButtonRaidX10", at, MenuLook::Localized("raid_x10"), {220, -510},
+                                           kRaidButtonSize);
   for (auto [button, count] :
        {std::pair{popup->btnRaidX1.Get(), 1}, std::pair{popup->btnRaidX10.Get(), 10}}) {
     button->onClick.AddListener([target, count] {
@@ -180,7 +165,7 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
   }
   // The play button's click is attached by the popup itself when it first runs.
   popup->_btnPlay =
-      MakeButton("BtnPlay", at, MenuLook::Localized("play"), {0, -660}, {420, 130}, kPlayButton);
+      MenuLook::MakeButton("BtnPlay", at, MenuLook::Localized("play"), {0, -660}, {420, 130}, kPlayButton);
   return root;
 }
 
