@@ -16,6 +16,7 @@
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
+#include "game/campaign/map/StageModes.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/GameStageManager.h"
@@ -474,20 +475,8 @@ void PopupWinController::NextStageAction() {
     return;
   }
   std::shared_ptr<data::GameStageDBModel> row = stages->GetGameStage(next->zoneId, next->id);
-  // The next stage opens on the hardest mode not yet won.
-  if (row->hardMode != 0) {
-    next->leveMode = LevelMode::Hard;
-    row->numbStar = 3;
-  } else if (row->normalMode != 0) {
-    next->leveMode = LevelMode::Hard;
-    row->numbStar = 2;
-  } else if (row->easyMode != 0) {
-    next->leveMode = LevelMode::Normal;
-    row->numbStar = 1;
-  } else {
-    next->leveMode = LevelMode::Easy;
-    row->numbStar = 0;
-  }
+  // The next stage opens on the mode above its best won, as its stage popup would offer it.
+  campaign::PreselectStageMode(*row, *next);
   if (row->dailyPlay < next->dailyPlay) {
     GoTo(GamePlayController::kSceneName);
     return;

@@ -311,6 +311,10 @@ void GameItemManager::GrantAlly(int32_t allyID) {
   GameDataManager::GetInstance()->listNewAlliesID.push_back(row->indexHero);
 }
 
+bool GameItemManager::ClaimRecipe(const BonusRecipe& recipe) {
+  return GrantRecipe(recipe.recipeID, recipe.numbRecipe);
+}
+
 bool GameItemManager::GrantRecipe(int32_t recipeID, int32_t amount) {
   std::shared_ptr<CraftModel> recipe = management::CraftManager::GetInstance()->GetCraftModelByID(recipeID);
   if (!recipe) return false;

@@ -14,6 +14,7 @@ class PlayerModel;
 class TreasureItemModel;
 struct BlackMarketItemModel;
 struct BonusMaterial;
+struct BonusRecipe;
 struct QuestTypeModel;
 
 /// The one place where a reward reaches the player's inventory: equipment, materials, recipes, allies,
@@ -49,6 +50,9 @@ class GameItemManager {
   void ClaimTreasureItem(const TreasureItemModel& item);
   /// Grants a stage's material drop; the material is marked new.
   void ClaimItem(const BonusMaterial& material);
+  /// Grants a stage's recipe drop (a new recipe row is marked new) and raises the recipe flag; false,
+  /// granting nothing, when no recipe has the drop's id.
+  bool ClaimRecipe(const BonusRecipe& recipe);
   /// Grants a bought black-market offer: raid tickets when its reward's `itemID` is -1, else the
   /// reward as `ClaimBonusItem` with the show flag.
   void ClaimBlackMarketItem(BlackMarketItemModel& offer);

@@ -55,29 +55,6 @@ constexpr float kLateLossBonus = 15.0f;
 
 std::string Text(const char* key) { return shell::Lang::getInstance()->getString(key); }
 
-// The language texts' numbered placeholders "{0}", "{1}", ... filled in one pass, so an argument that
-// itself reads like a placeholder is left as it is.
-std::string Fill(const std::string& pattern, const std::vector<std::string>& args) {
-  std::string out;
-  out.reserve(pattern.size() + 32);
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{') {
-      const size_t close = pattern.find('}', i + 1);
-      if (close != std::string::npos && close > i + 1 && close - i <= 3) {
-        size_t index = 0;
-        const auto [end, error] = std::from_chars(pattern.data() + i + 1, pattern.data() + close, index);
-        if (error == std::errc() && end == pattern.data() + close && index < args.size()) {
-          out += args[index];
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += pattern[i];
-  }
-  return out;
-}
-
 int64_t ParseStoredWhole(const std::string& text) {
   int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -221,7 +198,8 @@ std::string TopUserManager::FormatPercent(float value) {
 
 std::string TopUserManager::WinRankText(float score) {
   if (score >= kTopScore) {
-    return Fill(Text("win_rank_6"), {kRed, kClose, kHighlight, kClose, FormatPercent(kTopPercent)});
+    return shell::MPHelper::FormatArgs(Text("win_rank_6"),
+                                       {kRed, kClose, kHighlight, kClose, FormatPercent(kTopPercent)});
   }
   const std::string percent = FormatPercent(score);
   const char* key = nullptr;
@@ -240,8 +218,8 @@ std::string TopUserManager::WinRankText(float score) {
     key = "win_rank_6";
   }
   if (std::string_view(key) == "win_rank_6")
-    return Fill(Text(key), {kRed, kClose, kHighlight, kClose, percent});
-  return Fill(Text(key), {kHighlight, kClose, percent});
+    return shell::MPHelper::FormatArgs(Text(key), {kRed, kClose, kHighlight, kClose, percent});
+  return shell::MPHelper::FormatArgs(Text(key), {kHighlight, kClose, percent});
 }
 
 std::string TopUserManager::CheckTopOnWin(const data::LevelModel& currentLevel, float timePlay,
@@ -282,7 +260,7 @@ std::string TopUserManager::CheckTopOnLose(const data::LevelModel& currentLevel,
   } else if (closeness < 12.0f) {
     key = "lose_rank_4";
   }
-  return Fill(Text(key), {kRed, kClose, FormatPercent(percent)});
+  return shell::MPHelper::FormatArgs(Text(key), {kRed, kClose, FormatPercent(percent)});
 }
 
 }  // namespace game::online

@@ -1,5 +1,6 @@
 #include "game/shell/MPHelper.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,21 +152,30 @@ std::string MPHelper::ForMatTimeCounter(int seconds) {
   return TwoDigits(seconds / 3600) + ":" + TwoDigits(minutesPart) + ":" + TwoDigits(secondsPart);
 }
 
-std::string MPHelper::FormatArgs(const std::string& text, const std::string& first,
-                                 const std::string& second) {
+std::string MPHelper::FormatArgs(const std::string& text, const std::vector<std::string>& args) {
   std::string out;
+  out.reserve(text.size() + 32);
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 3, "{0}") == 0) {
-      out += first;
-      i += 2;
-    } else if (text.compare(i, 3, "{1}") == 0) {
-      out += second;
-      i += 2;
-    } else {
-      out += text[i];
+    if (text[i] == '{') {
+      const size_t close = text.find('}', i + 1);
+      if (close != std::string::npos && close > i + 1 && close - i <= 3) {
+        size_t index = 0;
+        const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + close, index);
+        if (error == std::errc() && end == text.data() + close && index < args.size()) {
+          out += args[index];
+          i = close;
+          continue;
+        }
+      }
     }
+    out += text[i];
   }
   return out;
+}
+
+std::string MPHelper::FormatArgs(const std::string& text, const std::string& first,
+                                 const std::string& second) {
+  return FormatArgs(text, std::vector<std::string>{first, second});
 }
 
 std::string MPHelper::FormatMinutes(int seconds) { return std::to_string(seconds / 60) + " Minutes"; }

@@ -42,8 +42,11 @@ class MPHelper {
   static std::string ForMatTimeCounter(int seconds);
   /// Whole minutes, truncated toward zero, then " Minutes".
   static std::string FormatMinutes(int seconds);
-  /// `text` with every "{0}" replaced by `first` and every "{1}" by `second` (the language files'
-  /// placeholders).
+  /// `text` with its numbered placeholders "{0}", "{1}", ... (the language files') filled from `args` in
+  /// one pass, so an argument that itself reads like a placeholder stays as it is; a number with no
+  /// argument stays too.
+  static std::string FormatArgs(const std::string& text, const std::vector<std::string>& args);
+  /// The same with two arguments.
   static std::string FormatArgs(const std::string& text, const std::string& first, const std::string& second);
   /// True when the device reports the network reachable (carrier data or local network); no server is
   /// contacted.

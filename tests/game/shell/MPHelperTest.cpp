@@ -130,6 +130,24 @@ TEST(MPHelperTest, CountdownAndMinuteTextsAcrossTheirThresholds) {
   }
 }
 
+TEST(MPHelperTest, NumberedPlaceholdersAreFilledInOnePass) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> args;
+    const char* filled;
+  };
+  const Case cases[] = {
+      {"Level {0} - Plays {1}/{2}", {"3", "0", "10"}, "Level 3 - Plays 0/10"},
+      {"{1} before {0}, {0} again", {"a", "b"}, "b before a, a again"},
+      // An argument that reads like a placeholder is not filled again.
+      {"{0} and {1}", {"{1}", "x"}, "{1} and x"},
+      // A number without an argument, and braces that hold no number, stay as written.
+      {"{0} {5} {} {x}", {"a"}, "a {5} {} {x}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MPHelper::FormatArgs(c.text, c.args), c.filled) << c.text;
+  EXPECT_EQ(MPHelper::FormatArgs("{0}/{1}", "4", "7"), "4/7");
+}
+
 }  // namespace
 }  // namespace game::shell
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/battle/GamePlayController.h"
 #include "game/campaign/map/StageOpenRule.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
@@ -24,7 +25,6 @@
 namespace game::campaign {
 namespace {
 
-constexpr const char* kBattleScene = "GamePlayScene";
 constexpr const char* kNoStaminaText = "Not enough stamina to play";
 constexpr const char* kMaxDailyPlayText = "Maximum daily play";
 /// Seconds a cell takes to fold or expand.
@@ -142,7 +142,7 @@ void LevelCell::SelectLevel() {
   hub->curLevelSelect = _levelModel;
   // The battle plays the mode the shared definition holds: the one last chosen in a stage popup.
   hub->levelSelect = currentLevel;
-  popups->goToScecen(kBattleScene);
+  popups->goToScecen(battle::GamePlayController::kSceneName);
   data::PlayerManager::GetInstance()->SavePlayerData();
   data::GameStageManager::GetInstance()->SaveGameStage(gameStageDBModel);
 }

@@ -13,23 +13,21 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GamePlayController.h"
 #include "game/campaign/map/PopupRaid.h"
+#include "game/campaign/map/StageModes.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/database/CraftDBModel.h"
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteTransaction.h"
-#include "game/data/records/CraftModel.h"
 #include "game/data/records/ListLevelSave.h"
-#include "game/management/CraftManager.h"
-#include "game/management/GameNotifiManager.h"
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/shell/GamePopupController.h"
 #include "game/shell/Lang.h"
+#include "game/shell/MPHelper.h"
 #include "game/shell/MainController.h"
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/PopupController.h"
@@ -52,20 +50,6 @@ void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string
 
 void ShowCell(const engine::ObjectRef<management::ItemEndGameRewardUI>& cell, bool show) {
   if (cell) cell->gameObject()->SetActive(show);
-}
-
-/// `pattern` with "{0}", "{1}" and "{2}" replaced by the values.
-std::string Format(std::string pattern, const std::string& a, const std::string& b, const std::string& c) {
-  const std::string values[] = {a, b, c};
-  for (int i = 0; i < 3; ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
-    size_t at = pattern.find(mark);
-    while (at != std::string::npos) {
-      pattern.replace(at, mark.size(), values[i]);
-      at = pattern.find(mark, at + values[i].size());
-    }
-  }
-  return pattern;
 }
 
 }  // namespace
@@ -102,22 +86,7 @@ void RaidLevelController::SetLevelData(const std::shared_ptr<data::LevelModel>& 
   curLevelModel = levelModel;
   gameStageDBModel = data::GameStageManager::GetInstance()->GetGameStage(level->zoneId, level->id);
 
-  // The best mode won gives the stars and the mode offered next: the one above it, hard at the top.
-  data::GameStageDBModel& row = *gameStageDBModel;
-  if (row.hardMode == 1) {
-    row.numbStar = 3;
-    currentLevel->leveMode = LevelMode::Hard;
-  } else if (row.normalMode == 1) {
-    row.numbStar = 2;
-    currentLevel->leveMode = LevelMode::Hard;
-  } else if (row.easyMode == 1) {
-    row.numbStar = 1;
-    currentLevel->leveMode = LevelMode::Normal;
-  } else {
-    row.numbStar = 0;
-    currentLevel->leveMode = LevelMode::Easy;
-  }
-
+  PreselectStageMode(*gameStageDBModel, *currentLevel);
   UpdateData();
   SetText(langStage, Localized("zone") + " " + std::to_string(level->zoneId));
 }
@@ -125,10 +94,11 @@ void RaidLevelController::SetLevelData(const std::shared_ptr<data::LevelModel>& 
 void RaidLevelController::UpdateData() {
   if (!currentLevel || !gameStageDBModel) return;
   const data::GameStageDBModel& row = *gameStageDBModel;
-  SetText(_txtLevel, Format(Localized("level") + " {0} - " + Localized("turn") +
-                                " <size=40><color=#FFA800>{1}/{2}</color></size>",
-                            std::to_string(currentLevel->id), std::to_string(row.dailyPlay),
-                            std::to_string(currentLevel->dailyPlay)));
+  SetText(_txtLevel,
+          shell::MPHelper::FormatArgs(Localized("level") + " {0} - " + Localized("turn") +
+                                          " <size=40><color=#FFA800>{1}/{2}</color></size>",
+                                      {std::to_string(currentLevel->id), std::to_string(row.dailyPlay),
+                                       std::to_string(currentLevel->dailyPlay)}));
   for (size_t i = 0; i < _stars.size(); ++i) {
     if (_stars[i]) _stars[i]->sprite = static_cast<int>(i) < row.numbStar ? _starOn : _starOff;
   }
@@ -328,30 +298,12 @@ void RaidLevelController::AddBonusMaterial(const data::BonusMaterial& material) 
 }
 
 void RaidLevelController::ClaimRecipe(const data::BonusRecipe& recipeBonus) {
-  std::shared_ptr<data::CraftModel> recipe =
-      management::CraftManager::GetInstance()->GetCraftModelByID(recipeBonus.recipeID);
-  if (!recipe) {
+  // Reward granting makes the player's recipe row when it is missing (marked new), adds the copies,
+  // saves the row and raises the recipe flag.
+  if (!data::GameItemManager::GetInstance()->ClaimRecipe(recipeBonus)) {
     // A drop naming a recipe that does not exist grants nothing rather than a row of nothing.
     std::cerr << "RaidLevelController: no recipe " << recipeBonus.recipeID << " to claim\n";
-    return;
   }
-  data::GameDataManager* hub = data::GameDataManager::GetInstance();
-  data::PlayerModel& model = *hub->playerData;
-  std::shared_ptr<data::CraftDBModel> row = model.GetCraftDBModel(recipe->craftId);
-  if (!row) {
-    row = std::make_shared<data::CraftDBModel>();
-    row->craftID = recipe->craftId;
-    row->id = recipe->craftId;
-    row->craftNumb = 0;
-    model.listCraftModel.push_back(row);
-    std::vector<int32_t>& fresh = hub->listNewRecipeID;
-    if (std::find(fresh.begin(), fresh.end(), recipe->craftId) == fresh.end())
-      fresh.push_back(recipe->craftId);
-  }
-  row->craftNumb += recipeBonus.numbRecipe;
-  recipe->numbCraft = row->craftNumb;
-  data::PlayerManager::GetInstance()->SaveCraft(row);
-  management::GameNotifiManager::GetInstance()->changeItemRecipe = true;
 }
 
 void RaidLevelController::ClosePopup() {
