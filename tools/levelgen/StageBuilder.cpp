@@ -248,7 +248,9 @@ ordered_json StageBuilder::BuildLevel(int zoneId, int stage) const {
     m["materialRate"] = c.materialRates[0];
     m["materialRateNormal"] = c.materialRates[1];
     m["materialRateHard"] = c.materialRates[2];
-    m["numbMaterial"] = 0;
+    // The count the stage screens show beside the drop: the most one drop brings (the roll's upper
+    // bound is not reached). A battle or raid rolls its own count.
+    m["numbMaterial"] = std::max(c.materialCount[1] - 1, c.materialCount[0]);
     m["maxNumbMaterial"] = c.materialCount[1];
     m["minNumbMaterial"] = c.materialCount[0];
     materials.push_back(m);
