@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "game/data/records/JsonMapping.h"
+#include "game/enemies/EnemyTemplateParts.h"
 #include "game/enemies/MoveObject.h"
+#include "game/enemies/bosses/BossStoneGolem.h"
+#include "game/enemies/bosses/BossThorn.h"
+#include "game/enemies/bosses/BossTombKeeper.h"
+#include "game/enemies/bosses/EnemyBossGnoll.h"
+#include "game/enemies/bosses/EnemyBossOrcChieftian.h"
+#include "game/enemies/kinds/EnemyDevilFrog.h"
+#include "game/enemies/kinds/EnemyHarpy.h"
+#include "game/enemies/kinds/OwnHitIntakeKinds.h"
+#include "game/enemies/kinds/RevivingSplittingKinds.h"
 
 namespace game::enemies {
-
-/// A point relative to an enemy's feet, world units.
-struct TemplatePoint {
-  float x = 0.0f;
-  float y = 0.0f;
-
-  static constexpr auto JsonFields() {
-    return std::tuple{data::Field("x", &TemplatePoint::x), data::Field("y", &TemplatePoint::y)};
-  }
-};
 
 /// An enemy's hit collider: a circle of `radius`, or a box of `width` × `height`, centred at `offset`
 /// from the feet.
@@ -51,8 +51,8 @@ struct EnemyWalkModel {
 
 /// One enemy object template: its name, the enemy id the battle finds it by (0 for none), the kind
 /// component, the skeleton and skin, the four animation names, the collider, the walk, the parts it
-/// carries (by the `Enemy` field they fill) and the fields of its kind. The kind fields left out keep the
-/// kind's own defaults.
+/// carries (by the `Enemy` field they fill) and the fields of its kind: flat for the first kinds, in a
+/// section named after the kind for the others. The kind fields left out keep the kind's own defaults.
 struct EnemyTemplateModel {
   std::string name;
   int32_t enemyID = 0;
@@ -72,6 +72,18 @@ struct EnemyTemplateModel {
   std::shared_ptr<float> _distanceToVisable;
   std::string thornBulletPrefab;
   std::shared_ptr<TemplatePoint> thornBulletPos;
+  // The sections of the kinds with template fields of their own, each only on its own kind.
+  std::shared_ptr<EnemyHarpyTemplate> harpy;
+  std::shared_ptr<EnemyDevilFrogTemplate> devilFrog;
+  std::shared_ptr<EnemyLizardRiderTemplate> lizardRider;
+  std::shared_ptr<EnemyGargoyleTemplate> gargoyle;
+  std::shared_ptr<EnemyGhoulTemplate> ghoul;
+  std::shared_ptr<EnemyGiantSpiderTemplate> giantSpider;
+  std::shared_ptr<BossStoneGolemTemplate> stoneGolem;
+  std::shared_ptr<BossThornTemplate> thornBoss;
+  std::shared_ptr<BossTombKeeperTemplate> tombKeeper;
+  std::shared_ptr<EnemyBossOrcChieftianTemplate> orcChieftain;
+  std::shared_ptr<EnemyBossGnollTemplate> gnollBoss;
 
   static constexpr auto JsonFields() {
     using T = EnemyTemplateModel;
@@ -92,7 +104,18 @@ struct EnemyTemplateModel {
                       data::Field("_distanceToStopRun", &T::_distanceToStopRun),
                       data::Field("_distanceToVisable", &T::_distanceToVisable),
                       data::Field("thornBulletPrefab", &T::thornBulletPrefab),
-                      data::Field("thornBulletPos", &T::thornBulletPos)};
+                      data::Field("thornBulletPos", &T::thornBulletPos),
+                      data::Field("harpy", &T::harpy),
+                      data::Field("devilFrog", &T::devilFrog),
+                      data::Field("lizardRider", &T::lizardRider),
+                      data::Field("gargoyle", &T::gargoyle),
+                      data::Field("ghoul", &T::ghoul),
+                      data::Field("giantSpider", &T::giantSpider),
+                      data::Field("stoneGolem", &T::stoneGolem),
+                      data::Field("thornBoss", &T::thornBoss),
+                      data::Field("tombKeeper", &T::tombKeeper),
+                      data::Field("orcChieftain", &T::orcChieftain),
+                      data::Field("gnollBoss", &T::gnollBoss)};
   }
 };
 
@@ -135,14 +158,34 @@ struct EnemyProjectileModel {
   }
 };
 
-/// The enemy templates file ("Enemies/EnemyTemplates"): the enemies and their projectiles.
+/// One effect template of the enemies (a boss's appearance, a burst): a sprite that shows where it is
+/// made until its maker takes it away.
+struct EnemyEffectModel {
+  std::string name;
+  std::string shape;
+  std::string color = "white";
+  std::string label;
+  float width = 1.0f;
+  float height = 1.0f;
+
+  static constexpr auto JsonFields() {
+    using E = EnemyEffectModel;
+    return std::tuple{data::Field("name", &E::name),   data::Field("shape", &E::shape),
+                      data::Field("color", &E::color), data::Field("label", &E::label),
+                      data::Field("width", &E::width), data::Field("height", &E::height)};
+  }
+};
+
+/// The enemy templates file ("Enemies/EnemyTemplates"): the enemies, their projectiles and effects.
 struct ListEnemyTemplate {
   std::vector<EnemyTemplateModel> listEnemyTemplate;
   std::vector<EnemyProjectileModel> listProjectile;
+  std::vector<EnemyEffectModel> listEffect;
 
   static constexpr auto JsonFields() {
     return std::tuple{data::Field("listEnemyTemplate", &ListEnemyTemplate::listEnemyTemplate),
-                      data::Field("listProjectile", &ListEnemyTemplate::listProjectile)};
+                      data::Field("listProjectile", &ListEnemyTemplate::listProjectile),
+                      data::Field("listEffect", &ListEnemyTemplate::listEffect)};
   }
 };
 

@@ -30,8 +30,18 @@
 #include "game/data/records/FileUtils.h"
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/EnemyTemplateModel.h"
 #include "game/enemies/MoveObject.h"
+#include "game/enemies/bosses/BossStoneGolem.h"
+#include "game/enemies/bosses/BossThorn.h"
+#include "game/enemies/bosses/BossTombKeeper.h"
+#include "game/enemies/bosses/EnemyBossGnoll.h"
+#include "game/enemies/bosses/EnemyBossOrcChieftian.h"
+#include "game/enemies/kinds/EnemyDevilFrog.h"
+#include "game/enemies/kinds/EnemyHarpy.h"
+#include "game/enemies/kinds/OwnHitIntakeKinds.h"
+#include "game/enemies/kinds/RevivingSplittingKinds.h"
 #include "game/enemies/kinds/EnemyBandit.h"
 #include "game/enemies/kinds/EnemyOrcRider.h"
 #include "game/enemies/kinds/EnemyThorn.h"
@@ -78,22 +88,68 @@ constexpr std::array<std::string_view, kPartCount> kPartNames = {"heathObj",  "_
                                                                  "iceEffect", "poisonEffect"};
 using Parts = std::bitset<kPartCount>;
 
-// The kind components by class name.
+// The kind components by class name. A kind with template fields of its own reads them from a
+// section of its entry named after it, which only that kind may carry; its class checks and builds it.
 using AddKind = Enemy* (*)(GameObject&);
+using HasSection = bool (*)(const EnemyTemplateModel&);
+using CheckSection = void (*)(const KindTemplateCheck&, const EnemyTemplateModel&);
+using BuildSection = void (*)(Enemy&, const KindTemplateBuild&);
+
+struct KindEntry {
+  std::string_view name;
+  AddKind add = nullptr;
+  std::string_view section;
+  HasSection has = nullptr;
+  CheckSection check = nullptr;
+  BuildSection build = nullptr;
+};
+
 template <class K>
 Enemy* Add(GameObject& root) {
   return root.AddComponent<K>();
 }
-constexpr std::array<std::pair<std::string_view, AddKind>, 9> kKinds = {{
-    {"Enemy", &Add<Enemy>},
-    {"EnemyGnoll", &Add<EnemyGnoll>},
-    {"EnemyDevilTurtle", &Add<EnemyDevilTurtle>},
-    {"EnemyWolf", &Add<EnemyWolf>},
-    {"EnemyVulture", &Add<EnemyVulture>},
-    {"EnemyChildSpider", &Add<EnemyChildSpider>},
-    {"EnemyOrcRider", &Add<EnemyOrcRider>},
-    {"EnemyBandit", &Add<EnemyBandit>},
-    {"EnemyThorn", &Add<EnemyThorn>},
+
+template <class K>
+constexpr KindEntry Plain(std::string_view name) {
+  return {name, &Add<K>, {}, nullptr, nullptr, nullptr};
+}
+
+// A missing section is a section with every default.
+template <class K, auto Member>
+constexpr KindEntry Sectioned(std::string_view name, std::string_view section) {
+  using S = typename std::remove_cvref_t<decltype(std::declval<EnemyTemplateModel>().*Member)>::element_type;
+  return {name, &Add<K>, section, [](const EnemyTemplateModel& m) { return static_cast<bool>(m.*Member); },
+          [](const KindTemplateCheck& check, const EnemyTemplateModel& m) {
+            K::CheckTemplate(check, m.*Member ? *(m.*Member) : S{});
+          },
+          [](Enemy& enemy, const KindTemplateBuild& build) {
+            K::BuildTemplate(static_cast<K&>(enemy), build, build.model.*Member ? *(build.model.*Member) : S{});
+          }};
+}
+
+using M = EnemyTemplateModel;
+const std::array<KindEntry, 21> kKinds = {{
+    Plain<Enemy>("Enemy"),
+    Plain<EnemyGnoll>("EnemyGnoll"),
+    Plain<EnemyDevilTurtle>("EnemyDevilTurtle"),
+    Plain<EnemyWolf>("EnemyWolf"),
+    Plain<EnemyVulture>("EnemyVulture"),
+    Plain<EnemyChildSpider>("EnemyChildSpider"),
+    Plain<EnemyOrcRider>("EnemyOrcRider"),
+    Plain<EnemyBandit>("EnemyBandit"),
+    Plain<EnemyThorn>("EnemyThorn"),
+    Sectioned<EnemyHarpy, &M::harpy>("EnemyHarpy", "harpy"),
+    Sectioned<EnemyDevilFrog, &M::devilFrog>("EnemyDevilFrog", "devilFrog"),
+    Sectioned<EnemyLizardRider, &M::lizardRider>("EnemyLizardRider", "lizardRider"),
+    Sectioned<EnemyGargoyle, &M::gargoyle>("EnemyGargoyle", "gargoyle"),
+    Sectioned<EnemyGhoul, &M::ghoul>("EnemyGhoul", "ghoul"),
+    Plain<EnemySandWarrior>("EnemySandWarrior"),
+    Sectioned<EnemyGiantSpider, &M::giantSpider>("EnemyGiantSpider", "giantSpider"),
+    Sectioned<BossStoneGolem, &M::stoneGolem>("BossStoneGolem", "stoneGolem"),
+    Sectioned<BossThorn, &M::thornBoss>("BossThorn", "thornBoss"),
+    Sectioned<BossTombKeeper, &M::tombKeeper>("BossTombKeeper", "tombKeeper"),
+    Sectioned<EnemyBossOrcChieftian, &M::orcChieftain>("EnemyBossOrcChieftian", "orcChieftain"),
+    Sectioned<EnemyBossGnoll, &M::gnollBoss>("EnemyBossGnoll", "gnollBoss"),
 }};
 constexpr std::string_view kThornBullet = "ThornBullet";
 
@@ -108,8 +164,14 @@ std::map<int, std::string>& IdTable() {
 struct EnemyPlan {
   EnemyTemplateModel model;
   std::shared_ptr<const engine::SkeletonData> skeleton;
-  AddKind addKind = nullptr;
+  const KindEntry* kind = nullptr;
   Parts parts;
+};
+
+// An effect entry that passed every check.
+struct EffectPlan {
+  EnemyEffectModel model;
+  Sprite sprite;
 };
 
 // A projectile entry that passed every check.
@@ -245,7 +307,7 @@ void BuildEnemy(GameObject& root, const EnemyPlan& plan) {
   walk->isMoveUp = model.walk.isMoveUp;
   walk->isMoveRight = model.walk.isMoveRight;
 
-  Enemy* enemy = plan.addKind(root);
+  Enemy* enemy = plan.kind->add(root);
   enemy->skeletonAnimation = body;
   enemy->_meshRenderer = body;
   enemy->_collider = collider;
@@ -258,6 +320,12 @@ void BuildEnemy(GameObject& root, const EnemyPlan& plan) {
   enemy->_ignoreFallback = model._ignoreFallback;
   AddParts(root, *enemy, plan.parts, plan.skeleton->width, plan.skeleton->height);
   SetKindFields(root, *enemy, model);
+  if (plan.kind->build)
+    plan.kind->build(*enemy, KindTemplateBuild{root, model, plan.skeleton->width, plan.skeleton->height});
+}
+
+void BuildEffect(GameObject& root, const EffectPlan& plan) {
+  BattleTemplates::AddSprite(root, plan.sprite, {plan.model.width, plan.model.height}, kEffectOrder);
 }
 
 void BuildProjectile(GameObject& root, const ProjectilePlan& plan) {
@@ -280,6 +348,22 @@ class TemplateChecker {
  public:
   explicit TemplateChecker(std::string file) : file_(std::move(file)) {}
 
+  // Enemy templates may name each other in any order.
+  void KnowEnemyNames(const std::vector<EnemyTemplateModel>& list) {
+    for (const auto& model : list) enemyNames_.insert(model.name);
+  }
+
+  EffectPlan CheckEffect(const EnemyEffectModel& model, const std::string& key) {
+    Begin("effect", model.name, key);
+    const auto shape = data::SkeletonContent::ShapeByName(model.shape);
+    if (!shape) Fail(key + ".shape", "unknown shape \"" + model.shape + "\"");
+    const auto color = Color::Parse(model.color);
+    if (!color) Fail(key + ".color", "unknown colour \"" + model.color + "\"");
+    if (!(model.width > 0.0f) || !(model.height > 0.0f)) Fail(key + ".width", "an effect needs a size above 0");
+    effects_.insert(model.name);
+    return {model, Sprite::Make(*shape, *color, model.label)};
+  }
+
   ProjectilePlan CheckProjectile(const EnemyProjectileModel& model, const std::string& key) {
     Begin("projectile", model.name, key);
     if (model.kind != kThornBullet) Fail(key + ".kind", "unknown projectile kind \"" + model.kind + "\"");
@@ -294,8 +378,8 @@ class TemplateChecker {
     if (!(model.radius > 0.0f)) Fail(key + ".radius", "the trigger needs a radius above 0");
     if (!(model.width > 0.0f) || !(model.height > 0.0f))
       Fail(key + ".width", "the sprite needs a size above 0");
-    if (!model.exploreObj.empty() && !engine::Templates::Has(model.exploreObj))
-      Fail(key + ".exploreObj", "no template \"" + model.exploreObj + "\" is registered");
+    if (!model.exploreObj.empty() && !effects_.count(model.exploreObj) && !engine::Templates::Has(model.exploreObj))
+      Fail(key + ".exploreObj", "no effect \"" + model.exploreObj + "\" in the file nor a template of that name");
     const auto shape = data::SkeletonContent::ShapeByName(model.shape);
     if (!shape) Fail(key + ".shape", "unknown shape \"" + model.shape + "\"");
     const auto color = Color::Parse(model.color);
@@ -312,9 +396,9 @@ class TemplateChecker {
       Fail(key + ".enemyID", "a second template for enemy id " + std::to_string(model.enemyID));
 
     const auto kind =
-        std::find_if(kKinds.begin(), kKinds.end(), [&](const auto& k) { return k.first == model.kind; });
+        std::find_if(kKinds.begin(), kKinds.end(), [&](const KindEntry& k) { return k.name == model.kind; });
     if (kind == kKinds.end()) Fail(key + ".kind", "unknown kind \"" + model.kind + "\"");
-    plan.addKind = kind->second;
+    plan.kind = &*kind;
 
     plan.skeleton = engine::SkeletonDataRegistry::Find(model.skeleton);
     if (!plan.skeleton) Fail(key + ".skeleton", "no skeleton \"" + model.skeleton + "\" is registered");
@@ -344,6 +428,7 @@ class TemplateChecker {
       plan.parts.set(index);
     }
     CheckKindFields(model, key);
+    CheckSections(model, key, *plan.kind, *plan.skeleton);
     return plan;
   }
 
@@ -389,10 +474,41 @@ class TemplateChecker {
     }
   }
 
+  // The check a kind's own code runs on its section, failing under the section's key.
+  class SectionCheck : public KindTemplateCheck {
+   public:
+    SectionCheck(const TemplateChecker& owner, std::string key, const engine::SkeletonData& skeleton)
+        : owner_(owner), key_(std::move(key)), skeleton_(skeleton) {}
+    [[noreturn]] void Fail(const std::string& field, const std::string& message) const override {
+      owner_.Fail(field.empty() ? key_ : key_ + "." + field, message);
+    }
+    const engine::SkeletonData& Skeleton() const override { return skeleton_; }
+    bool HasProjectile(const std::string& name) const override { return owner_.projectiles_.count(name) > 0; }
+    bool HasEffect(const std::string& name) const override { return owner_.effects_.count(name) > 0; }
+    bool HasEnemyTemplate(const std::string& name) const override { return owner_.enemyNames_.count(name) > 0; }
+
+   private:
+    const TemplateChecker& owner_;
+    std::string key_;
+    const engine::SkeletonData& skeleton_;
+  };
+
+  void CheckSections(const EnemyTemplateModel& model, const std::string& key, const KindEntry& kind,
+                     const engine::SkeletonData& skeleton) const {
+    for (const KindEntry& other : kKinds)
+      if (other.has && other.has(model) && other.name != kind.name)
+        Fail(key + "." + std::string(other.section), "the section \"" + std::string(other.section) +
+                                                        "\" belongs to " + std::string(other.name) +
+                                                        ", not to " + model.kind);
+    if (kind.check) kind.check(SectionCheck(*this, key + "." + std::string(kind.section), skeleton), model);
+  }
+
   std::string file_;
   std::string entry_;
   std::set<std::string> names_;
   std::set<std::string> projectiles_;
+  std::set<std::string> effects_;
+  std::set<std::string> enemyNames_;
   std::set<int> ids_;
 };
 
@@ -405,6 +521,10 @@ void EnemyTemplates::Register() {
   const std::string file = kTemplatesResource;
   const auto list = data::FileUtils::LoadJsonFile<ListEnemyTemplate>(file);
   TemplateChecker checker(file);
+  checker.KnowEnemyNames(list->listEnemyTemplate);
+  const auto effects = data::CheckEach<EffectPlan>(
+      list->listEffect, "listEffect",
+      [&checker](const auto& entry, const std::string& key) { return checker.CheckEffect(entry, key); });
   const auto projectiles = data::CheckEach<ProjectilePlan>(
       list->listProjectile, "listProjectile",
       [&checker](const auto& entry, const std::string& key) { return checker.CheckProjectile(entry, key); });
@@ -412,6 +532,8 @@ void EnemyTemplates::Register() {
       list->listEnemyTemplate, "listEnemyTemplate",
       [&checker](const auto& entry, const std::string& key) { return checker.CheckEnemy(entry, key); });
 
+  for (const auto& plan : effects)
+    engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildEffect(root, *plan); });
   for (const auto& plan : projectiles)
     engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildProjectile(root, *plan); });
   std::map<int, std::string> table;
@@ -437,5 +559,54 @@ std::vector<std::string> EnemyTemplates::AssetList() {
 }
 
 void EnemyTemplates::Clear() { IdTable().clear(); }
+
+// ---- What a kind's own template code calls.
+
+void KindTemplateCheck::RequireAnimation(const std::string& field, const std::string& name) const {
+  if (name.empty()) Fail(field, "an animation is required");
+  if (!Skeleton().FindAnimation(name))
+    Fail(field, "skeleton \"" + Skeleton().name() + "\" has no animation \"" + name + "\"");
+}
+
+void KindTemplateCheck::RequireProjectile(const std::string& field, const std::string& name) const {
+  if (name.empty()) Fail(field, "a projectile is required");
+  if (!HasProjectile(name)) Fail(field, "no projectile \"" + name + "\" in the file");
+}
+
+void KindTemplateCheck::RequireEffect(const std::string& field, const std::string& name) const {
+  if (name.empty()) Fail(field, "an effect is required");
+  if (!HasEffect(name)) Fail(field, "no effect \"" + name + "\" in the file");
+}
+
+void KindTemplateCheck::RequireEnemyTemplate(const std::string& field, const std::string& name) const {
+  if (name.empty()) Fail(field, "an enemy template is required");
+  if (!HasEnemyTemplate(name)) Fail(field, "no enemy template \"" + name + "\" in the file");
+}
+
+void KindTemplateCheck::RequireLook(const std::string& field, const EnemyLookModel& look) const {
+  if (!data::SkeletonContent::ShapeByName(look.shape)) Fail(field + ".shape", "unknown shape \"" + look.shape + "\"");
+  if (!Color::Parse(look.color)) Fail(field + ".color", "unknown colour \"" + look.color + "\"");
+  if (!(look.width > 0.0f) || !(look.height > 0.0f)) Fail(field + ".width", "a look needs a size above 0");
+}
+
+void KindTemplateCheck::RequireNotNegative(const std::string& field, float value) const {
+  if (value < 0.0f) Fail(field, field + " can't be negative");
+}
+
+GameObject* KindTemplateBuild::AddLook(GameObject& parent, const std::string& name, const EnemyLookModel& look,
+                                       bool shown) const {
+  GameObject* child = BattleTemplates::AddChild(parent, name, {look.x, look.y});
+  const auto shape = data::SkeletonContent::ShapeByName(look.shape);
+  const auto color = Color::Parse(look.color);
+  BattleTemplates::AddSprite(*child, Sprite::Make(shape.value_or(SpriteShape::Rect), color.value_or(Color::White()),
+                                                  look.label),
+                             {look.width, look.height}, kEffectOrder);
+  child->SetActive(shown);
+  return child;
+}
+
+GameObject* KindTemplateBuild::AddPoint(GameObject& parent, const std::string& name, TemplatePoint at) const {
+  return BattleTemplates::AddChild(parent, name, {at.x, at.y});
+}
 
 }  // namespace game::enemies

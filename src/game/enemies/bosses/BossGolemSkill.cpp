@@ -1,0 +1,1 @@
+#include "game/enemies/bosses/BossGolemSkill.h"
