@@ -1119,27 +1119,73 @@ TEST_F(ContentCheckTest, EveryStageIsALittleHarderThanTheLast) {
 
 // ---- The enemies' templates.
 
-// The kind each enemy id walks and strikes as: its own kind where the game has one, the simple kind that
-// fits its record for the ids without one (an orc rider's charge for the raider, a thorn's shots for the
-// archer), and the base enemy for the kinds still to come.
+// The kind each enemy id walks and strikes as: its own kind where the game has one, the kind that fits
+// its record for the ids without one (an orc rider's charge for the raider, a thorn's shots for the archer,
+// a boss's skills for the bosses without a kind of their own), and the base enemy only for the plain
+// walkers.
 const std::map<int, std::string>& ExpectedEnemyKinds() {
-  static const std::map<int, std::string> kinds = {
-      {1, "EnemyGnoll"},  {2, "EnemyThorn"},     {3, "EnemyDevilTurtle"},
-      {4, "EnemyWolf"},   {5, "EnemyVulture"},   {11, "EnemyBandit"},
-      {13, "EnemyThorn"}, {18, "EnemyOrcRider"}, {19, "EnemyOrcRider"}};
+  static const std::map<int, std::string> kinds = {{1, "EnemyGnoll"},
+                                                   {2, "EnemyThorn"},
+                                                   {3, "EnemyDevilTurtle"},
+                                                   {4, "EnemyWolf"},
+                                                   {5, "EnemyVulture"},
+                                                   {6, "EnemyGiantSpider"},
+                                                   {7, "EnemyGargoyle"},
+                                                   {8, "EnemyDevilFrog"},
+                                                   {9, "Enemy"},
+                                                   {10, "EnemyGhoul"},
+                                                   {11, "EnemyBandit"},
+                                                   {12, "EnemyHarpy"},
+                                                   {13, "EnemyThorn"},
+                                                   {14, "EnemySandWarrior"},
+                                                   {15, "EnemyLizardRider"},
+                                                   {16, "Enemy"},
+                                                   {17, "Enemy"},
+                                                   {18, "EnemyOrcRider"},
+                                                   {19, "EnemyOrcRider"},
+                                                   {20, "Enemy"},
+                                                   {21, "BossThorn"},
+                                                   {22, "BossStoneGolem"},
+                                                   {23, "BossTombKeeper"},
+                                                   {24, "EnemyBossOrcChieftian"},
+                                                   {25, "EnemyBossGnoll"},
+                                                   {26, "BossStoneGolem"},
+                                                   {27, "EnemyBossGnoll"},
+                                                   {28, "EnemyBossGnoll"},
+                                                   {29, "BossTombKeeper"}};
   return kinds;
 }
 
+// The ids that have no kind of their own and walk and strike as the base enemy by design.
+bool IsPlainWalker(int id) { return id == 9 || id == 16 || id == 17 || id == 20; }
+
 std::string KindOf(const game::enemies::Enemy& enemy) {
   using namespace game::enemies;
-  if (dynamic_cast<const EnemyGnoll*>(&enemy)) return "EnemyGnoll";
-  if (dynamic_cast<const EnemyThorn*>(&enemy)) return "EnemyThorn";
-  if (dynamic_cast<const EnemyDevilTurtle*>(&enemy)) return "EnemyDevilTurtle";
-  if (dynamic_cast<const EnemyWolf*>(&enemy)) return "EnemyWolf";
-  if (dynamic_cast<const EnemyVulture*>(&enemy)) return "EnemyVulture";
-  if (dynamic_cast<const EnemyChildSpider*>(&enemy)) return "EnemyChildSpider";
-  if (dynamic_cast<const EnemyOrcRider*>(&enemy)) return "EnemyOrcRider";
-  if (dynamic_cast<const EnemyBandit*>(&enemy)) return "EnemyBandit";
+  // Most derived first: the class names as the templates give them.
+  const std::pair<bool, const char*> kinds[] = {
+      {dynamic_cast<const EnemyGnoll*>(&enemy) != nullptr, "EnemyGnoll"},
+      {dynamic_cast<const EnemyThorn*>(&enemy) != nullptr, "EnemyThorn"},
+      {dynamic_cast<const EnemyDevilTurtle*>(&enemy) != nullptr, "EnemyDevilTurtle"},
+      {dynamic_cast<const EnemyWolf*>(&enemy) != nullptr, "EnemyWolf"},
+      {dynamic_cast<const EnemyVulture*>(&enemy) != nullptr, "EnemyVulture"},
+      {dynamic_cast<const EnemyChildSpider*>(&enemy) != nullptr, "EnemyChildSpider"},
+      {dynamic_cast<const EnemyOrcRider*>(&enemy) != nullptr, "EnemyOrcRider"},
+      {dynamic_cast<const EnemyBandit*>(&enemy) != nullptr, "EnemyBandit"},
+      {dynamic_cast<const EnemyHarpy*>(&enemy) != nullptr, "EnemyHarpy"},
+      {dynamic_cast<const EnemyDevilFrog*>(&enemy) != nullptr, "EnemyDevilFrog"},
+      {dynamic_cast<const EnemyLizardRider*>(&enemy) != nullptr, "EnemyLizardRider"},
+      {dynamic_cast<const EnemyGargoyle*>(&enemy) != nullptr, "EnemyGargoyle"},
+      {dynamic_cast<const EnemyGhoul*>(&enemy) != nullptr, "EnemyGhoul"},
+      {dynamic_cast<const EnemySandWarrior*>(&enemy) != nullptr, "EnemySandWarrior"},
+      {dynamic_cast<const EnemyGiantSpider*>(&enemy) != nullptr, "EnemyGiantSpider"},
+      {dynamic_cast<const BossStoneGolem*>(&enemy) != nullptr, "BossStoneGolem"},
+      {dynamic_cast<const BossThorn*>(&enemy) != nullptr, "BossThorn"},
+      {dynamic_cast<const BossTombKeeper*>(&enemy) != nullptr, "BossTombKeeper"},
+      {dynamic_cast<const EnemyBossOrcChieftian*>(&enemy) != nullptr, "EnemyBossOrcChieftian"},
+      {dynamic_cast<const EnemyBossGnoll*>(&enemy) != nullptr, "EnemyBossGnoll"},
+  };
+  for (const auto& [is, name] : kinds)
+    if (is) return name;
   return "Enemy";
 }
 
@@ -1215,6 +1261,29 @@ TEST_F(EnemyTemplateCheck, EveryShippedLevelPassesTheBattlesOwnLevelCheck) {
   for (const auto& entry : C().levelIndex->listLevelSaveModel) check(entry->levelJsonPath);
 }
 
+// A stage that sends an enemy whose kind is still the base enemy's would play it as a plain walker: a
+// boss that never walks would stand above the top edge forever. Only the plain walkers may be base
+// enemies.
+TEST_F(EnemyTemplateCheck, EveryEnemyALevelSendsHasAKindOfItsOwnOrIsAPlainWalker) {
+  std::set<int> used;
+  auto collect = [&](const std::string& file) {
+    auto entry = std::make_shared<LevelSaveModel>();
+    entry->levelJsonPath = file;
+    const std::shared_ptr<LevelModel> level = MapManager::GetInstance().GetLevel(entry);
+    for (const auto& wave : level->listWaveLevel)
+      for (const auto& spawn : wave.listEnemy) used.insert(spawn.enemyID);
+  };
+  collect(game::battle::EnemyWaveManager::kTutorialLevelFile);
+  collect(game::battle::EnemyWaveManager::kTrialLevelFile);
+  for (const auto& entry : C().levelIndex->listLevelSaveModel) collect(entry->levelJsonPath);
+  ASSERT_FALSE(used.empty());
+  for (const int id : used) {
+    const auto* model = Model(game::enemies::EnemyTemplates::TemplateName(id));
+    ASSERT_NE(nullptr, model) << "enemy " << id;
+    if (!IsPlainWalker(id)) EXPECT_NE("Enemy", model->kind) << "enemy " << id << " has no kind of its own";
+  }
+}
+
 TEST_F(EnemyTemplateCheck, EveryEnemyIdHasATemplateOfItsKindWithSkeletonAnimationsAndParts) {
   for (const auto& record : C().enemies->listEnemy) {
     const std::string where = "enemy " + std::to_string(record->charID) + " " + record->name;
@@ -1223,7 +1292,8 @@ TEST_F(EnemyTemplateCheck, EveryEnemyIdHasATemplateOfItsKindWithSkeletonAnimatio
     const auto* model = Model(name);
     ASSERT_NE(nullptr, model) << where;
     const auto expected = ExpectedEnemyKinds().find(record->charID);
-    const std::string kind = expected == ExpectedEnemyKinds().end() ? "Enemy" : expected->second;
+    ASSERT_NE(ExpectedEnemyKinds().end(), expected) << where << " is missing from the table of kinds";
+    const std::string kind = expected->second;
     EXPECT_EQ(kind, model->kind) << where;
     CheckEnemyObject(name, kind, where);
   }
@@ -1311,12 +1381,18 @@ TEST_F(EnemyTemplateCheck, EverySkeletonOfTheEnemiesIsWornByATemplate) {
 // walks up or stands still would never reach the walls.
 TEST_F(EnemyTemplateCheck, EveryEnemyWalksDownTheFieldTowardTheCastle) {
   constexpr engine::Vector2 kStart{0.0f, 5.0f};
+  // The devil frog's path moves nothing: it hops by itself.
+  auto walks = [](const game::enemies::EnemyTemplateModel& model) {
+    return model.walk.move != game::enemies::MoveObject::Move::FrogMove;
+  };
   for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    if (!walks(model)) continue;
     engine::GameObject* object = engine::Instantiate(model.name, nullptr, kStart);
     object->GetComponent<game::enemies::MoveObject>()->SetMoveSpeed(8.0f, 0.0f);
   }
   host_->Advance(0.5);
   for (const auto& model : C().enemyTemplates->listEnemyTemplate) {
+    if (!walks(model)) continue;
     engine::GameObject* object = engine::GameObject::Find(model.name);
     ASSERT_NE(nullptr, object) << model.name;
     const engine::Vector2 at = object->transform()->position();

@@ -38,14 +38,14 @@
 #include "game/enemies/bosses/BossTombKeeper.h"
 #include "game/enemies/bosses/EnemyBossGnoll.h"
 #include "game/enemies/bosses/EnemyBossOrcChieftian.h"
+#include "game/enemies/kinds/EnemyBandit.h"
 #include "game/enemies/kinds/EnemyDevilFrog.h"
 #include "game/enemies/kinds/EnemyHarpy.h"
-#include "game/enemies/kinds/OwnHitIntakeKinds.h"
-#include "game/enemies/kinds/RevivingSplittingKinds.h"
-#include "game/enemies/kinds/EnemyBandit.h"
 #include "game/enemies/kinds/EnemyOrcRider.h"
 #include "game/enemies/kinds/EnemyThorn.h"
+#include "game/enemies/kinds/OwnHitIntakeKinds.h"
 #include "game/enemies/kinds/PlainEnemyKinds.h"
+#include "game/enemies/kinds/RevivingSplittingKinds.h"
 #include "game/enemies/projectiles/ThornBullet.h"
 
 namespace game::enemies {
@@ -118,12 +118,16 @@ constexpr KindEntry Plain(std::string_view name) {
 template <class K, auto Member>
 constexpr KindEntry Sectioned(std::string_view name, std::string_view section) {
   using S = typename std::remove_cvref_t<decltype(std::declval<EnemyTemplateModel>().*Member)>::element_type;
-  return {name, &Add<K>, section, [](const EnemyTemplateModel& m) { return static_cast<bool>(m.*Member); },
+  return {name,
+          &Add<K>,
+          section,
+          [](const EnemyTemplateModel& m) { return static_cast<bool>(m.*Member); },
           [](const KindTemplateCheck& check, const EnemyTemplateModel& m) {
             K::CheckTemplate(check, m.*Member ? *(m.*Member) : S{});
           },
           [](Enemy& enemy, const KindTemplateBuild& build) {
-            K::BuildTemplate(static_cast<K&>(enemy), build, build.model.*Member ? *(build.model.*Member) : S{});
+            K::BuildTemplate(static_cast<K&>(enemy), build,
+                             build.model.*Member ? *(build.model.*Member) : S{});
           }};
 }
 
@@ -359,7 +363,8 @@ class TemplateChecker {
     if (!shape) Fail(key + ".shape", "unknown shape \"" + model.shape + "\"");
     const auto color = Color::Parse(model.color);
     if (!color) Fail(key + ".color", "unknown colour \"" + model.color + "\"");
-    if (!(model.width > 0.0f) || !(model.height > 0.0f)) Fail(key + ".width", "an effect needs a size above 0");
+    if (!(model.width > 0.0f) || !(model.height > 0.0f))
+      Fail(key + ".width", "an effect needs a size above 0");
     effects_.insert(model.name);
     return {model, Sprite::Make(*shape, *color, model.label)};
   }
@@ -378,8 +383,10 @@ class TemplateChecker {
     if (!(model.radius > 0.0f)) Fail(key + ".radius", "the trigger needs a radius above 0");
     if (!(model.width > 0.0f) || !(model.height > 0.0f))
       Fail(key + ".width", "the sprite needs a size above 0");
-    if (!model.exploreObj.empty() && !effects_.count(model.exploreObj) && !engine::Templates::Has(model.exploreObj))
-      Fail(key + ".exploreObj", "no effect \"" + model.exploreObj + "\" in the file nor a template of that name");
+    if (!model.exploreObj.empty() && !effects_.count(model.exploreObj) &&
+        !engine::Templates::Has(model.exploreObj))
+      Fail(key + ".exploreObj",
+           "no effect \"" + model.exploreObj + "\" in the file nor a template of that name");
     const auto shape = data::SkeletonContent::ShapeByName(model.shape);
     if (!shape) Fail(key + ".shape", "unknown shape \"" + model.shape + "\"");
     const auto color = Color::Parse(model.color);
@@ -485,7 +492,9 @@ class TemplateChecker {
     const engine::SkeletonData& Skeleton() const override { return skeleton_; }
     bool HasProjectile(const std::string& name) const override { return owner_.projectiles_.count(name) > 0; }
     bool HasEffect(const std::string& name) const override { return owner_.effects_.count(name) > 0; }
-    bool HasEnemyTemplate(const std::string& name) const override { return owner_.enemyNames_.count(name) > 0; }
+    bool HasEnemyTemplate(const std::string& name) const override {
+      return owner_.enemyNames_.count(name) > 0;
+    }
 
    private:
     const TemplateChecker& owner_;
@@ -498,8 +507,8 @@ class TemplateChecker {
     for (const KindEntry& other : kKinds)
       if (other.has && other.has(model) && other.name != kind.name)
         Fail(key + "." + std::string(other.section), "the section \"" + std::string(other.section) +
-                                                        "\" belongs to " + std::string(other.name) +
-                                                        ", not to " + model.kind);
+                                                         "\" belongs to " + std::string(other.name) +
+                                                         ", not to " + model.kind);
     if (kind.check) kind.check(SectionCheck(*this, key + "." + std::string(kind.section), skeleton), model);
   }
 
@@ -584,7 +593,8 @@ void KindTemplateCheck::RequireEnemyTemplate(const std::string& field, const std
 }
 
 void KindTemplateCheck::RequireLook(const std::string& field, const EnemyLookModel& look) const {
-  if (!data::SkeletonContent::ShapeByName(look.shape)) Fail(field + ".shape", "unknown shape \"" + look.shape + "\"");
+  if (!data::SkeletonContent::ShapeByName(look.shape))
+    Fail(field + ".shape", "unknown shape \"" + look.shape + "\"");
   if (!Color::Parse(look.color)) Fail(field + ".color", "unknown colour \"" + look.color + "\"");
   if (!(look.width > 0.0f) || !(look.height > 0.0f)) Fail(field + ".width", "a look needs a size above 0");
 }
@@ -593,14 +603,14 @@ void KindTemplateCheck::RequireNotNegative(const std::string& field, float value
   if (value < 0.0f) Fail(field, field + " can't be negative");
 }
 
-GameObject* KindTemplateBuild::AddLook(GameObject& parent, const std::string& name, const EnemyLookModel& look,
-                                       bool shown) const {
+GameObject* KindTemplateBuild::AddLook(GameObject& parent, const std::string& name,
+                                       const EnemyLookModel& look, bool shown) const {
   GameObject* child = BattleTemplates::AddChild(parent, name, {look.x, look.y});
   const auto shape = data::SkeletonContent::ShapeByName(look.shape);
   const auto color = Color::Parse(look.color);
-  BattleTemplates::AddSprite(*child, Sprite::Make(shape.value_or(SpriteShape::Rect), color.value_or(Color::White()),
-                                                  look.label),
-                             {look.width, look.height}, kEffectOrder);
+  BattleTemplates::AddSprite(
+      *child, Sprite::Make(shape.value_or(SpriteShape::Rect), color.value_or(Color::White()), look.label),
+      {look.width, look.height}, kEffectOrder);
   child->SetActive(shown);
   return child;
 }
