@@ -121,7 +121,7 @@ engine::Routine EnemyDevilFrog::FrogMove() {
     }
     Hop(castleY);
     const float scale = skeletonAnimation ? skeletonAnimation->timeScale : 1.0f;
-    co_await engine::Wait(scale * AnimationDuration(move) + kAfterHopSeconds);
+    co_await engine::Wait(scale * AnimationDuration(move) + kAfterHopSeconds - kTakeOffSeconds);
     _stepCount += 1;
     if (_stepCount < _stepToAttack) {
       if (engine::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr)

@@ -69,8 +69,8 @@ class EnemyDevilFrog : public engine::ComponentOf<EnemyDevilFrog, Enemy> {
   static constexpr float kTakeOffSeconds = 0.3f;
   /// The flight of a hop is this much shorter than the move animation.
   static constexpr float kFlightShorterBy = 0.4f;
-  /// The next step follows a hop this long after its move animation ends.
-  static constexpr float kAfterHopSeconds = 1.0f - kTakeOffSeconds;
+  /// After a hop's move animation the frog rests this long, less the take-off delay already spent.
+  static constexpr float kAfterHopSeconds = 1.0f;
   /// The move animation's length × the record's speed over this is the length of a hop.
   static constexpr float kHopDivisor = 5.0f;
   /// A hop never lands closer than this above the castle; one that would is raised by as much.
