@@ -243,6 +243,17 @@ class Enemy : public engine::ComponentOf<Enemy> {
   void HitThroughArmor(const heroes::HeroDataModel& hero, float baseDamage, bool isCrit, bool isSkillHit);
   /// The slow, stun and knock-back of a hit whose effect roll passed.
   void ApplyHitEffects(const heroes::HeroDataModel& hero, bool skipBoss, bool heightTest);
+  /// `x` weakened by the global debuff every hero hit suffers.
+  static float WithHeroDebuff(float x);
+  /// `x` divided by the effective armour.
+  float DivideByArmor(float x) const;
+  /// Where a projectile's kill throws the body: along `direction`, its larger component ±2; nowhere
+  /// when `ignoreFallback` is set or the hit has no direction.
+  static engine::Vector2 DeathDirection(engine::Vector2 direction, bool ignoreFallback);
+  /// The first steps of a passive's damage: the dead check, the hit sound, the damage `d` through the
+  /// debuff, the armour and the shield, and the extra effect's burn or texts. False when the hit ends
+  /// there (a dead enemy, or an extra effect of None); then the hit points are to be lowered by `d`.
+  bool PassiveHitDamage(float damage, const data::CharacterPassive& passive, float& d);
 
  private:
   /// What both set-ups do: hit points `hp` when above 0 (else the record's), the walk at the

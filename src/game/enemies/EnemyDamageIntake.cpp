@@ -38,12 +38,23 @@ constexpr float kFallbackSeconds = 0.1f;
 constexpr float kFallbackSlowPercent = 25.0f;
 constexpr float kFallbackSlowSeconds = 0.4f;
 
-// Every hero hit is weakened by the global debuff.
-float WithHeroDebuff(float x) { return x + x * EnemyBulf::GetInstance()->damageDebuf / -100.0f; }
-
 bool Roll(float p) { return shell::MPHelper::RandomPercent(p); }
 
 }  // namespace
+
+// Every hero hit is weakened by the global debuff.
+float Enemy::WithHeroDebuff(float x) { return x + x * EnemyBulf::GetInstance()->damageDebuf / -100.0f; }
+
+float Enemy::DivideByArmor(float x) const { return x / (EffectiveArmor() * kArmorFactor + 1.0f); }
+
+engine::Vector2 Enemy::DeathDirection(engine::Vector2 direction, bool ignoreFallback) {
+  // The body flies off along the hit, its larger component ±2; a hit without a direction gives none.
+  const float ax = std::fabs(direction.x);
+  const float ay = std::fabs(direction.y);
+  if (ignoreFallback || (ax <= 0.0f && ay <= 0.0f)) return {0.0f, 0.0f};
+  if (ax < ay) return {2.0f * direction.x / ay, direction.y >= 0.0f ? 2.0f : -2.0f};
+  return {direction.x >= 0.0f ? 2.0f : -2.0f, 2.0f * direction.y / ax};
+}
 
 float Enemy::EffectiveArmor() const {
   float a = _curEnemy ? _curEnemy->armor : 0.0f;
@@ -115,8 +126,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill, float 
 
 void Enemy::HitThroughArmor(const heroes::HeroDataModel& hero, float baseDamage, bool isCrit,
                             bool isSkillHit) {
-  float d = WithHeroDebuff(baseDamage);
-  d = d / (EffectiveArmor() * kArmorFactor + 1.0f);
+  float d = DivideByArmor(WithHeroDebuff(baseDamage));
   if (isCrit) d = d + d * hero.crit / 100.0f;
   if (Game()) TakeHitTintColor(Game()->_colorSettings.EnemyHitColor);
   // Only a skill's hit is floored at 0 before the shield.
@@ -140,17 +150,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 dire
   (void)isSkill;
   if (enemyStatus == EnemyStatus::Die) return;
   PlayHitSound();
-  // The body flies off along the hit, its larger component ±2; a hit without a direction gives none.
-  engine::Vector2 v{0.0f, 0.0f};
-  const float ax = std::fabs(direction.x);
-  const float ay = std::fabs(direction.y);
-  if (!ignoreFallback && (ax > 0.0f || ay > 0.0f)) {
-    if (ax < ay) {
-      v = {2.0f * direction.x / ay, direction.y >= 0.0f ? 2.0f : -2.0f};
-    } else {
-      v = {direction.x >= 0.0f ? 2.0f : -2.0f, 2.0f * direction.y / ax};
-    }
-  }
+  const engine::Vector2 v = DeathDirection(direction, ignoreFallback);
   if (!hero) {
     shell::MPHelper::DebugLog(kNoBundle);
     return;
@@ -159,7 +159,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 dire
   float d = WithHeroDebuff(hero->damage + hero->bonusDamage);
   if (isCrit) d = d + d * hero->crit / 100.0f;
   battle::HeroStatManager::GetInstance()->totolDamage += TruncateDamage<int64_t>(d);
-  d = d / (EffectiveArmor() * kArmorFactor + 1.0f);
+  d = DivideByArmor(d);
   d = d - shield * d;
   blood -= d;
   ShowDamageText(d, isCrit);
@@ -221,15 +221,19 @@ void Enemy::TakeDamage(data::DamageType dmgType, float damage, engine::Vector2 d
                        const data::CharacterPassive& passive, const std::string& fromStr) {
   (void)dmgType;
   (void)fromStr;
-  if (enemyStatus == EnemyStatus::Die) return;
+  float d = 0.0f;
+  if (PassiveHitDamage(damage, passive, d)) DecreaseHP(d, direction, passive.AdditionEffect.Type);
+}
+
+bool Enemy::PassiveHitDamage(float damage, const data::CharacterPassive& passive, float& d) {
+  if (enemyStatus == EnemyStatus::Die) return false;
   PlayHitSound();
-  float d = WithHeroDebuff(passive.BaseHeroDamagePercent * damage / 100.0f);
-  d = d / (EffectiveArmor() * kArmorFactor + 1.0f);
+  d = DivideByArmor(WithHeroDebuff(passive.BaseHeroDamagePercent * damage / 100.0f));
   d = d - shield * d;
   const Effect type = passive.AdditionEffect.Type;
   switch (type) {
     case Effect::None:
-      return;
+      return false;
     case Effect::Critical:
     case Effect::Fallback:
     case Effect::DamageByPercent:
@@ -252,7 +256,7 @@ void Enemy::TakeDamage(data::DamageType dmgType, float damage, engine::Vector2 d
       throw std::out_of_range("Enemy::TakeDamage: unknown passive effect " +
                               std::to_string(static_cast<int>(type)));
   }
-  DecreaseHP(d, direction, type);
+  return true;
 }
 
 void Enemy::DecreaseHP(float trueDamage, engine::Vector2 direction, Effect type) {

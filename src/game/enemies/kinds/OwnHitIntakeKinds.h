@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <tuple>
 
+#include "engine/core/Routine.h"
 #include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
@@ -13,44 +15,121 @@ struct KindTemplateBuild;
 
 /// The "lizardRider" section of a EnemyLizardRider template.
 struct EnemyLizardRiderTemplate {
-  static constexpr auto JsonFields() { return std::tuple{}; }
+  /// Chance in percent that a hit misses.
+  float _dodgePercent = 30.0f;
+
+  static constexpr auto JsonFields() {
+    return std::tuple{data::Field("_dodgePercent", &EnemyLizardRiderTemplate::_dodgePercent)};
+  }
 };
 
-/// Dodges hits.
+/// A lizard rider: dodges a share of the skill hits, the projectiles and the passive damage, showing
+/// "Dodge!" instead. Its own skill and projectile hits leave out the hero's bonus damage and the hero
+/// damage statistic, its skill hits show no number, a skill's slow reaches a boss-type rider at a
+/// tenth for a tenth of the time, and a projectile that passes its effect roll always pushes it back
+/// (with a push of 0 it still stops a moment and is slowed after).
 class EnemyLizardRider : public engine::ComponentOf<EnemyLizardRider, Enemy> {
  public:
+  /// Shown where a hit missed.
+  static constexpr const char* kDodgeText = "Dodge!";
+
+  /// Chance in percent that a hit misses.
+  float _dodgePercent = 30.0f;
+
+  void AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) override;
+  void AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction, bool isSkill,
+                    bool ignoreFallback) override;
+  void TakeDamage(data::DamageType dmgType, float damage, engine::Vector2 direction,
+                  const data::CharacterPassive& passive, const std::string& fromStr) override;
+  using Enemy::AttachByHero;
+
   /// Checks the template section; failures name the field.
   static void CheckTemplate(const KindTemplateCheck& check, const EnemyLizardRiderTemplate& section);
-  /// Builds what the section asks for on the enemy object.
-  static void BuildTemplate(EnemyLizardRider& kind, const KindTemplateBuild& build, const EnemyLizardRiderTemplate& section);
+  /// Sets the dodge chance.
+  static void BuildTemplate(EnemyLizardRider& kind, const KindTemplateBuild& build,
+                            const EnemyLizardRiderTemplate& section);
+
+ private:
+  /// Rolls the dodge; on a miss shows "Dodge!" and says so.
+  bool Dodged();
 };
 
 /// The "gargoyle" section of a EnemyGargoyle template.
 struct EnemyGargoyleTemplate {
-  static constexpr auto JsonFields() { return std::tuple{}; }
+  /// Seconds one spell of immortality lasts.
+  float _immortalDuration = 3.0f;
+
+  static constexpr auto JsonFields() {
+    return std::tuple{data::Field("_immortalDuration", &EnemyGargoyleTemplate::_immortalDuration)};
+  }
 };
 
-/// Rages once per life into a short immortality at half its hit points.
+/// A gargoyle: the first skill or projectile hit that finds it at half its hit points or below, and
+/// would not kill it, does nothing but start a spell of immortality ("Undying Rage!") during which
+/// those hits do nothing either. One spell per life; damage over time, passive damage, the
+/// whole-scene skill, direct strikes and the lava trap still hurt it.
 class EnemyGargoyle : public engine::ComponentOf<EnemyGargoyle, Enemy> {
  public:
+  /// Shown on the hit that starts the rage and on every hit it turns away.
+  static constexpr const char* kRageText = "Undying Rage!";
+
+  /// Immortality running: skill and projectile hits do nothing.
+  bool _ActiveImortal = false;
+  /// Immortality spells used in this life.
+  int _ActiveImortalCount = 0;
+  /// Seconds one spell lasts.
+  float _immortalDuration = 3.0f;
+
+  /// The base reset with the rage ready again and the immortal tint off.
+  void ResetFromPool() override;
+  void AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) override;
+  void AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction, bool isSkill,
+                    bool ignoreFallback) override;
+  using Enemy::AttachByHero;
+
+  /// One spell of immortality of `duration` seconds, in the immortal tint.
+  engine::Routine DoImortal(float duration);
+
   /// Checks the template section; failures name the field.
   static void CheckTemplate(const KindTemplateCheck& check, const EnemyGargoyleTemplate& section);
-  /// Builds what the section asks for on the enemy object.
-  static void BuildTemplate(EnemyGargoyle& kind, const KindTemplateBuild& build, const EnemyGargoyleTemplate& section);
+  /// Sets the spell's length.
+  static void BuildTemplate(EnemyGargoyle& kind, const KindTemplateBuild& build,
+                            const EnemyGargoyleTemplate& section);
+
+ private:
+  /// The rage's say over a hit of `damage` (before the shield): true when the hit ends here.
+  bool RageStopsHit(float damage);
 };
 
 /// The "ghoul" section of a EnemyGhoul template.
 struct EnemyGhoulTemplate {
-  static constexpr auto JsonFields() { return std::tuple{}; }
+  /// Skill hits do not hurt it.
+  bool _ignoreSkillDamage = false;
+
+  static constexpr auto JsonFields() {
+    return std::tuple{data::Field("_ignoreSkillDamage", &EnemyGhoulTemplate::_ignoreSkillDamage)};
+  }
 };
 
-/// Can be made skill-proof.
+/// A ghoul, which its template may make skill-proof: then a skill's hit can't hurt it (it may still
+/// slow, stun or push it) and a projectile flagged as a skill does nothing at all. Its own skill and
+/// projectile hits leave out the hero's bonus damage and the hero damage statistic, its skill hits
+/// show no number, and a projectile that passes its effect roll always pushes it back.
 class EnemyGhoul : public engine::ComponentOf<EnemyGhoul, Enemy> {
  public:
+  /// Skill hits do not hurt it.
+  bool _ignoreSkillDamage = false;
+
+  void AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) override;
+  void AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction, bool isSkill,
+                    bool ignoreFallback) override;
+  using Enemy::AttachByHero;
+
   /// Checks the template section; failures name the field.
   static void CheckTemplate(const KindTemplateCheck& check, const EnemyGhoulTemplate& section);
-  /// Builds what the section asks for on the enemy object.
-  static void BuildTemplate(EnemyGhoul& kind, const KindTemplateBuild& build, const EnemyGhoulTemplate& section);
+  /// Sets the skill-proof flag.
+  static void BuildTemplate(EnemyGhoul& kind, const KindTemplateBuild& build,
+                            const EnemyGhoulTemplate& section);
 };
 
 }  // namespace game::enemies
