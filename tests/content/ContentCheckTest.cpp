@@ -1280,7 +1280,9 @@ TEST_F(EnemyTemplateCheck, EveryEnemyALevelSendsHasAKindOfItsOwnOrIsAPlainWalker
   for (const int id : used) {
     const auto* model = Model(game::enemies::EnemyTemplates::TemplateName(id));
     ASSERT_NE(nullptr, model) << "enemy " << id;
-    if (!IsPlainWalker(id)) EXPECT_NE("Enemy", model->kind) << "enemy " << id << " has no kind of its own";
+    if (!IsPlainWalker(id)) {
+      EXPECT_NE("Enemy", model->kind) << "enemy " << id << " has no kind of its own";
+    }
   }
 }
 

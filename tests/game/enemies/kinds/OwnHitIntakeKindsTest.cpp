@@ -289,7 +289,9 @@ TEST_P(OwnHitIntakeLandTest,
   EXPECT_EQ(c.statistic, HeroDamageTotal() - before);
   const auto texts = EnemyField::Texts();
   ASSERT_EQ(c.text ? 1u : 0u, texts.size());
-  if (c.text) EXPECT_EQ(std::to_string(static_cast<int>(c.lost)), texts[0].label);
+  if (c.text) {
+    EXPECT_EQ(std::to_string(static_cast<int>(c.lost)), texts[0].label);
+  }
   EXPECT_EQ(field_.colors().EnemyHitColor, EnemyField::SkeletonColor(enemy));
   EXPECT_TRUE(enemy->heathObj->activeSelf());
   EXPECT_NEAR(EnemyField::kBarWidth * (1000.0f - c.lost) / 1000.0f, enemy->heathSprite->size.x, 1e-4f);
