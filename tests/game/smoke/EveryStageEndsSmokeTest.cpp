@@ -1,7 +1,8 @@
-// Every stage of the campaign played headless on the real battle scene with a built-up line-up: each
-// battle must end, won or lost, in a bounded time, with no exception from game code on the way. A kind
-// that never reaches the castle, a boss that stands out of reach or a routine that throws shows here as
-// the stage it breaks.
+// Every stage of the campaign played headless on the real battle scene, once with a built-up line-up
+// (which wins, so every kind's death is played) and once with a new player's (which loses the later
+// zones, so the bosses live through their skills): each battle must end, won or lost, in a bounded time,
+// with no exception from game code on the way. A kind that never reaches the castle, a boss that stands
+// out of reach or a routine that throws shows here as the stage it breaks.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -91,12 +93,13 @@ std::string LiveEnemies() {
   return out.str();
 }
 
-class EveryStageEndsSmokeTest : public ::testing::TestWithParam<int> {};
+// A zone and whether the built-up line-up plays it.
+class EveryStageEndsSmokeTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(EveryStageEndsSmokeTest, EachStageOfTheZoneEndsInAWinOrALoss) {
-  const int zone = GetParam();
-  const fs::path dir = fs::temp_directory_path() /
-                       ("stonewatch-stages-" + std::to_string(::getpid()) + "-" + std::to_string(zone));
+  const auto [zone, builtUp] = GetParam();
+  const fs::path dir = fs::temp_directory_path() / ("stonewatch-stages-" + std::to_string(::getpid()) + "-" +
+                                                    std::to_string(zone) + (builtUp ? "-built" : "-new"));
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
@@ -109,7 +112,7 @@ TEST_P(EveryStageEndsSmokeTest, EachStageOfTheZoneEndsInAWinOrALoss) {
       // Each stage in a mode of its own, so the three modes' hit points all get played.
       const LevelMode mode = static_cast<LevelMode>((zone + stage) % 3);
       engine::Random::InitState(static_cast<uint32_t>(100 * zone + stage));
-      FieldBuiltUpLineUp();
+      if (builtUp) FieldBuiltUpLineUp();
       hub->curLevelSelect = hub->_listLevelSave->GetLevel(zone, stage);
       ASSERT_NE(nullptr, hub->curLevelSelect);
       const auto level = game::data::MapManager::GetInstance().GetLevel(hub->curLevelSelect);
@@ -126,7 +129,8 @@ TEST_P(EveryStageEndsSmokeTest, EachStageOfTheZoneEndsInAWinOrALoss) {
           << "mode " << static_cast<int>(mode) << ": the battle did not end; " << LiveEnemies();
       EXPECT_EQ(errorsBefore, launch.host().app().errorCount());
       std::printf(
-          "zone %d, stage %d, mode %d: %s after %.0f s\n", zone, stage, static_cast<int>(mode),
+          "%s line-up, zone %d, stage %d, mode %d: %s after %.0f s\n", builtUp ? "built-up" : "new", zone,
+          stage, static_cast<int>(mode),
           Status() == GameStatus::Win        ? "won"
           : Status() == GameStatus::GameOver ? "lost"
                                              : "unfinished",
@@ -137,7 +141,11 @@ TEST_P(EveryStageEndsSmokeTest, EachStageOfTheZoneEndsInAWinOrALoss) {
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, EveryStageEndsSmokeTest, ::testing::Range(1, 11),
-                         [](const auto& info) { return "Zone" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Zones, EveryStageEndsSmokeTest,
+                         ::testing::Combine(::testing::Range(1, 11), ::testing::Bool()),
+                         [](const auto& info) {
+                           return "Zone" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "BuiltUp" : "NewPlayer");
+                         });
 
 }  // namespace
