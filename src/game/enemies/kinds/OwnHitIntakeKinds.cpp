@@ -70,6 +70,50 @@ constexpr EffectRules kProjectileRules{.tenthSlowOnBoss = false, .needsFallBack 
 
 }  // namespace
 
+// ---- What the three kinds share.
+
+float OwnHitIntakeEnemy::SkillHitDamage(const heroes::HeroDataModel& hero, bool& isCrit) {
+  isCrit = Roll(hero.percentEffect / 100.0f);
+  float d = DivideByArmor(WithHeroDebuff(hero.damage));
+  if (isCrit) d = d + d * hero.crit / 100.0f;
+  return d;
+}
+
+void OwnHitIntakeEnemy::EndSkillHit(const heroes::HeroDataModel& hero, bool tenthSlowOnBoss) {
+  if (blood <= 0.0f) {
+    Kill(engine::Vector2::up());
+    return;
+  }
+  const bool effect = Roll(hero.percentEffect / 100.0f);
+  UpdateBar();
+  if (effect) ApplyEffects(*this, hero, {.tenthSlowOnBoss = tenthSlowOnBoss, .needsFallBack = true});
+}
+
+float OwnHitIntakeEnemy::ProjectileHitDamage(const heroes::HeroDataModel& hero, bool& isCrit) {
+  isCrit = Roll(hero.CritRate / 100.0f);
+  float d = WithHeroDebuff(hero.damage);
+  if (isCrit) d = d + d * hero.crit / 100.0f;
+  return DivideByArmor(d);
+}
+
+void OwnHitIntakeEnemy::LandProjectileHit(const heroes::HeroDataModel& hero, float d, bool isCrit,
+                                          engine::Vector2 v) {
+  d = d - shield * d;
+  blood -= d;
+  ShowDamageText(d, isCrit);
+  if (blood <= 0.0f) {
+    TintDefault(*this);
+    Kill(v);
+    return;
+  }
+  TintHit(*this);
+  const bool effect = Roll(hero.percentEffect / 100.0f);
+  UpdateBar();
+  const std::shared_ptr<data::CharacterPassive> passive = hero.GetPassive();
+  TakeDebuff(passive.get(), d);
+  if (effect) ApplyEffects(*this, hero, kProjectileRules);
+}
+
 // ---- Lizard rider.
 
 bool EnemyLizardRider::Dodged() {
@@ -86,20 +130,13 @@ void EnemyLizardRider::AttachByHero(const heroes::HeroDataModel* hero, bool isSk
   }
   PlayHitSound();
   if (Dodged()) return;
-  const bool isCrit = Roll(hero->percentEffect / 100.0f);
-  float d = DivideByArmor(WithHeroDebuff(hero->damage));
-  if (isCrit) d = d + d * hero->crit / 100.0f;
+  bool isCrit = false;
+  float d = SkillHitDamage(*hero, isCrit);
   TintHit(*this);
   d = d - shield * d;
   blood -= d;
   // A rider's skill hit shows no number.
-  if (blood <= 0.0f) {
-    Kill(engine::Vector2::up());
-    return;
-  }
-  const bool effect = Roll(hero->percentEffect / 100.0f);
-  UpdateBar();
-  if (effect) ApplyEffects(*this, *hero, {.tenthSlowOnBoss = true, .needsFallBack = true});
+  EndSkillHit(*hero, true);
 }
 
 void EnemyLizardRider::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction,
@@ -113,25 +150,9 @@ void EnemyLizardRider::AttachByHero(const heroes::HeroDataModel* hero, engine::V
     return;
   }
   if (Dodged()) return;
-  const bool isCrit = Roll(hero->CritRate / 100.0f);
-  // No bonus damage and nothing for the hero damage statistic.
-  float d = WithHeroDebuff(hero->damage);
-  if (isCrit) d = d + d * hero->crit / 100.0f;
-  d = DivideByArmor(d);
-  d = d - shield * d;
-  blood -= d;
-  ShowDamageText(d, isCrit);
-  if (blood <= 0.0f) {
-    TintDefault(*this);
-    Kill(v);
-    return;
-  }
-  TintHit(*this);
-  const bool effect = Roll(hero->percentEffect / 100.0f);
-  UpdateBar();
-  const std::shared_ptr<data::CharacterPassive> passive = hero->GetPassive();
-  TakeDebuff(passive.get(), d);
-  if (effect) ApplyEffects(*this, *hero, kProjectileRules);
+  bool isCrit = false;
+  const float d = ProjectileHitDamage(*hero, isCrit);
+  LandProjectileHit(*hero, d, isCrit, v);
 }
 
 void EnemyLizardRider::TakeDamage(data::DamageType dmgType, float damage, engine::Vector2 direction,
@@ -199,21 +220,14 @@ void EnemyGargoyle::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill
     return;
   }
   PlayHitSound();
-  const bool isCrit = Roll(hero->percentEffect / 100.0f);
-  float d = DivideByArmor(WithHeroDebuff(hero->damage));
-  if (isCrit) d = d + d * hero->crit / 100.0f;
+  bool isCrit = false;
+  float d = SkillHitDamage(*hero, isCrit);
   if (RageStopsHit(d)) return;
   TintHit(*this);
   d = d - shield * d;
   blood -= d;
   ShowDamageText(d, isCrit);
-  if (blood <= 0.0f) {
-    Kill(engine::Vector2::up());
-    return;
-  }
-  const bool effect = Roll(hero->percentEffect / 100.0f);
-  UpdateBar();
-  if (effect) ApplyEffects(*this, *hero, {});
+  EndSkillHit(*hero, false);
 }
 
 void EnemyGargoyle::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction, bool isSkill,
@@ -226,26 +240,10 @@ void EnemyGargoyle::AttachByHero(const heroes::HeroDataModel* hero, engine::Vect
     shell::MPHelper::DebugLog(kNoBundle);
     return;
   }
-  const bool isCrit = Roll(hero->CritRate / 100.0f);
-  // No bonus damage and nothing for the hero damage statistic.
-  float d = WithHeroDebuff(hero->damage);
-  if (isCrit) d = d + d * hero->crit / 100.0f;
-  d = DivideByArmor(d);
+  bool isCrit = false;
+  const float d = ProjectileHitDamage(*hero, isCrit);
   if (RageStopsHit(d)) return;
-  d = d - shield * d;
-  blood -= d;
-  ShowDamageText(d, isCrit);
-  if (blood <= 0.0f) {
-    TintDefault(*this);
-    Kill(v);
-    return;
-  }
-  TintHit(*this);
-  const bool effect = Roll(hero->percentEffect / 100.0f);
-  UpdateBar();
-  const std::shared_ptr<data::CharacterPassive> passive = hero->GetPassive();
-  TakeDebuff(passive.get(), d);
-  if (effect) ApplyEffects(*this, *hero, kProjectileRules);
+  LandProjectileHit(*hero, d, isCrit, v);
 }
 
 void EnemyGargoyle::CheckTemplate(const KindTemplateCheck& check, const EnemyGargoyleTemplate& section) {
@@ -268,21 +266,14 @@ void EnemyGhoul::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   PlayHitSound();
   // A skill can't hurt a skill-proof ghoul, but its slow, stun and push still reach it.
   if (!(isSkill && _ignoreSkillDamage)) {
-    const bool isCrit = Roll(hero->percentEffect / 100.0f);
-    float d = DivideByArmor(WithHeroDebuff(hero->damage));
-    if (isCrit) d = d + d * hero->crit / 100.0f;
+    bool isCrit = false;
+    float d = SkillHitDamage(*hero, isCrit);
     TintHit(*this);
     d = d - shield * d;
     blood -= d;
     // A ghoul's skill hit shows no number.
   }
-  if (blood <= 0.0f) {
-    Kill(engine::Vector2::up());
-    return;
-  }
-  const bool effect = Roll(hero->percentEffect / 100.0f);
-  UpdateBar();
-  if (effect) ApplyEffects(*this, *hero, {});
+  EndSkillHit(*hero, false);
 }
 
 void EnemyGhoul::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 direction, bool isSkill,
@@ -296,25 +287,9 @@ void EnemyGhoul::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2
     shell::MPHelper::DebugLog(kNoBundle);
     return;
   }
-  const bool isCrit = Roll(hero->CritRate / 100.0f);
-  // No bonus damage and nothing for the hero damage statistic.
-  float d = WithHeroDebuff(hero->damage);
-  if (isCrit) d = d + d * hero->crit / 100.0f;
-  d = DivideByArmor(d);
-  d = d - shield * d;
-  blood -= d;
-  ShowDamageText(d, isCrit);
-  if (blood <= 0.0f) {
-    TintDefault(*this);
-    Kill(v);
-    return;
-  }
-  TintHit(*this);
-  const bool effect = Roll(hero->percentEffect / 100.0f);
-  UpdateBar();
-  const std::shared_ptr<data::CharacterPassive> passive = hero->GetPassive();
-  TakeDebuff(passive.get(), d);
-  if (effect) ApplyEffects(*this, *hero, kProjectileRules);
+  bool isCrit = false;
+  const float d = ProjectileHitDamage(*hero, isCrit);
+  LandProjectileHit(*hero, d, isCrit, v);
 }
 
 void EnemyGhoul::CheckTemplate(const KindTemplateCheck& check, const EnemyGhoulTemplate& section) {

@@ -13,6 +13,24 @@ namespace game::enemies {
 class KindTemplateCheck;
 struct KindTemplateBuild;
 
+/// What the kinds with their own hit intake keep of the base hits: the steps around their gates.
+class OwnHitIntakeEnemy : public engine::ComponentOf<OwnHitIntakeEnemy, Enemy> {
+ protected:
+  /// A skill's damage: the critical rolled against the effect chance, the hero debuff, the armour
+  /// and the critical bonus.
+  float SkillHitDamage(const heroes::HeroDataModel& hero, bool& isCrit);
+  /// The end of a skill's hit once the hit points are lowered: the death, or the effect roll, the
+  /// bar and the slow, stun and push (`tenthSlowOnBoss`: a boss-type model gets a tenth of the slow
+  /// for a tenth of the time).
+  void EndSkillHit(const heroes::HeroDataModel& hero, bool tenthSlowOnBoss);
+  /// A projectile's damage without the hero's bonus damage and the hero damage statistic: the
+  /// critical, the hero debuff, the critical bonus, then the armour.
+  float ProjectileHitDamage(const heroes::HeroDataModel& hero, bool& isCrit);
+  /// The rest of a projectile's hit of damage `d`: shield, text, death along `v` or tint, effect roll,
+  /// bar, passive debuff and the slow, stun and a push even without knock-back.
+  void LandProjectileHit(const heroes::HeroDataModel& hero, float d, bool isCrit, engine::Vector2 v);
+};
+
 /// The "lizardRider" section of a EnemyLizardRider template.
 struct EnemyLizardRiderTemplate {
   /// Chance in percent that a hit misses.
@@ -28,7 +46,7 @@ struct EnemyLizardRiderTemplate {
 /// damage statistic, its skill hits show no number, a skill's slow reaches a boss-type rider at a
 /// tenth for a tenth of the time, and a projectile that passes its effect roll always pushes it back
 /// (with a push of 0 it still stops a moment and is slowed after).
-class EnemyLizardRider : public engine::ComponentOf<EnemyLizardRider, Enemy> {
+class EnemyLizardRider : public engine::ComponentOf<EnemyLizardRider, OwnHitIntakeEnemy> {
  public:
   /// Shown where a hit missed.
   static constexpr const char* kDodgeText = "Dodge!";
@@ -68,7 +86,7 @@ struct EnemyGargoyleTemplate {
 /// would not kill it, does nothing but start a spell of immortality ("Undying Rage!") during which
 /// those hits do nothing either. One spell per life; damage over time, passive damage, the
 /// whole-scene skill, direct strikes and the lava trap still hurt it.
-class EnemyGargoyle : public engine::ComponentOf<EnemyGargoyle, Enemy> {
+class EnemyGargoyle : public engine::ComponentOf<EnemyGargoyle, OwnHitIntakeEnemy> {
  public:
   /// Shown on the hit that starts the rage and on every hit it turns away.
   static constexpr const char* kRageText = "Undying Rage!";
@@ -115,7 +133,7 @@ struct EnemyGhoulTemplate {
 /// slow, stun or push it) and a projectile flagged as a skill does nothing at all. Its own skill and
 /// projectile hits leave out the hero's bonus damage and the hero damage statistic, its skill hits
 /// show no number, and a projectile that passes its effect roll always pushes it back.
-class EnemyGhoul : public engine::ComponentOf<EnemyGhoul, Enemy> {
+class EnemyGhoul : public engine::ComponentOf<EnemyGhoul, OwnHitIntakeEnemy> {
  public:
   /// Skill hits do not hurt it.
   bool _ignoreSkillDamage = false;
