@@ -1,6 +1,9 @@
 #include "game/enemies/Enemy.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -152,6 +155,36 @@ void Enemy::EnemyMove() {
 }
 
 battle::GamePlayController* Enemy::Game() const { return battle::GamePlayController::GetInstance(); }
+
+void Enemy::QueueWalk() {
+  enemyStatus = EnemyStatus::Moving;
+  if (_moveObj) {
+    _moveObj->isMove = true;
+    _moveObj->enabled = true;
+  }
+  if (!skeletonAnimation || move.empty()) return;
+  engine::AnimationState* state = skeletonAnimation->state();
+  if (!state) return;
+  const engine::SkeletonAnimationData* walk = state->data().FindAnimation(move);
+  if (!walk) return;
+  state->AddAnimation(0, move, true, 0.0f);
+  if (_curEnemy && _curEnemy->speed > defaultSpeed)
+    skeletonAnimation->timeScale = _curEnemy->speed / defaultSpeed;
+  if (footDust) {
+    footDust->gameObject()->SetActive(true);
+    const float scale = skeletonAnimation->timeScale;
+    if (!footDust->bursts.empty() && scale > 0.0f)
+      footDust->bursts[0].repeatInterval = walk->duration / (2.0f * scale);
+  }
+}
+
+float Enemy::AnimationDuration(const std::string& animation) const {
+  if (!skeletonAnimation || animation.empty()) return 0.0f;
+  const engine::AnimationState* state = skeletonAnimation->state();
+  if (!state) return 0.0f;
+  const engine::SkeletonAnimationData* found = state->data().FindAnimation(animation);
+  return found ? found->duration : 0.0f;
+}
 
 bool Enemy::IsBoss() const { return _curEnemy && _curEnemy->enemyType == data::EnemyType::Boss; }
 

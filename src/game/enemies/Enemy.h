@@ -232,6 +232,12 @@ class Enemy : public engine::ComponentOf<Enemy> {
   void UpdateBar();
   /// Collider off, walk off, bar hidden, then the death.
   void Kill(engine::Vector2 direction);
+  /// Seconds of one play of `animation` from the skeleton's data; 0 without a skeleton or that animation.
+  float AnimationDuration(const std::string& animation) const;
+  /// The walk of the bosses that walk on after what they play: walking, the walk animation queued
+  /// after the current one on track 0, looping, faster for a walker above the default speed, and the
+  /// foot dust puffing twice a step.
+  void QueueWalk();
   /// Plays the hit sound at the enemy.
   void PlayHitSound() const;
   /// Floating damage number at the enemy.

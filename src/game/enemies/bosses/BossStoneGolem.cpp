@@ -49,27 +49,7 @@ void BossStoneGolem::SetEnemy(std::shared_ptr<data::EnemyModel> model) {
   enemyStatus = EnemyStatus::Moving;
 }
 
-void BossStoneGolem::EnemyMove() {
-  enemyStatus = EnemyStatus::Moving;
-  if (_moveObj) {
-    _moveObj->isMove = true;
-    _moveObj->enabled = true;
-  }
-  if (!skeletonAnimation || move.empty()) return;
-  engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return;
-  // The walk follows whatever the golem is playing instead of cutting it.
-  state->AddAnimation(0, move, true, 0.0f);
-  if (_curEnemy && _curEnemy->speed > defaultSpeed)
-    skeletonAnimation->timeScale = _curEnemy->speed / defaultSpeed;
-  if (footDust) {
-    footDust->gameObject()->SetActive(true);
-    // Two puffs per step of the walk.
-    const float scale = skeletonAnimation->timeScale;
-    if (!footDust->bursts.empty() && scale > 0.0f)
-      footDust->bursts[0].repeatInterval = AnimationDuration(move) / (2.0f * scale);
-  }
-}
+void BossStoneGolem::EnemyMove() { QueueWalk(); }
 
 void BossStoneGolem::EnemyDie(engine::Vector2 direction) {
   StopAllRoutines();
@@ -175,14 +155,6 @@ engine::Routine BossStoneGolem::BossUsedSkill3() {
   co_await engine::Wait(kShieldSeconds);
   shield = 0.0f;
   if (shieldProtectObj) shieldProtectObj->SetActive(false);
-}
-
-float BossStoneGolem::AnimationDuration(const std::string& animation) const {
-  if (!skeletonAnimation || animation.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* found = state->data().FindAnimation(animation);
-  return found ? found->duration : 0.0f;
 }
 
 void BossStoneGolem::PlayAnimation(const std::string& animation, bool loop) {

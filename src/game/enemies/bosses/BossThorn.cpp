@@ -234,14 +234,6 @@ engine::Routine BossThorn::BossUsedSkill3() {
   }
 }
 
-float BossThorn::AnimationDuration(const std::string& animation) const {
-  if (!skeletonAnimation || animation.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* found = state->data().FindAnimation(animation);
-  return found ? found->duration : 0.0f;
-}
-
 void BossThorn::PlayAnimation(const std::string& animation, bool loop) {
   if (!skeletonAnimation) return;
   skeletonAnimation->loop = loop;

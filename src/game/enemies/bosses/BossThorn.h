@@ -136,8 +136,6 @@ class BossThorn : public engine::ComponentOf<BossThorn, Enemy> {
   void TakeNewPosition();
   void RestartAttachNormal();
   void RestartBossUsedSkill();
-  /// Seconds of one play of `animation` (0 when the skeleton has none).
-  float AnimationDuration(const std::string& animation) const;
   /// Plays `animation` on the skeleton with the loop flag given.
   void PlayAnimation(const std::string& animation, bool loop);
   /// One thorn from `muzzle` (the boss when null) along `dir`, with the record's damage.

@@ -101,28 +101,7 @@ void BossTombKeeper::SetEnemy(std::shared_ptr<data::EnemyModel> model) {
   isUsedSkill2 = false;
 }
 
-void BossTombKeeper::EnemyMove() {
-  enemyStatus = EnemyStatus::Moving;
-  if (_moveObj) {
-    _moveObj->isMove = true;
-    _moveObj->enabled = true;
-  }
-  if (!skeletonAnimation || move.empty()) return;
-  engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return;
-  const engine::SkeletonAnimationData* walk = state->data().FindAnimation(move);
-  if (!walk) return;
-  state->AddAnimation(0, move, true, 0.0f);
-  if (_curEnemy && _curEnemy->speed > defaultSpeed)
-    skeletonAnimation->timeScale = _curEnemy->speed / defaultSpeed;
-  if (footDust) {
-    footDust->gameObject()->SetActive(true);
-    // Two puffs a step, at the pace the walk plays.
-    const float scale = skeletonAnimation->timeScale;
-    if (!footDust->bursts.empty() && scale > 0.0f)
-      footDust->bursts[0].repeatInterval = walk->duration / (2.0f * scale);
-  }
-}
+void BossTombKeeper::EnemyMove() { QueueWalk(); }
 
 engine::Routine BossTombKeeper::AttachNormal() {
   for (;;) {
@@ -148,7 +127,7 @@ engine::Routine BossTombKeeper::AttachNormal() {
     SetColliderOn(false);
     SetAnimation(jumpUpAnim, 1.0f, false);
     ShowBar(false);
-    co_await engine::Wait(Duration(jumpUpAnim) + kLeapPause);
+    co_await engine::Wait(AnimationDuration(jumpUpAnim) + kLeapPause);
 
     if (blood <= 0.0f) co_return;
     if (const battle::CastleIngameController* castle = battle::CastleIngameController::GetInstance()) {
@@ -156,7 +135,7 @@ engine::Routine BossTombKeeper::AttachNormal() {
       Place({at.x, at.y + kCastleLandingHeight});
     }
     Play(jumpDownAnim);
-    co_await engine::Wait(Duration(jumpDownAnim) + kLeapPause);
+    co_await engine::Wait(AnimationDuration(jumpDownAnim) + kLeapPause);
 
     // Two blows.
     SetColliderOn(true);
@@ -164,12 +143,12 @@ engine::Routine BossTombKeeper::AttachNormal() {
     if (blood <= 0.0f) co_return;
     Play(attack);
     StrikeCastle();
-    co_await engine::Wait(Duration(attack) + kBlowPause);
+    co_await engine::Wait(AnimationDuration(attack) + kBlowPause);
     Play(idle);
     co_await engine::Wait(kBetweenBlows);
     Play(skill3);
     StrikeCastle();
-    co_await engine::Wait(Duration(skill3) + kBlowPause);
+    co_await engine::Wait(AnimationDuration(skill3) + kBlowPause);
 
     if (blood <= 0.0f) co_return;
     if (skeletonAnimation) skeletonAnimation->loop = true;
@@ -182,7 +161,7 @@ engine::Routine BossTombKeeper::AttachNormal() {
     SetColliderOn(false);
     ShowBar(false);
     Play(jumpUpAnim);
-    co_await engine::Wait(Duration(jumpUpAnim) + kLeapPause);
+    co_await engine::Wait(AnimationDuration(jumpUpAnim) + kLeapPause);
 
     if (blood <= 0.0f) co_return;
     const float x = engine::Random::Range(kLandingMinX, kLandingMaxX);
@@ -190,7 +169,7 @@ engine::Routine BossTombKeeper::AttachNormal() {
     Place({x, y});
     co_await engine::Wait(kBeforeFieldLanding);
     Play(jumpDownAnim);
-    co_await engine::Wait(Duration(jumpDownAnim) + kAfterFieldLanding);
+    co_await engine::Wait(AnimationDuration(jumpDownAnim) + kAfterFieldLanding);
 
     SetColliderOn(true);
     ShowBar(true);
@@ -237,7 +216,7 @@ engine::Routine BossTombKeeper::BossUsedSkill() {
     if (skeletonAnimation) skeletonAnimation->loop = false;
     Play(picked);
     curskill = curskill >= 3 ? 1 : curskill + 1;
-    co_await engine::Wait(Duration(picked) + kSkillPause);
+    co_await engine::Wait(AnimationDuration(picked) + kSkillPause);
 
     if (skeletonAnimation) skeletonAnimation->loop = true;
     Play(move);
@@ -248,14 +227,14 @@ engine::Routine BossTombKeeper::BossUsedSkill() {
 }
 
 engine::Routine BossTombKeeper::BossUsedSkill1() {
-  co_await engine::Wait(Duration(skill1));
+  co_await engine::Wait(AnimationDuration(skill1));
   while (isAtackNormal) co_await engine::Wait(kSplitRecheck);
   if (blood <= 0.0f) co_return;
   Split();
 }
 
 engine::Routine BossTombKeeper::BossUsedSkill2() {
-  co_await engine::Wait(Duration(skill2) / 2.0f);
+  co_await engine::Wait(AnimationDuration(skill2) / 2.0f);
   while (isAtackNormal) co_await engine::Wait(kEggsRecheck);
   if (blood <= 0.0f) co_return;
   ThrowSandEggs();
@@ -263,7 +242,7 @@ engine::Routine BossTombKeeper::BossUsedSkill2() {
 
 engine::Routine BossTombKeeper::BossUsedSkill3() {
   // The shots leave half-way through the eggs' animation, whatever the shot's own lasts.
-  co_await engine::Wait(Duration(skill2) / 2.0f);
+  co_await engine::Wait(AnimationDuration(skill2) / 2.0f);
   while (isAtackNormal) co_await engine::Wait(kShotRecheck);
   if (blood <= 0.0f) co_return;
   FireTripleShot();
@@ -370,14 +349,6 @@ void BossTombKeeper::FireTripleShot() {
         {kShotSpread * n - kShotSpread, kShotSpread * static_cast<float>(i % 2) - 1.0f, 0.0f});
     bullet->damage = damage;
   }
-}
-
-float BossTombKeeper::Duration(const std::string& animation) const {
-  if (!skeletonAnimation || animation.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* found = state->data().FindAnimation(animation);
-  return found ? found->duration : 0.0f;
 }
 
 void BossTombKeeper::Play(const std::string& animation) {

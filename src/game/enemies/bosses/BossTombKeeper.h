@@ -168,8 +168,6 @@ class BossTombKeeper : public engine::ComponentOf<BossTombKeeper, Enemy> {
                             const BossTombKeeperTemplate& section);
 
  private:
-  /// Seconds of one play of `animation`, 0 when the skeleton has no such animation.
-  float Duration(const std::string& animation) const;
   /// Plays `animation` with the skeleton's current loop flag and time scale.
   void Play(const std::string& animation);
   /// Puts the boss, and its walk, at `at`.

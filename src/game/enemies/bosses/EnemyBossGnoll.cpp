@@ -41,14 +41,6 @@ engine::Routine EnemyBossGnoll::ShowBossPower() {
   EnemyMove();
 }
 
-float EnemyBossGnoll::AnimationDuration(const std::string& animation) const {
-  if (!skeletonAnimation || animation.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* found = state->data().FindAnimation(animation);
-  return found ? found->duration : 0.0f;
-}
-
 void EnemyBossGnoll::CheckTemplate(const KindTemplateCheck& check, const EnemyBossGnollTemplate& section) {
   check.RequireAnimation("showPower", section.showPower);
 }

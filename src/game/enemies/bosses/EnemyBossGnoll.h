@@ -62,8 +62,6 @@ class EnemyBossGnoll : public engine::ComponentOf<EnemyBossGnoll, Enemy> {
                             const EnemyBossGnollTemplate& section);
 
  private:
-  /// Seconds of one play of `animation` (0 when the skeleton has none).
-  float AnimationDuration(const std::string& animation) const;
 };
 
 /// Carried by the Anubis boss; it does nothing of its own.

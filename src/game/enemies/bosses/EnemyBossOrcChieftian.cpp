@@ -145,14 +145,6 @@ engine::Routine EnemyBossOrcChieftian::BossUsedSkill3() {
   Fire({0.0f, -1.0f, 0.0f}, kBurnDamage, kBurnSeconds);
 }
 
-float EnemyBossOrcChieftian::AnimationDuration(const std::string& animation) const {
-  if (!skeletonAnimation || animation.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* found = state->data().FindAnimation(animation);
-  return found ? found->duration : 0.0f;
-}
-
 void EnemyBossOrcChieftian::PlayAnimation(const std::string& animation, bool loop) {
   if (!skeletonAnimation) return;
   skeletonAnimation->loop = loop;

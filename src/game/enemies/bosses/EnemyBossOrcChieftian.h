@@ -129,8 +129,6 @@ class EnemyBossOrcChieftian : public engine::ComponentOf<EnemyBossOrcChieftian, 
                             const EnemyBossOrcChieftianTemplate& section);
 
  private:
-  /// Seconds of one play of `animation` (0 when the skeleton has none).
-  float AnimationDuration(const std::string& animation) const;
   /// Plays `animation` on the skeleton with the loop flag given.
   void PlayAnimation(const std::string& animation, bool loop);
   /// Gives the walk `speed`, finding the walk first if it isn't known yet.

@@ -187,14 +187,6 @@ bool EnemyDevilFrog::CanShoot() const { return _isShowOnScene && !_isInvisable; 
 
 bool EnemyDevilFrog::MayHop() const { return _moveObj && _moveObj->isActiveAndEnabled() && _moveObj->isMove; }
 
-float EnemyDevilFrog::AnimationDuration(const std::string& animation) const {
-  if (!skeletonAnimation || animation.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* found = state->data().FindAnimation(animation);
-  return found ? found->duration : 0.0f;
-}
-
 void EnemyDevilFrog::Spit() {
   engine::SpawnPool* pool = engine::PoolManager::Get(kBulletPool);
   if (!pool) {

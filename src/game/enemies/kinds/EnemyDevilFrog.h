@@ -109,8 +109,6 @@ class EnemyDevilFrog : public engine::ComponentOf<EnemyDevilFrog, Enemy> {
   bool CanShoot() const;
   /// True when the walk component lets the frog hop.
   bool MayHop() const;
-  /// Seconds of one play of `animation` (0 when the frog has none).
-  float AnimationDuration(const std::string& animation) const;
   /// One projectile from the frog, straight down, with the record's damage.
   void Spit();
 };

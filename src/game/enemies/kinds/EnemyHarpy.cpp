@@ -53,7 +53,7 @@ engine::Routine EnemyHarpy::DoAttack() {
   co_await engine::Wait(kDiveSeconds);
 
   SetAnimation(attack, 1.0f, false);
-  co_await engine::Wait(AttackAnimationDuration() - kStrikeBeforeEnd);
+  co_await engine::Wait(AnimationDuration(attack) - kStrikeBeforeEnd);
 
   castle = battle::CastleIngameController::GetInstance();
   if (castle && _curEnemy) castle->EnemyAttack(_curEnemy->damage, 0.0f);
@@ -98,14 +98,6 @@ void EnemyHarpy::EnemyDie(engine::Vector2 direction) {
 void EnemyHarpy::ResetFromPool() {
   _reachToAttack = false;
   Enemy::ResetFromPool();
-}
-
-float EnemyHarpy::AttackAnimationDuration() const {
-  if (!skeletonAnimation || attack.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* animation = state->data().FindAnimation(attack);
-  return animation ? animation->duration : 0.0f;
 }
 
 }  // namespace game::enemies

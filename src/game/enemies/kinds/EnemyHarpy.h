@@ -76,8 +76,6 @@ class EnemyHarpy : public engine::ComponentOf<EnemyHarpy, Enemy> {
   engine::Routine DoIdle();
 
  private:
-  /// Seconds of one play of the attack animation (0 when the harpy has none).
-  float AttackAnimationDuration() const;
 };
 
 }  // namespace game::enemies

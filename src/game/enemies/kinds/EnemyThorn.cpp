@@ -68,7 +68,7 @@ engine::Routine EnemyThorn::AttackCastle() {
     }
     EnemyAttack();
     // The shot leaves before the animation ends, at the moment the thorn spits.
-    const float windUp = AttackAnimationDuration() / kShotFraction;
+    const float windUp = AnimationDuration(attack) / kShotFraction;
     co_await engine::Wait(windUp);
     if (blood < 0.0f) co_return;
     Fire();
@@ -79,14 +79,6 @@ engine::Routine EnemyThorn::AttackCastle() {
       co_await engine::NextFrame();
     }
   }
-}
-
-float EnemyThorn::AttackAnimationDuration() const {
-  if (!skeletonAnimation || attack.empty()) return 0.0f;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (!state) return 0.0f;
-  const engine::SkeletonAnimationData* animation = state->data().FindAnimation(attack);
-  return animation ? animation->duration : 0.0f;
 }
 
 void EnemyThorn::Fire() {

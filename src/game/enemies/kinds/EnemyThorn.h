@@ -44,8 +44,6 @@ class EnemyThorn : public engine::ComponentOf<EnemyThorn, Enemy> {
   engine::Routine AttackCastle();
 
  private:
-  /// Seconds of one play of the attack animation, from the skeleton's data (0 when it has none).
-  float AttackAnimationDuration() const;
   /// One projectile from the muzzle, straight down, with the record's damage.
   void Fire();
 };

@@ -103,7 +103,9 @@ TEST_P(EnemyHarpyReachTest, AHarpyWithinReachOfTheCastleStopsAndSwoopsOnItsFirst
   EXPECT_EQ(c.swoops, harpy->_reachToAttack);
   EXPECT_EQ(!c.swoops, harpy->_moveObj->enabled);
   EXPECT_EQ(c.swoops ? Enemy::EnemyStatus::Attack : Enemy::EnemyStatus::Moving, harpy->enemyStatus);
-  if (c.swoops) EXPECT_EQ(c.at, harpy->_oldPosition);
+  if (c.swoops) {
+    EXPECT_EQ(c.at, harpy->_oldPosition);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
