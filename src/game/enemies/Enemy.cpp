@@ -178,6 +178,14 @@ void Enemy::QueueWalk() {
   }
 }
 
+void Enemy::PlayAnimation(const std::string& animation, bool loop) {
+  if (!skeletonAnimation) return;
+  skeletonAnimation->loop = loop;
+  const engine::AnimationState* state = skeletonAnimation->state();
+  if (animation.empty() || !state || !state->data().FindAnimation(animation)) return;
+  skeletonAnimation->SetAnimationName(animation);
+}
+
 float Enemy::AnimationDuration(const std::string& animation) const {
   if (!skeletonAnimation || animation.empty()) return 0.0f;
   const engine::AnimationState* state = skeletonAnimation->state();

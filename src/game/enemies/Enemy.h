@@ -9,6 +9,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/render/Color.h"
 #include "game/data/records/CharacterPassive.h"
 #include "game/data/records/ContentEnums.h"
@@ -17,6 +18,7 @@
 
 namespace engine {
 class Collider2D;
+class SpawnPool;
 class Drawable2D;
 class GameObject;
 class ParticleSystem;
@@ -40,6 +42,7 @@ namespace game::enemies {
 
 class BuffDebuffIconController;
 class MoveObject;
+class ThornBullet;
 
 /// An enemy or boss on the battle field: a pooled object with a skeleton, an optional hit-point bar,
 /// a trigger collider (layer "Enemy", tag "Enemy") and a `MoveObject` beside it. A wave driver sets
@@ -124,6 +127,8 @@ class Enemy : public engine::ComponentOf<Enemy> {
   static constexpr float kNoFallbackHeight = 7.0f;
   /// Height difference from the castle at which a pushed enemy stops striking and walks again.
   static constexpr float kLeaveCastleDistance = 2.5f;
+  /// The pool the enemies' projectiles come from.
+  static constexpr const char* kBulletPool = "Bullet";
   /// Seconds between two steps of the update routine.
   static constexpr float kUpdateStep = 0.1f;
   /// How long a hit tint shows.
@@ -238,6 +243,13 @@ class Enemy : public engine::ComponentOf<Enemy> {
   /// after the current one on track 0, looping, faster for a walker above the default speed, and the
   /// foot dust puffing twice a step.
   void QueueWalk();
+  /// A projectile of template `prefab` from `pool` at `at`, flying along `direction` with the record's
+  /// damage; throws naming the enemy when the pool is missing or the template has no `ThornBullet`.
+  ThornBullet& SpawnShot(engine::SpawnPool* pool, const std::string& prefab, engine::Vector2 at,
+                         engine::Vector3 direction);
+  /// Plays `animation` looping or once at the rate the skeleton runs at; nothing when the skeleton
+  /// lacks it (the loop flag is set either way).
+  void PlayAnimation(const std::string& animation, bool loop);
   /// Plays the hit sound at the enemy.
   void PlayHitSound() const;
   /// Floating damage number at the enemy.

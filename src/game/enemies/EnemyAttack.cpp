@@ -1,6 +1,8 @@
 // What an enemy does at the castle and at the end of its life: the attack loop, the attack
 // animation, stuns, the lava trap, the bosses' heals and boosts, and the death.
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ParticleSystem.h"
@@ -20,6 +22,7 @@
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/MoveObject.h"
+#include "game/enemies/projectiles/ThornBullet.h"
 #include "game/shell/AutoDestroy.h"
 #include "game/shell/SoundManager.h"
 
@@ -78,6 +81,18 @@ engine::Routine Enemy::EnemyAttach(engine::ObjectRef<engine::GameObject> castle)
     }
     StrikeCastle(castle.Get());
   }
+}
+
+ThornBullet& Enemy::SpawnShot(engine::SpawnPool* pool, const std::string& prefab, engine::Vector2 at,
+                              engine::Vector3 direction) {
+  if (!pool) throw std::runtime_error("enemy \"" + name() + "\": no pool \"" + kBulletPool + "\"");
+  engine::GameObject* shot = pool->Spawn(prefab, at, 0.0f);
+  auto* bullet = shot ? shot->GetComponent<ThornBullet>() : nullptr;
+  if (!bullet)
+    throw std::runtime_error("enemy \"" + name() + "\": projectile \"" + prefab + "\" has no ThornBullet");
+  bullet->SetDirection(direction);
+  bullet->damage = _curEnemy ? _curEnemy->damage : 0.0f;
+  return *bullet;
 }
 
 void Enemy::EnemyAttack() {

@@ -25,7 +25,6 @@
 namespace game::enemies {
 
 namespace {
-constexpr const char* kBulletPool = "Bullet";
 constexpr size_t kPathPoints = 3;
 }  // namespace
 
@@ -157,14 +156,6 @@ engine::Routine BossStoneGolem::BossUsedSkill3() {
   if (shieldProtectObj) shieldProtectObj->SetActive(false);
 }
 
-void BossStoneGolem::PlayAnimation(const std::string& animation, bool loop) {
-  if (!skeletonAnimation) return;
-  skeletonAnimation->loop = loop;
-  const engine::AnimationState* state = skeletonAnimation->state();
-  if (animation.empty() || !state || !state->data().FindAnimation(animation)) return;
-  skeletonAnimation->SetAnimationName(animation);
-}
-
 void BossStoneGolem::SetSpeed(float speed) {
   if (_moveObj) _moveObj->SetMoveSpeed(speed, 0.0f);
 }
@@ -200,16 +191,7 @@ void BossStoneGolem::ThrowStone(float stun) {
 void BossStoneGolem::ReleaseStone(float stun) {
   const engine::Vector2 at = curBigStone ? curBigStone->transform()->position() : transform()->position();
   if (curBigStone) curBigStone->SetActive(false);
-  if (!_spawnPoolBullet)
-    throw std::runtime_error("BossStoneGolem on \"" + name() + "\": no pool \"" + kBulletPool + "\"");
-  engine::GameObject* shot = _spawnPoolBullet->Spawn(bulletPrefab, at, 0.0f);
-  auto* bullet = shot ? shot->GetComponent<ThornBullet>() : nullptr;
-  if (!bullet)
-    throw std::runtime_error("BossStoneGolem on \"" + name() + "\": bulletPrefab \"" + bulletPrefab +
-                             "\" has no ThornBullet");
-  bullet->SetDirection({0.0f, -1.0f, 0.0f});
-  bullet->damage = _curEnemy ? _curEnemy->damage : 0.0f;
-  bullet->stun = stun;
+  SpawnShot(_spawnPoolBullet.Get(), bulletPrefab, at, {0.0f, -1.0f, 0.0f}).stun = stun;
 }
 
 engine::Vector2 BossStoneGolem::PathPoint(size_t index) const {

@@ -149,8 +149,6 @@ class BossStoneGolem : public engine::ComponentOf<BossStoneGolem, Enemy> {
                             const BossStoneGolemTemplate& section);
 
  private:
-  /// Plays `animation` on track 0 now, looping or not, at the time scale it has.
-  void PlayAnimation(const std::string& animation, bool loop);
   /// Sets the walking speed (0 to stand).
   void SetSpeed(float speed);
   /// The record's walking speed.

@@ -23,9 +23,6 @@ namespace game::enemies {
 
 namespace {
 
-constexpr const char* kBulletPool = "Bullet";
-/// The appearance effect goes after this long.
-constexpr float kSpawnEffectSeconds = 4.0f;
 /// Every rotation step gives the volleys this long again.
 constexpr float kVolleyTime = 5.0f;
 /// A pause after each volley and after each skill's animation.
@@ -50,17 +47,7 @@ void BossThorn::SetBossPos(const std::vector<engine::Vector2>& positions) {
   TakeNewPosition();
 }
 
-void BossThorn::TakeNewPosition() {
-  const int index = PickBossPosition(static_cast<int>(bossPos.size()), curPos);
-  if (index >= 0) {
-    curPos = index;
-    transform()->SetPosition(bossPos[static_cast<size_t>(index)]);
-  }
-  // The flat field has no depth to set: the effect's own drawing order puts it over the figures.
-  if (thornBossSpawnEffect.empty()) return;
-  engine::GameObject* effect = engine::Instantiate(thornBossSpawnEffect, nullptr, transform()->position());
-  engine::Destroy(effect, kSpawnEffectSeconds);
-}
+void BossThorn::TakeNewPosition() { TakeBossPosition(*this, bossPos, curPos, thornBossSpawnEffect); }
 
 void BossThorn::SetEnemy(std::shared_ptr<data::EnemyModel> model) {
   _spawnPoolBullet = engine::PoolManager::Get(kBulletPool);
@@ -234,25 +221,9 @@ engine::Routine BossThorn::BossUsedSkill3() {
   }
 }
 
-void BossThorn::PlayAnimation(const std::string& animation, bool loop) {
-  if (!skeletonAnimation) return;
-  skeletonAnimation->loop = loop;
-  if (!animation.empty()) skeletonAnimation->SetAnimationName(animation);
-}
-
 void BossThorn::Fire(engine::GameObject* muzzle, engine::Vector3 dir) {
-  if (!_spawnPoolBullet) {
-    throw std::runtime_error(std::string("BossThorn on \"") + name() + "\": no pool \"" + kBulletPool + "\"");
-  }
   const engine::Vector2 at = (muzzle ? muzzle : gameObject())->transform()->position();
-  engine::GameObject* shot = _spawnPoolBullet->Spawn(thornBulletPrefab, at, 0.0f);
-  auto* bullet = shot ? shot->GetComponent<ThornBullet>() : nullptr;
-  if (!bullet) {
-    throw std::runtime_error("BossThorn on \"" + name() + "\": thornBulletPrefab \"" + thornBulletPrefab +
-                             "\" has no ThornBullet");
-  }
-  bullet->SetDirection(dir);
-  bullet->damage = _curEnemy ? _curEnemy->damage : 0.0f;
+  SpawnShot(_spawnPoolBullet.Get(), thornBulletPrefab, at, dir);
 }
 
 void BossThorn::CheckTemplate(const KindTemplateCheck& check, const BossThornTemplate& section) {

@@ -136,8 +136,6 @@ class BossThorn : public engine::ComponentOf<BossThorn, Enemy> {
   void TakeNewPosition();
   void RestartAttachNormal();
   void RestartBossUsedSkill();
-  /// Plays `animation` on the skeleton with the loop flag given.
-  void PlayAnimation(const std::string& animation, bool loop);
   /// One thorn from `muzzle` (the boss when null) along `dir`, with the record's damage.
   void Fire(engine::GameObject* muzzle, engine::Vector3 dir);
   /// The vanish after skill 3.

@@ -26,7 +26,6 @@
 namespace game::enemies {
 namespace {
 
-constexpr const char* kBulletPool = "Bullet";
 constexpr const char* kEnemyPool = battle::EnemyWaveManager::kEnemyPool;
 
 // The leap: the extra beat after the leap off and after the landing on the castle, the beats after
@@ -334,20 +333,13 @@ void BossTombKeeper::HatchSandEgg(engine::ObjectRef<engine::GameObject> egg,
 }
 
 void BossTombKeeper::FireTripleShot() {
-  if (!_spawnPoolBullet)
-    throw std::runtime_error("BossTombKeeper on \"" + name() + "\": no pool \"" + kBulletPool + "\"");
   const engine::Vector2 muzzle = (bulletPos ? bulletPos.Get() : gameObject())->transform()->position();
   const float damage = kShotDamageFactor * (_curEnemy ? _curEnemy->damage : 0.0f);
   for (int i = 0; i < kShots; ++i) {
-    engine::GameObject* shot = _spawnPoolBullet->Spawn(bulletPrefab, muzzle, 0.0f);
-    auto* bullet = shot ? shot->GetComponent<ThornBullet>() : nullptr;
-    if (!bullet)
-      throw std::runtime_error("BossTombKeeper on \"" + name() + "\": bulletPrefab \"" + bulletPrefab +
-                               "\" has no ThornBullet");
     const auto n = static_cast<float>(i);
-    bullet->SetDirection(
-        {kShotSpread * n - kShotSpread, kShotSpread * static_cast<float>(i % 2) - 1.0f, 0.0f});
-    bullet->damage = damage;
+    SpawnShot(_spawnPoolBullet.Get(), bulletPrefab, muzzle,
+              {kShotSpread * n - kShotSpread, kShotSpread * static_cast<float>(i % 2) - 1.0f, 0.0f})
+        .damage = damage;
   }
 }
 

@@ -24,9 +24,6 @@ namespace game::enemies {
 
 namespace {
 
-constexpr const char* kBulletPool = "Bullet";
-/// The appearance effect goes after this long.
-constexpr float kSpawnEffectSeconds = 4.0f;
 /// The entry: after this delay the boss grows to its full size in the time below, and then walks.
 constexpr float kEntryDelay = 0.5f;
 constexpr float kEntryGrow = 0.1f;
@@ -43,16 +40,7 @@ void EnemyBossOrcChieftian::OnBecameVisible() {
 
 void EnemyBossOrcChieftian::SetBossPos(const std::vector<engine::Vector2>& positions) {
   bossPos = positions;
-  const int index = PickBossPosition(static_cast<int>(bossPos.size()), curPos);
-  if (index >= 0) {
-    curPos = index;
-    transform()->SetPosition(bossPos[static_cast<size_t>(index)]);
-  }
-  // The flat field has no depth to set: the effect's own drawing order puts it over the figures.
-  if (!bossSpawnEffect.empty()) {
-    engine::GameObject* effect = engine::Instantiate(bossSpawnEffect, nullptr, transform()->position());
-    engine::Destroy(effect, kSpawnEffectSeconds);
-  }
+  TakeBossPosition(*this, bossPos, curPos, bossSpawnEffect);
   if (skeletonAnimation) {
     if (engine::AnimationState* state = skeletonAnimation->state()) {
       if (!skill2.empty()) state->AddAnimation(0, skill2, false, 0.0f);
@@ -145,33 +133,16 @@ engine::Routine EnemyBossOrcChieftian::BossUsedSkill3() {
   Fire({0.0f, -1.0f, 0.0f}, kBurnDamage, kBurnSeconds);
 }
 
-void EnemyBossOrcChieftian::PlayAnimation(const std::string& animation, bool loop) {
-  if (!skeletonAnimation) return;
-  skeletonAnimation->loop = loop;
-  if (!animation.empty()) skeletonAnimation->SetAnimationName(animation);
-}
-
 void EnemyBossOrcChieftian::SetWalkSpeed(float speed) {
   if (!_moveObj) _moveObj = GetComponent<MoveObject>();
   if (_moveObj) _moveObj->SetMoveSpeed(speed, 0.0f);
 }
 
 void EnemyBossOrcChieftian::Fire(engine::Vector3 dir, float dpsDamage, float dpsTime) {
-  if (!_spawnPoolBullet) {
-    throw std::runtime_error(std::string("EnemyBossOrcChieftian on \"") + name() + "\": no pool \"" +
-                             kBulletPool + "\"");
-  }
   const engine::Vector2 at = (bulletPos ? bulletPos.Get() : gameObject())->transform()->position();
-  engine::GameObject* shot = _spawnPoolBullet->Spawn(bulletPrefab, at, 0.0f);
-  auto* bullet = shot ? shot->GetComponent<ThornBullet>() : nullptr;
-  if (!bullet) {
-    throw std::runtime_error("EnemyBossOrcChieftian on \"" + name() + "\": bulletPrefab \"" + bulletPrefab +
-                             "\" has no ThornBullet");
-  }
-  bullet->SetDirection(dir);
-  bullet->damage = _curEnemy ? _curEnemy->damage : 0.0f;
-  bullet->dpsDamage = dpsDamage;
-  bullet->dpsTime = dpsTime;
+  ThornBullet& bullet = SpawnShot(_spawnPoolBullet.Get(), bulletPrefab, at, dir);
+  bullet.dpsDamage = dpsDamage;
+  bullet.dpsTime = dpsTime;
 }
 
 void EnemyBossOrcChieftian::CheckTemplate(const KindTemplateCheck& check,

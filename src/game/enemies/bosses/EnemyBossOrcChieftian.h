@@ -129,8 +129,6 @@ class EnemyBossOrcChieftian : public engine::ComponentOf<EnemyBossOrcChieftian, 
                             const EnemyBossOrcChieftianTemplate& section);
 
  private:
-  /// Plays `animation` on the skeleton with the loop flag given.
-  void PlayAnimation(const std::string& animation, bool loop);
   /// Gives the walk `speed`, finding the walk first if it isn't known yet.
   void SetWalkSpeed(float speed);
   /// One projectile from the release point along `dir` with the record's damage and the damage over

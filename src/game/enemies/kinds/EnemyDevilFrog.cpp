@@ -26,7 +26,6 @@ namespace game::enemies {
 
 namespace {
 
-constexpr const char* kBulletPool = "Bullet";
 // The hop dust is drawn where the foot dust is: just over the shadow, under the figure.
 constexpr int kDustOrder = 9;
 
@@ -188,19 +187,8 @@ bool EnemyDevilFrog::CanShoot() const { return _isShowOnScene && !_isInvisable; 
 bool EnemyDevilFrog::MayHop() const { return _moveObj && _moveObj->isActiveAndEnabled() && _moveObj->isMove; }
 
 void EnemyDevilFrog::Spit() {
-  engine::SpawnPool* pool = engine::PoolManager::Get(kBulletPool);
-  if (!pool) {
-    throw std::runtime_error(std::string("EnemyDevilFrog on \"") + name() + "\": no pool \"" + kBulletPool +
-                             "\"");
-  }
-  engine::GameObject* shot = pool->Spawn(_bulletPrefab, transform()->position(), 0.0f);
-  auto* bullet = shot ? shot->GetComponent<ThornBullet>() : nullptr;
-  if (!bullet) {
-    throw std::runtime_error("EnemyDevilFrog on \"" + name() + "\": _bulletPrefab \"" + _bulletPrefab +
-                             "\" has no ThornBullet");
-  }
-  bullet->SetDirection({0.0f, -1.0f, 0.0f});
-  bullet->damage = _curEnemy ? _curEnemy->damage : 0.0f;
+  SpawnShot(engine::PoolManager::Get(kBulletPool), _bulletPrefab, transform()->position(),
+            {0.0f, -1.0f, 0.0f});
 }
 
 }  // namespace game::enemies

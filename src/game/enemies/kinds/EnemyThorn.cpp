@@ -22,7 +22,6 @@
 namespace game::enemies {
 
 namespace {
-constexpr const char* kBulletPool = "Bullet";
 /// The dust keeps puffing slowly while the thorn stands and shoots.
 constexpr float kStandingDustInterval = 30.0f;
 }  // namespace
@@ -82,20 +81,8 @@ engine::Routine EnemyThorn::AttackCastle() {
 }
 
 void EnemyThorn::Fire() {
-  if (!_spawnPoolBullet) {
-    throw std::runtime_error(std::string("EnemyThorn on \"") + name() + "\": no pool \"" + kBulletPool +
-                             "\"");
-  }
   engine::GameObject* muzzle = thornBulletPos ? thornBulletPos.Get() : gameObject();
-  engine::GameObject* shot =
-      _spawnPoolBullet->Spawn(thornBulletPrefab, muzzle->transform()->position(), 0.0f);
-  auto* bullet = shot ? shot->GetComponent<ThornBullet>() : nullptr;
-  if (!bullet) {
-    throw std::runtime_error("EnemyThorn on \"" + name() + "\": thornBulletPrefab \"" + thornBulletPrefab +
-                             "\" has no ThornBullet");
-  }
-  bullet->SetDirection({0.0f, -1.0f, 0.0f});
-  bullet->damage = _curEnemy ? _curEnemy->damage : 0.0f;
+  SpawnShot(_spawnPoolBullet.Get(), thornBulletPrefab, muzzle->transform()->position(), {0.0f, -1.0f, 0.0f});
   shell::SoundManager::GetInstance()->PlaySoundAtPoint(kAttackSound, muzzle, 1.0f);
 }
 
