@@ -1,0 +1,209 @@
+#include "battlesim/BattleSimulator.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/io/AppData.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/test/TestHost.h"
+#include "game/battle/CastleIngameController.h"
+#include "game/battle/EnemyWaveManager.h"
+#include "game/battle/GamePlayController.h"
+#include "game/battle/PopupLoseController.h"
+#include "game/battle/PopupWinController.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/records/ListLevelSave.h"
+#include "game/data/records/MapManager.h"
+#include "game/shell/GameRegistration.h"
+#include "game/shell/SplashController.h"
+
+namespace battlesim {
+
+namespace {
+
+using game::battle::GamePlayController;
+using game::battle::GameStatus;
+using game::data::LevelMode;
+
+// Start-up, from the launch scene to the home screen, never takes this long; the end popups reveal
+// their buttons and the covered switch home ends well within it too.
+constexpr double kLongestWaitSeconds = 120.0;
+
+GameStatus Status() {
+  GamePlayController* game = GamePlayController::GetInstance();
+  return game ? game->gameStatus : GameStatus::Idle;
+}
+
+bool Ended() { return Status() == GameStatus::Win || Status() == GameStatus::GameOver; }
+
+std::string ActiveSceneName() { return engine::SceneManager::GetActiveScene().name(); }
+
+// The object's path from its root, as the host's `Click` takes it.
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.name;
+  for (const engine::Transform* t = object.transform()->parent(); t; t = t->parent())
+    path = t->gameObject()->name + "/" + path;
+  return path;
+}
+
+// The first active object named `name` in the branch of `root`.
+engine::GameObject* ActiveChild(engine::GameObject& root, std::string_view name) {
+  engine::GameObject* found = nullptr;
+  root.VisitBranch(false, [&](const engine::GameObject& o) {
+    if (o.name != name) return true;
+    found = const_cast<engine::GameObject*>(&o);
+    return false;
+  });
+  return found;
+}
+
+// One JSON number with the digits that keep a float's value: the same battle prints the same text.
+double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
+
+}  // namespace
+
+const char* ModeName(LevelMode mode) {
+  switch (mode) {
+    case LevelMode::Easy: return "easy";
+    case LevelMode::Normal: return "normal";
+    case LevelMode::Hard: return "hard";
+  }
+  return "easy";
+}
+
+std::optional<LevelMode> ModeOfName(const std::string& name) {
+  for (LevelMode mode : {LevelMode::Easy, LevelMode::Normal, LevelMode::Hard})
+    if (name == ModeName(mode)) return mode;
+  return std::nullopt;
+}
+
+std::string BattleResult::ToJson() const {
+  nlohmann::ordered_json line;
+  line["zone"] = zone;
+  line["stage"] = stage;
+  line["mode"] = ModeName(mode);
+  line["seed"] = seed;
+  line["outcome"] = won ? "win" : "loss";
+  line["battle_seconds"] = Rounded(battleSeconds);
+  line["castle_hp_left"] = Rounded(castleHpLeft);
+  line["kills"] = kills;
+  line["coins"] = coins;
+  line["frames"] = frames;
+  line["wall_seconds"] = Rounded(wallSeconds);
+  return line.dump();
+}
+
+BattleSimulator::BattleSimulator(Options options) : options_(std::move(options)) {
+  engine::TestHost::Options hostOptions;
+  hostOptions.step = kStep;
+  host_ = std::make_unique<engine::TestHost>(hostOptions);
+  if (options_.saveDir) {
+    std::filesystem::create_directories(*options_.saveDir);
+    engine::AppData::SetPath(*options_.saveDir);
+  }
+  game::shell::GameRegistration::RegisterAll();
+
+  // The game's own start-up: the launch scene loads the content and the player, runs the day's
+  // log-in, and opens the home screen in place of routing a new player to the tutorial.
+  game::shell::SplashController::sceneAfterLoading = GamePlayController::kHomeSceneName;
+  host_->LoadScene(game::shell::SplashController::kSceneName);
+  const int frames = static_cast<int>(kLongestWaitSeconds / kStep);
+  for (int i = 0; i < frames && ActiveSceneName() != GamePlayController::kHomeSceneName; ++i) host_->Step();
+  if (ActiveSceneName() != GamePlayController::kHomeSceneName)
+    throw BattleError("the game did not reach the home screen after starting");
+  game::shell::SplashController::sceneAfterLoading.reset();
+  options_.lineUp.Field();
+  host_->Step();  // the line-up's saves reach the database
+}
+
+BattleSimulator::~BattleSimulator() {
+  if (host_) host_->Step(2);  // what the last frame queued is written
+  host_.reset();
+}
+
+BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t seed) {
+  game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
+  std::shared_ptr<game::data::LevelSaveModel> entry = hub->_listLevelSave->GetLevel(zone, stage);
+  if (!entry) {
+    throw BattleError("the content has no stage " + std::to_string(stage) + " in zone " + std::to_string(zone));
+  }
+  std::shared_ptr<game::data::LevelModel> level = game::data::MapManager::GetInstance().GetLevel(entry);
+  if (!level) {
+    throw BattleError("the content has no level file for zone " + std::to_string(zone) + ", stage " +
+                      std::to_string(stage));
+  }
+  // As the stage popup's play button does, without its stamina and daily-play checks.
+  level->leveMode = mode;
+  hub->curLevelSelect = entry;
+  hub->levelSelect = level;
+  // The battle screen's switches as a player who lets the heroes fight by themselves leaves them.
+  engine::PlayerPrefs::SetInt("AutoAttack", 1);
+  engine::PlayerPrefs::SetInt("AutoSkill", 1);
+
+  double waves = 0.0;
+  for (const auto& wave : level->listWaveLevel) waves += wave.delayTime;
+  const long frameLimit = static_cast<long>((waves + kSecondsAfterLastWave) / kStep);
+
+  const auto wallStart = std::chrono::steady_clock::now();
+  engine::Random::InitState(seed);
+  host_->LoadScene(GamePlayController::kSceneName);
+  long frames = 0;
+  while (!Ended() && frames < frameLimit) {
+    host_->Step();
+    ++frames;
+  }
+  const auto wallEnd = std::chrono::steady_clock::now();
+  if (!Ended()) {
+    throw BattleError("zone " + std::to_string(zone) + ", stage " + std::to_string(stage) + " (" +
+                      ModeName(mode) + ", seed " + std::to_string(seed) + ") had not ended after " +
+                      std::to_string(frames) + " frames");
+  }
+
+  BattleResult result;
+  result.zone = zone;
+  result.stage = stage;
+  result.mode = mode;
+  result.seed = seed;
+  result.won = Status() == GameStatus::Win;
+  result.battleSeconds = GamePlayController::GetInstance()->GetTimePlay();
+  if (auto* castle = game::battle::CastleIngameController::GetInstance()) result.castleHpLeft = castle->curBlood;
+  if (auto* driver = game::battle::EnemyWaveManager::Instance()) {
+    result.kills = driver->numbEnemyKill;
+    result.coins = driver->curMoney;
+  }
+  result.frames = frames;
+  result.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
+  if (options_.saveDir) ClaimEndPopup(result.won);
+  return result;
+}
+
+void BattleSimulator::ClaimEndPopup(bool won) {
+  const int frames = static_cast<int>(kLongestWaitSeconds / kStep);
+  engine::GameObject* home = nullptr;
+  for (int i = 0; i < frames && !home; ++i) {
+    host_->Step();
+    engine::GameObject* popup = nullptr;
+    if (won) {
+      if (auto* win = game::battle::PopupWinController::ins()) popup = win->gameObject();
+    } else if (auto* loss = game::battle::PopupLoseController::ins()) {
+      popup = loss->gameObject();
+    }
+    if (popup && popup->activeInHierarchy()) home = ActiveChild(*popup, "ButtonHome");
+  }
+  if (!home) throw BattleError(std::string("the ") + (won ? "win" : "loss") + " popup offered no home button");
+  host_->Click(PathOf(*home));
+  for (int i = 0; i < frames && ActiveSceneName() != GamePlayController::kHomeSceneName; ++i) host_->Step();
+  if (ActiveSceneName() != GamePlayController::kHomeSceneName)
+    throw BattleError("the end popup's home button did not lead home");
+}
+
+}  // namespace battlesim

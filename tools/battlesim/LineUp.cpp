@@ -1,0 +1,216 @@
+#include "battlesim/LineUp.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "game/data/GameDataManager.h"
+#include "game/data/GameItemManager.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/PlayerModel.h"
+#include "game/data/records/CastleModel.h"
+#include "game/data/records/CharacterModel.h"
+#include "game/data/records/ContentEnums.h"
+#include "game/data/records/ItemModel.h"
+#include "game/management/CastleManager.h"
+
+namespace battlesim {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kMaxAllies = 4;
+
+void OnlyKeys(const json& object, std::initializer_list<const char*> keys, const std::string& where) {
+  if (!object.is_object()) throw LineUpError(where + " must be a JSON object");
+  for (const auto& [key, value] : object.items()) {
+    bool known = false;
+    for (const char* name : keys) known = known || key == name;
+    if (!known) throw LineUpError(where + " has no key \"" + key + "\"");
+  }
+}
+
+int32_t WholeNumber(const json& object, const char* key, int32_t fallback, const std::string& where) {
+  if (!object.contains(key)) return fallback;
+  const json& value = object.at(key);
+  if (!value.is_number_integer()) throw LineUpError(where + ": \"" + key + "\" must be a whole number");
+  const long long number = value.get<long long>();
+  if (number < 1 || number > 1000000) throw LineUpError(where + ": \"" + key + "\" must be 1 or more");
+  return static_cast<int32_t>(number);
+}
+
+LineUpHero ParseHero(const json& object, const std::string& where) {
+  OnlyKeys(object, {"id", "level", "tier", "items"}, where);
+  if (!object.contains("id")) throw LineUpError(where + " needs an \"id\"");
+  LineUpHero hero;
+  hero.id = WholeNumber(object, "id", 0, where);
+  hero.level = WholeNumber(object, "level", 1, where);
+  hero.tier = WholeNumber(object, "tier", 1, where);
+  if (object.contains("items")) {
+    const json& items = object.at("items");
+    if (!items.is_array()) throw LineUpError(where + ": \"items\" must be a list");
+    for (size_t i = 0; i < items.size(); ++i) {
+      const std::string at = where + ", item " + std::to_string(i + 1);
+      OnlyKeys(items[i], {"id", "level"}, at);
+      if (!items[i].contains("id")) throw LineUpError(at + " needs an \"id\"");
+      hero.items.push_back({WholeNumber(items[i], "id", 0, at), WholeNumber(items[i], "level", 1, at)});
+    }
+  }
+  return hero;
+}
+
+std::string HeroName(const char* role, const LineUpHero& hero) { return std::string(role) + " " + std::to_string(hero.id); }
+
+// The hero's level and tier, checked against what the content allows, on the record and its row.
+template <class Row>
+void SetLevels(game::data::CharacterModel& record, Row& row, const LineUpHero& hero, const std::string& name) {
+  if (record.levelMax > 0 && hero.level > record.levelMax) {
+    throw LineUpError(name + ": level " + std::to_string(hero.level) + " is above its highest level " +
+                      std::to_string(record.levelMax));
+  }
+  const size_t tiers = record.evolutionList ? record.evolutionList->size() : 0;
+  if (static_cast<size_t>(hero.tier) > tiers) {
+    throw LineUpError(name + ": tier " + std::to_string(hero.tier) + " is above its " + std::to_string(tiers) +
+                      " tiers");
+  }
+  record.level = row.level = hero.level;
+  record.evolutionLevel = row.evolutionLevel = hero.tier;
+}
+
+// Grants each item as a new copy at its level and puts it on the hero's row, one per kind.
+template <class Row>
+void Wear(Row& row, const game::data::CharacterModel& record, const LineUpHero& hero, const std::string& name) {
+  using game::data::CharacterType;
+  using game::data::ItemType;
+  game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
+  game::data::PlayerModel& model = *hub->playerData;
+  std::set<ItemType> worn;
+  for (const WornItem& item : hero.items) {
+    const std::string itemName = name + ", item " + std::to_string(item.id);
+    std::shared_ptr<game::data::ItemModel> content = hub->GetItemWithId(item.id);
+    if (!content) throw LineUpError(itemName + ": no item has that id");
+    if (content->itemType != ItemType::Weapon && content->itemType != ItemType::Armor &&
+        content->itemType != ItemType::Artifact) {
+      throw LineUpError(itemName + ": only a weapon, an armour or an artifact can be worn");
+    }
+    if (content->characterType != CharacterType::All && content->characterType != record.characterTypes) {
+      throw LineUpError(itemName + ": it is made for another class of hero");
+    }
+    if (!worn.insert(content->itemType).second) {
+      throw LineUpError(itemName + ": the hero already wears an item of that kind");
+    }
+    if (content->maxLevelUpgrade > 0 && item.level > content->maxLevelUpgrade) {
+      throw LineUpError(itemName + ": level " + std::to_string(item.level) + " is above its highest level " +
+                        std::to_string(content->maxLevelUpgrade));
+    }
+    std::shared_ptr<game::data::ItemsDBModel> copy = model.AddNewItems(*content, 1, item.level);
+    if (!copy || !copy->_itemModel) throw LineUpError(itemName + ": the item could not be granted");
+    row.EquipItem(copy->_itemModel, nullptr);
+  }
+}
+
+}  // namespace
+
+LineUp LineUp::NewPlayer() {
+  LineUp lineUp;
+  lineUp.isNew = true;
+  lineUp.main.id = 1;
+  return lineUp;
+}
+
+LineUp LineUp::Parse(const std::string& text, const std::string& source) {
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw LineUpError(source + ": not JSON: " + e.what());
+  }
+  OnlyKeys(document, {"castle", "main", "allies"}, source);
+  if (!document.contains("main")) throw LineUpError(source + " needs a \"main\" hero");
+  LineUp lineUp;
+  lineUp.main = ParseHero(document.at("main"), source + ", main hero");
+  if (document.contains("allies")) {
+    const json& allies = document.at("allies");
+    if (!allies.is_array()) throw LineUpError(source + ": \"allies\" must be a list");
+    if (allies.size() > kMaxAllies) throw LineUpError(source + ": at most 4 allies stand on the castle");
+    for (size_t i = 0; i < allies.size(); ++i)
+      lineUp.allies.push_back(ParseHero(allies[i], source + ", ally " + std::to_string(i + 1)));
+  }
+  if (document.contains("castle")) lineUp.castle = WholeNumber(document, "castle", 1, source);
+  return lineUp;
+}
+
+LineUp LineUp::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw LineUpError(path + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path);
+}
+
+void LineUp::Field() const {
+  if (isNew) return;
+  using game::data::GameDataManager;
+  GameDataManager* hub = GameDataManager::GetInstance();
+  game::data::PlayerModel& model = *hub->playerData;
+  game::data::PlayerManager* manager = game::data::PlayerManager::GetInstance();
+  auto* castles = game::management::CastleManager::GetInstance();
+  castles->GetCastleData();
+
+  // Everything the content must hold is checked before anything is granted.
+  const std::string mainName = HeroName("main hero", main);
+  if (!hub->GetMainHeroWithId(main.id)) throw LineUpError(mainName + ": no main hero has that id");
+  for (size_t i = 0; i < allies.size(); ++i) {
+    if (!hub->GetAlliesHeroWithID(allies[i].id)) {
+      throw LineUpError(HeroName("ally", allies[i]) + ": no ally has that id");
+    }
+  }
+  if (castle) {
+    const size_t levels = castles->curCastleModel->listLevelUp ? castles->curCastleModel->listLevelUp->size() : 0;
+    if (static_cast<size_t>(*castle) > levels) {
+      throw LineUpError("castle level " + std::to_string(*castle) + " is above its " + std::to_string(levels) +
+                        " levels");
+    }
+  }
+
+  game::data::PlayerManager::SaveBatch batch(*manager);
+  game::data::GameItemManager::GetInstance()->UnlockMainHero(main.id);
+  model._playerdata->mainHero = main.id;
+  manager->SavePlayerData();
+  std::shared_ptr<game::data::CharacterModel> hero = hub->GetMainHero();
+  std::shared_ptr<game::data::MainHeroesDBModel> heroRow = manager->GetMainHeroWithID(main.id);
+  if (!hero || !heroRow) throw LineUpError(mainName + ": the hero could not be unlocked");
+  SetLevels(*hero, *heroRow, main, mainName);
+  Wear(*heroRow, *hero, main, mainName);
+  manager->SaveMainHeroes(heroRow);
+
+  // Slots 1 to 4 are the row's left front, right front, left back and right back columns.
+  castles->listSupportHero.clear();
+  game::data::CastleDBModel& castleRow = *castles->curCastleDBModel;
+  int* slotColumns[] = {&castleRow.leftHero1, &castleRow.rightHero1, &castleRow.leftHero2, &castleRow.rightHero2};
+  for (int* column : slotColumns) *column = 0;
+  for (size_t i = 0; i < allies.size(); ++i) {
+    const std::string name = HeroName("ally", allies[i]);
+    const int32_t index = model.GetNewAllyIndex();
+    game::data::GameItemManager::GetInstance()->GrantAlly(allies[i].id);
+    std::shared_ptr<game::data::CharacterModel> ally = model.GetAlliesHeroWithID(index);
+    auto row = model.listAllyHeroesDB.find(index);
+    if (!ally || row == model.listAllyHeroesDB.end() || !row->second) {
+      throw LineUpError(name + ": the ally could not be granted");
+    }
+    SetLevels(*ally, *row->second, allies[i], name);
+    Wear(*row->second, *ally, allies[i], name);
+    manager->SaveAllyHeroes(row->second);
+    ally->equip = true;
+    castles->listSupportHero[static_cast<int>(i) + 1] = ally;
+    *slotColumns[i] = index;
+  }
+  if (castle) castleRow.level = castles->curCastleModel->level = *castle;
+  castles->UpdateCastle(castleRow);
+}
+
+}  // namespace battlesim

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace battlesim {
+
+/// A line-up that cannot be fielded: a file that can't be read, a key the format doesn't have, a hero,
+/// item or level the content doesn't hold. The message names what is wrong.
+class LineUpError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// One worn item: its content id and its level.
+struct WornItem {
+  int32_t id = 0;
+  int32_t level = 1;
+};
+
+/// One hero of a line-up: its content id, level, evolution tier and worn items.
+struct LineUpHero {
+  int32_t id = 0;
+  int32_t level = 1;
+  int32_t tier = 1;
+  std::vector<WornItem> items;
+};
+
+/// What the player fields in a battle: the main hero, up to four allies (slots 1 to 4 in order) and,
+/// when given, the castle's level. A new player's line-up is main hero 1 at level 1, tier 1, no allies,
+/// no items and the castle as a new player has it.
+///
+/// The file format (JSON; every key but "main" may be left out):
+///
+///   {
+///     "castle": 4,
+///     "main": {"id": 1, "level": 20, "tier": 2, "items": [{"id": 1, "level": 5}]},
+///     "allies": [{"id": 7, "level": 15, "tier": 2, "items": [{"id": 21}]}, {"id": 5, "level": 10}]
+///   }
+///
+/// "level" and "tier" default to 1, an item's "level" to 1; a hero wears at most one weapon, one armour
+/// and one artifact.
+struct LineUp {
+  /// The new player's line-up.
+  static LineUp NewPlayer();
+  /// Reads a line-up from JSON text; `source` names it in errors. Throws `LineUpError`.
+  static LineUp Parse(const std::string& text, const std::string& source);
+  /// Reads a line-up file. Throws `LineUpError`.
+  static LineUp Load(const std::string& path);
+
+  /// Gives the line-up to the player of the running game, as the game's own grants would: the main
+  /// hero unlocked and chosen, each ally granted as a new copy and put on its slot, each item granted
+  /// and worn, levels and tiers set on the heroes and their rows, the castle's level set. A new player's
+  /// line-up changes nothing. Call once the game has loaded the player. Throws `LineUpError` naming the
+  /// hero, item or level the content doesn't have.
+  void Field() const;
+
+  bool isNew = false;
+  LineUpHero main;
+  std::vector<LineUpHero> allies;
+  std::optional<int32_t> castle;
+};
+
+}  // namespace battlesim
