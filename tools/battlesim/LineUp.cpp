@@ -68,14 +68,16 @@ std::string HeroName(const char* role, const LineUpHero& hero) { return std::str
 // The hero's level and tier, checked against what the content allows, on the record and its row.
 template <class Row>
 void SetLevels(game::data::CharacterModel& record, Row& row, const LineUpHero& hero, const std::string& name) {
-  if (record.levelMax > 0 && hero.level > record.levelMax) {
-    throw LineUpError(name + ": level " + std::to_string(hero.level) + " is above its highest level " +
-                      std::to_string(record.levelMax));
-  }
   const size_t tiers = record.evolutionList ? record.evolutionList->size() : 0;
   if (static_cast<size_t>(hero.tier) > tiers) {
     throw LineUpError(name + ": tier " + std::to_string(hero.tier) + " is above its " + std::to_string(tiers) +
                       " tiers");
+  }
+  // A level counts within the tier, as the hero screens raise it.
+  const auto& tier = (*record.evolutionList)[static_cast<size_t>(hero.tier - 1)];
+  if (tier && tier->maxLevel > 0 && hero.level > tier->maxLevel) {
+    throw LineUpError(name + ": level " + std::to_string(hero.level) + " is above tier " +
+                      std::to_string(hero.tier) + "'s highest level " + std::to_string(tier->maxLevel));
   }
   record.level = row.level = hero.level;
   record.evolutionLevel = row.evolutionLevel = hero.tier;

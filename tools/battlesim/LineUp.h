@@ -41,8 +41,8 @@ struct LineUpHero {
 ///     "allies": [{"id": 7, "level": 15, "tier": 2, "items": [{"id": 21}]}, {"id": 5, "level": 10}]
 ///   }
 ///
-/// "level" and "tier" default to 1, an item's "level" to 1; a hero wears at most one weapon, one armour
-/// and one artifact.
+/// "level" (within the tier, as the hero screens count it) and "tier" default to 1, an item's "level"
+/// to 1; a hero wears at most one weapon, one armour and one artifact.
 struct LineUp {
   /// The new player's line-up.
   static LineUp NewPlayer();

@@ -44,8 +44,8 @@ A line-up file is JSON; every key but "main" may be left out; "level" and "tier"
   }
 
 "castle" is the castle's level; "main" the main hero; "allies" up to four allies, put on the
-castle's slots 1 to 4 in order; "items" the worn weapon, armour and artifact (at most one of each)
-by content id and level.
+castle's slots 1 to 4 in order; a hero's "level" counts within its "tier", as the hero screens
+count it; "items" the worn weapon, armour and artifact (at most one of each) by content id and level.
 
 Output: one JSON line per battle, with the keys zone, stage, mode, seed, outcome ("win" or "loss"),
 battle_seconds (the seconds the battle counted), castle_hp_left, kills, coins (collected on the
