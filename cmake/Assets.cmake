@@ -3,8 +3,9 @@
 # would otherwise parse past; the readable source stays in content/). Content.cmake adds the generated
 # and packed files, Database.cmake the packaged database.
 file(GLOB_RECURSE CONTENT_JSON CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/content" "${CMAKE_SOURCE_DIR}/content/*.json")
-# The generator's tables and the sources of packed files are built by Content.cmake, not copied.
-list(FILTER CONTENT_JSON EXCLUDE REGEX "^(levels|packed)/")
+# The generator's tables and the sources of packed files are built by Content.cmake, not copied; the
+# balance check's line-ups are not game content.
+list(FILTER CONTENT_JSON EXCLUDE REGEX "^(levels|packed|balance)/")
 
 # Adds the command that ships the JSON file `in` as the plain asset `out`.
 function(stonewatch_plain_json in out)

@@ -107,6 +107,13 @@ const Zone& StageBuilder::ZoneAt(int zone) const {
 
 double StageBuilder::HpFactor(int n) const { return Round(std::pow(table_.curve.hpGrowth, n - 1), 4); }
 
+double StageBuilder::KindHpFactor(const Zone& zone, int stage, int id) const {
+  const double factor = HpFactor(GlobalStage(zone.zone, stage));
+  if (stage == kBossStage && id == zone.boss) return Round(factor * zone.bossFactor, 4);
+  if (stage == kMiniBossStage && id == zone.miniBoss) return Round(factor * zone.miniBossFactor, 4);
+  return factor;
+}
+
 double StageBuilder::CoinFactor(int n) const { return Round(std::pow(table_.curve.coinGrowth, n - 1), 4); }
 
 int StageBuilder::Bonus(const std::vector<int>& base, int star, int n, bool boss) const {
@@ -234,7 +241,7 @@ ordered_json StageBuilder::BuildLevel(int zoneId, int stage) const {
     ordered_json g;
     g["enemyID"] = id;
     g["enemyName"] = enemies_.count(id) ? enemies_.at(id).name : std::string();
-    g["enemyZoneValue"] = HpFactor(n);
+    g["enemyZoneValue"] = KindHpFactor(zone, stage, id);
     g["moneyZoneValue"] = CoinFactor(n);
     goals.push_back(g);
   }
@@ -289,7 +296,8 @@ ordered_json StageBuilder::BuildLevel(int zoneId, int stage) const {
       e["posY"] = s.posY;
       e["spritePath"] = known ? info->second.spritePath : std::string();
       e["isBoss"] = s.isBoss;
-      const long long blood = known ? std::llround(info->second.blood * HpFactor(n) * c.easyFactor) : 0;
+      const long long blood =
+          known ? std::llround(info->second.blood * KindHpFactor(zone, stage, s.enemyID) * c.easyFactor) : 0;
       e["blood"] = blood;
       e["minCoins"] = known ? static_cast<long long>(info->second.minCoin * CoinFactor(n)) : 0;
       e["maxCoins"] = known ? static_cast<long long>(info->second.maxCoin * CoinFactor(n)) : 0;

@@ -51,6 +51,9 @@ class StageBuilder {
   void ChooseEnemies();
   std::vector<Wave> Waves(const Zone& zone, int stage) const;
   const Zone& ZoneAt(int zone) const;
+  // The hit-point (and damage) factor of kind `id` on `stage` of `zone`: the stage's own, times the
+  // zone's boss factor for its mini-boss or boss on their stages.
+  double KindHpFactor(const Zone& zone, int stage, int id) const;
   double HpFactor(int globalStage) const;
   double CoinFactor(int globalStage) const;
   int Bonus(const std::vector<int>& base, int star, int globalStage, bool boss) const;

@@ -105,6 +105,10 @@ ZoneTable LoadZoneTable(const std::filesystem::path& file) {
     zone.miniBoss = Get<int>(z, "miniBoss", where);
     zone.boss = Get<int>(z, "boss", where);
     zone.recipes = Get<std::vector<int>>(z, "recipes", where);
+    if (z.contains("miniBossFactor")) zone.miniBossFactor = Get<float>(z, "miniBossFactor", where);
+    if (z.contains("bossFactor")) zone.bossFactor = Get<float>(z, "bossFactor", where);
+    if (!(zone.miniBossFactor > 0.0f) || !(zone.bossFactor > 0.0f))
+      throw std::runtime_error(where + ": miniBossFactor and bossFactor must be above 0");
     if (zone.zone != static_cast<int>(i) + 1)
       throw std::runtime_error(where + ".zone: zones must be listed 1, 2, 3, ... in order");
     if (zone.enemies.size() < 2) throw std::runtime_error(where + ".enemies: needs at least two kinds");

@@ -44,6 +44,10 @@ struct Zone {
   std::vector<int> enemies;  // in order of appearance: later kinds join later stages
   int miniBoss = 0;
   int boss = 0;
+  // The mini-boss's and the boss's hit points and damage, as a multiple of what the stage's zone
+  // scaling alone gives them: the bosses differ widely in strength and come back in later zones.
+  float miniBossFactor = 1.0f;
+  float bossFactor = 1.0f;
   std::vector<int> recipes;
 };
 
