@@ -142,6 +142,41 @@ TEST_F(LevelgenToolTest, BuildsTenStagesThatGrowHarderWithTheirIndex) {
   EXPECT_GT(Level(10)["bonusCoin3Star"].get<int>(), Level(9)["bonusCoin3Star"].get<int>());
 }
 
+// The zone's boss factors scale its mini-boss and its boss on their own stages, goal and wave entry
+// alike, and nothing else.
+TEST_F(LevelgenToolTest, BossFactorsScaleOnlyTheBossesOnTheirStages) {
+  ASSERT_EQ(Run(Table()), 0) << errors_;
+  const json plain4 = Level(4);
+  const json plain5 = Level(5);
+  const json plain10 = Level(10);
+  json table = Table();
+  table["zones"][0]["miniBossFactor"] = 3.0;
+  table["zones"][0]["bossFactor"] = 0.5;
+  ASSERT_EQ(Run(table), 0) << errors_;
+  auto goal = [](const json& level, int id) {
+    for (const json& g : level["listEnemyGoal"])
+      if (g["enemyID"] == id) return g["enemyZoneValue"].get<double>();
+    return -1.0;
+  };
+  auto boss = [](const json& level) { return level["listWaveLevel"].back()["listEnemy"][0]; };
+  struct Row {
+    int stage;
+    const json& plain;
+    int bossId;
+    double factor;
+  };
+  for (const Row& row : {Row{5, plain5, 26, 3.0}, Row{10, plain10, 25, 0.5}}) {
+    const json level = Level(row.stage);
+    EXPECT_NEAR(goal(level, row.bossId), goal(row.plain, row.bossId) * row.factor, 1e-3) << "stage " << row.stage;
+    EXPECT_NEAR(boss(level)["blood"].get<double>(), boss(row.plain)["blood"].get<double>() * row.factor, 1.0)
+        << "stage " << row.stage;
+    // The escort and the ordinary kinds keep the stage's own scaling.
+    EXPECT_EQ(goal(level, 1), goal(row.plain, 1)) << "stage " << row.stage;
+    EXPECT_EQ(level["listWaveLevel"][0], row.plain["listWaveLevel"][0]) << "stage " << row.stage;
+  }
+  EXPECT_EQ(Level(4), plain4) << "a stage without a boss is the same with or without the factors";
+}
+
 TEST_F(LevelgenToolTest, AnUnchangedTableLeavesTheFilesAlone) {
   ASSERT_EQ(Run(Table()), 0) << errors_;
   const fs::path file = dir_ / "out" / "Level_1_3.json";
@@ -174,6 +209,8 @@ TEST_F(LevelgenToolTest, BadTablesFailNamingTheFault) {
        "bonusCoin"},
       {"wrong type", [](json& t) { t["zones"][0]["stamina"] = "five"; }, "stamina"},
       {"material key not a number", [](json& t) { t["materialDrops"]["x601"] = json::array({1}); }, "x601"},
+      {"boss factor of 0", [](json& t) { t["zones"][0]["bossFactor"] = 0; }, "bossFactor"},
+      {"negative mini-boss factor", [](json& t) { t["zones"][0]["miniBossFactor"] = -1; }, "miniBossFactor"},
   };
   for (const Case& c : cases) {
     json table = Table();

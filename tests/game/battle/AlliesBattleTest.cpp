@@ -29,8 +29,8 @@
 namespace game::battle {
 namespace {
 
-/// The zone 3 stage the line-ups below are measured on, in easy mode.
-constexpr int kZone = 3;
+/// The zone 4 stage the line-ups below are measured on, in easy mode.
+constexpr int kZone = 4;
 constexpr int kStage = 2;
 /// Four allies of different kinds, one on each place.
 constexpr int kLineUp[] = {7, 6, 5, 9};
@@ -90,7 +90,7 @@ class AlliesBattleTest : public ::testing::Test {
   std::shared_ptr<data::LevelModel> level_;
 };
 
-TEST_F(AlliesBattleTest, TheMainHeroAloneLosesTheZoneThreeStage) {
+TEST_F(AlliesBattleTest, TheMainHeroAloneLosesTheZoneFourStage) {
   EXPECT_EQ(GameStatus::GameOver, Play());
 }
 
