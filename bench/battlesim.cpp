@@ -34,7 +34,8 @@ void BossStageHard(benchmark::State& state) {
   stonewatch::test::ResetGame();
   state.counters["speedup"] = wallSeconds > 0.0 ? battleSeconds / wallSeconds : 0.0;
   state.counters["frame_us"] = frames > 0 ? wallSeconds / static_cast<double>(frames) * 1.0e6 : 0.0;
-  state.counters["battle_s"] = state.iterations() > 0 ? battleSeconds / static_cast<double>(state.iterations()) : 0.0;
+  state.counters["battle_s"] =
+      state.iterations() > 0 ? battleSeconds / static_cast<double>(state.iterations()) : 0.0;
 }
 BENCHMARK(BossStageHard)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 

@@ -167,7 +167,8 @@ TEST_F(LevelgenToolTest, BossFactorsScaleOnlyTheBossesOnTheirStages) {
   };
   for (const Row& row : {Row{5, plain5, 26, 3.0}, Row{10, plain10, 25, 0.5}}) {
     const json level = Level(row.stage);
-    EXPECT_NEAR(goal(level, row.bossId), goal(row.plain, row.bossId) * row.factor, 1e-3) << "stage " << row.stage;
+    EXPECT_NEAR(goal(level, row.bossId), goal(row.plain, row.bossId) * row.factor, 1e-3)
+        << "stage " << row.stage;
     EXPECT_NEAR(boss(level)["blood"].get<double>(), boss(row.plain)["blood"].get<double>() * row.factor, 1.0)
         << "stage " << row.stage;
     // The escort and the ordinary kinds keep the stage's own scaling.

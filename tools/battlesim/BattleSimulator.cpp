@@ -73,9 +73,12 @@ double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 
 const char* ModeName(LevelMode mode) {
   switch (mode) {
-    case LevelMode::Easy: return "easy";
-    case LevelMode::Normal: return "normal";
-    case LevelMode::Hard: return "hard";
+    case LevelMode::Easy:
+      return "easy";
+    case LevelMode::Normal:
+      return "normal";
+    case LevelMode::Hard:
+      return "hard";
   }
   return "easy";
 }
@@ -134,7 +137,8 @@ BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t
   game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
   std::shared_ptr<game::data::LevelSaveModel> entry = hub->_listLevelSave->GetLevel(zone, stage);
   if (!entry) {
-    throw BattleError("the content has no stage " + std::to_string(stage) + " in zone " + std::to_string(zone));
+    throw BattleError("the content has no stage " + std::to_string(stage) + " in zone " +
+                      std::to_string(zone));
   }
   std::shared_ptr<game::data::LevelModel> level = game::data::MapManager::GetInstance().GetLevel(entry);
   if (!level) {
@@ -175,7 +179,8 @@ BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t
   result.seed = seed;
   result.won = Status() == GameStatus::Win;
   result.battleSeconds = GamePlayController::GetInstance()->GetTimePlay();
-  if (auto* castle = game::battle::CastleIngameController::GetInstance()) result.castleHpLeft = castle->curBlood;
+  if (auto* castle = game::battle::CastleIngameController::GetInstance())
+    result.castleHpLeft = castle->curBlood;
   if (auto* driver = game::battle::EnemyWaveManager::Instance()) {
     result.kills = driver->numbEnemyKill;
     result.coins = driver->curMoney;
@@ -199,7 +204,8 @@ void BattleSimulator::ClaimEndPopup(bool won) {
     }
     if (popup && popup->activeInHierarchy()) home = ActiveChild(*popup, "ButtonHome");
   }
-  if (!home) throw BattleError(std::string("the ") + (won ? "win" : "loss") + " popup offered no home button");
+  if (!home)
+    throw BattleError(std::string("the ") + (won ? "win" : "loss") + " popup offered no home button");
   host_->Click(PathOf(*home));
   for (int i = 0; i < frames && ActiveSceneName() != GamePlayController::kHomeSceneName; ++i) host_->Step();
   if (ActiveSceneName() != GamePlayController::kHomeSceneName)

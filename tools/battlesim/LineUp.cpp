@@ -63,15 +63,18 @@ LineUpHero ParseHero(const json& object, const std::string& where) {
   return hero;
 }
 
-std::string HeroName(const char* role, const LineUpHero& hero) { return std::string(role) + " " + std::to_string(hero.id); }
+std::string HeroName(const char* role, const LineUpHero& hero) {
+  return std::string(role) + " " + std::to_string(hero.id);
+}
 
 // The hero's level and tier, checked against what the content allows, on the record and its row.
 template <class Row>
-void SetLevels(game::data::CharacterModel& record, Row& row, const LineUpHero& hero, const std::string& name) {
+void SetLevels(game::data::CharacterModel& record, Row& row, const LineUpHero& hero,
+               const std::string& name) {
   const size_t tiers = record.evolutionList ? record.evolutionList->size() : 0;
   if (static_cast<size_t>(hero.tier) > tiers) {
-    throw LineUpError(name + ": tier " + std::to_string(hero.tier) + " is above its " + std::to_string(tiers) +
-                      " tiers");
+    throw LineUpError(name + ": tier " + std::to_string(hero.tier) + " is above its " +
+                      std::to_string(tiers) + " tiers");
   }
   // A level counts within the tier, as the hero screens raise it.
   const auto& tier = (*record.evolutionList)[static_cast<size_t>(hero.tier - 1)];
@@ -85,7 +88,8 @@ void SetLevels(game::data::CharacterModel& record, Row& row, const LineUpHero& h
 
 // Grants each item as a new copy at its level and puts it on the hero's row, one per kind.
 template <class Row>
-void Wear(Row& row, const game::data::CharacterModel& record, const LineUpHero& hero, const std::string& name) {
+void Wear(Row& row, const game::data::CharacterModel& record, const LineUpHero& hero,
+          const std::string& name) {
   using game::data::CharacterType;
   using game::data::ItemType;
   game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
@@ -172,10 +176,11 @@ void LineUp::Field() const {
     }
   }
   if (castle) {
-    const size_t levels = castles->curCastleModel->listLevelUp ? castles->curCastleModel->listLevelUp->size() : 0;
+    const size_t levels =
+        castles->curCastleModel->listLevelUp ? castles->curCastleModel->listLevelUp->size() : 0;
     if (static_cast<size_t>(*castle) > levels) {
-      throw LineUpError("castle level " + std::to_string(*castle) + " is above its " + std::to_string(levels) +
-                        " levels");
+      throw LineUpError("castle level " + std::to_string(*castle) + " is above its " +
+                        std::to_string(levels) + " levels");
     }
   }
 
@@ -193,7 +198,8 @@ void LineUp::Field() const {
   // Slots 1 to 4 are the row's left front, right front, left back and right back columns.
   castles->listSupportHero.clear();
   game::data::CastleDBModel& castleRow = *castles->curCastleDBModel;
-  int* slotColumns[] = {&castleRow.leftHero1, &castleRow.rightHero1, &castleRow.leftHero2, &castleRow.rightHero2};
+  int* slotColumns[] = {&castleRow.leftHero1, &castleRow.rightHero1, &castleRow.leftHero2,
+                        &castleRow.rightHero2};
   for (int* column : slotColumns) *column = 0;
   for (size_t i = 0; i < allies.size(); ++i) {
     const std::string name = HeroName("ally", allies[i]);

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(usage: battlesim --zone Z --stage S [--to-stage S2] --mode easy|normal|hard --seed N
+constexpr const char* kHelp =
+    R"(usage: battlesim --zone Z --stage S [--to-stage S2] --mode easy|normal|hard --seed N
                  --lineup new|FILE.json [--save DIR]
 
 Plays stage S of zone Z (or stages S to S2, one after another) headless on the game's own battle
@@ -75,8 +76,8 @@ Number ParseNumber(const std::string& flag, const char* text, Number low, Number
   const char* end = text + std::strlen(text);
   auto [at, ec] = std::from_chars(text, end, value);
   if (ec != std::errc() || at != end || *text == '\0' || value < low || value > high) {
-    throw BadArguments(flag + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                       ", not \"" + text + "\"");
+    throw BadArguments(flag + " needs a whole number from " + std::to_string(low) + " to " +
+                       std::to_string(high) + ", not \"" + text + "\"");
   }
   return value;
 }
@@ -148,7 +149,8 @@ int main(int argc, char** argv) {
     battlesim::BattleSimulator simulator(std::move(options));
     const int last = arguments.toStage.value_or(arguments.stage);
     for (int stage = arguments.stage; stage <= last; ++stage) {
-      const battlesim::BattleResult result = simulator.Play(arguments.zone, stage, *arguments.mode, *arguments.seed);
+      const battlesim::BattleResult result =
+          simulator.Play(arguments.zone, stage, *arguments.mode, *arguments.seed);
       std::cout << result.ToJson() << std::endl;
     }
   } catch (const battlesim::LineUpError& e) {

@@ -177,9 +177,11 @@ Budget BudgetBefore(const Records& records, int zone) {
 }
 
 // What `lineUp` costs over a new player's, and the errors that keep the progression from reaching it.
-Price LineUpPrice(const Records& records, const LineUp& lineUp, const Budget& budget, std::vector<std::string>& errors) {
+Price LineUpPrice(const Records& records, const LineUp& lineUp, const Budget& budget,
+                  std::vector<std::string>& errors) {
   Price price;
-  if (!kTutorialHeroes.count(lineUp.main.id)) errors.push_back("main hero " + std::to_string(lineUp.main.id) + " is not one the tutorial unlocks");
+  if (!kTutorialHeroes.count(lineUp.main.id))
+    errors.push_back("main hero " + std::to_string(lineUp.main.id) + " is not one the tutorial unlocks");
   if (const CharacterModel* hero = records.Hero(lineUp.main.id)) {
     price += HeroPrice(*hero, lineUp.main);
   } else {
@@ -189,7 +191,8 @@ Price LineUpPrice(const Records& records, const LineUp& lineUp, const Budget& bu
   for (const LineUpHero& ally : lineUp.allies) {
     auto it = given.find(ally.id);
     if (it == given.end()) {
-      errors.push_back("ally " + std::to_string(ally.id) + " is not given by a first clear before this zone's hard stages");
+      errors.push_back("ally " + std::to_string(ally.id) +
+                       " is not given by a first clear before this zone's hard stages");
     } else {
       given.erase(it);
     }
@@ -202,7 +205,9 @@ Price LineUpPrice(const Records& records, const LineUp& lineUp, const Budget& bu
     price += {step.coinUpgrade, step.gemUpgrade};
   }
   if (static_cast<int>(lineUp.allies.size()) > castle.at(static_cast<size_t>(castleLevel - 1)).slot) {
-    errors.push_back("castle level " + std::to_string(castleLevel) + " has fewer ally slots than the line-up's " + std::to_string(lineUp.allies.size()) + " allies");
+    errors.push_back("castle level " + std::to_string(castleLevel) +
+                     " has fewer ally slots than the line-up's " + std::to_string(lineUp.allies.size()) +
+                     " allies");
   }
   // Items come from drops and recipes by chance; the line-ups wear none, so the price leaves them out.
   bool items = !lineUp.main.items.empty();
@@ -213,9 +218,9 @@ Price LineUpPrice(const Records& records, const LineUp& lineUp, const Budget& bu
 
 // The JSON line of one battle, played by the simulator in a child process.
 nlohmann::json Battle(int zone, int stage, const char* mode, int seed, const std::string& lineUp) {
-  const std::string command = std::string("'") + STONEWATCH_BUILD_DIR + "/tools/battlesim' --zone " + std::to_string(zone) +
-                              " --stage " + std::to_string(stage) + " --mode " + mode + " --seed " +
-                              std::to_string(seed) + " --lineup '" + lineUp + "' 2>/dev/null";
+  const std::string command = std::string("'") + STONEWATCH_BUILD_DIR + "/tools/battlesim' --zone " +
+                              std::to_string(zone) + " --stage " + std::to_string(stage) + " --mode " + mode +
+                              " --seed " + std::to_string(seed) + " --lineup '" + lineUp + "' 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string out;
@@ -247,10 +252,12 @@ TEST_P(BalanceCurveByZone, TheZonesLineUpIsWithinWhatTheProgressionPays) {
   std::vector<std::string> errors;
   const Price price = LineUpPrice(records, lineUp, budget, errors);
   for (const std::string& error : errors) ADD_FAILURE() << LineUpFile(zone).filename() << ": " << error;
-  EXPECT_LE(price.coins, budget.paid.coins) << "zone " << zone << "'s line-up costs more coins than the progression pays";
-  EXPECT_LE(price.gems, budget.paid.gems) << "zone " << zone << "'s line-up costs more gems than the progression pays";
-  std::printf("zone %d line-up: %lld coins and %lld gems of %lld coins and %lld gems paid\n", zone, price.coins,
-              price.gems, budget.paid.coins, budget.paid.gems);
+  EXPECT_LE(price.coins, budget.paid.coins)
+      << "zone " << zone << "'s line-up costs more coins than the progression pays";
+  EXPECT_LE(price.gems, budget.paid.gems)
+      << "zone " << zone << "'s line-up costs more gems than the progression pays";
+  std::printf("zone %d line-up: %lld coins and %lld gems of %lld coins and %lld gems paid\n", zone,
+              price.coins, price.gems, budget.paid.coins, budget.paid.gems);
 }
 
 TEST_P(BalanceCurveByZone, HardStagesAreWonByTheZonesLineUpAndLostWithThePreviousZones) {
@@ -261,7 +268,8 @@ TEST_P(BalanceCurveByZone, HardStagesAreWonByTheZonesLineUpAndLostWithThePreviou
       EXPECT_EQ("win", won["outcome"]) << "with " << LineUpFile(zone).filename() << ": " << Describe(won);
       if (zone == 1) continue;
       const nlohmann::json lost = Battle(zone, stage, "hard", seed, LineUpFile(zone - 1).string());
-      EXPECT_EQ("loss", lost["outcome"]) << "with " << LineUpFile(zone - 1).filename() << ": " << Describe(lost);
+      EXPECT_EQ("loss", lost["outcome"])
+          << "with " << LineUpFile(zone - 1).filename() << ": " << Describe(lost);
     }
   }
 }
