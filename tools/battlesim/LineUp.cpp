@@ -67,10 +67,11 @@ std::string HeroName(const char* role, const LineUpHero& hero) {
   return std::string(role) + " " + std::to_string(hero.id);
 }
 
-// The hero's level and tier, checked against what the content allows, on the record and its row.
-template <class Row>
-void SetLevels(game::data::CharacterModel& record, Row& row, const LineUpHero& hero,
-               const std::string& name) {
+// Throws when the content can't field `hero` as `record`: a tier or level it lacks, an item it lacks,
+// that can't be worn, is for another class, doubles a kind or is above its highest level.
+void Check(const game::data::CharacterModel& record, const LineUpHero& hero, const std::string& name) {
+  using game::data::CharacterType;
+  using game::data::ItemType;
   const size_t tiers = record.evolutionList ? record.evolutionList->size() : 0;
   if (static_cast<size_t>(hero.tier) > tiers) {
     throw LineUpError(name + ": tier " + std::to_string(hero.tier) + " is above its " +
@@ -82,19 +83,8 @@ void SetLevels(game::data::CharacterModel& record, Row& row, const LineUpHero& h
     throw LineUpError(name + ": level " + std::to_string(hero.level) + " is above tier " +
                       std::to_string(hero.tier) + "'s highest level " + std::to_string(tier->maxLevel));
   }
-  record.level = row.level = hero.level;
-  record.evolutionLevel = row.evolutionLevel = hero.tier;
-}
-
-// Grants each item as a new copy at its level and puts it on the hero's row, one per kind.
-template <class Row>
-void Wear(Row& row, const game::data::CharacterModel& record, const LineUpHero& hero,
-          const std::string& name) {
-  using game::data::CharacterType;
-  using game::data::ItemType;
   game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
-  game::data::PlayerModel& model = *hub->playerData;
-  std::set<ItemType> worn;
+  std::set<ItemType> kinds;
   for (const WornItem& item : hero.items) {
     const std::string itemName = name + ", item " + std::to_string(item.id);
     std::shared_ptr<game::data::ItemModel> content = hub->GetItemWithId(item.id);
@@ -106,16 +96,49 @@ void Wear(Row& row, const game::data::CharacterModel& record, const LineUpHero& 
     if (content->characterType != CharacterType::All && content->characterType != record.characterTypes) {
       throw LineUpError(itemName + ": it is made for another class of hero");
     }
-    if (!worn.insert(content->itemType).second) {
+    if (!kinds.insert(content->itemType).second) {
       throw LineUpError(itemName + ": the hero already wears an item of that kind");
     }
     if (content->maxLevelUpgrade > 0 && item.level > content->maxLevelUpgrade) {
       throw LineUpError(itemName + ": level " + std::to_string(item.level) + " is above its highest level " +
                         std::to_string(content->maxLevelUpgrade));
     }
+  }
+}
+
+// The counter id of the item a row wears in the slot of `kind`; 0 for none.
+template <class Row>
+int32_t WornIn(const Row& row, game::data::ItemType kind) {
+  switch (kind) {
+    case game::data::ItemType::Weapon:
+      return row.itemWeapon;
+    case game::data::ItemType::Armor:
+      return row.itemArmor;
+    default:
+      return row.itemArtifact;
+  }
+}
+
+// Sets the checked levels on the record and its row, and puts each item on the row: the copy it
+// already wears when that is the same item at the same level, else a new copy granted at that level
+// (which takes the slot's old item off).
+template <class Row>
+void Raise(game::data::CharacterModel& record, Row& row, const LineUpHero& hero, const std::string& name) {
+  record.level = row.level = hero.level;
+  record.evolutionLevel = row.evolutionLevel = hero.tier;
+  game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
+  game::data::PlayerModel& model = *hub->playerData;
+  for (const WornItem& item : hero.items) {
+    std::shared_ptr<game::data::ItemModel> content = hub->GetItemWithId(item.id);
+    std::shared_ptr<game::data::ItemModel> current;
+    auto worn = model.listAllItemsDB.find(WornIn(row, content->itemType));
+    if (worn != model.listAllItemsDB.end() && worn->second) current = worn->second->_itemModel;
+    if (current && current->itemID == item.id && current->level == item.level) continue;
     std::shared_ptr<game::data::ItemsDBModel> copy = model.AddNewItems(*content, 1, item.level);
-    if (!copy || !copy->_itemModel) throw LineUpError(itemName + ": the item could not be granted");
-    row.EquipItem(copy->_itemModel, nullptr);
+    if (!copy || !copy->_itemModel) {
+      throw LineUpError(name + ", item " + std::to_string(item.id) + ": the item could not be granted");
+    }
+    row.EquipItem(copy->_itemModel, current);
   }
 }
 
@@ -169,11 +192,13 @@ void LineUp::Field() const {
 
   // Everything the content must hold is checked before anything is granted.
   const std::string mainName = HeroName("main hero", main);
-  if (!hub->GetMainHeroWithId(main.id)) throw LineUpError(mainName + ": no main hero has that id");
-  for (size_t i = 0; i < allies.size(); ++i) {
-    if (!hub->GetAlliesHeroWithID(allies[i].id)) {
-      throw LineUpError(HeroName("ally", allies[i]) + ": no ally has that id");
-    }
+  const auto mainRecord = hub->GetMainHeroWithId(main.id);
+  if (!mainRecord) throw LineUpError(mainName + ": no main hero has that id");
+  Check(*mainRecord, main, mainName);
+  for (const LineUpHero& ally : allies) {
+    const auto record = hub->GetAlliesHeroWithID(ally.id);
+    if (!record) throw LineUpError(HeroName("ally", ally) + ": no ally has that id");
+    Check(*record, ally, HeroName("ally", ally));
   }
   if (castle) {
     const size_t levels =
@@ -191,27 +216,38 @@ void LineUp::Field() const {
   std::shared_ptr<game::data::CharacterModel> hero = hub->GetMainHero();
   std::shared_ptr<game::data::MainHeroesDBModel> heroRow = manager->GetMainHeroWithID(main.id);
   if (!hero || !heroRow) throw LineUpError(mainName + ": the hero could not be unlocked");
-  SetLevels(*hero, *heroRow, main, mainName);
-  Wear(*heroRow, *hero, main, mainName);
+  Raise(*hero, *heroRow, main, mainName);
   manager->SaveMainHeroes(heroRow);
 
-  // Slots 1 to 4 are the row's left front, right front, left back and right back columns.
+  // Slots 1 to 4 are the row's left front, right front, left back and right back columns. An ally the
+  // player owns already is fielded as it is (raised to the line-up); only a missing one is granted, so
+  // a data folder played on again keeps one copy of each.
   castles->listSupportHero.clear();
   game::data::CastleDBModel& castleRow = *castles->curCastleDBModel;
   int* slotColumns[] = {&castleRow.leftHero1, &castleRow.rightHero1, &castleRow.leftHero2,
                         &castleRow.rightHero2};
   for (int* column : slotColumns) *column = 0;
+  std::set<int32_t> fielded;
   for (size_t i = 0; i < allies.size(); ++i) {
     const std::string name = HeroName("ally", allies[i]);
-    const int32_t index = model.GetNewAllyIndex();
-    game::data::GameItemManager::GetInstance()->GrantAlly(allies[i].id);
+    int32_t index = 0;
+    for (const auto& [owned, row] : model.listAllyHeroesDB) {
+      if (row && row->charID == allies[i].id && !fielded.count(owned) && model.GetAlliesHeroWithID(owned)) {
+        index = owned;
+        break;
+      }
+    }
+    if (index == 0) {
+      index = model.GetNewAllyIndex();
+      game::data::GameItemManager::GetInstance()->GrantAlly(allies[i].id);
+    }
+    fielded.insert(index);
     std::shared_ptr<game::data::CharacterModel> ally = model.GetAlliesHeroWithID(index);
     auto row = model.listAllyHeroesDB.find(index);
     if (!ally || row == model.listAllyHeroesDB.end() || !row->second) {
       throw LineUpError(name + ": the ally could not be granted");
     }
-    SetLevels(*ally, *row->second, allies[i], name);
-    Wear(*row->second, *ally, allies[i], name);
+    Raise(*ally, *row->second, allies[i], name);
     manager->SaveAllyHeroes(row->second);
     ally->equip = true;
     castles->listSupportHero[static_cast<int>(i) + 1] = ally;
