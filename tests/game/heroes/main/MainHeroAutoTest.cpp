@@ -57,15 +57,21 @@ class MainHeroAutoTest : public testing::RangeTestField {
     probe_->readyToUsed = true;
     place_->_skill2UI = probe_;
 
-    engine::GameObject* gun = engine::GameObject::Create("Gun", point->transform());
-    gun->transform()->SetLocalPosition({0.0f, 0.5f});
+    gun_ = engine::GameObject::Create("Gun", point->transform());
+    gun_->transform()->SetLocalPosition({0.0f, 0.5f});
+    auto_ = MakeAuto();
+  }
+
+  /// An automatic attack wired to the place, the range list and the battle; it wakes at once.
+  MainHeroAuto* MakeAuto() {
     engine::GameObject* object = engine::GameObject::Create("MainHeroAuto");
     object->transform()->SetPosition(kHero);
-    auto_ = object->AddComponent<MainHeroAuto>();
-    auto_->gun = gun;
-    auto_->gamePlayController = field_.game();
-    auto_->enemyOnRange = range_;
-    auto_->_mainHeroIngame = place_;
+    MainHeroAuto* made = object->AddComponent<MainHeroAuto>();
+    made->gun = gun_;
+    made->gamePlayController = field_.game();
+    made->enemyOnRange = range_;
+    made->_mainHeroIngame = place_;
+    return made;
   }
 
   /// Runs one frame; true when the automatic attack asked the place to attack in it.
@@ -97,6 +103,7 @@ class MainHeroAutoTest : public testing::RangeTestField {
   MainHeroIngameController* controller_ = nullptr;
   SkillHeroInGameUI* probe_ = nullptr;
   MainHeroAuto* auto_ = nullptr;
+  engine::GameObject* gun_ = nullptr;
 };
 
 TEST_F(MainHeroAutoTest, TheHeroAttacksOnlyOnFramesWhoseNumberIsAMultipleOfTheInterval) {
@@ -118,6 +125,23 @@ TEST_F(MainHeroAutoTest, TheHeroAttacksOnlyOnFramesWhoseNumberIsAMultipleOfTheIn
     EXPECT_EQ(expected, attacked);
     EXPECT_EQ(enemy, auto_->targetEnemy.Get());
     enemy->DestroyEnemy();
+  }
+}
+
+// A battle scene loads on whatever frame the run has reached: its hero acts on the same frames of the
+// battle either way.
+TEST_F(MainHeroAutoTest, TheActingFramesCountFromTheFrameTheComponentWokeOn) {
+  Enemy* enemy = Seen({0.0f, 2.0f});
+  List({enemy});
+  auto_->gameObject()->SetActive(false);
+  for (int wakeRemainder : {1, 2, 0}) {
+    SCOPED_TRACE(wakeRemainder);
+    while (engine::Time::frameCount() % 3 != wakeRemainder) field_.Step();
+    const int woke = engine::Time::frameCount();
+    MainHeroAuto* late = MakeAuto();
+    const std::set<int> expected{woke + 3, woke + 6, woke + 9, woke + 12};
+    EXPECT_EQ(expected, AttackFrames(12));
+    late->gameObject()->SetActive(false);
   }
 }
 
