@@ -20,6 +20,10 @@ foreach(d ${TEST_DIRS})
     STONEWATCH_TEST_FIXTURES="${d}/fixtures"
     STONEWATCH_BUILD_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE game GTest::gtest GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+  # The battle simulator's tests read its line-up files through its own library as well.
+  if(name STREQUAL "test_tools_battlesim" AND TARGET battlesim_core)
+    target_link_libraries(${name} PRIVATE battlesim_core)
+  endif()
   # Some tests run the build tools, so a test program is never newer than the tools it calls.
   add_dependencies(${name} stonewatch_assets ${STONEWATCH_TOOL_TARGETS})
   stonewatch_warnings(${name})
