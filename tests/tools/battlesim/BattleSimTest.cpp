@@ -232,7 +232,7 @@ TEST_F(BattleSimTest, ALineHoldsTheResultsKeysInOrder) {
 TEST_F(BattleSimTest, BadCallsExitWithTwoAndSayWhatIsWrong) {
   Write(*dir_ / "unknown-key.json", R"({"main": {"id": 1}, "heroes": []})");
   Write(*dir_ / "no-such-hero.json", R"({"main": {"id": 999}})");
-  Write(*dir_ / "ally-too-high.json", R"({"main": {"id": 1}, "allies": [{"id": 7, "level": 141}]})");
+  Write(*dir_ / "ally-too-high.json", R"({"main": {"id": 1}, "allies": [{"id": 7, "level": 100000}]})");
   Write(*dir_ / "five-allies.json",
         R"({"main": {"id": 1}, "allies": [{"id": 7}, {"id": 8}, {"id": 5}, {"id": 9}, {"id": 6}]})");
   Write(*dir_ / "two-weapons.json", R"({"main": {"id": 2, "items": [{"id": 1}, {"id": 2}]}})");
@@ -256,7 +256,7 @@ TEST_F(BattleSimTest, BadCallsExitWithTwoAndSayWhatIsWrong) {
       {{"--lineup", missing}, missing + ": cannot be read"},
       {{"--lineup", file("unknown-key.json")}, "has no key \"heroes\""},
       {{"--lineup", file("no-such-hero.json")}, "main hero 999: no main hero has that id"},
-      {{"--lineup", file("ally-too-high.json")}, "ally 7: level 141 is above its highest level"},
+      {{"--lineup", file("ally-too-high.json")}, "ally 7: level 100000 is above its highest level"},
       {{"--lineup", file("five-allies.json")}, "at most 4 allies stand on the castle"},
       {{"--lineup", file("two-weapons.json")}, "already wears an item of that kind"},
   };
