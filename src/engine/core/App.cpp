@@ -656,6 +656,7 @@ void App::State::SwitchTo(const std::string& name, bool unloadOnly) {
   while (!stand->roots_.empty()) MoveRootToScene(stand->roots_.front(), active.get());
   stand.reset();
 
+  Time::BeginLevel();
   BeginBuild();
   try {
     SceneManager::Builder(name)(*active);

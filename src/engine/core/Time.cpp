@@ -11,6 +11,7 @@ struct TimeState {
   double delta = 0.0;
   float timeScale = 1.0f;
   double time = 0.0;
+  double levelTime = 0.0;
   double unscaledTime = 0.0;
   double realtime = 0.0;
   int frameCount = 0;
@@ -38,6 +39,7 @@ void Time::SetTimeScale(float scale) {
 
 float Time::time() { return static_cast<float>(State().time); }
 double Time::timeAsDouble() { return State().time; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(State().levelTime); }
 float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
 double Time::unscaledTimeAsDouble() { return State().unscaledTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(State().realtime); }
@@ -62,9 +64,12 @@ void Time::BeginFrame(double unscaledSeconds, double realtimeSinceStartup) {
   s.delta = unscaledSeconds * static_cast<double>(s.timeScale);
   s.unscaledTime += s.unscaledDelta;
   s.time += s.delta;
+  s.levelTime += s.delta;
   s.realtime = realtimeSinceStartup;
   ++s.frameCount;
 }
+
+void Time::BeginLevel() { State().levelTime = 0.0; }
 
 void Time::Reset() { State() = TimeState{}; }
 

@@ -21,6 +21,10 @@ class Time {
   static float time();
   /// `time()` at full precision (the engine compares waits against this).
   static double timeAsDouble();
+  /// Scaled seconds since the active scene was loaded, at the start of this frame: counted up from 0 by
+  /// the same frame steps in every scene, so a scene's timings don't depend on how long the app ran
+  /// before it (0 until the first frame of the scene).
+  static float timeSinceLevelLoad();
   /// Unscaled seconds since the app started, at the start of this frame.
   static float unscaledTime();
   /// `unscaledTime()` at full precision.
@@ -42,6 +46,8 @@ class Time {
   friend class App;
   /// Starts a frame that lasted `unscaledSeconds` by the host's clock (engine use).
   static void BeginFrame(double unscaledSeconds, double realtimeSinceStartup);
+  /// Starts counting `timeSinceLevelLoad` again from 0 (engine use, when a scene is loaded).
+  static void BeginLevel();
   /// Back to the values of a fresh start (engine use, when an app is created).
   static void Reset();
 };

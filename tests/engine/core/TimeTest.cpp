@@ -2,7 +2,9 @@
 
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/test/TestHost.h"
 
@@ -47,6 +49,45 @@ TEST(TimeTest, ANewAppStartsFromZero) {
   EXPECT_EQ(0, Time::frameCount());
   EXPECT_EQ(0.0f, Time::time());
   EXPECT_EQ(1.0f, Time::timeScale());
+}
+
+// A scene's clock starts from 0 at its load and reads the same values, frame for frame, however long
+// the app ran before: a second battle of the run keeps the timings of the first. The app's clock
+// rounds the same steps differently the later it is.
+TEST(TimeTest, TheSceneClockCountsFromEachLoadTheSameWay) {
+  SceneManager::RegisterScene("TimeTestField", [](Scene&) {});
+  TestHost host(TestHost::Options{.step = 1.0 / 60.0});
+  EXPECT_FLOAT_EQ(0.0f, Time::timeSinceLevelLoad());
+  host.Step(3);
+  // Before any scene is loaded it counts with the app's clock.
+  EXPECT_FLOAT_EQ(Time::time(), Time::timeSinceLevelLoad());
+
+  // The scene's clock over 200 frames with a slow-down in them.
+  auto playScene = [&host](bool inFrame) {
+    if (inFrame) {
+      SceneManager::LoadScene("TimeTestField");
+      host.Step();  // the switch ends this frame; it read the old scene's clock
+    } else {
+      host.LoadScene("TimeTestField");
+    }
+    EXPECT_EQ(0.0f, Time::timeSinceLevelLoad());
+    std::vector<float> seen;
+    for (int frame = 0; frame < 200; ++frame) {
+      if (frame == 50) Time::SetTimeScale(0.25f);
+      if (frame == 120) Time::SetTimeScale(1.0f);
+      host.Step();
+      seen.push_back(Time::timeSinceLevelLoad());
+    }
+    return seen;
+  };
+
+  const std::vector<float> first = playScene(false);
+  EXPECT_FLOAT_EQ(1.0f / 60.0f, first.front());
+  EXPECT_FLOAT_EQ(50.0f / 60.0f + 70.0f * 0.25f / 60.0f + 80.0f / 60.0f, first.back());
+  host.Advance(4321.0);
+  EXPECT_EQ(first, playScene(false));
+  EXPECT_EQ(first, playScene(true));
+  EXPECT_GT(Time::time(), 4321.0f);
 }
 
 }  // namespace

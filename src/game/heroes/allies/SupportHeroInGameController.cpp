@@ -184,7 +184,8 @@ void SupportHeroInGameController::RestartSkillCycle() {
 void SupportHeroInGameController::NormalAttack(enemies::Enemy* enemy) {
   if (!curHero || enemy == nullptr) return;
   targetEnemy = enemy;
-  currentTime = engine::Time::time();
+  // The battle's own clock: the app's would round the interval differently the longer it has run.
+  currentTime = engine::Time::timeSinceLevelLoad();
   if (currentTime - lastShootTime < shootInterval) return;
   lastShootTime = currentTime;
   _enemy = enemy;

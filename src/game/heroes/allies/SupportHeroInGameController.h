@@ -111,8 +111,10 @@ class SupportHeroInGameController : public engine::ComponentOf<SupportHeroInGame
   engine::ObjectRef<engine::GameObject> bulletStartPos;
   engine::ObjectRef<engine::GameObject> stunObj;
   MainHeroStatus _curHeroStatus = MainHeroStatus::Normal;
+  /// When the last normal attack went, in seconds since the battle scene was loaded.
   float lastShootTime = 0.0f;
   engine::ObjectRef<enemies::Enemy> _enemy;
+  /// The battle's clock (seconds since its scene was loaded) at the last attack asked for.
   float currentTime = 0.0f;
   /// Seconds between normal attacks, 1 ÷ the bundle's attack rate; 1 before set-up.
   float shootInterval = 1.0f;

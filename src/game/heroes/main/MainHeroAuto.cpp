@@ -23,10 +23,12 @@ bool MainHeroAuto::IsUsable(const enemies::Enemy* enemy) {
          enemy->enemyStatus != enemies::Enemy::EnemyStatus::Invisible;
 }
 
+void MainHeroAuto::Awake() { _wakeFrame = engine::Time::frameCount(); }
+
 bool MainHeroAuto::ActsThisFrame() const {
   // An interval that is not a whole positive count of frames cannot divide the frame number.
   if (interval <= 0) return true;
-  return engine::Time::frameCount() % interval == 0;
+  return (engine::Time::frameCount() - _wakeFrame) % interval == 0;
 }
 
 void MainHeroAuto::PickTarget() {

@@ -29,6 +29,8 @@ class MainHeroAuto : public engine::ComponentOf<MainHeroAuto> {
   /// Preference key of the switch.
   static constexpr const char* kAutoAttackKey = "AutoAttack";
 
+  /// Notes the frame it woke on: its acting frames are counted from there.
+  void Awake() override;
   /// The per-frame decision.
   void Update() override;
   /// Bound to the auto-attack toggle: flips the switch and stores it.
@@ -44,7 +46,8 @@ class MainHeroAuto : public engine::ComponentOf<MainHeroAuto> {
   float _delayTimeFindEnemy = 2.0f;
   float _tempTime = 0.0f;
   bool autoAttack = true;
-  /// Acts on frames whose number is a multiple of it; 0 or less acts on every frame.
+  /// Acts on frames whose number, counted from the frame it woke on, is a multiple of it; 0 or less
+  /// acts on every frame.
   int interval = 3;
 
  private:
@@ -54,6 +57,10 @@ class MainHeroAuto : public engine::ComponentOf<MainHeroAuto> {
   void PickTarget();
   /// The centre of what `enemy`'s renderer draws; its position when it has no renderer.
   static engine::Vector2 AimPoint(const enemies::Enemy& enemy);
+
+  // The app's frame number when the component woke. Counting from it, not from the app's start,
+  // gives a battle the same acting frames whatever was played before it.
+  int _wakeFrame = 0;
 };
 
 }  // namespace game::heroes

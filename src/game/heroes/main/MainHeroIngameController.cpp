@@ -132,7 +132,7 @@ void MainHeroIngameController::Update() {
   if (area == nullptr || !area->isHoldDown || _curHeroStatus == MainHeroStatus::TiedUp ||
       engine::Input::touchCount() == 0)
     return;
-  const float now = engine::Time::time();
+  const float now = engine::Time::timeSinceLevelLoad();
   if (!(now - lastShootTime > shootInterval + kHeldShotMargin)) return;
   const engine::Camera* camera = mainCamera ? mainCamera.Get() : engine::Camera::main();
   if (camera == nullptr) return;
@@ -252,7 +252,8 @@ void MainHeroIngameController::Attack(engine::Vector2 direction, engine::GameObj
   (void)direction;
   if (!CurHero || enemy == nullptr) return;
   _idleTime = 0.0f;
-  const float now = engine::Time::time();
+  // The battle's own clock: the app's would round the interval differently the longer it has run.
+  const float now = engine::Time::timeSinceLevelLoad();
   const battle::InGameAreaClick* area = battle::InGameAreaClick::GetInstance();
   if ((area != nullptr && area->isHoldDown) || _curHeroStatus == MainHeroStatus::TiedUp) {
     // The automatic shot waits a full interval after the finger or the ropes let go.

@@ -162,6 +162,7 @@ class MainHeroIngameController : public engine::ComponentOf<MainHeroIngameContro
   bool isUsedSkill = false;
   int32_t _passiveTurnCount = 0;
   float shootInterval = 0.5f;
+  /// When the last normal attack went, in seconds since the battle scene was loaded.
   float lastShootTime = 0.0f;
   engine::ObjectRef<engine::GameObject> tiedUpObj;
   engine::ObjectRef<engine::GameObject> stunObj;

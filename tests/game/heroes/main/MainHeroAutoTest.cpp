@@ -57,15 +57,22 @@ class MainHeroAutoTest : public testing::RangeTestField {
     probe_->readyToUsed = true;
     place_->_skill2UI = probe_;
 
-    engine::GameObject* gun = engine::GameObject::Create("Gun", point->transform());
-    gun->transform()->SetLocalPosition({0.0f, 0.5f});
+    gun_ = engine::GameObject::Create("Gun", point->transform());
+    gun_->transform()->SetLocalPosition({0.0f, 0.5f});
+    auto_ = MakeAuto();
+    wokeAt_ = engine::Time::frameCount();
+  }
+
+  /// An automatic attack wired to the place, the range list and the battle; it wakes at once.
+  MainHeroAuto* MakeAuto() {
     engine::GameObject* object = engine::GameObject::Create("MainHeroAuto");
     object->transform()->SetPosition(kHero);
-    auto_ = object->AddComponent<MainHeroAuto>();
-    auto_->gun = gun;
-    auto_->gamePlayController = field_.game();
-    auto_->enemyOnRange = range_;
-    auto_->_mainHeroIngame = place_;
+    MainHeroAuto* made = object->AddComponent<MainHeroAuto>();
+    made->gun = gun_;
+    made->gamePlayController = field_.game();
+    made->enemyOnRange = range_;
+    made->_mainHeroIngame = place_;
+    return made;
   }
 
   /// Runs one frame; true when the automatic attack asked the place to attack in it.
@@ -84,11 +91,14 @@ class MainHeroAutoTest : public testing::RangeTestField {
     return attacked;
   }
 
+  /// Frames since `auto_` woke: it acts on those the interval divides.
+  int FramesAwake() const { return engine::Time::frameCount() - wokeAt_; }
+
   /// Runs frames up to and including the next one the automatic attack acts on (interval 3).
   bool AttackedInNextActingFrame() {
     for (;;) {
       const bool attacked = AttackedInNextFrame();
-      if (engine::Time::frameCount() % 3 == 0) return attacked;
+      if (FramesAwake() % 3 == 0) return attacked;
       EXPECT_FALSE(attacked);
     }
   }
@@ -97,14 +107,16 @@ class MainHeroAutoTest : public testing::RangeTestField {
   MainHeroIngameController* controller_ = nullptr;
   SkillHeroInGameUI* probe_ = nullptr;
   MainHeroAuto* auto_ = nullptr;
+  engine::GameObject* gun_ = nullptr;
+  int wokeAt_ = 0;  // the frame `auto_` woke on
 };
 
-TEST_F(MainHeroAutoTest, TheHeroAttacksOnlyOnFramesWhoseNumberIsAMultipleOfTheInterval) {
+TEST_F(MainHeroAutoTest, TheHeroAttacksOnlyOnFramesWhoseCountSinceItWokeIsAMultipleOfTheInterval) {
   struct Case {
     int interval;
     int every;  // frames between attacks
   };
-  // An interval of 0 or less cannot divide the frame number: the hero acts on every frame.
+  // An interval of 0 or less cannot divide the frame count: the hero acts on every frame.
   for (const Case& c : {Case{3, 3}, Case{1, 1}, Case{4, 4}, Case{0, 1}, Case{-2, 1}}) {
     SCOPED_TRACE(c.interval);
     Enemy* enemy = Seen({0.0f, 2.0f});
@@ -114,10 +126,27 @@ TEST_F(MainHeroAutoTest, TheHeroAttacksOnlyOnFramesWhoseNumberIsAMultipleOfTheIn
     const std::set<int> attacked = AttackFrames(12);
     std::set<int> expected;
     for (int frame = engine::Time::frameCount() - 11; frame <= engine::Time::frameCount(); ++frame)
-      if (frame % c.every == 0) expected.insert(frame);
+      if ((frame - wokeAt_) % c.every == 0) expected.insert(frame);
     EXPECT_EQ(expected, attacked);
     EXPECT_EQ(enemy, auto_->targetEnemy.Get());
     enemy->DestroyEnemy();
+  }
+}
+
+// A battle scene loads on whatever frame the run has reached: its hero acts on the same frames of the
+// battle either way.
+TEST_F(MainHeroAutoTest, TheActingFramesCountFromTheFrameTheComponentWokeOn) {
+  Enemy* enemy = Seen({0.0f, 2.0f});
+  List({enemy});
+  auto_->gameObject()->SetActive(false);
+  for (int wakeRemainder : {1, 2, 0}) {
+    SCOPED_TRACE(wakeRemainder);
+    while (engine::Time::frameCount() % 3 != wakeRemainder) field_.Step();
+    const int woke = engine::Time::frameCount();
+    MainHeroAuto* late = MakeAuto();
+    const std::set<int> expected{woke + 3, woke + 6, woke + 9, woke + 12};
+    EXPECT_EQ(expected, AttackFrames(12));
+    late->gameObject()->SetActive(false);
   }
 }
 
@@ -264,8 +293,8 @@ TEST_F(MainHeroAutoTest, TheHerosControllerTakesTheAttack) {
   List({enemy});
   auto_->_tempTime = 0.0f;
   do field_.Step();
-  while (engine::Time::frameCount() % 3 != 0);
-  EXPECT_FLOAT_EQ(engine::Time::time(), controller_->lastShootTime);
+  while (FramesAwake() % 3 != 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeSinceLevelLoad(), controller_->lastShootTime);
 }
 
 }  // namespace

@@ -1,0 +1,353 @@
+// Runs the built battlesim as a developer does: a battle depends on its stage, line-up and seed only,
+// bad calls are told apart, and the data folder is the one asked for or none.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/database/GameStageDBModel.h"
+#include "game/data/database/PlayerDataModel.h"
+#include "game/data/database/SQLiteConnection.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A main hero at level 50 and four allies at level 30, all at tier 3, on a level-10 castle.
+constexpr const char* kBuiltUpLineUp = R"({"castle": 10, "main": {"id": 1, "level": 50, "tier": 3},
+  "allies": [{"id": 7, "level": 30, "tier": 3}, {"id": 8, "level": 30, "tier": 3},
+             {"id": 5, "level": 30, "tier": 3}, {"id": 9, "level": 30, "tier": 3}]})";
+
+struct Exit {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// The output's lines with the one value that differs between runs, the real time taken, left out.
+std::vector<std::string> Battles(const std::string& out) {
+  static const std::regex wall(R"(,"wall_seconds":[-0-9.eE+]+)");
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(std::regex_replace(line, wall, ""));
+  return lines;
+}
+
+bool EmptyFolder(const fs::path& dir) { return fs::is_directory(dir) && fs::is_empty(dir); }
+
+class BattleSimTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new fs::path(stonewatch::test::MakeTempDir("stonewatch-battlesim"));
+    Write(*dir_ / "built.json", kBuiltUpLineUp);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*dir_);
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(Tool())) << Tool() << " is not built (build the battlesim target)";
+  }
+
+  static fs::path Tool() { return fs::path(STONEWATCH_BUILD_DIR) / "tools" / "battlesim"; }
+  static std::string BuiltUp() { return (*dir_ / "built.json").string(); }
+
+  /// Runs the tool with `args`; `env` replaces (a value) or removes (none) variables of this process's
+  /// environment for it.
+  static Exit Start(const std::vector<std::string>& args,
+                    const std::map<std::string, std::optional<std::string>>& env = {}) {
+    static int runs = 0;
+    const fs::path out = *dir_ / ("out-" + std::to_string(++runs) + ".txt");
+    const fs::path err = *dir_ / ("err-" + std::to_string(runs) + ".txt");
+
+    std::vector<std::string> argText{Tool().string()};
+    argText.insert(argText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (!env.contains(entry.substr(0, entry.find('=')))) envText.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+      if (value) envText.push_back(name + "=" + *value);
+    std::vector<char*> envp;
+    for (std::string& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    Exit run;
+    if (spawned != 0) {
+      run.err = std::string("cannot start the tool: ") + std::strerror(spawned);
+      return run;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Read(out);
+    run.err = Read(err);
+    return run;
+  }
+
+  /// One stage (or a range of stages) played; the battles' lines.
+  static std::vector<std::string> Play(int zone, int stage, int toStage, const std::string& mode,
+                                       uint32_t seed, const std::string& lineUp) {
+    std::vector<std::string> args{"--zone",   std::to_string(zone),
+                                  "--stage",  std::to_string(stage),
+                                  "--mode",   mode,
+                                  "--seed",   std::to_string(seed),
+                                  "--lineup", lineUp};
+    if (toStage != stage) {
+      args.push_back("--to-stage");
+      args.push_back(std::to_string(toStage));
+    }
+    const Exit run = Start(args);
+    EXPECT_EQ(0, run.status) << run.err;
+    return Battles(run.out);
+  }
+
+  static fs::path* dir_;
+};
+
+fs::path* BattleSimTest::dir_ = nullptr;
+
+struct Stage {
+  int zone;
+  int stage;
+  const char* mode;
+  uint32_t seed;
+  bool builtUp;  // else the new player's line-up
+};
+
+// A first stage, a mid-zone stage and a boss stage.
+constexpr Stage kStages[] = {
+    {1, 1, "easy", 4, false},
+    {3, 5, "normal", 9, true},
+    {6, 10, "normal", 2, true},
+};
+
+TEST_F(BattleSimTest, TheSameStageLineUpAndSeedGiveTheSameBattle) {
+  for (const Stage& s : kStages) {
+    SCOPED_TRACE(std::to_string(s.zone) + "-" + std::to_string(s.stage));
+    const std::string lineUp = s.builtUp ? BuiltUp() : "new";
+    const std::vector<std::string> first = Play(s.zone, s.stage, s.stage, s.mode, s.seed, lineUp);
+    ASSERT_EQ(1u, first.size());
+    EXPECT_EQ(first, Play(s.zone, s.stage, s.stage, s.mode, s.seed, lineUp));
+
+    const nlohmann::json line = nlohmann::json::parse(first[0]);
+    EXPECT_EQ(s.zone, line.at("zone"));
+    EXPECT_EQ(s.stage, line.at("stage"));
+    EXPECT_EQ(s.mode, line.at("mode"));
+    EXPECT_EQ(s.seed, line.at("seed"));
+    EXPECT_GT(line.at("frames").get<long>(), 0);
+  }
+}
+
+// Battles played one after another in one run are each played as if alone: nothing of a battle
+// (the frame count, the clock, the random generator, what the game keeps) reaches the next.
+TEST_F(BattleSimTest, EachBattleOfARangeIsTheBattleOfItsStageAlone) {
+  struct Range {
+    int zone;
+    int from;
+    int to;
+    const char* mode;
+    uint32_t seed;
+    bool builtUp;
+  };
+  const Range ranges[] = {
+      {3, 3, 5, "normal", 9, true},
+      // Long enough before the second battle for the run's clock to round a hero's attack interval
+      // differently from a fresh start's.
+      {6, 5, 6, "easy", 1, false},
+  };
+  for (const Range& r : ranges) {
+    SCOPED_TRACE(std::to_string(r.zone) + ": " + std::to_string(r.from) + " to " + std::to_string(r.to));
+    const std::string lineUp = r.builtUp ? BuiltUp() : "new";
+    const std::vector<std::string> range = Play(r.zone, r.from, r.to, r.mode, r.seed, lineUp);
+    std::vector<std::string> alone;
+    for (int stage = r.from; stage <= r.to; ++stage) {
+      const std::vector<std::string> one = Play(r.zone, stage, stage, r.mode, r.seed, lineUp);
+      alone.insert(alone.end(), one.begin(), one.end());
+    }
+    EXPECT_EQ(alone, range);
+  }
+}
+
+TEST_F(BattleSimTest, ALineHoldsTheResultsKeysInOrder) {
+  const Exit run = Start({"--zone", "1", "--stage", "1", "--mode", "easy", "--seed", "0", "--lineup", "new"});
+  ASSERT_EQ(0, run.status) << run.err;
+  ASSERT_EQ(1u, Battles(run.out).size()) << "one battle, one line: " << run.out;
+  const nlohmann::ordered_json line = nlohmann::ordered_json::parse(run.out);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : line.items()) keys.push_back(key);
+  EXPECT_EQ((std::vector<std::string>{"zone", "stage", "mode", "seed", "outcome", "battle_seconds",
+                                      "castle_hp_left", "kills", "coins", "frames", "wall_seconds"}),
+            keys);
+  const std::string outcome = line.at("outcome");
+  EXPECT_TRUE(outcome == "win" || outcome == "loss") << outcome;
+  EXPECT_GT(line.at("frames").get<long>(), 0);
+  EXPECT_GT(line.at("battle_seconds").get<double>(), 0.0);
+  EXPECT_GE(line.at("wall_seconds").get<double>(), 0.0);
+  for (const char* count : {"kills", "coins", "frames"})
+    EXPECT_TRUE(line.at(count).is_number_integer()) << count;
+}
+
+TEST_F(BattleSimTest, BadCallsExitWithTwoAndSayWhatIsWrong) {
+  Write(*dir_ / "unknown-key.json", R"({"main": {"id": 1}, "heroes": []})");
+  Write(*dir_ / "no-such-hero.json", R"({"main": {"id": 999}})");
+  Write(*dir_ / "ally-too-high.json", R"({"main": {"id": 1}, "allies": [{"id": 7, "level": 100000}]})");
+  Write(*dir_ / "five-allies.json",
+        R"({"main": {"id": 1}, "allies": [{"id": 7}, {"id": 8}, {"id": 5}, {"id": 9}, {"id": 6}]})");
+  Write(*dir_ / "two-weapons.json", R"({"main": {"id": 2, "items": [{"id": 1}, {"id": 2}]}})");
+  const std::string missing = (*dir_ / "missing-file.json").string();
+  auto file = [](const char* name) { return (*dir_ / name).string(); };
+
+  struct Case {
+    std::vector<std::string> replaced;  // flag and value put in place of the valid call's, or added
+    std::string said;                   // a part of the error message
+    std::vector<std::string> dropped = {};
+  };
+  const Case cases[] = {
+      {{}, "--zone is needed", {"--zone"}},
+      {{"--zone", "0"}, "--zone needs a whole number from 1 to 10, not \"0\""},
+      {{"--zone", "11"}, "--zone needs a whole number from 1 to 10, not \"11\""},
+      {{"--stage", "x"}, "--stage needs a whole number from 1 to 10, not \"x\""},
+      {{"--mode", "medium"}, "--mode is easy, normal or hard, not \"medium\""},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
+      {{"--stage", "5", "--to-stage", "4"}, "--to-stage must not come before --stage"},
+      {{"--speed", "2"}, "unknown argument \"--speed\""},
+      {{"--lineup", missing}, missing + ": cannot be read"},
+      {{"--lineup", file("unknown-key.json")}, "has no key \"heroes\""},
+      {{"--lineup", file("no-such-hero.json")}, "main hero 999: no main hero has that id"},
+      {{"--lineup", file("ally-too-high.json")}, "ally 7: level 100000 is above its highest level"},
+      {{"--lineup", file("five-allies.json")}, "at most 4 allies stand on the castle"},
+      {{"--lineup", file("two-weapons.json")}, "already wears an item of that kind"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::string, std::string>> flags{
+        {"--zone", "1"}, {"--stage", "1"}, {"--mode", "easy"}, {"--seed", "1"}, {"--lineup", "new"}};
+    for (size_t i = 0; i + 1 < c.replaced.size(); i += 2) {
+      bool found = false;
+      for (auto& [flag, value] : flags) {
+        if (flag != c.replaced[i]) continue;
+        value = c.replaced[i + 1];
+        found = true;
+      }
+      if (!found) flags.emplace_back(c.replaced[i], c.replaced[i + 1]);
+    }
+    std::vector<std::string> args;
+    for (const auto& [flag, value] : flags) {
+      if (std::find(c.dropped.begin(), c.dropped.end(), flag) != c.dropped.end()) continue;
+      args.push_back(flag);
+      args.push_back(value);
+    }
+    SCOPED_TRACE(c.said);
+    const Exit run = Start(args);
+    EXPECT_EQ(2, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find(c.said)) << run.err;
+    EXPECT_EQ("", run.out) << "no battle is played";
+  }
+}
+
+TEST_F(BattleSimTest, HelpNamesTheFlagsTheResultsKeysAndTheLineUpFormat) {
+  const Exit run = Start({"--help"});
+  EXPECT_EQ(0, run.status);
+  for (const char* word : {"--zone",     "--stage",   "--to-stage",     "--mode",         "--seed",
+                           "--lineup",   "--save",    "zone",           "stage",          "mode",
+                           "seed",       "outcome",   "battle_seconds", "castle_hp_left", "kills",
+                           "coins",      "frames",    "wall_seconds",   "\"castle\"",     "\"main\"",
+                           "\"allies\"", "\"items\"", "\"level\"",      "\"tier\"",       "\"id\""}) {
+    EXPECT_NE(std::string::npos, run.out.find(word)) << word;
+  }
+}
+
+TEST_F(BattleSimTest, ASaveFolderKeepsWhatTheBattlesPaid) {
+  const fs::path save = *dir_ / "save" / "player";  // made by the tool
+  const Exit run = Start({"--zone", "1", "--stage", "1", "--to-stage", "2", "--mode", "easy", "--seed", "3",
+                          "--lineup", "new", "--save", save.string()});
+  ASSERT_EQ(0, run.status) << run.err;
+  const std::vector<std::string> lines = Battles(run.out);
+  ASSERT_EQ(2u, lines.size()) << run.out;
+  int collected = 0;
+  for (const std::string& text : lines) {
+    const nlohmann::json line = nlohmann::json::parse(text);
+    ASSERT_EQ("win", line.at("outcome")) << "a new player's hero wins the first stages: " << text;
+    collected += line.at("coins").get<int>();
+  }
+
+  const nlohmann::json config =
+      nlohmann::json::parse(Read(fs::path(STONEWATCH_BUILD_DIR) / "assets" / "game_configuration.json"));
+  const int startMoney = config.at("initialCoins").get<int>();
+
+  game::data::SQLiteConnection db((save / "gamedata2.sqlite").string());
+  std::map<int, game::data::GameStageDBModel> stages;
+  for (const auto& row : db.Table<game::data::GameStageDBModel>().ToList())
+    if (row.zoneID == 1) stages[row.stageID] = row;
+  for (int stage : {1, 2}) {
+    SCOPED_TRACE(stage);
+    ASSERT_TRUE(stages.contains(stage));
+    EXPECT_EQ(1, stages[stage].easyMode);
+    EXPECT_EQ(1, stages[stage].dailyPlay);
+  }
+  const auto players = db.Table<game::data::PlayerDataModel>().ToList();
+  ASSERT_EQ(1u, players.size());
+  // A win pays at least the coins picked up on the field.
+  EXPECT_GE(players[0].money, startMoney + collected);
+  EXPECT_GT(collected, 0);
+}
+
+TEST_F(BattleSimTest, WithoutASaveFolderNoDataIsLeftAnywhere) {
+  const fs::path home = *dir_ / "home";
+  const fs::path xdg = *dir_ / "xdg";
+  const fs::path tmp = *dir_ / "tmp";
+  for (const fs::path& d : {home, xdg, tmp}) fs::create_directories(d);
+  const Exit run = Start({"--zone", "1", "--stage", "1", "--mode", "easy", "--seed", "1", "--lineup", "new"},
+                         {{"HOME", home.string()},
+                          {"XDG_DATA_HOME", xdg.string()},
+                          {"TMPDIR", tmp.string()},
+                          {"STONEWATCH_DATA_DIR", std::nullopt}});
+  ASSERT_EQ(0, run.status) << run.err;
+  EXPECT_EQ(1u, Battles(run.out).size());
+  EXPECT_TRUE(EmptyFolder(home)) << "something was written under HOME";
+  EXPECT_TRUE(EmptyFolder(xdg)) << "something was written under XDG_DATA_HOME";
+  EXPECT_TRUE(EmptyFolder(tmp)) << "the temporary data folder was left behind";
+}
+
+}  // namespace
