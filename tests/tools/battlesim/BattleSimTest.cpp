@@ -21,7 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/database/AllyHeroesDBModel.h"
+#include "game/data/database/CastleDBModel.h"
 #include "game/data/database/GameStageDBModel.h"
+#include "game/data/database/ItemsDBModel.h"
+#include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "support/TempDir.h"
@@ -32,8 +36,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A main hero at level 50 and four allies at level 30, all at tier 3, on a level-10 castle.
-constexpr const char* kBuiltUpLineUp = R"({"castle": 10, "main": {"id": 1, "level": 50, "tier": 3},
+/// A main hero at level 40 and four allies at level 30, all at tier 3, on a level-10 castle.
+constexpr const char* kBuiltUpLineUp = R"({"castle": 10, "main": {"id": 1, "level": 40, "tier": 3},
   "allies": [{"id": 7, "level": 30, "tier": 3}, {"id": 8, "level": 30, "tier": 3},
              {"id": 5, "level": 30, "tier": 3}, {"id": 9, "level": 30, "tier": 3}]})";
 
@@ -256,7 +260,7 @@ TEST_F(BattleSimTest, BadCallsExitWithTwoAndSayWhatIsWrong) {
       {{"--lineup", missing}, missing + ": cannot be read"},
       {{"--lineup", file("unknown-key.json")}, "has no key \"heroes\""},
       {{"--lineup", file("no-such-hero.json")}, "main hero 999: no main hero has that id"},
-      {{"--lineup", file("ally-too-high.json")}, "ally 7: level 100000 is above its highest level"},
+      {{"--lineup", file("ally-too-high.json")}, "ally 7: level 100000 is above tier 1's highest level 20"},
       {{"--lineup", file("five-allies.json")}, "at most 4 allies stand on the castle"},
       {{"--lineup", file("two-weapons.json")}, "already wears an item of that kind"},
   };
@@ -331,6 +335,42 @@ TEST_F(BattleSimTest, ASaveFolderKeepsWhatTheBattlesPaid) {
   // A win pays at least the coins picked up on the field.
   EXPECT_GE(players[0].money, startMoney + collected);
   EXPECT_GT(collected, 0);
+}
+
+// The line-up is given to the save folder's player as the game would hold it: the hero raised and
+// wearing its item, the ally owned and on its slot, the castle at its level. Played on again, the
+// folder keeps one copy of the ally and of the item.
+TEST_F(BattleSimTest, ASaveFolderPlayedOnTwiceHoldsTheLineUpOnce) {
+  const fs::path save = *dir_ / "save-twice";
+  Write(*dir_ / "one-ally.json",
+        R"({"castle": 3, "main": {"id": 1, "level": 5, "items": [{"id": 10, "level": 3}]},
+                                    "allies": [{"id": 2, "level": 4}]})");
+  for (int run = 0; run < 2; ++run) {
+    const Exit played = Start({"--zone", "1", "--stage", "1", "--mode", "easy", "--seed", "3", "--lineup",
+                               (*dir_ / "one-ally.json").string(), "--save", save.string()});
+    ASSERT_EQ(0, played.status) << played.err;
+  }
+  game::data::SQLiteConnection db((save / "gamedata2.sqlite").string());
+  const auto allies = db.Table<game::data::AllyHeroesDBModel>().ToList();
+  ASSERT_EQ(1u, allies.size());
+  EXPECT_EQ(2, allies[0].charID);
+  EXPECT_EQ(4, allies[0].level);
+  const auto items = db.Table<game::data::ItemsDBModel>().ToList();
+  ASSERT_EQ(1u, items.size());
+  EXPECT_EQ(10, items[0].id);
+  EXPECT_EQ(3, items[0].level);
+  int heroes = 0;
+  for (const auto& hero : db.Table<game::data::MainHeroesDBModel>().ToList()) {
+    if (hero.charID != 1) continue;
+    ++heroes;
+    EXPECT_EQ(5, hero.level);
+    EXPECT_EQ(items[0].counterID, hero.itemWeapon);
+  }
+  EXPECT_EQ(1, heroes);
+  const auto castles = db.Table<game::data::CastleDBModel>().ToList();
+  ASSERT_FALSE(castles.empty());
+  EXPECT_EQ(3, castles.back().level);
+  EXPECT_EQ(allies[0].indexHero, castles.back().leftHero1);
 }
 
 TEST_F(BattleSimTest, WithoutASaveFolderNoDataIsLeftAnywhere) {
