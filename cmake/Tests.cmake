@@ -21,7 +21,7 @@ foreach(d ${TEST_DIRS})
     STONEWATCH_BUILD_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE game GTest::gtest GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
   # The battle simulator's line-ups and battles, for the tests of the tool and of the balance curve.
-  if(TARGET battlesim_core)
+  if(TARGET battlesim_core AND name MATCHES "^test_(tools_battlesim|content_balance)$")
     target_link_libraries(${name} PRIVATE battlesim_core)
   endif()
   # Some tests run the build tools, so a test program is never newer than the tools it calls.

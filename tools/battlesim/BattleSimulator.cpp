@@ -37,6 +37,7 @@ using game::data::LevelMode;
 // Start-up, from the launch scene to the home screen, never takes this long; the end popups reveal
 // their buttons and the covered switch home ends well within it too.
 constexpr double kLongestWaitSeconds = 120.0;
+constexpr int kLongestWaitFrames = static_cast<int>(kLongestWaitSeconds / BattleSimulator::kStep);
 
 GameStatus Status() {
   GamePlayController* game = GamePlayController::GetInstance();
@@ -45,7 +46,14 @@ GameStatus Status() {
 
 bool Ended() { return Status() == GameStatus::Win || Status() == GameStatus::GameOver; }
 
-std::string ActiveSceneName() { return engine::SceneManager::GetActiveScene().name(); }
+bool AtHome() { return engine::SceneManager::GetActiveScene().name() == GamePlayController::kHomeSceneName; }
+
+// Steps `host` until `done` holds, at most the longest wait; whether it held.
+template <class Done>
+bool StepUntil(engine::TestHost& host, Done done) {
+  for (int i = 0; i < kLongestWaitFrames && !done(); ++i) host.Step();
+  return done();
+}
 
 // The object's path from its root, as the host's `Click` takes it.
 std::string PathOf(const engine::GameObject& object) {
@@ -66,7 +74,7 @@ engine::GameObject* ActiveChild(engine::GameObject& root, std::string_view name)
   return found;
 }
 
-// One JSON number with the digits that keep a float's value: the same battle prints the same text.
+// Three decimals: short numbers that print the same text for the same battle.
 double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 
 }  // namespace
@@ -119,10 +127,7 @@ BattleSimulator::BattleSimulator(Options options) : options_(std::move(options))
   // log-in, and opens the home screen in place of routing a new player to the tutorial.
   game::shell::SplashController::sceneAfterLoading = GamePlayController::kHomeSceneName;
   host_->LoadScene(game::shell::SplashController::kSceneName);
-  const int frames = static_cast<int>(kLongestWaitSeconds / kStep);
-  for (int i = 0; i < frames && ActiveSceneName() != GamePlayController::kHomeSceneName; ++i) host_->Step();
-  if (ActiveSceneName() != GamePlayController::kHomeSceneName)
-    throw BattleError("the game did not reach the home screen after starting");
+  if (!StepUntil(*host_, AtHome)) throw BattleError("the game did not reach the home screen after starting");
   game::shell::SplashController::sceneAfterLoading.reset();
   options_.lineUp.Field();
   host_->Step();  // the line-up's saves reach the database
@@ -192,24 +197,18 @@ BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t
 }
 
 void BattleSimulator::ClaimEndPopup(bool won) {
-  const int frames = static_cast<int>(kLongestWaitSeconds / kStep);
   engine::GameObject* home = nullptr;
-  for (int i = 0; i < frames && !home; ++i) {
-    host_->Step();
-    engine::GameObject* popup = nullptr;
-    if (won) {
-      if (auto* win = game::battle::PopupWinController::ins()) popup = win->gameObject();
-    } else if (auto* loss = game::battle::PopupLoseController::ins()) {
-      popup = loss->gameObject();
-    }
-    if (popup && popup->activeInHierarchy()) home = ActiveChild(*popup, "ButtonHome");
-  }
+  StepUntil(*host_, [&] {
+    engine::Component* popup = won ? static_cast<engine::Component*>(game::battle::PopupWinController::ins())
+                                   : game::battle::PopupLoseController::ins();
+    if (popup && popup->gameObject()->activeInHierarchy())
+      home = ActiveChild(*popup->gameObject(), "ButtonHome");
+    return home != nullptr;
+  });
   if (!home)
     throw BattleError(std::string("the ") + (won ? "win" : "loss") + " popup offered no home button");
   host_->Click(PathOf(*home));
-  for (int i = 0; i < frames && ActiveSceneName() != GamePlayController::kHomeSceneName; ++i) host_->Step();
-  if (ActiveSceneName() != GamePlayController::kHomeSceneName)
-    throw BattleError("the end popup's home button did not lead home");
+  if (!StepUntil(*host_, AtHome)) throw BattleError("the end popup's home button did not lead home");
 }
 
 }  // namespace battlesim

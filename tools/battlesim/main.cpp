@@ -84,8 +84,6 @@ Number ParseNumber(const std::string& flag, const char* text, Number low, Number
 
 Arguments Parse(int argc, char** argv) {
   Arguments a;
-  bool zone = false;
-  bool stage = false;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     auto value = [&]() -> const char* {
@@ -94,10 +92,8 @@ Arguments Parse(int argc, char** argv) {
     };
     if (flag == "--zone") {
       a.zone = ParseNumber(flag, value(), 1, 10);
-      zone = true;
     } else if (flag == "--stage") {
       a.stage = ParseNumber(flag, value(), 1, 10);
-      stage = true;
     } else if (flag == "--to-stage") {
       a.toStage = ParseNumber(flag, value(), 1, 10);
     } else if (flag == "--mode") {
@@ -116,8 +112,9 @@ Arguments Parse(int argc, char** argv) {
       throw BadArguments("unknown argument \"" + flag + "\"");
     }
   }
-  if (!zone) throw BadArguments("--zone is needed");
-  if (!stage) throw BadArguments("--stage is needed");
+  // Zones and stages count from 1, so 0 is one not given.
+  if (a.zone == 0) throw BadArguments("--zone is needed");
+  if (a.stage == 0) throw BadArguments("--stage is needed");
   if (!a.mode) throw BadArguments("--mode is needed");
   if (!a.seed) throw BadArguments("--seed is needed");
   if (a.lineUp.empty()) throw BadArguments("--lineup is needed");

@@ -14,8 +14,6 @@
 // check.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -24,7 +22,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +37,7 @@
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
 #include "game/data/records/TextAsset.h"
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -129,10 +128,10 @@ class Records {
   std::map<std::pair<int, int>, std::shared_ptr<LevelModel>> levels_;
 };
 
-// One level step at level L of a tier, as the hero screens price it: coins, or gems for a gem tier.
+// One level step at level L of a tier, as the hero screens price it.
 Price LevelStep(const EvolutionLevel& tier, int level) {
-  if (tier.gemLvUp >= 1) return {0, (level / 10) * 5LL + static_cast<long long>(tier.gemLvUp) * level};
-  return {static_cast<long long>(tier.goldLvUp) * level + (level / 10) * 1000LL, 0};
+  if (tier.LevelUpInGems()) return {0, tier.LevelUpGems(level)};
+  return {tier.LevelUpCoins(level), 0};
 }
 
 // From a new hero (tier 1, level 1) to `hero`'s tier and level: every level of every tier below, the
@@ -218,26 +217,24 @@ Price LineUpPrice(const Records& records, const LineUp& lineUp, const Budget& bu
 
 // The JSON line of one battle, played by the simulator in a child process.
 nlohmann::json Battle(int zone, int stage, const char* mode, int seed, const std::string& lineUp) {
-  const std::string command = std::string("'") + STONEWATCH_BUILD_DIR + "/tools/battlesim' --zone " +
-                              std::to_string(zone) + " --stage " + std::to_string(stage) + " --mode " + mode +
-                              " --seed " + std::to_string(seed) + " --lineup '" + lineUp + "' 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) throw std::runtime_error("cannot run " + command);
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(command + " failed:\n" + out);
-  return nlohmann::json::parse(out.substr(0, out.find('\n')));
+  const fs::path tool = fs::path(STONEWATCH_BUILD_DIR) / "tools" / "battlesim";
+  const stonewatch::test::ProgramRun run =
+      stonewatch::test::RunProgram(tool,
+                                   {"--zone", std::to_string(zone), "--stage", std::to_string(stage),
+                                    "--mode", mode, "--seed", std::to_string(seed), "--lineup", lineUp},
+                                   fs::temp_directory_path());
+  if (run.status != 0) {
+    throw std::runtime_error(tool.string() + " failed on zone " + std::to_string(zone) + ", stage " +
+                             std::to_string(stage) + ":\n" + run.err);
+  }
+  return nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
 }
-
-std::string Describe(const nlohmann::json& battle) { return battle.dump(); }
 
 TEST(BalanceCurve, ZoneOneEasyIsWonByANewPlayer) {
   for (int stage : kFirstZoneEasyStages) {
     for (int seed : kSeeds) {
       const nlohmann::json battle = Battle(1, stage, "easy", seed, "new");
-      EXPECT_EQ("win", battle["outcome"]) << Describe(battle);
+      EXPECT_EQ("win", battle["outcome"]) << battle.dump();
     }
   }
 }
@@ -265,11 +262,10 @@ TEST_P(BalanceCurveByZone, HardStagesAreWonByTheZonesLineUpAndLostWithThePreviou
   for (int stage : kHardStages) {
     for (int seed : kSeeds) {
       const nlohmann::json won = Battle(zone, stage, "hard", seed, LineUpFile(zone).string());
-      EXPECT_EQ("win", won["outcome"]) << "with " << LineUpFile(zone).filename() << ": " << Describe(won);
+      EXPECT_EQ("win", won["outcome"]) << "with " << LineUpFile(zone).filename() << ": " << won.dump();
       if (zone == 1) continue;
       const nlohmann::json lost = Battle(zone, stage, "hard", seed, LineUpFile(zone - 1).string());
-      EXPECT_EQ("loss", lost["outcome"])
-          << "with " << LineUpFile(zone - 1).filename() << ": " << Describe(lost);
+      EXPECT_EQ("loss", lost["outcome"]) << "with " << LineUpFile(zone - 1).filename() << ": " << lost.dump();
     }
   }
 }

@@ -1,17 +1,11 @@
 // Runs the built battlesim as a developer does: a battle depends on its stage, line-up and seed only,
 // bad calls are told apart, and the data folder is the one asked for or none.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,9 +22,8 @@
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteConnection.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -41,16 +34,8 @@ constexpr const char* kBuiltUpLineUp = R"({"castle": 10, "main": {"id": 1, "leve
   "allies": [{"id": 7, "level": 30, "tier": 3}, {"id": 8, "level": 30, "tier": 3},
              {"id": 5, "level": 30, "tier": 3}, {"id": 9, "level": 30, "tier": 3}]})";
 
-struct Exit {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using Exit = stonewatch::test::ProgramRun;
+using stonewatch::test::ReadFileText;
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
@@ -88,46 +73,7 @@ class BattleSimTest : public ::testing::Test {
   /// environment for it.
   static Exit Start(const std::vector<std::string>& args,
                     const std::map<std::string, std::optional<std::string>>& env = {}) {
-    static int runs = 0;
-    const fs::path out = *dir_ / ("out-" + std::to_string(++runs) + ".txt");
-    const fs::path err = *dir_ / ("err-" + std::to_string(runs) + ".txt");
-
-    std::vector<std::string> argText{Tool().string()};
-    argText.insert(argText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argText) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      if (!env.contains(entry.substr(0, entry.find('=')))) envText.push_back(entry);
-    }
-    for (const auto& [name, value] : env)
-      if (value) envText.push_back(name + "=" + *value);
-    std::vector<char*> envp;
-    for (std::string& e : envText) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    Exit run;
-    if (spawned != 0) {
-      run.err = std::string("cannot start the tool: ") + std::strerror(spawned);
-      return run;
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Read(out);
-    run.err = Read(err);
-    return run;
+    return stonewatch::test::RunProgram(Tool(), args, *dir_, env);
   }
 
   /// One stage (or a range of stages) played; the battles' lines.
@@ -316,8 +262,8 @@ TEST_F(BattleSimTest, ASaveFolderKeepsWhatTheBattlesPaid) {
     collected += line.at("coins").get<int>();
   }
 
-  const nlohmann::json config =
-      nlohmann::json::parse(Read(fs::path(STONEWATCH_BUILD_DIR) / "assets" / "game_configuration.json"));
+  const nlohmann::json config = nlohmann::json::parse(
+      ReadFileText(fs::path(STONEWATCH_BUILD_DIR) / "assets" / "game_configuration.json"));
   const int startMoney = config.at("initialCoins").get<int>();
 
   game::data::SQLiteConnection db((save / "gamedata2.sqlite").string());

@@ -72,6 +72,13 @@ struct EvolutionLevel {
   std::string spritePath;
   LevelUpCharacter _levelUpModel;
 
+  /// Whether a level of this tier is bought with gems (`gemLvUp` 1 or more) rather than coins.
+  bool LevelUpInGems() const { return gemLvUp >= 1; }
+  /// Coins of the level step at level L of a coin-priced tier: `goldLvUp` × L + 1 000 per ten levels.
+  int32_t LevelUpCoins(int32_t level) const { return goldLvUp * level + (level / 10) * 1000; }
+  /// Gems of the level step at level L of a gem-priced tier: `gemLvUp` × L + 5 per ten levels.
+  int32_t LevelUpGems(int32_t level) const { return (level / 10) * 5 + gemLvUp * level; }
+
   static constexpr auto JsonFields() {
     using E = EvolutionLevel;
     return std::tuple{Field("name", &E::name),

@@ -57,15 +57,6 @@ const EvolutionLevel& TierRow(const data::CharacterModel& hero, int tier) {
   return *tiers[static_cast<size_t>(tier - 1)];
 }
 
-/// Coins of one level at level L of a coin-priced tier.
-int32_t CoinPrice(const EvolutionLevel& tier, int32_t level) {
-  return tier.goldLvUp * level + (level / 10) * 1000;
-}
-/// Gems of one level at level L of a gem-priced tier.
-int32_t GemPrice(const EvolutionLevel& tier, int32_t level) {
-  return (level / 10) * 5 + tier.gemLvUp * level;
-}
-
 template <class View>
 View* ViewOf(const engine::ObjectRef<engine::Component>& component) {
   return component ? dynamic_cast<View*>(component.Get()) : nullptr;
@@ -141,13 +132,13 @@ void HeroSupportDetailUI::ShowPrice() {
     SetText(lblLvUpBlood, Gain(gain.blood));
   }
   if (!gemUpgrade) return;
-  const bool coins = own.gemLvUp < 1;
+  const bool coins = !own.LevelUpInGems();
   SetShown(coinUpgrade, coins);
   SetShown(gemUpgrade, !coins);
   if (coins) {
-    SetText(lblCoinUpgrade, Money(CoinPrice(own, level)));
+    SetText(lblCoinUpgrade, Money(own.LevelUpCoins(level)));
   } else {
-    SetText(lblGemUpgrade, Money(GemPrice(own, level)));
+    SetText(lblGemUpgrade, Money(own.LevelUpGems(level)));
   }
 }
 
@@ -189,15 +180,15 @@ void HeroSupportDetailUI::UpgradeHero() {
   {
     // The charge and the ally's new level reach the database together or not at all.
     data::PlayerManager::SaveBatch batch(*manager);
-    if (own.gemLvUp <= 0) {
-      const int32_t price = CoinPrice(own, level);
+    if (!own.LevelUpInGems()) {
+      const int32_t price = own.LevelUpCoins(level);
       if (player.money < price) {
         shell::MainController::GetInstance()->ShowAlertNoCoins("", "");
         return;
       }
       player.DecreaseMoney(price, data::CurrencyDestination::UpgradingHero);
     } else {
-      const int32_t price = GemPrice(own, level);
+      const int32_t price = own.LevelUpGems(level);
       if (player.diamond < price) {
         shell::MainController::GetInstance()->ShowAlertNoGem("", "");
         return;
