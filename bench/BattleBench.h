@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "app/GameRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/GamePlayController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/shell/GameRegistration.h"
 #include "platform/AnalyticsDouble.h"
 #include "support/GameReset.h"
 
@@ -21,7 +21,7 @@ inline void PrepareGame() {
   stonewatch::test::ResetGame();
   engine::Resources::SetRoot({});
   platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>());
-  game::shell::GameRegistration::RegisterAll();
+  app::GameRegistration::RegisterAll();
 }
 
 /// Loads the content and the stage battle on `host` and waits until the castle stands.

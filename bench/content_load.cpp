@@ -37,7 +37,6 @@
 #include "game/data/records/CastleModel.h"
 #include "game/data/records/DailyBonusModel.h"
 #include "game/data/records/EventModel.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/data/records/InAppModel.h"
 #include "game/data/records/LevelModel.h"
@@ -46,13 +45,15 @@
 #include "game/data/records/MapManager.h"
 #include "game/data/records/SkillModel.h"
 #include "game/data/records/SpecialOfferModel.h"
-#include "game/data/records/StringToolbox.h"
-#include "game/shell/Lang.h"
+#include "game/services/FileUtils.h"
+#include "game/services/Lang.h"
+#include "game/services/StringToolbox.h"
 #include "game/shop/ListTreaSureModelSave.h"
 
 namespace {
 
 using namespace game::data;
+using namespace game::services;
 using Clock = std::chrono::steady_clock;
 
 template <class T>
@@ -109,7 +110,7 @@ class ContentRun {
     for (const char* stage : kPackedStages) Keep(FileUtils::LoadTextEncodeFile<LevelModel>(stage));
     Keep(FileUtils::LoadTextEncodeFile<ListBossModel>("Level/ListAllBoss"));
     Keep(FileUtils::LoadTextEncodeFile<std::vector<SkillModel>>("Level/ListSkill"));
-    Keep(game::shell::Lang::LoadLanguageFile(game::shell::Lang::kEnglish));
+    Keep(game::services::Lang::LoadLanguageFile(game::services::Lang::kEnglish));
   }
 
   // (b): the JSON text of the same files, parsed; nothing read, unpacked or mapped.

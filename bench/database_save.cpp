@@ -55,6 +55,7 @@ extern "C" int fdatasync(int fd) {
 namespace {
 
 using namespace game::data;
+using namespace game::services;
 
 // Counts the flushes of each iteration; reports their mean and the most any one iteration made.
 class FlushCount {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/LevelModel.h"
-#include "game/data/records/StringToolbox.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/StringToolbox.h"
 
 namespace {
 
-using game::data::StringToolbox;
+using game::services::StringToolbox;
 
 // A level of `waves` waves with twelve enemies each, as the content ships it.
 std::string LevelText(int waves) {
@@ -49,8 +49,8 @@ void BM_UnpackAndMapLevel(benchmark::State& state) {
   const std::string packed =
       StringToolbox::Base64ZipEncodeString(LevelText(static_cast<int>(state.range(0))));
   for (auto _ : state) {
-    auto level = game::data::MapJsonText<game::data::LevelModel>(StringToolbox::Base64ZipDecodeString(packed),
-                                                                 "bench");
+    auto level = game::services::MapJsonText<game::data::LevelModel>(
+        StringToolbox::Base64ZipDecodeString(packed), "bench");
     benchmark::DoNotOptimize(level);
   }
 }

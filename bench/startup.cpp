@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/AppData.h"
@@ -25,9 +26,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/shell/GameRegistration.h"
-#include "game/shell/MainController.h"
-#include "game/shell/SplashController.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/SplashController.h"
 #include "platform/AnalyticsDouble.h"
 #include "support/GameReset.h"
 #include "support/TempDir.h"
@@ -51,7 +51,7 @@ void Prepare() {
   engine::Resources::SetRoot({});  // the built assets (or STONEWATCH_ASSETS_DIR)
   // Events are kept in memory rather than appended to a file on every run.
   platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>());
-  game::shell::GameRegistration::RegisterAll();
+  app::GameRegistration::RegisterAll();
 }
 
 bool Routed(engine::TestHost& host) {

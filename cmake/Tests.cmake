@@ -19,7 +19,7 @@ foreach(d ${TEST_DIRS})
     STONEWATCH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     STONEWATCH_TEST_FIXTURES="${d}/fixtures"
     STONEWATCH_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  target_link_libraries(${name} PRIVATE game GTest::gtest GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+  target_link_libraries(${name} PRIVATE app GTest::gtest GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
   # The battle simulator's line-ups and battles, for the tests of the tool and of the balance curve.
   if(TARGET battlesim_core AND name MATCHES "^test_(tools_battlesim|content_balance)$")
     target_link_libraries(${name} PRIVATE battlesim_core)

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
@@ -20,8 +21,7 @@
 #include "engine/io/AppData.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
-#include "game/shell/GameRegistration.h"
-#include "game/shell/SplashController.h"
+#include "game/shell/app/SplashController.h"
 #include "platform/Device.h"
 #include "platform/PushService.h"
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   try {
     if (!options->dataDir.empty()) engine::AppData::SetPath(options->dataDir);
     engine::App app;
-    game::shell::GameRegistration::RegisterAll();
+    app::GameRegistration::RegisterAll();
     if (!options->scene.empty()) {
       if (!engine::SceneManager::HasScene(options->scene)) {
         std::string names;

@@ -53,7 +53,6 @@
 #include "game/data/records/DailyBonusModel.h"
 #include "game/data/records/EnemyModel.h"
 #include "game/data/records/EventModel.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/InAppModel.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListCharacter.h"
@@ -97,7 +96,8 @@
 #include "game/heroes/skills/GiantGuardianLighting.h"
 #include "game/heroes/skills/HeroSkillControll.h"
 #include "game/heroes/skills/MageSkillEffects.h"
-#include "game/shell/Lang.h"
+#include "game/services/FileUtils.h"
+#include "game/services/Lang.h"
 #include "game/shop/ListTreaSureModelSave.h"
 #include "game/shop/TreaSureModel.h"
 #include "support/TempDir.h"
@@ -106,6 +106,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace game::data;
+using namespace game::services;
 using game::shop::ListTreaSureModelSave;
 using game::shop::TreaSureModel;
 using Kind = BonusItems::BonusItemType;
@@ -270,8 +271,10 @@ const std::vector<ContentFile>& ContentFiles() {
       {"Level/MiniWave_1_0",
        [](Content& c) { c.miniWave = FileUtils::LoadTextEncodeFile<LevelModel>("Level/MiniWave_1_0"); }},
       {"Language/English",
-       [](Content& c) { c.english = game::shell::Lang::LoadLanguageFile(game::shell::Lang::kEnglish); }},
-      {"Language/French", [](Content& c) { c.french = game::shell::Lang::LoadLanguageFile("French"); }},
+       [](Content& c) {
+         c.english = game::services::Lang::LoadLanguageFile(game::services::Lang::kEnglish);
+       }},
+      {"Language/French", [](Content& c) { c.french = game::services::Lang::LoadLanguageFile("French"); }},
       {game::enemies::EnemyTemplates::kSkeletonsResource,
        [](Content& c) {
          c.enemySkeletons = SkeletonContent::Load(game::enemies::EnemyTemplates::kSkeletonsResource);

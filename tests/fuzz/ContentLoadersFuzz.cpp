@@ -29,9 +29,7 @@
 #include "game/data/records/DailyBonusModel.h"
 #include "game/data/records/EnemyModel.h"
 #include "game/data/records/EventModel.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/InAppModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListCharacter.h"
 #include "game/data/records/ListCraftRecipeModel.h"
@@ -42,9 +40,11 @@
 #include "game/data/records/QuestModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/data/records/SpecialOfferModel.h"
-#include "game/data/records/StringToolbox.h"
-#include "game/shell/CreateLanguage.h"
-#include "game/shell/Lang.h"
+#include "game/services/CreateLanguage.h"
+#include "game/services/FileUtils.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/Lang.h"
+#include "game/services/StringToolbox.h"
 #include "game/shop/ListTreaSureModelSave.h"
 #include "game/shop/LootBoxManager.h"
 
@@ -52,6 +52,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace game::data;
+using namespace game::services;
 using stonewatch::fuzz::Fail;
 
 // The temporary assets and data folders of the run, and the player database the loot-box manager
@@ -148,7 +149,7 @@ void LoadSkills(std::string_view text, UnknownKeys) {
 void LoadLanguage(std::string_view text, UnknownKeys) {
   ShipPacked(text, "Language/English");
   try {
-    game::shell::Lang::LoadLanguageFile(game::shell::Lang::kEnglish);
+    game::services::Lang::LoadLanguageFile(game::services::Lang::kEnglish);
   } catch (const ContentError&) {
   }
 }
@@ -203,7 +204,7 @@ constexpr std::array<Loader, 20> kLoaders = {
     &Plain<ListInAppIAPSave, kPacks>,
     &Plain<ListSpecialOfferModel, kOffers>,
     &Plain<ListDailyGiftModel, kDailyGift>,
-    &Plain<game::shell::AllLanguage, kAllLanguages>,
+    &Plain<game::services::AllLanguage, kAllLanguages>,
     &LoadStage,
     &LoadBosses,
     &LoadSkills,

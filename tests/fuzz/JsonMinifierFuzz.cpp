@@ -9,11 +9,11 @@
 
 #include "FuzzSupport.h"
 #include "contentpack/JsonMinifier.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
-using game::data::ContentError;
-using game::data::Json;
-using game::data::ParseJsonText;
+using game::services::ContentError;
+using game::services::Json;
+using game::services::ParseJsonText;
 using stonewatch::fuzz::Fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

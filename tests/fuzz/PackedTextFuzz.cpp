@@ -9,14 +9,14 @@
 
 #include "FuzzSupport.h"
 #include "game/data/records/ContentClasses.h"
-#include "game/data/records/FileUtils.h"
-#include "game/data/records/JsonMapping.h"
-#include "game/data/records/StringToolbox.h"
+#include "game/services/FileUtils.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/StringToolbox.h"
 
-using game::data::ContentError;
-using game::data::FileUtils;
-using game::data::PackedTextError;
-using game::data::StringToolbox;
+using game::services::ContentError;
+using game::services::FileUtils;
+using game::services::PackedTextError;
+using game::services::StringToolbox;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = stonewatch::fuzz::Text(data, size);

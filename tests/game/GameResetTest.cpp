@@ -19,6 +19,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseSeams.h"
@@ -28,16 +29,15 @@
 #include "game/enemies/EnemyBulf.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/online/SaveGameTavrelManager.h"
-#include "game/shell/BaseGameController.h"
-#include "game/shell/ButtonSound.h"
-#include "game/shell/DetailGameItemController.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainThreadDispatcher.h"
-#include "game/shell/ScreenRefresh.h"
-#include "game/shell/SoundManager.h"
-#include "game/shell/SplashController.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/MainThreadDispatcher.h"
+#include "game/services/SoundManager.h"
+#include "game/services/SpriteSheets.h"
+#include "game/shell/app/BaseGameController.h"
+#include "game/shell/app/SplashController.h"
+#include "game/shell/components/ButtonSound.h"
+#include "game/shell/popups/DetailGameItemController.h"
 #include "game/shop/SaleOffManager.h"
 #include "platform/AnalyticsDouble.h"
 #include "platform/Device.h"
@@ -109,21 +109,21 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
          const data::MapManager& maps = data::MapManager::GetInstance();
          return maps.dictAllLevel.empty() && maps.listMaterialDrop.size() == 40u;
        }},
-      {"language", [] { shell::Lang::getInstance()->curLanguage = "Thai"; },
-       [] { return shell::Lang::getInstance()->curLanguage.empty(); }},
-      {"sound manager", [] { shell::SoundManager::GetInstance()->numbCastlAttack = 2; },
-       [] { return shell::SoundManager::GetInstance()->numbCastlAttack == 0; }},
+      {"language", [] { services::Lang::getInstance()->curLanguage = "Thai"; },
+       [] { return services::Lang::getInstance()->curLanguage.empty(); }},
+      {"sound manager", [] { services::SoundManager::GetInstance()->numbCastlAttack = 2; },
+       [] { return services::SoundManager::GetInstance()->numbCastlAttack == 0; }},
       {"number culture",
        [] {
-         shell::MPHelper::SetCulture(shell::NumberCulture{".", ",", "-"});
+         services::MPHelper::SetCulture(services::NumberCulture{".", ",", "-"});
        },
-       [] { return shell::MPHelper::CurrentCulture().groupSeparator == ","; }},
+       [] { return services::MPHelper::CurrentCulture().groupSeparator == ","; }},
       {"picture sheets",
        [] {
-         shell::SpriteSheets::Register(
+         services::SpriteSheets::Register(
              "Skills", {engine::Sprite::Make(engine::SpriteShape::Circle, engine::Color::White())});
        },
-       [] { return shell::SpriteSheets::LoadAll("Skills").empty(); }},
+       [] { return services::SpriteSheets::LoadAll("Skills").empty(); }},
       {"cloud-save manager", [&] { online::SaveGameTavrelManager::Instance = &cloudSave; },
        [] { return online::SaveGameTavrelManager::Instance == nullptr; }},
       {"log-in row hook", [] { data::PlayerManager::onLoginRowLoaded = [](const auto&, const auto&) {}; },
@@ -176,8 +176,8 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
       {"black-market lookup",
        [] { shell::DetailGameItemController::findBlackMarketItem = [](int) { return std::nullopt; }; },
        [] { return !shell::DetailGameItemController::findBlackMarketItem; }},
-      {"screen refreshes", [] { shell::ScreenRefresh::updatePlayerData = [] {}; },
-       [] { return !shell::ScreenRefresh::updatePlayerData; }},
+      {"screen refreshes", [] { data::ScreenRefresh::updatePlayerData = [] {}; },
+       [] { return !data::ScreenRefresh::updatePlayerData; }},
       {"analytics", [] { platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>()); },
        [] { return dynamic_cast<platform::AnalyticsDouble*>(&platform::Analytics::Get()) == nullptr; }},
       {"hosted backend",
@@ -216,10 +216,10 @@ TEST_F(GameResetTest, EveryPieceOfGameWideStateReadsAsANewRunsAfterTheReset) {
 
 TEST_F(GameResetTest, WhatIsStillQueuedIsDroppedNotRunByTheNextHost) {
   int ran = 0;
-  shell::MainThreadDispatcher::Enqueue([&] { ++ran; });  // queued with no dispatcher to run it
+  services::MainThreadDispatcher::Enqueue([&] { ++ran; });  // queued with no dispatcher to run it
   stonewatch::test::ResetGame();
   engine::TestHost host;
-  shell::MainThreadDispatcher::Instance();
+  services::MainThreadDispatcher::Instance();
   host.Step();
   EXPECT_EQ(0, ran);
 }

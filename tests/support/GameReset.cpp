@@ -12,6 +12,7 @@
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/DataService.h"
 #include "game/data/records/MapManager.h"
@@ -22,19 +23,18 @@
 #include "game/online/SaveGameController.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/online/TopUserManager.h"
-#include "game/shell/BaseGameController.h"
-#include "game/shell/ButtonSound.h"
-#include "game/shell/DetailGameItemController.h"
-#include "game/shell/GameTouchScreen.h"
-#include "game/shell/GameUIManager.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/MainThreadDispatcher.h"
-#include "game/shell/ScreenRefresh.h"
-#include "game/shell/SoundManager.h"
-#include "game/shell/SplashController.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/MainThreadDispatcher.h"
+#include "game/services/SoundManager.h"
+#include "game/services/SpriteSheets.h"
+#include "game/shell/app/BaseGameController.h"
+#include "game/shell/app/GameUIManager.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/SplashController.h"
+#include "game/shell/components/ButtonSound.h"
+#include "game/shell/components/GameTouchScreen.h"
+#include "game/shell/popups/DetailGameItemController.h"
 #include "game/shop/BlackMarketManager.h"
 #include "game/shop/BonusPackManager.h"
 #include "game/shop/LootBoxManager.h"
@@ -54,15 +54,15 @@ namespace stonewatch::test {
 
 void ResetGame() {
   // The queued writes go first, so the managers they hold are let go of with the singletons below.
-  game::shell::MainThreadDispatcher::ClearQueue();
+  game::services::MainThreadDispatcher::ClearQueue();
   DropGameSingletons();
   game::shop::LootBoxManager::SetDataService(nullptr);
   game::shop::BlackMarketManager::ResetInstance();
   game::data::MapManager::ResetInstance();
-  game::shell::Lang::ResetInstance();
-  game::shell::SoundManager::ResetInstance();
-  game::shell::MPHelper::SetCulture({});
-  game::shell::SpriteSheets::Clear();
+  game::services::Lang::ResetInstance();
+  game::services::SoundManager::ResetInstance();
+  game::services::MPHelper::SetCulture({});
+  game::services::SpriteSheets::Clear();
   game::online::SaveGameTavrelManager::Instance = nullptr;
 
   game::data::PlayerManager::onLoginRowLoaded = {};
@@ -72,7 +72,7 @@ void ResetGame() {
   game::campaign::QuestProgressCounters::updateNewClaimable = {};
   game::shell::ButtonSound::showButtonFX = {};
   game::shell::BaseGameController::appCalls = {};
-  game::shell::ScreenRefresh::Clear();
+  game::data::ScreenRefresh::Clear();
 
   engine::Resources::SetRoot({});
   engine::AppData::Reset();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "app/GameRegistration.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -23,8 +24,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
-#include "game/shell/GameRegistration.h"
-#include "game/shell/SplashController.h"
+#include "game/shell/app/SplashController.h"
 
 namespace battlesim {
 
@@ -121,7 +121,7 @@ BattleSimulator::BattleSimulator(Options options) : options_(std::move(options))
     std::filesystem::create_directories(*options_.saveDir);
     engine::AppData::SetPath(*options_.saveDir);
   }
-  game::shell::GameRegistration::RegisterAll();
+  app::GameRegistration::RegisterAll();
 
   // The game's own start-up: the launch scene loads the content and the player, runs the day's
   // log-in, and opens the home screen in place of routing a new player to the tutorial.

@@ -18,9 +18,9 @@
 
 #include "JsonMinifier.h"
 #include "game/data/records/ContentClasses.h"
-#include "game/data/records/FileUtils.h"
-#include "game/data/records/JsonMapping.h"
-#include "game/data/records/StringToolbox.h"
+#include "game/services/FileUtils.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/StringToolbox.h"
 
 namespace {
 
@@ -54,19 +54,19 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 int Pack(const std::string& in, const std::string& out) {
   const std::string text = ReadFile(in);
-  game::data::ParseJsonText(text, in);  // refuse to ship text that is not one JSON document
-  WriteFile(out, game::data::StringToolbox::Base64ZipEncodeString(text));
+  game::services::ParseJsonText(text, in);  // refuse to ship text that is not one JSON document
+  WriteFile(out, game::services::StringToolbox::Base64ZipEncodeString(text));
   return 0;
 }
 
 int Unpack(const std::string& in, const std::string& out) {
-  WriteFile(out, game::data::FileUtils::UnpackText(ReadFile(in), in));
+  WriteFile(out, game::services::FileUtils::UnpackText(ReadFile(in), in));
   return 0;
 }
 
 int Minify(const std::string& in, const std::string& out) {
   const std::string text = ReadFile(in);
-  game::data::ParseJsonText(text, in);  // the minifier relies on one well-formed document
+  game::services::ParseJsonText(text, in);  // the minifier relies on one well-formed document
   WriteFile(out, contentpack::MinifyJson(text));
   return 0;
 }
@@ -77,7 +77,7 @@ int Check(const std::string& file, const std::string& className) {
     return Usage();
   }
   std::string text = ReadFile(file);
-  if (ContentClasses::LooksPacked(text)) text = game::data::FileUtils::UnpackText(text, file);
+  if (ContentClasses::LooksPacked(text)) text = game::services::FileUtils::UnpackText(text, file);
   ContentClasses::Check(text, className, file);
   std::cout << file << ": fits " << className << '\n';
   return 0;

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/io/Resources.h"
-#include "game/shell/CreateLanguage.h"
+#include "game/services/CreateLanguage.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   }
   try {
     engine::Resources::SetRoot(argv[1]);
-    game::shell::CreateLanguage tool;
+    game::services::CreateLanguage tool;
     tool.dataFolder = argv[2];
     for (const auto& file : tool.WriteLanguageFiles()) std::printf("%s\n", file.string().c_str());
     return 0;

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/ButtonSound.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/components/ButtonSound.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::battle {
 

@@ -9,7 +9,7 @@
 #include "game/battle/EnemyCoin.h"
 #include "game/battle/TextDamage.h"
 #include "game/battle/ZoneUIControls.h"
-#include "game/shell/AutoDestroy.h"
+#include "game/shell/components/AutoDestroy.h"
 
 namespace game::battle {
 namespace {

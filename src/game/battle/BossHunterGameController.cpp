@@ -1,7 +1,7 @@
 #include "game/battle/BossHunterGameController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::battle {
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/data/records/SkillModel.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/MPHelper.h"
 
 namespace game::battle {
 
@@ -15,7 +15,7 @@ void BuffInfoUI::Init(const data::SkillModel& skill) {
   if (!_skillIcon)
     throw std::logic_error("BuffInfoUI on '" + gameObject()->name + "' has no skill icon image to show '" +
                            skill.spritePath + "' on");
-  _skillIcon->sprite = shell::MPHelper::LoadSkillImage(skill.spritePath);
+  _skillIcon->sprite = services::MPHelper::LoadSkillImage(skill.spritePath);
 }
 
 }  // namespace game::battle

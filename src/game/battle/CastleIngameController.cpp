@@ -32,7 +32,7 @@
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/management/CastleManager.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::battle {
 namespace {
@@ -144,7 +144,7 @@ engine::Routine CastleIngameController::LoadHero() {
     ShowHeroEffect(mainHero->gameObject());
     co_await engine::Wait(kMainHeroPause);
     mainHero->SetMainHero(_mainHeroData->GetCurHero());
-    shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::Equip_sfx, 1.0f);
+    services::SoundManager::GetInstance()->PlaySound(services::SoundManager::Equip_sfx, 1.0f);
   }
 
   const std::vector<heroes::AlliesHeroIngame*> slots = AllySlots();
@@ -162,7 +162,7 @@ engine::Routine CastleIngameController::LoadHero() {
     slot->SetAlliesHero(found->second);
     const heroes::HeroDataModel& bundle = slot->GetHeroDataModel();
     supportBlood += static_cast<int32_t>(bundle.blood);
-    shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::Equip_sfx, 1.0f);
+    services::SoundManager::GetInstance()->PlaySound(services::SoundManager::Equip_sfx, 1.0f);
     regainBuff += bundle.regain;
   }
 
@@ -257,7 +257,7 @@ void CastleIngameController::EnemyAttack(const enemies::ThornBullet& enemyBullet
 void CastleIngameController::TakeDamage(float damage) {
   const float bonus = enemies::EnemyBulf::GetInstance()->damageBulf;
   curBlood -= (damage + damage * bonus / 100.0f) / ArmorDivisor(castleArmor + armorBulf);
-  shell::SoundManager::GetInstance()->PlaySoundCastleAttack();
+  services::SoundManager::GetInstance()->PlaySoundCastleAttack();
 }
 
 void CastleIngameController::DeclareLoss(bool resetOverlay) {

@@ -7,14 +7,14 @@
 #include "engine/ui/Button.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/ScreenRefresh.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
 
 namespace game::battle::endpopup {
 
-std::string LangText(const char* key) { return shell::Lang::getInstance()->getString(key); }
+std::string LangText(const char* key) { return services::Lang::getInstance()->getString(key); }
 
 std::string PlayTimeText(float seconds) { return std::to_string(static_cast<int>(seconds)) + " s"; }
 
@@ -29,7 +29,7 @@ void SetPressable(const engine::ObjectRef<engine::GameObject>& button, bool pres
 
 void ShowAmount(const engine::ObjectRef<management::ItemEndGameRewardUI>& cell, int amount) {
   if (!cell) return;
-  const std::string text = shell::MPHelper::FormatGameMoney(amount);
+  const std::string text = services::MPHelper::FormatGameMoney(amount);
   if (cell->lblNumb) cell->lblNumb->text = text;
   if (cell->lblNumbTMP) cell->lblNumbTMP->text = text;
 }
@@ -45,7 +45,7 @@ data::PlayerDataModel* PlayerRow() {
 
 void SavePlayerAndRefresh() {
   data::PlayerManager::GetInstance()->SavePlayerData();
-  if (shell::ScreenRefresh::updatePlayerData) shell::ScreenRefresh::updatePlayerData();
+  if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
 }
 
 void CountDoubledLoss() {
@@ -59,7 +59,7 @@ void ClaimDoubled(bool& open, const engine::ObjectRef<engine::GameObject>& butto
   if (!open) return;
   open = false;
   SetPressable(button, false);
-  shell::MPHelper::DebugLog("The ad was successfully shown.");
+  services::MPHelper::DebugLog("The ad was successfully shown.");
   CountDoubledLoss();
   if (data::PlayerDataModel* player = PlayerRow())
     player->IncreaseMoney(coinBonus, data::CurrencyDestination::UpgradingHero);

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/EnemyWaveManager.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::battle {
 
@@ -33,7 +33,7 @@ void EnemyCoin::Arrive(int32_t coinValue) {
   if (EnemyWaveManager* driver = EnemyWaveManager::Instance()) driver->CollectMoney(coinValue);
   // The coin is not taken back by its pool: it is gone once it has landed.
   engine::Destroy(gameObject(), kDestroyDelay);
-  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::CoinInGame, 1.0f);
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::CoinInGame, 1.0f);
 }
 
 }  // namespace game::battle

@@ -34,7 +34,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/MoveObject.h"
 #include "game/online/RemoteSettingSaveGame.h"
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
 
 namespace game::battle {
 namespace {
@@ -61,7 +61,7 @@ std::string ModeKey(data::LevelMode mode) {
   return std::to_string(static_cast<int>(mode));
 }
 
-std::string LangText(const std::string& key) { return shell::Lang::getInstance()->getString(key); }
+std::string LangText(const std::string& key) { return services::Lang::getInstance()->getString(key); }
 
 // Lower-cases the ASCII letters; other characters (other scripts) stay as they are.
 std::string Lower(std::string text) {

@@ -27,12 +27,12 @@
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/EnemyBulf.h"
 #include "game/online/RemoteSettingSaveGame.h"
-#include "game/shell/GameUIManager.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/app/GameUIManager.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
 
 namespace game::battle {
@@ -149,7 +149,7 @@ void GamePlayController::Start() {
     }
   }
 
-  shell::SoundManager::GetInstance()->PlayBackgroundMusicInGame();
+  services::SoundManager::GetInstance()->PlayBackgroundMusicInGame();
 }
 
 void GamePlayController::Update() {
@@ -240,7 +240,7 @@ void GamePlayController::ContinueGame() {
   if (_isSlowMotion) return;
   SetTimeScale(1.0f);
   gameStatus = GameStatus::Play;
-  shell::SoundManager::GetInstance()->ResumeSound();
+  services::SoundManager::GetInstance()->ResumeSound();
 }
 
 void GamePlayController::HomeScene() { GotoScene(kHomeSceneName); }
@@ -249,14 +249,14 @@ void GamePlayController::ReplayGame() {
   if (_isSlowMotion) return;
   SetTimeScale(1.0f);
   shell::MainController::GetInstance()->goToScecen(kSceneName);
-  shell::SoundManager::GetInstance()->ResumeSound();
+  services::SoundManager::GetInstance()->ResumeSound();
 }
 
 void GamePlayController::X2SpeedAction() {
   const int32_t unlockLevel = online::RemoteSettingSaveGame::GetInstance()->speedUpLevel;
   if (PlayerProgress() < unlockLevel) {
     shell::MainController::GetInstance()->ShowAlert(
-        "", shell::Lang::getInstance()->getString("alert_unlock") + std::to_string(unlockLevel));
+        "", services::Lang::getInstance()->getString("alert_unlock") + std::to_string(unlockLevel));
     return;
   }
   isSpeedUp = !isSpeedUp;
@@ -290,7 +290,7 @@ void GamePlayController::ShowTextDamage(const std::string& content, bool isCrit,
 
 void GamePlayController::MainHeroTakeBuff(engine::GameObject* target, const data::SkillModel& skill) {
   if (!skill.prefabPath.empty()) {
-    const std::string effect = shell::StringExtensions::RemoveRedundantResourceLink(skill.prefabPath);
+    const std::string effect = services::StringExtensions::RemoveRedundantResourceLink(skill.prefabPath);
     if (engine::Templates::Has(effect)) SpawnParticle(effect, target);
   }
   if (_buffController) _buffController->AddBuff(skill);

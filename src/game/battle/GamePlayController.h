@@ -11,7 +11,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "game/battle/GameStatus.h"
 #include "game/data/assets/GameColorSetting.h"
-#include "game/shell/BaseGameController.h"
+#include "game/shell/app/BaseGameController.h"
 
 namespace engine {
 class Camera;

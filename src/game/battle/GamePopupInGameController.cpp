@@ -13,8 +13,8 @@
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
 #include "game/data/PlayerManager.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::battle {
 namespace {
@@ -131,7 +131,7 @@ void GamePopupInGameController::ShowPopupPause() {
     popupPause->SetActive(true);
     if (auto* controller = popupPause->GetComponent<shell::PopupController>()) controller->ShowPopup();
     if (GamePlayController* game = GamePlayController::GetInstance()) game->SetTimeScale(0.0f);
-    shell::SoundManager::GetInstance()->PauseSound();
+    services::SoundManager::GetInstance()->PauseSound();
     if (data::PlayerManager::_instance) data::PlayerManager::_instance->SaveGameStats();
   } catch (const std::exception& e) {
     // A pause that could not save the statistics still holds the battle.

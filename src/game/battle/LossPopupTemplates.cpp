@@ -19,9 +19,9 @@
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupPauseUI.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/Lang.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/TextCase.h"
+#include "game/services/Lang.h"
+#include "game/services/TextCase.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::battle {
 namespace {
@@ -109,7 +109,7 @@ GameObject* BuildPopupLose(Transform* parent) {
 GameObject* BuildPopupLoseBoss(Transform* parent) {
   LossParts parts = MakeLossParts(LossPopupTemplates::kPopupLoseBoss, parent);
   Transform* panel = parts.frame.panel;
-  parts.frame.title->text = shell::UpperCase(endpopup::LangText("rewared"));
+  parts.frame.title->text = services::UpperCase(endpopup::LangText("rewared"));
   auto* popup = parts.frame.root->AddComponent<PopupLoseBossController>();
   TakeParts(popup, parts);
   engine::ui::Button* home =

@@ -11,9 +11,9 @@
 #include "game/data/database/BossHunterDBModel.h"
 #include "game/data/records/BossHunterModel.h"
 #include "game/live/BossHunterManager.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/app/MainController.h"
 #include "game/shop/admanager.h"
 
 namespace game::battle {
@@ -74,8 +74,8 @@ void PopupLoseBossController::ShowPopupLose() {
   endpopup::ShowIf(iconVip, player && player->vipLevel > 1);
   manager->SavePlayerData();
 
-  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouLose, 1.0f);
-  endpopup::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::YouLose, 1.0f);
+  endpopup::SetPressable(btnX2Coins, services::MPHelper::checkInternetAvail());
   x2Open_ = true;
 }
 

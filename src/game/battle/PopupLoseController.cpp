@@ -15,11 +15,11 @@
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/online/TopUserManager.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/SoundManager.h"
-#include "game/shell/TextCase.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
+#include "game/services/TextCase.h"
+#include "game/shell/app/MainController.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/admanager.h"
 #include "platform/Analytics.h"
@@ -64,7 +64,7 @@ void PopupLoseController::Awake() {
 
 void PopupLoseController::Start() {
   engine::Time::SetTimeScale(1.0f);
-  SetCaption(langRewared, shell::UpperCase(endpopup::LangText("rewared")));
+  SetCaption(langRewared, services::UpperCase(endpopup::LangText("rewared")));
   SetCaption(langUpgrade, endpopup::LangText("upgrade"));
   SetCaption(langReplay, endpopup::LangText("replay"));
   SetCaption(langHome, endpopup::LangText("home"));
@@ -113,9 +113,9 @@ void PopupLoseController::ShowPopupLose() {
   endpopup::ShowIf(iconVip, vip);
   manager->SavePlayerData();
 
-  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouLose, 1.0f);
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::YouLose, 1.0f);
 
-  endpopup::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  endpopup::SetPressable(btnX2Coins, services::MPHelper::checkInternetAvail());
   x2Open_ = true;
 
   if (online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer) {

@@ -1,12 +1,12 @@
 #include "game/battle/PopupPauseUI.h"
 
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
 
 namespace game::battle {
 namespace {
 
 void SetCaption(const engine::ObjectRef<engine::ui::Text>& label, const char* key) {
-  if (label) label->text = shell::Lang::getInstance()->getString(key);
+  if (label) label->text = services::Lang::getInstance()->getString(key);
 }
 
 }  // namespace

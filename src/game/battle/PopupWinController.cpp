@@ -35,13 +35,13 @@
 #include "game/management/heroes/HeroSupportDetailUI.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/online/TopUserManager.h"
-#include "game/shell/BaseGameController.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/MainThreadDispatcher.h"
-#include "game/shell/SoundManager.h"
-#include "game/shell/TextCase.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/MainThreadDispatcher.h"
+#include "game/services/SoundManager.h"
+#include "game/services/TextCase.h"
+#include "game/shell/app/BaseGameController.h"
+#include "game/shell/app/MainController.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/UserDetailManager.h"
 #include "game/shop/admanager.h"
@@ -113,7 +113,7 @@ void PopupWinController::OnDestroy() {
 
 void PopupWinController::Start() {
   engine::Time::SetTimeScale(1.0f);
-  SetText(langRewared, shell::UpperCase(endpopup::LangText("rewared")));
+  SetText(langRewared, services::UpperCase(endpopup::LangText("rewared")));
   SetText(langUpgrade, endpopup::LangText("upgrade"));
   SetText(langNextLevel, endpopup::LangText("next_level"));
   SetText(langHome, endpopup::LangText("home"));
@@ -152,7 +152,7 @@ void PopupWinController::ShowPopupWin() {
   endpopup::ShowIf(rewardObj, false);
   endpopup::ShowIf(buttonObj, false);
   engine::audio::AudioManager::SetPlaylistVolume(kMusicVolume);
-  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::YouWin, 1.0f);
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::YouWin, 1.0f);
 
   if (stageBattle_) OfferMultipliedCoins();
 }
@@ -178,7 +178,7 @@ void PopupWinController::RecordWin() {
   }
   // Queued saves run at the next frame; the win's run here instead, inside its transaction. One that
   // fails takes the whole transaction back with it.
-  shell::MainThreadDispatcher::RunQueued();
+  services::MainThreadDispatcher::RunQueued();
   transaction.Commit();
 }
 
@@ -382,7 +382,7 @@ engine::Routine PopupWinController::RevealStars() {
     }
     if (static_cast<size_t>(i) < listStarParticle.size())
       endpopup::ShowIf(listStarParticle[static_cast<size_t>(i)], true);
-    shell::SoundManager::GetInstance()->PlaySound("star_explore", 1.0f);
+    services::SoundManager::GetInstance()->PlaySound("star_explore", 1.0f);
     co_await engine::Wait(kStarStep);
   }
   co_await engine::Wait(kAfterStars);
@@ -402,7 +402,7 @@ engine::Routine PopupWinController::RevealRewards() {
     endpopup::ShowAmount(itemGems, gems_);
     endpopup::ShowCell(itemStar, starImproved_);
   }
-  endpopup::SetPressable(btnX2Coins, shell::MPHelper::checkInternetAvail());
+  endpopup::SetPressable(btnX2Coins, services::MPHelper::checkInternetAvail());
 
   co_await engine::Wait(kRankDelay);
   if (lblRank) lblRank->gameObject()->SetActive(true);
@@ -514,7 +514,7 @@ void PopupWinController::ClaimX2Coins() {
     endpopup::SetPressable(btnX2Coins, false);
     btnX2Coins->SetActive(false);
   }
-  shell::MPHelper::DebugLog("The ad was successfully shown.");
+  services::MPHelper::DebugLog("The ad was successfully shown.");
   engine::PlayerPrefs::SetInt("x2CoinsOnWin", engine::PlayerPrefs::GetInt("x2CoinsOnWin", 0) + 1);
   engine::PlayerPrefs::SetInt("AdsDailyGift", 0);
   engine::PlayerPrefs::Save();

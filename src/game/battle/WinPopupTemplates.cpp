@@ -14,8 +14,8 @@
 #include "game/battle/PopupWinController.h"
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/management/heroes/HeroSupportDetailPanel.h"
-#include "game/shell/Lang.h"
-#include "game/shell/PopupController.h"
+#include "game/services/Lang.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::battle {
 namespace {
@@ -27,7 +27,7 @@ using engine::Vector2;
 using engine::ui::UIFactory;
 using Look = BattlePopupLook;
 
-std::string Localized(const char* key) { return shell::Lang::getInstance()->getString(key); }
+std::string Localized(const char* key) { return services::Lang::getInstance()->getString(key); }
 
 constexpr Vector2 kWinPanel{980, 1720};
 const Color kStarColor = Color::FromBytes(255, 205, 60);

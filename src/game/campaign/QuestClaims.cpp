@@ -10,7 +10,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/PlayerQuestData.h"
 #include "game/data/database/TimeText.h"
-#include "game/shell/MainThreadDispatcher.h"
+#include "game/services/MainThreadDispatcher.h"
 
 namespace game::campaign {
 namespace {
@@ -50,8 +50,8 @@ void QuestClaims::UpdateQuestDatabase() {
 }
 
 void QuestClaims::SaveQuestData(std::shared_ptr<data::PlayerQuestData> quest) {
-  if (engine::App::TryCurrent()) shell::MainThreadDispatcher::Instance();
-  shell::MainThreadDispatcher::Enqueue([ds = QuestDataService(), quest = std::move(quest)] {
+  if (engine::App::TryCurrent()) services::MainThreadDispatcher::Instance();
+  services::MainThreadDispatcher::Enqueue([ds = QuestDataService(), quest = std::move(quest)] {
     if (quest) ds->_connection.Update(*quest);
   });
 }

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -25,10 +25,11 @@ struct IapItem {
 
   static constexpr auto JsonFields() {
     using I = IapItem;
-    return std::tuple{Field("storeId", &I::storeId),         Field("numCoins", &I::numCoins),
-                      Field("discount", &I::discount),       Field("mostPopular", &I::mostPopular),
-                      Field("bestValue", &I::bestValue),     Field("coinIcon", &I::coinIcon),
-                      Field("numbDiamond", &I::numbDiamond), Field("numbEnergy", &I::numbEnergy)};
+    return std::tuple{
+        services::Field("storeId", &I::storeId),         services::Field("numCoins", &I::numCoins),
+        services::Field("discount", &I::discount),       services::Field("mostPopular", &I::mostPopular),
+        services::Field("bestValue", &I::bestValue),     services::Field("coinIcon", &I::coinIcon),
+        services::Field("numbDiamond", &I::numbDiamond), services::Field("numbEnergy", &I::numbEnergy)};
   }
 };
 
@@ -59,21 +60,21 @@ class GameConfiguration {
 
   static constexpr auto JsonFields() {
     using G = GameConfiguration;
-    return std::tuple{Field("maxLives", &G::maxLives),
-                      Field("timeToNextLife", &G::timeToNextLife),
-                      Field("livesRefillCost", &G::livesRefillCost),
-                      Field("initialCoins", &G::initialCoins),
-                      Field("initialDiamond", &G::initialDiamond),
-                      Field("initialEnergy", &G::initialEnergy),
-                      Field("initialLevel", &G::initialLevel),
-                      Field("initialViplevel", &G::initialViplevel),
-                      Field("numExtraMoves", &G::numExtraMoves),
-                      Field("extraMovesCost", &G::extraMovesCost),
-                      Field("numExtraTime", &G::numExtraTime),
-                      Field("extraTimeCost", &G::extraTimeCost),
-                      Field("defaultTileScore", &G::defaultTileScore),
-                      Field("iapItems", &G::iapItems),
-                      Field("rewardedAdCoins", &G::rewardedAdCoins)};
+    return std::tuple{services::Field("maxLives", &G::maxLives),
+                      services::Field("timeToNextLife", &G::timeToNextLife),
+                      services::Field("livesRefillCost", &G::livesRefillCost),
+                      services::Field("initialCoins", &G::initialCoins),
+                      services::Field("initialDiamond", &G::initialDiamond),
+                      services::Field("initialEnergy", &G::initialEnergy),
+                      services::Field("initialLevel", &G::initialLevel),
+                      services::Field("initialViplevel", &G::initialViplevel),
+                      services::Field("numExtraMoves", &G::numExtraMoves),
+                      services::Field("extraMovesCost", &G::extraMovesCost),
+                      services::Field("numExtraTime", &G::numExtraTime),
+                      services::Field("extraTimeCost", &G::extraTimeCost),
+                      services::Field("defaultTileScore", &G::defaultTileScore),
+                      services::Field("iapItems", &G::iapItems),
+                      services::Field("rewardedAdCoins", &G::rewardedAdCoins)};
   }
 };
 

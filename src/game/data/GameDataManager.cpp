@@ -9,10 +9,10 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/assets/GamePrefabsManager.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/management/CraftManager.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/FileUtils.h"
+#include "game/services/MPHelper.h"
 #include "game/shop/LootBoxManager.h"
 
 namespace game::data {
@@ -45,7 +45,7 @@ std::shared_ptr<ItemModel> FindItem(const std::shared_ptr<ListItemModel>& table,
 GameDataManager::GameDataManager() = default;
 GameDataManager::~GameDataManager() = default;
 
-const TextAsset* GameDataManager::ContentAsset(const char* name) {
+const services::TextAsset* GameDataManager::ContentAsset(const char* name) {
   const GameTextAssets* holder = GameTextAssets::GetInstance();
   if (holder == nullptr) {
     throw std::logic_error(std::string("GameDataManager: content file \"") + name +
@@ -57,7 +57,8 @@ const TextAsset* GameDataManager::ContentAsset(const char* name) {
 }
 
 void GameDataManager::LoadConfiguration() {
-  gameConfig = FileUtils::LoadJsonFileWithtextAsset<GameConfiguration>(ContentAsset("game_configuration"));
+  gameConfig =
+      services::FileUtils::LoadJsonFileWithtextAsset<GameConfiguration>(ContentAsset("game_configuration"));
 }
 
 void GameDataManager::BuildPlayerModel() {
@@ -131,19 +132,25 @@ engine::Routine GameDataManager::GameDataManagerGetDataStart() {
 }
 
 void GameDataManager::GetGameData() {
-  listMainCharacter = FileUtils::LoadJsonFileWithtextAsset<ListCharacter>(ContentAsset("gameCharacters"));
-  listSupportCharacter = FileUtils::LoadJsonFileWithtextAsset<ListCharacter>(ContentAsset("gameAllies"));
-  lisItemWeaponModel = FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsWeapon"));
-  lisItemArmorModel = FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsArmor"));
+  listMainCharacter =
+      services::FileUtils::LoadJsonFileWithtextAsset<ListCharacter>(ContentAsset("gameCharacters"));
+  listSupportCharacter =
+      services::FileUtils::LoadJsonFileWithtextAsset<ListCharacter>(ContentAsset("gameAllies"));
+  lisItemWeaponModel =
+      services::FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsWeapon"));
+  lisItemArmorModel =
+      services::FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsArmor"));
   lisItemArtifactModel =
-      FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsArtifact"));
+      services::FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsArtifact"));
   lisItemMaterialModel =
-      FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsMaterial"));
-  listEnemy = FileUtils::LoadJsonFileWithtextAsset<ListEnemy>(ContentAsset("gameEnemies"));
-  _listLevelSave = FileUtils::LoadJsonFileWithtextAsset<ListLevelSave>(ContentAsset("ListAllLevel"));
+      services::FileUtils::LoadJsonFileWithtextAsset<ListItemModel>(ContentAsset("GameItemsMaterial"));
+  listEnemy = services::FileUtils::LoadJsonFileWithtextAsset<ListEnemy>(ContentAsset("gameEnemies"));
+  _listLevelSave =
+      services::FileUtils::LoadJsonFileWithtextAsset<ListLevelSave>(ContentAsset("ListAllLevel"));
   _listCompleteQuestModel =
-      FileUtils::LoadJsonFileWithtextAsset<ListQuestModel>(ContentAsset("ListCompleteQuest"));
-  _listDailyQuestModel = FileUtils::LoadJsonFileWithtextAsset<ListQuestModel>(ContentAsset("ListDailyQuest"));
+      services::FileUtils::LoadJsonFileWithtextAsset<ListQuestModel>(ContentAsset("ListCompleteQuest"));
+  _listDailyQuestModel =
+      services::FileUtils::LoadJsonFileWithtextAsset<ListQuestModel>(ContentAsset("ListDailyQuest"));
 
   for (const auto& hero : listMainCharacter->listCharacters) hero->isSupport = false;
   for (const auto& ally : listSupportCharacter->listCharacters) {
@@ -159,13 +166,16 @@ void GameDataManager::GetGameData() {
     return GameDataManager::GetInstance()->GetItemWithId(id);
   };
 
-  shell::MPHelper::DebugLog("main heros: " + std::to_string(listMainCharacter->listCharacters.size()));
-  shell::MPHelper::DebugLog("allies heros: " + std::to_string(listSupportCharacter->listCharacters.size()));
-  shell::MPHelper::DebugLog("items weapon: " + std::to_string(lisItemWeaponModel->listItemModel.size()));
-  shell::MPHelper::DebugLog("items armor: " + std::to_string(lisItemArmorModel->listItemModel.size()));
-  shell::MPHelper::DebugLog("items artifact: " + std::to_string(lisItemArtifactModel->listItemModel.size()));
-  shell::MPHelper::DebugLog("items material: " + std::to_string(lisItemMaterialModel->listItemModel.size()));
-  shell::MPHelper::DebugLog("enemy count: " + std::to_string(listEnemy->listEnemy.size()));
+  services::MPHelper::DebugLog("main heros: " + std::to_string(listMainCharacter->listCharacters.size()));
+  services::MPHelper::DebugLog("allies heros: " +
+                               std::to_string(listSupportCharacter->listCharacters.size()));
+  services::MPHelper::DebugLog("items weapon: " + std::to_string(lisItemWeaponModel->listItemModel.size()));
+  services::MPHelper::DebugLog("items armor: " + std::to_string(lisItemArmorModel->listItemModel.size()));
+  services::MPHelper::DebugLog("items artifact: " +
+                               std::to_string(lisItemArtifactModel->listItemModel.size()));
+  services::MPHelper::DebugLog("items material: " +
+                               std::to_string(lisItemMaterialModel->listItemModel.size()));
+  services::MPHelper::DebugLog("enemy count: " + std::to_string(listEnemy->listEnemy.size()));
 }
 
 std::shared_ptr<CharacterModel> GameDataManager::GetMainHeroWithId(int32_t id) const {

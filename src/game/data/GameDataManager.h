@@ -7,6 +7,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/data/GameConfiguration.h"
+#include "game/data/HomeTab.h"
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/EnemyModel.h"
 #include "game/data/records/LevelModel.h"
@@ -14,12 +15,14 @@
 #include "game/data/records/ListItemModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/QuestModel.h"
-#include "game/shell/GameTabbar.h"
+
+namespace game::services {
+struct TextAsset;
+}
 
 namespace game::data {
 
 class PlayerModel;
-struct TextAsset;
 
 /// The content hub for the whole run: the content tables read at start-up, the configuration, the
 /// player model, the stage chosen for the next battle, the scene names and the little app-wide state
@@ -137,14 +140,14 @@ class GameDataManager {
   /// Home-screen panel to open.
   int32_t _defauftTabIndex = 2;
   /// The home tab to reopen.
-  shell::GameTabbar::Tabbar lastTabSelect = shell::GameTabbar::Tabbar::Fight;
+  HomeTab lastTabSelect = HomeTab::Fight;
   /// The level index; empty until loaded.
   std::shared_ptr<ListLevelSave> _listLevelSave = std::make_shared<ListLevelSave>();
   std::shared_ptr<ListEnemy> listEnemy;
 
  private:
   /// The content holder's text asset of that name; throws naming the asset when there is no holder.
-  static const TextAsset* ContentAsset(const char* name);
+  static const services::TextAsset* ContentAsset(const char* name);
   /// Maps the configuration asset.
   void LoadConfiguration();
   /// Makes the player model and reads or creates the player's data.

@@ -20,7 +20,7 @@
 #include "game/data/database/ZoneDBModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
-#include "game/shell/MainThreadDispatcher.h"
+#include "game/services/MainThreadDispatcher.h"
 #include "game/shop/BlackMarketManager.h"
 #include "game/shop/LootBoxManager.h"
 
@@ -197,7 +197,7 @@ bool GameDataManager::IsResetPending() { return PlayerPrefs::GetInt(kResetPendin
 void GameDataManager::ResetData() {
   // The saves already asked for go in first, on their own: a reset is not to take the blame for them,
   // nor leave its own wipe waiting behind one of them that fails.
-  shell::MainThreadDispatcher::RunQueued();
+  services::MainThreadDispatcher::RunQueued();
   const ResetManagers managers = GatherManagers();
   const std::string language = PlayerPrefs::GetString(kLanguageKey, "");
   MarkResetPending();
@@ -219,7 +219,7 @@ void GameDataManager::ResetData() {
       ClearLoginRow(*players._playerSaveLoginDBModel);
       players.SavePlayerSaveLoginDBModel();
     }
-    shell::MainThreadDispatcher::RunQueued();
+    services::MainThreadDispatcher::RunQueued();
     managers.stages->ResetData();
     managers.blackMarket->ResetData();
     managers.lootBoxes->ResetData();

@@ -9,6 +9,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/RewardPresenter.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/records/BlackMarketModel.h"
 #include "game/data/records/BonusItems.h"
@@ -17,10 +19,7 @@
 #include "game/data/records/TreasureItemModel.h"
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
-#include "game/shell/GamePopupController.h"
-#include "game/shell/MainController.h"
-#include "game/shell/ScreenRefresh.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 #include "game/shop/LootBoxManager.h"
 
 namespace game::data {
@@ -28,7 +27,6 @@ namespace {
 
 using Kind = BonusItems::BonusItemType;
 using management::GameNotifiManager;
-using shell::ScreenRefresh;
 
 // A loot-box result with this item id is raid tickets, whatever its kind says.
 constexpr int32_t kRaidTicketItemId = -1;
@@ -48,6 +46,12 @@ GameNotifiManager& Flags() { return *GameNotifiManager::GetInstance(); }
 
 void Refresh(const std::function<void()>& screen) {
   if (screen) screen();
+}
+
+// The popups of a grant, when the shell has set its presenter.
+template <class Show>
+void Present(Show&& show) {
+  if (RewardPresenter* presenter = RewardPresenter::Get()) show(*presenter);
 }
 
 }  // namespace
@@ -77,10 +81,7 @@ void GameItemManager::ClaimBonusItem(BonusItems& item, bool show) {
   if (IsItemKind(kind)) {
     std::shared_ptr<ItemModel> content = GrantItem(item.itemID, item.numbItems, item.levelBonus, false);
     if (!content) return;
-    if (show) {
-      if (shell::GamePopupController* host = shell::GamePopupController::GetInstance())
-        host->ShowPopupCraftReward(content);
-    }
+    if (show) Present([&](RewardPresenter& popups) { popups.ShowPopupCraftReward(content); });
     management::CraftManager::GetInstance()->CheckCanCraftItem();
     Refresh(ScreenRefresh::checkNotifiCraftItem);
     return;
@@ -95,10 +96,9 @@ void GameItemManager::ClaimBonusItem(BonusItems& item, bool show) {
       }
       Refresh(ScreenRefresh::reloadListAllies);
       if (show) {
-        shell::GamePopupController* host = shell::GamePopupController::GetInstance();
         std::shared_ptr<CharacterModel> ally =
             GameDataManager::GetInstance()->GetAlliesHeroWithID(item.itemID);
-        if (host && ally) host->ShowPopupAlliesReward(ally);
+        if (ally) Present([&](RewardPresenter& popups) { popups.ShowPopupAlliesReward(ally); });
       }
       break;
     }
@@ -107,11 +107,11 @@ void GameItemManager::ClaimBonusItem(BonusItems& item, bool show) {
       break;
     case Kind::LootBox:
       if (auto box = shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(item.itemID))
-        shell::MainController::GetInstance()->OpenLootBox(box, item.numbItems);
+        Present([&](RewardPresenter& popups) { popups.OpenLootBox(box, item.numbItems); });
       break;
     case Kind::Recipe:
       if (GrantRecipe(item.itemID, item.numbItems) && show)
-        shell::MainController::GetInstance()->ShowPopupItemDetail(item);
+        Present([&](RewardPresenter& popups) { popups.ShowPopupItemDetail(item); });
       break;
     case Kind::Coins:
       GrantCurrency(false, item.numbItems);
@@ -145,18 +145,18 @@ void GameItemManager::ClaimBonusItem(const BonusItems& item, int32_t amount) {
       break;
     case Kind::LootBox:
       if (auto box = shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(item.itemID))
-        shell::MainController::GetInstance()->OpenLootBox(box, amount);
+        Present([&](RewardPresenter& popups) { popups.OpenLootBox(box, amount); });
       break;
     case Kind::Recipe:
       GrantRecipe(item.itemID, amount);
       break;
     case Kind::Coins:
       GrantCurrency(false, amount);
-      shell::MainController::GetInstance()->ShowPopupAddMoney(amount, 0, 0, 0, "");
+      Present([&](RewardPresenter& popups) { popups.ShowPopupAddMoney(amount, 0); });
       break;
     case Kind::Gem:
       GrantCurrency(true, amount);
-      shell::MainController::GetInstance()->ShowPopupAddMoney(0, amount, 0, 0, "");
+      Present([&](RewardPresenter& popups) { popups.ShowPopupAddMoney(0, amount); });
       break;
     default:
       break;
@@ -224,7 +224,8 @@ void GameItemManager::ClaimQuestReward(bool isDaily, const QuestTypeModel& quest
     }
   }
   if (callback) callback();
-  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::CollectReward, kCollectRewardVolume);
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::CollectReward,
+                                                   kCollectRewardVolume);
 }
 
 void GameItemManager::UnlockMainHero(int32_t heroID) {

@@ -10,7 +10,7 @@
 #include "game/data/database/CraftDBModel.h"
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/SQLiteTransaction.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/MPHelper.h"
 
 namespace game::data {
 namespace {
@@ -191,8 +191,8 @@ void GameStageManager::CheckGameStage() {
     return a.zoneID != b.zoneID ? a.zoneID > b.zoneID : a.stageID > b.stageID;
   });
   const GameStageDBModel& furthest = stages.front();
-  shell::MPHelper::DebugLog("zoneID: " + std::to_string(furthest.zoneID));
-  shell::MPHelper::DebugLog("Stage: " + std::to_string(furthest.stageID));
+  services::MPHelper::DebugLog("zoneID: " + std::to_string(furthest.zoneID));
+  services::MPHelper::DebugLog("Stage: " + std::to_string(furthest.stageID));
 
   const auto& player = PlayerManager::GetInstance()->_playerdata;
   if (!player || player->zoneID == furthest.zoneID) return;

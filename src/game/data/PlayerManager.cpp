@@ -17,7 +17,7 @@
 #include "game/data/database/PackSaleOffDBModel.h"
 #include "game/data/database/PlayerQuestData.h"
 #include "game/data/database/SQLiteTransaction.h"
-#include "game/shell/MainThreadDispatcher.h"
+#include "game/services/MainThreadDispatcher.h"
 #include "game/shop/LootBoxManager.h"
 
 namespace game::data {
@@ -271,8 +271,8 @@ void PlayerManager::Queue(std::function<void()> action) {
 
 void PlayerManager::Enqueue(std::function<void()> action) {
   // Makes the dispatcher object when none exists yet, so the write runs at the next frame.
-  if (engine::App::TryCurrent()) shell::MainThreadDispatcher::Instance();
-  shell::MainThreadDispatcher::Enqueue([ds = ds, action = std::move(action)] {
+  if (engine::App::TryCurrent()) services::MainThreadDispatcher::Instance();
+  services::MainThreadDispatcher::Enqueue([ds = ds, action = std::move(action)] {
     if (!ds) return action();
     // A save that fails part way takes back what it wrote, so the frame commits none of it.
     SQLiteTransaction savepoint(ds->_connection);

@@ -14,7 +14,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/TimeText.h"
 #include "game/heroes/HeroData.h"
-#include "game/shell/ObjectCopier.h"
+#include "game/services/ObjectCopier.h"
 
 namespace game::data {
 
@@ -191,7 +191,7 @@ void PlayerModel::GetPlayerSaveData() {
     }
     std::shared_ptr<ItemModel> record = FindItem(*content, itemRow->id);
     if (!record) continue;
-    std::shared_ptr<ItemModel> copy = shell::ObjectCopier::Clone(record);
+    std::shared_ptr<ItemModel> copy = services::ObjectCopier::Clone(record);
     copy->level = itemRow->level;
     copy->numb = itemRow->numb;
     copy->equip = itemRow->equip;
@@ -216,7 +216,7 @@ void PlayerModel::AddNewItemsWithLevel(const ItemModel& copyItems, int32_t level
 std::shared_ptr<ItemsDBModel> PlayerModel::AddNewItems(const ItemModel& copyItems, int32_t itemCount,
                                                        int32_t itemLevel) {
   temdCounterItem = GetItemCounterID();
-  auto copy = std::make_shared<ItemModel>(shell::ObjectCopier::Clone(copyItems));
+  auto copy = std::make_shared<ItemModel>(services::ObjectCopier::Clone(copyItems));
 
   auto row = std::make_shared<ItemsDBModel>();
   row->counterID = temdCounterItem;

@@ -23,8 +23,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/projectiles/ThornBullet.h"
-#include "game/shell/AutoDestroy.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/components/AutoDestroy.h"
 
 namespace game::enemies {
 namespace {
@@ -200,7 +200,7 @@ void Enemy::EnemyDie(engine::Vector2 direction) {
   if (_buffController) _buffController->HideAll();
   enemyStatus = EnemyStatus::Die;
   if (skeletonAnimation) skeletonAnimation->timeScale = 0.0f;
-  shell::SoundManager::GetInstance()->PlaySoundEnemyDie(_curEnemy ? _curEnemy->charID : 0, gameObject());
+  services::SoundManager::GetInstance()->PlaySoundEnemyDie(_curEnemy ? _curEnemy->charID : 0, gameObject());
   SetSkeletonColor(kDeadColor);
 
   const engine::Vector2 at = transform()->localPosition();

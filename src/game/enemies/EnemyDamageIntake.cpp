@@ -20,8 +20,8 @@
 #include "game/enemies/EnemyBulf.h"
 #include "game/enemies/MoveObject.h"
 #include "game/heroes/HeroDataModel.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 namespace {
@@ -38,7 +38,7 @@ constexpr float kFallbackSeconds = 0.1f;
 constexpr float kFallbackSlowPercent = 25.0f;
 constexpr float kFallbackSlowSeconds = 0.4f;
 
-bool Roll(float p) { return shell::MPHelper::RandomPercent(p); }
+bool Roll(float p) { return services::MPHelper::RandomPercent(p); }
 
 }  // namespace
 
@@ -70,7 +70,8 @@ float Enemy::EffectiveArmor() const {
 }
 
 void Enemy::PlayHitSound() const {
-  shell::SoundManager::GetInstance()->PlaySoundAtPoint(shell::SoundManager::BeingHit, gameObject(), 0.5f);
+  services::SoundManager::GetInstance()->PlaySoundAtPoint(services::SoundManager::BeingHit, gameObject(),
+                                                          0.5f);
 }
 
 void Enemy::ShowDamageText(float damage, bool isCrit) const {
@@ -104,7 +105,7 @@ void Enemy::ApplyHitEffects(const heroes::HeroDataModel& hero, bool skipBoss, bo
 void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -116,7 +117,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
 void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill, float damageBasePercent) {
   (void)isSkill;
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -152,7 +153,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 dire
   PlayHitSound();
   const engine::Vector2 v = DeathDirection(direction, ignoreFallback);
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   const bool isCrit = Roll(hero->CritRate / 100.0f);
@@ -181,7 +182,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 dire
 void Enemy::AttachByEffect(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   if (Game()) TakeHitTintColor(Game()->_colorSettings.EnemyHitColor);

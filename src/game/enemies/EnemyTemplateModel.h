@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/EnemyTemplateParts.h"
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/bosses/BossStoneGolem.h"
@@ -18,6 +17,7 @@
 #include "game/enemies/kinds/EnemyHarpy.h"
 #include "game/enemies/kinds/OwnHitIntakeKinds.h"
 #include "game/enemies/kinds/RevivingSplittingKinds.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 
@@ -31,8 +31,8 @@ struct EnemyColliderModel {
 
   static constexpr auto JsonFields() {
     using C = EnemyColliderModel;
-    return std::tuple{data::Field("radius", &C::radius), data::Field("width", &C::width),
-                      data::Field("height", &C::height), data::Field("offset", &C::offset)};
+    return std::tuple{services::Field("radius", &C::radius), services::Field("width", &C::width),
+                      services::Field("height", &C::height), services::Field("offset", &C::offset)};
   }
 };
 
@@ -44,8 +44,8 @@ struct EnemyWalkModel {
 
   static constexpr auto JsonFields() {
     using W = EnemyWalkModel;
-    return std::tuple{data::Field("move", &W::move), data::Field("isMoveUp", &W::isMoveUp),
-                      data::Field("isMoveRight", &W::isMoveRight)};
+    return std::tuple{services::Field("move", &W::move), services::Field("isMoveUp", &W::isMoveUp),
+                      services::Field("isMoveRight", &W::isMoveRight)};
   }
 };
 
@@ -87,35 +87,35 @@ struct EnemyTemplateModel {
 
   static constexpr auto JsonFields() {
     using T = EnemyTemplateModel;
-    return std::tuple{data::Field("name", &T::name),
-                      data::Field("enemyID", &T::enemyID),
-                      data::Field("kind", &T::kind),
-                      data::Field("skeleton", &T::skeleton),
-                      data::Field("skin", &T::skin),
-                      data::Field("attack", &T::attack),
-                      data::Field("idle", &T::idle),
-                      data::Field("move", &T::move),
-                      data::Field("die", &T::die),
-                      data::Field("collider", &T::collider),
-                      data::Field("walk", &T::walk),
-                      data::Field("defaultSpeed", &T::defaultSpeed),
-                      data::Field("_ignoreFallback", &T::_ignoreFallback),
-                      data::Field("parts", &T::parts),
-                      data::Field("_distanceToStopRun", &T::_distanceToStopRun),
-                      data::Field("_distanceToVisable", &T::_distanceToVisable),
-                      data::Field("thornBulletPrefab", &T::thornBulletPrefab),
-                      data::Field("thornBulletPos", &T::thornBulletPos),
-                      data::Field("harpy", &T::harpy),
-                      data::Field("devilFrog", &T::devilFrog),
-                      data::Field("lizardRider", &T::lizardRider),
-                      data::Field("gargoyle", &T::gargoyle),
-                      data::Field("ghoul", &T::ghoul),
-                      data::Field("giantSpider", &T::giantSpider),
-                      data::Field("stoneGolem", &T::stoneGolem),
-                      data::Field("thornBoss", &T::thornBoss),
-                      data::Field("tombKeeper", &T::tombKeeper),
-                      data::Field("orcChieftain", &T::orcChieftain),
-                      data::Field("gnollBoss", &T::gnollBoss)};
+    return std::tuple{services::Field("name", &T::name),
+                      services::Field("enemyID", &T::enemyID),
+                      services::Field("kind", &T::kind),
+                      services::Field("skeleton", &T::skeleton),
+                      services::Field("skin", &T::skin),
+                      services::Field("attack", &T::attack),
+                      services::Field("idle", &T::idle),
+                      services::Field("move", &T::move),
+                      services::Field("die", &T::die),
+                      services::Field("collider", &T::collider),
+                      services::Field("walk", &T::walk),
+                      services::Field("defaultSpeed", &T::defaultSpeed),
+                      services::Field("_ignoreFallback", &T::_ignoreFallback),
+                      services::Field("parts", &T::parts),
+                      services::Field("_distanceToStopRun", &T::_distanceToStopRun),
+                      services::Field("_distanceToVisable", &T::_distanceToVisable),
+                      services::Field("thornBulletPrefab", &T::thornBulletPrefab),
+                      services::Field("thornBulletPos", &T::thornBulletPos),
+                      services::Field("harpy", &T::harpy),
+                      services::Field("devilFrog", &T::devilFrog),
+                      services::Field("lizardRider", &T::lizardRider),
+                      services::Field("gargoyle", &T::gargoyle),
+                      services::Field("ghoul", &T::ghoul),
+                      services::Field("giantSpider", &T::giantSpider),
+                      services::Field("stoneGolem", &T::stoneGolem),
+                      services::Field("thornBoss", &T::thornBoss),
+                      services::Field("tombKeeper", &T::tombKeeper),
+                      services::Field("orcChieftain", &T::orcChieftain),
+                      services::Field("gnollBoss", &T::gnollBoss)};
   }
 };
 
@@ -140,21 +140,21 @@ struct EnemyProjectileModel {
 
   static constexpr auto JsonFields() {
     using P = EnemyProjectileModel;
-    return std::tuple{data::Field("name", &P::name),
-                      data::Field("kind", &P::kind),
-                      data::Field("speed", &P::speed),
-                      data::Field("velocity", &P::velocity),
-                      data::Field("damage", &P::damage),
-                      data::Field("stun", &P::stun),
-                      data::Field("dpsDamage", &P::dpsDamage),
-                      data::Field("dpsTime", &P::dpsTime),
-                      data::Field("exploreObj", &P::exploreObj),
-                      data::Field("radius", &P::radius),
-                      data::Field("shape", &P::shape),
-                      data::Field("color", &P::color),
-                      data::Field("label", &P::label),
-                      data::Field("width", &P::width),
-                      data::Field("height", &P::height)};
+    return std::tuple{services::Field("name", &P::name),
+                      services::Field("kind", &P::kind),
+                      services::Field("speed", &P::speed),
+                      services::Field("velocity", &P::velocity),
+                      services::Field("damage", &P::damage),
+                      services::Field("stun", &P::stun),
+                      services::Field("dpsDamage", &P::dpsDamage),
+                      services::Field("dpsTime", &P::dpsTime),
+                      services::Field("exploreObj", &P::exploreObj),
+                      services::Field("radius", &P::radius),
+                      services::Field("shape", &P::shape),
+                      services::Field("color", &P::color),
+                      services::Field("label", &P::label),
+                      services::Field("width", &P::width),
+                      services::Field("height", &P::height)};
   }
 };
 
@@ -170,9 +170,9 @@ struct EnemyEffectModel {
 
   static constexpr auto JsonFields() {
     using E = EnemyEffectModel;
-    return std::tuple{data::Field("name", &E::name),   data::Field("shape", &E::shape),
-                      data::Field("color", &E::color), data::Field("label", &E::label),
-                      data::Field("width", &E::width), data::Field("height", &E::height)};
+    return std::tuple{services::Field("name", &E::name),   services::Field("shape", &E::shape),
+                      services::Field("color", &E::color), services::Field("label", &E::label),
+                      services::Field("width", &E::width), services::Field("height", &E::height)};
   }
 };
 
@@ -183,9 +183,9 @@ struct ListEnemyTemplate {
   std::vector<EnemyEffectModel> listEffect;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("listEnemyTemplate", &ListEnemyTemplate::listEnemyTemplate),
-                      data::Field("listProjectile", &ListEnemyTemplate::listProjectile),
-                      data::Field("listEffect", &ListEnemyTemplate::listEffect)};
+    return std::tuple{services::Field("listEnemyTemplate", &ListEnemyTemplate::listEnemyTemplate),
+                      services::Field("listProjectile", &ListEnemyTemplate::listProjectile),
+                      services::Field("listEffect", &ListEnemyTemplate::listEffect)};
   }
 };
 

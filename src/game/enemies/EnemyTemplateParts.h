@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "game/data/records/JsonMapping.h"
 #include "game/heroes/main/MainHeroTemplateModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 
@@ -13,7 +13,7 @@ struct TemplatePoint {
   float y = 0.0f;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("x", &TemplatePoint::x), data::Field("y", &TemplatePoint::y)};
+    return std::tuple{services::Field("x", &TemplatePoint::x), services::Field("y", &TemplatePoint::y)};
   }
 };
 

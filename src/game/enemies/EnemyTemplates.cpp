@@ -27,7 +27,6 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/data/assets/SkeletonContent.h"
 #include "game/data/assets/TemplateListCheck.h"
-#include "game/data/records/FileUtils.h"
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyKindTemplate.h"
@@ -47,18 +46,19 @@
 #include "game/enemies/kinds/PlainEnemyKinds.h"
 #include "game/enemies/kinds/RevivingSplittingKinds.h"
 #include "game/enemies/projectiles/ThornBullet.h"
+#include "game/services/FileUtils.h"
 
 namespace game::enemies {
 namespace {
 
 using battle::BattleTemplates;
-using data::ContentError;
 using data::Indexed;
 using engine::Color;
 using engine::GameObject;
 using engine::Sprite;
 using engine::SpriteShape;
 using engine::Vector2;
+using services::ContentError;
 
 constexpr const char* kEnemyTag = "Enemy";
 
@@ -528,7 +528,7 @@ void EnemyTemplates::Register() {
   data::SkeletonContent::Register(kSkeletonsResource);
 
   const std::string file = kTemplatesResource;
-  const auto list = data::FileUtils::LoadJsonFile<ListEnemyTemplate>(file);
+  const auto list = services::FileUtils::LoadJsonFile<ListEnemyTemplate>(file);
   TemplateChecker checker(file);
   checker.KnowEnemyNames(list->listEnemyTemplate);
   const auto effects = data::CheckEach<EffectPlan>(

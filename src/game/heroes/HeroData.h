@@ -36,7 +36,7 @@ class HeroData {
   float GetBulletSpeed() const;
 
   // The stat getters of a bound hero read its current evolution tier; one the record lacks, or holds
-  // as null, throws `data::ContentError` naming the hero and the tier.
+  // as null, throws `services::ContentError` naming the hero and the tier.
 
   /// Damage per hit.
   float GetHeroDamage();
@@ -87,7 +87,7 @@ class HeroData {
   /// Loads the three worn items named by a row's columns (item counter ids; 0 = none).
   void LoadItems(int32_t itemWeapon, int32_t itemArmor, int32_t itemArtifact);
   /// The bound hero's current tier row with the hero's level written into it; a tier the record lacks
-  /// or holds as null throws `data::ContentError` naming the hero's content file, the hero and the tier.
+  /// or holds as null throws `services::ContentError` naming the hero's content file, the hero and the tier.
   data::EvolutionLevel& TierWithLevel();
   /// Raises a tier number of 0 or less to 1 in the bound record.
   void RaiseTierToOne();

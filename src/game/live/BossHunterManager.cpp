@@ -9,7 +9,7 @@
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/records/BossHunterModel.h"
-#include "game/data/records/FileUtils.h"
+#include "game/services/FileUtils.h"
 
 namespace game::live {
 
@@ -18,8 +18,8 @@ std::unique_ptr<BossHunterManager> BossHunterManager::_instance;
 BossHunterManager* BossHunterManager::GetInstance() {
   if (_instance) return _instance.get();
   auto manager = std::make_unique<BossHunterManager>();
-  manager->skillList = *data::FileUtils::LoadTextEncodeFile<data::SkillList>(kSkillListFile);
-  manager->_listBossModel = data::FileUtils::LoadTextEncodeFile<data::ListBossModel>(kBossListFile);
+  manager->skillList = *services::FileUtils::LoadTextEncodeFile<data::SkillList>(kSkillListFile);
+  manager->_listBossModel = services::FileUtils::LoadTextEncodeFile<data::ListBossModel>(kBossListFile);
   manager->ds = data::PlayerManager::GetInstance()->ds;
   manager->CheckBossData();
   _instance = std::move(manager);

@@ -14,10 +14,10 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/TimeText.h"
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/data/records/JsonMapping.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/FileUtils.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/MPHelper.h"
 
 namespace game::live {
 
@@ -33,9 +33,9 @@ using data::GameItemsType;
 template <class T>
 std::shared_ptr<T> LoadTable(data::GameTextAssets::AssetField field, const char* resource) {
   if (const data::GameTextAssets* holder = data::GameTextAssets::GetInstance()) {
-    return data::FileUtils::LoadJsonFileWithtextAsset<T>((holder->*field).get());
+    return services::FileUtils::LoadJsonFileWithtextAsset<T>((holder->*field).get());
   }
-  return data::FileUtils::LoadJsonFile<T>(resource);
+  return services::FileUtils::LoadJsonFile<T>(resource);
 }
 
 // Saturdays and Sundays of the player's own calendar bring the fifth event.
@@ -63,7 +63,7 @@ std::optional<GameItemsType> RarityOfDraw(float v, float common, float rare, flo
 std::shared_ptr<data::EventPrizeModel> RequirePrize(std::shared_ptr<data::EventPrizeModel> prize,
                                                     GameItemsType rarity) {
   if (!prize) {
-    throw data::ContentError(
+    throw services::ContentError(
         DailyEventManager::kEventPrizeAsset, "PrizeRare",
         "no prize of rarity " + std::to_string(static_cast<int>(rarity)) + " for a daily task to draw");
   }
@@ -114,7 +114,7 @@ void DailyEventManager::MakeNewDay() {
                                               : engine::Random::Range(kFewestEvents, kMostWeekdayEvents + 1);
   auto& events = _listDailyEvent.listDailyEventModel;
   count = std::min(count, static_cast<int>(events.size()));
-  shell::ShufferList::ShuffleMe(events);
+  services::ShufferList::ShuffleMe(events);
 
   int rowId = 1;
   for (int n = 0; n < count; ++n) {

@@ -65,7 +65,7 @@ class DailyEventManager {
   std::shared_ptr<data::EventTypeModel> GetEventTypeWithID(int32_t id, const data::EventModel& event) const;
 
   /// Draws the prize of a new task by the task's four rarity rates; the chance the rates leave over
-  /// gives a common prize. A drawn prize enters `dictPrizeCount`. Throws `data::ContentError` when the
+  /// gives a common prize. A drawn prize enters `dictPrizeCount`. Throws `services::ContentError` when the
   /// prize table has no prize of the rarity drawn.
   std::shared_ptr<data::EventPrizeModel> GetPrizeNewEvent(const data::EventTypeModel& task);
   /// Draws a prize by four rates in percent, picking again (up to 10 times) while the pick is coins

@@ -3,7 +3,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerManager.h"
 #include "game/live/DailyEventManager.h"
-#include "game/shell/MainController.h"
+#include "game/shell/app/MainController.h"
 
 namespace game::live {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/online/SaveGameTavrelManager.h"
+#include "game/services/FileUtils.h"
 
 namespace game::management {
 namespace {
@@ -38,9 +38,9 @@ constexpr std::array<TutorialAlly, 4> kTutorialLineUp = {{{CastleManager::kSlotL
 // instead, so the text is the same either way, and an unknown key fails the load in both.
 std::shared_ptr<data::ListCastle> LoadCastles() {
   if (const data::GameTextAssets* holder = data::GameTextAssets::GetInstance()) {
-    return data::FileUtils::LoadJsonFileWithtextAsset<data::ListCastle>(holder->GetGameCastle());
+    return services::FileUtils::LoadJsonFileWithtextAsset<data::ListCastle>(holder->GetGameCastle());
   }
-  return data::FileUtils::LoadJsonFile<data::ListCastle>(CastleManager::kCastleAsset);
+  return services::FileUtils::LoadJsonFile<data::ListCastle>(CastleManager::kCastleAsset);
 }
 
 const std::string& CastleTable() { return data::CastleDBModel::Mapping().TableName(); }

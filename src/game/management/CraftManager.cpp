@@ -4,9 +4,9 @@
 
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/management/GameNotifiManager.h"
+#include "game/services/FileUtils.h"
 
 namespace game::management {
 
@@ -54,7 +54,7 @@ void CraftManager::Build() {
     throw std::logic_error(
         "CraftManager: the recipe files are read from the content holder, which is not there");
   }
-  using data::FileUtils;
+  using services::FileUtils;
   listCraftWeaponModel =
       FileUtils::LoadJsonFileWithtextAsset<ListCraftRecipeModel>(assets->GetGame_craft_weapon_recipe());
   listCraftArmorModel =

@@ -6,7 +6,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/PopupViews.h"
+#include "game/shell/popups/PopupViews.h"
 
 namespace game::management {
 

@@ -15,7 +15,7 @@
 #include "game/data/records/ItemModel.h"
 #include "game/data/records/LevelModel.h"
 #include "game/management/CraftManager.h"
-#include "game/shell/MainController.h"
+#include "game/shell/app/MainController.h"
 
 namespace game::management {
 namespace {

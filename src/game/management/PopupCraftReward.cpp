@@ -16,12 +16,12 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/HeroPreviewPlaceholder.h"
-#include "game/shell/ButtonSound.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/PopupViews.h"
-#include "game/shell/TextCase.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/TextCase.h"
+#include "game/shell/components/ButtonSound.h"
+#include "game/shell/popups/PopupController.h"
+#include "game/shell/popups/PopupViews.h"
 
 namespace game::management {
 namespace {
@@ -143,7 +143,7 @@ std::string PopupCraftReward::FormatStatValue(float value) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (error != std::errc()) return "?";
-  const shell::NumberCulture& culture = shell::MPHelper::CurrentCulture();
+  const services::NumberCulture& culture = services::MPHelper::CurrentCulture();
   std::string text;
   for (const char* c = buffer; c != end; ++c) {
     if (*c == '-') {
@@ -212,7 +212,7 @@ void PopupCraftReward::ShowRarity(data::GameItemsType rarity) {
   if (_imgGlow) _imgGlow->color = color;
   if (_txtRarity) {
     const std::string& key = GameConstant::ByRarity(GameConstant::RarityText, "RarityText", index);
-    _txtRarity->text = shell::UpperCase(shell::Lang::getInstance()->getString(key));
+    _txtRarity->text = services::UpperCase(services::Lang::getInstance()->getString(key));
     _txtRarity->color = color;
   }
 }
@@ -228,12 +228,12 @@ void PopupCraftReward::ShowMainStat(const data::ItemModel& item) {
     const engine::Sprite* icon = _statIcons.GetSprite(line.icon);
     _imgStatIcon->sprite = icon ? std::optional<engine::Sprite>(*icon) : std::nullopt;
   }
-  if (_txtStatName) _txtStatName->text = shell::Lang::getInstance()->getString(line.nameKey);
+  if (_txtStatName) _txtStatName->text = services::Lang::getInstance()->getString(line.nameKey);
   if (_txtStatValue) _txtStatValue->text = FormatStatValue(line.value);
 }
 
 void PopupCraftReward::CaptionClaim() {
-  if (langClaim) langClaim->text = shell::Lang::getInstance()->getString("claim");
+  if (langClaim) langClaim->text = services::Lang::getInstance()->getString("claim");
 }
 
 }  // namespace game::management

@@ -19,7 +19,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/online/CurlBody.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/MPHelper.h"
 
 namespace game::online {
 namespace {
@@ -387,7 +387,7 @@ void RemoteSettingSaveGame::RequestRemoteSettings() {
     std::cerr << Refusal(location) << '\n';
     return;
   }
-  if (!shell::MPHelper::checkInternetAvail()) return;
+  if (!services::MPHelper::checkInternetAvail()) return;
   static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (!curlReady) return;
   // The download must not hold up the frame loop; its result is taken on the main thread.

@@ -15,8 +15,8 @@
 #include "game/data/records/LevelModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/online/TopUserLocalServerManager.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
 
 namespace game::online {
 namespace {
@@ -53,7 +53,7 @@ constexpr float kPlaceCap = 90.0f;
 // A loss past the spawn time counts this much less every enemy still standing.
 constexpr float kLateLossBonus = 15.0f;
 
-std::string Text(const char* key) { return shell::Lang::getInstance()->getString(key); }
+std::string Text(const char* key) { return services::Lang::getInstance()->getString(key); }
 
 int64_t ParseStoredWhole(const std::string& text) {
   int64_t value = 0;
@@ -188,7 +188,7 @@ std::string TopUserManager::FormatPercent(float value) {
     fraction = digits.substr(digits.size() - 2);
   }
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  const shell::NumberCulture& culture = shell::MPHelper::CurrentCulture();
+  const services::NumberCulture& culture = services::MPHelper::CurrentCulture();
   const bool zero = whole.find_first_not_of('0') == std::string::npos && fraction.empty();
   std::string shown = value < 0 && !zero ? culture.negativeSign : std::string();
   shown += whole;
@@ -198,8 +198,8 @@ std::string TopUserManager::FormatPercent(float value) {
 
 std::string TopUserManager::WinRankText(float score) {
   if (score >= kTopScore) {
-    return shell::MPHelper::FormatArgs(Text("win_rank_6"),
-                                       {kRed, kClose, kHighlight, kClose, FormatPercent(kTopPercent)});
+    return services::MPHelper::FormatArgs(Text("win_rank_6"),
+                                          {kRed, kClose, kHighlight, kClose, FormatPercent(kTopPercent)});
   }
   const std::string percent = FormatPercent(score);
   const char* key = nullptr;
@@ -218,8 +218,8 @@ std::string TopUserManager::WinRankText(float score) {
     key = "win_rank_6";
   }
   if (std::string_view(key) == "win_rank_6")
-    return shell::MPHelper::FormatArgs(Text(key), {kRed, kClose, kHighlight, kClose, percent});
-  return shell::MPHelper::FormatArgs(Text(key), {kHighlight, kClose, percent});
+    return services::MPHelper::FormatArgs(Text(key), {kRed, kClose, kHighlight, kClose, percent});
+  return services::MPHelper::FormatArgs(Text(key), {kHighlight, kClose, percent});
 }
 
 std::string TopUserManager::CheckTopOnWin(const data::LevelModel& currentLevel, float timePlay,
@@ -260,7 +260,7 @@ std::string TopUserManager::CheckTopOnLose(const data::LevelModel& currentLevel,
   } else if (closeness < 12.0f) {
     key = "lose_rank_4";
   }
-  return shell::MPHelper::FormatArgs(Text(key), {kRed, kClose, FormatPercent(percent)});
+  return services::MPHelper::FormatArgs(Text(key), {kRed, kClose, FormatPercent(percent)});
 }
 
 }  // namespace game::online

@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/io/PlayerPrefs.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/MPHelper.h"
 #include "game/shop/admanager.h"
 
 namespace game::shop {
 namespace {
 
-using game::shell::MPHelper;
+using game::services::MPHelper;
 using platform::AdPosition;
 using platform::AdSize;
 using platform::AdUnitAdverts;

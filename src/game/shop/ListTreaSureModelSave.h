@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 #include "game/shop/TreaSureModel.h"
 
 namespace game::shop {
@@ -14,7 +14,7 @@ struct ListTreaSureModelSave {
   std::vector<std::shared_ptr<TreaSureModel>> listTreaSureModel;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("listTreaSureModel", &ListTreaSureModelSave::listTreaSureModel)};
+    return std::tuple{services::Field("listTreaSureModel", &ListTreaSureModelSave::listTreaSureModel)};
   }
 };
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/FileUtils.h"
+#include "game/services/MPHelper.h"
 
 namespace game::shop {
 namespace {
@@ -28,9 +28,9 @@ std::shared_ptr<data::DataService>& HandedOverService() {
 // change every roll of the box.
 std::shared_ptr<ListTreaSureModelSave> LoadDefinitions() {
   if (const data::GameTextAssets* holder = data::GameTextAssets::GetInstance()) {
-    return data::FileUtils::LoadJsonFileWithtextAsset<ListTreaSureModelSave>(holder->GetTreasureBox());
+    return services::FileUtils::LoadJsonFileWithtextAsset<ListTreaSureModelSave>(holder->GetTreasureBox());
   }
-  return data::FileUtils::LoadJsonFile<ListTreaSureModelSave>(LootBoxManager::kTreasureBoxAsset);
+  return services::FileUtils::LoadJsonFile<ListTreaSureModelSave>(LootBoxManager::kTreasureBoxAsset);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void LootBoxManager::ResetInstance() { Held().reset(); }
 
 void LootBoxManager::Init() {
   listLootBoxes = *LoadDefinitions();
-  shell::MPHelper::DebugLog("Number lootboxes: " + std::to_string(listLootBoxes.listTreaSureModel.size()));
+  services::MPHelper::DebugLog("Number lootboxes: " + std::to_string(listLootBoxes.listTreaSureModel.size()));
   GetlistLootBoxDbModel();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerManager.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
+#include "game/services/MPHelper.h"
+#include "game/shell/app/MainController.h"
 #include "game/shop/UserDetailManager.h"
 #include "platform/Analytics.h"
 
@@ -64,7 +64,7 @@ data::PlayerManager& Manager() {
 
 bool OwnsHero3(const data::PlayerManager& manager) { return manager.GetMainHeroWithID(kHero3) != nullptr; }
 
-bool IsOnline() { return shell::MPHelper::checkInternetAvail(); }
+bool IsOnline() { return services::MPHelper::checkInternetAvail(); }
 
 int Count(const char* key) {
   const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;

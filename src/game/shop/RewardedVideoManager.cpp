@@ -3,12 +3,12 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/MPHelper.h"
 
 namespace game::shop {
 namespace {
 
-using game::shell::MPHelper;
+using game::services::MPHelper;
 
 engine::ObjectRef<RewardedVideoManager>& Registered() {
   static engine::ObjectRef<RewardedVideoManager> instance;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/data/database/LootBoxDBModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/TreasureItemModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::shop {
 
@@ -74,7 +74,7 @@ class TreaSureModel {
 
   static constexpr auto JsonFields() {
     using T = TreaSureModel;
-    using data::Field;
+    using services::Field;
     return std::tuple{Field("id", &T::id),
                       Field("name", &T::name),
                       Field("description", &T::description),

@@ -6,7 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerManager.h"
 #include "game/online/RemoteSettingSaveGame.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/MPHelper.h"
 
 namespace game::shop {
 namespace {
@@ -168,7 +168,7 @@ void UserDetailManager::GetUserDetail() {
       << noCoinsCount << " catalog " << NameOf(_userCatalog1) << ' ' << NameOf(_userCatalog2) << ' '
       << NameOf(_userCatalog3) << ' ' << NameOf(_userCatalog4) << ' ' << NameOf(_userCatalog5) << ' '
       << NameOf(_userCatalog6) << " group " << static_cast<int>(userGroupTypeDetail);
-  shell::MPHelper::DebugLog(log.str());
+  services::MPHelper::DebugLog(log.str());
 }
 
 float UserDetailManager::GetLuckySpinValue() {

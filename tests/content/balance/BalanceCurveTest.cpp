@@ -31,12 +31,12 @@
 #include "game/data/GameConfiguration.h"
 #include "game/data/records/CastleModel.h"
 #include "game/data/records/CharacterModel.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListCharacter.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
-#include "game/data/records/TextAsset.h"
+#include "game/services/FileUtils.h"
+#include "game/services/TextAsset.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -46,8 +46,8 @@ using battlesim::LineUp;
 using battlesim::LineUpHero;
 using game::data::CharacterModel;
 using game::data::EvolutionLevel;
-using game::data::FileUtils;
 using game::data::LevelModel;
+using game::services::FileUtils;
 
 constexpr int kZones = 10;
 constexpr int kStagesPerZone = 10;
@@ -73,7 +73,7 @@ fs::path LineUpFile(int zone) {
 
 template <class T>
 std::shared_ptr<T> LoadAsset(const std::string& name) {
-  const game::data::TextAsset asset{name, engine::Resources::LoadText(name)};
+  const game::services::TextAsset asset{name, engine::Resources::LoadText(name)};
   return FileUtils::LoadJsonFileWithtextAsset<T>(&asset);
 }
 

@@ -28,8 +28,8 @@
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
 #include "game/online/RemoteSettingSaveGame.h"
-#include "game/shell/MainController.h"
-#include "game/shell/MainControllerTemplate.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/MainControllerTemplate.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/BossHunterGameController.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/popups/PopupController.h"
 #include "support/GameTest.h"
 
 namespace game::battle {

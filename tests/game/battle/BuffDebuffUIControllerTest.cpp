@@ -20,7 +20,7 @@
 #include "game/battle/BuffDebuffUIController.h"
 #include "game/battle/BuffInfoUI.h"
 #include "game/data/records/SkillModel.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/SpriteSheets.h"
 #include "support/GameTest.h"
 
 namespace game::battle {
@@ -64,7 +64,7 @@ class BuffDebuffUIControllerTest : public stonewatch::test::GameTest {
           UIFactory::CreateImage("Icon", root.transform(), {}, {76.0f, 76.0f}, engine::Color::White());
       root.AddComponent<BuffInfoUI>()->_skillIcon = picture;
     });
-    shell::SpriteSheets::Register(
+    services::SpriteSheets::Register(
         "Skills", {engine::Sprite::Make(engine::SpriteShape::Star, engine::Color::Red(), "Fire"),
                    engine::Sprite::Make(engine::SpriteShape::Circle, engine::Color::Blue(), "Ice")});
     GameObject* canvas = UIFactory::CreateCanvas("Canvas");

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/BuffInfoUI.h"
 #include "game/data/records/SkillModel.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/SpriteSheets.h"
 #include "support/GameTest.h"
 
 namespace game::battle {
@@ -29,9 +29,9 @@ struct PictureCase {
 class BuffInfoUITest : public stonewatch::test::GameTest {
  protected:
   BuffInfoUITest() {
-    shell::SpriteSheets::Register("Skills",
-                                  {Sprite::Make(SpriteShape::Star, engine::Color::Red(), "Fire"),
-                                   Sprite::Make(SpriteShape::Circle, engine::Color::Blue(), "Ice")});
+    services::SpriteSheets::Register("Skills",
+                                     {Sprite::Make(SpriteShape::Star, engine::Color::Red(), "Fire"),
+                                      Sprite::Make(SpriteShape::Circle, engine::Color::Blue(), "Ice")});
     engine::GameObject* object = engine::GameObject::Create("Icon");
     picture_ = object->AddComponent<engine::ui::Image>();
     picture_->sprite = Sprite::Make(SpriteShape::Diamond, engine::Color::Green(), "Old");

@@ -37,8 +37,8 @@
 #include "game/enemies/MoveObject.h"
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
-#include "game/shell/BaseGameController.h"
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
+#include "game/shell/app/BaseGameController.h"
 
 namespace game::battle {
 namespace {
@@ -198,7 +198,7 @@ TEST_F(EnemyWaveManagerTest, WavesSpawnAtTheirGridCellsInOrderAfterTheirDelays) 
 }
 
 TEST_F(EnemyWaveManagerTest, TheStageNameNamesZoneStageAndModeInLowerCase) {
-  shell::Lang::getInstance()->languageData = {{"stage", "Stage"}, {"hard", "Hard"}};
+  services::Lang::getInstance()->languageData = {{"stage", "Stage"}, {"hard", "Hard"}};
   std::shared_ptr<LevelModel> level = MakeLevel({{1.0f, {{1}}}});
   level->leveMode = LevelMode::Hard;
   Choose(level);

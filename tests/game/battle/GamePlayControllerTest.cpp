@@ -36,13 +36,13 @@
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/EnemyBulf.h"
 #include "game/online/RemoteSettingSaveGame.h"
-#include "game/shell/BaseGameController.h"
-#include "game/shell/GameUIManager.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MainController.h"
-#include "game/shell/MainControllerTemplate.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/Lang.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/app/BaseGameController.h"
+#include "game/shell/app/GameUIManager.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/MainControllerTemplate.h"
+#include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 #include "support/GameTest.h"
@@ -92,7 +92,7 @@ class GamePlayControllerTest : public stonewatch::test::GameTest {
     data::GameDataManager::instance = std::make_unique<data::GameDataManager>();
     data::GameDataManager::instance->playerData = std::make_shared<data::PlayerModel>();
     SetProgress(2, 5);
-    shell::Lang::getInstance()->languageData = {{"alert_unlock", "Unlocks at stage "}, {"close", "Close"}};
+    services::Lang::getInstance()->languageData = {{"alert_unlock", "Unlocks at stage "}, {"close", "Close"}};
     for (const char* name : kBackgrounds) {
       engine::Templates::Register(name, [](GameObject& root) {
         // A template's own scale, which the battle puts back to 1.
@@ -205,7 +205,7 @@ TEST_F(GamePlayControllerTest, StartSetsTheBattleUp) {
   bulf->armorBulf = 30;
   bulf->damageDebuf = 40;
   PlayerPrefs::SetInt("AutoAttack", 0);
-  shell::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
+  services::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
   SelectLevel(37, 4, data::LevelMode::Hard, 3);
 
   Battle battle = MakeBattle();
@@ -221,7 +221,7 @@ TEST_F(GamePlayControllerTest, StartSetsTheBattleUp) {
   EXPECT_EQ(0, bulf->armorBulf);
   EXPECT_EQ(0, bulf->damageDebuf);
   EXPECT_EQ(1, PlayerPrefs::GetInt("AutoAttack"));
-  EXPECT_EQ(shell::SoundManager::InGameMusic, engine::audio::AudioManager::CurrentPlaylist());
+  EXPECT_EQ(services::SoundManager::InGameMusic, engine::audio::AudioManager::CurrentPlaylist());
   EXPECT_EQ((Events{{"play_level_37_4_2", {{"daily_play", "3"}}}}), analytics_->events);
   EXPECT_FALSE(c.isSpeedUp);
 
@@ -247,7 +247,7 @@ TEST_P(StartSwitchesTest, AutomaticAttackAlwaysStartsOnAndAutomaticSkillsFollowT
   if (c.storedAutoAttack) PlayerPrefs::SetInt("AutoAttack", *c.storedAutoAttack);
   if (c.storedAutoSkill) PlayerPrefs::SetInt("AutoSkill", *c.storedAutoSkill);
   SelectLevel(12, 2);
-  shell::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
+  services::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
 
   Battle battle = MakeBattle(c.setup);
 
@@ -261,7 +261,7 @@ TEST_P(StartSwitchesTest, AutomaticAttackAlwaysStartsOnAndAutomaticSkillsFollowT
   }
   // Every battle kind starts playing with its music.
   EXPECT_EQ(GameStatus::Play, battle.controller->gameStatus);
-  EXPECT_EQ(shell::SoundManager::InGameMusic, engine::audio::AudioManager::CurrentPlaylist());
+  EXPECT_EQ(services::SoundManager::InGameMusic, engine::audio::AudioManager::CurrentPlaylist());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,7 +366,7 @@ TEST_F(GamePlayControllerTest, ABattleThatNeedsABackgroundTemplateAndHasNoneIsAS
 }
 
 TEST_F(GamePlayControllerTest, WithoutALevelFileTheBattleStartsOnItsOwnBackgroundUnreported) {
-  shell::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
+  services::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
   auto entry = std::make_shared<data::LevelSaveModel>();
   entry->zoneID = 4;
   entry->levelJsonPath = "NoSuchLevelFile.json";
@@ -380,7 +380,7 @@ TEST_F(GamePlayControllerTest, WithoutALevelFileTheBattleStartsOnItsOwnBackgroun
   EXPECT_TRUE(analytics_->events.empty());
   EXPECT_EQ(GameStatus::Play, battle.controller->gameStatus);
   EXPECT_TRUE(battle.autoAttack->isOn());
-  EXPECT_EQ(shell::SoundManager::InGameMusic, engine::audio::AudioManager::CurrentPlaylist());
+  EXPECT_EQ(services::SoundManager::InGameMusic, engine::audio::AudioManager::CurrentPlaylist());
 }
 
 TEST_F(GamePlayControllerTest, TutorialBattleKeepsItsBackgroundAndReportsNoPlay) {
@@ -804,12 +804,12 @@ TEST_F(GamePlayControllerTest, ReplayRestoresTheSpeedResumesTheMusicAndReloadsTh
                                       [](engine::Scene&) { GameObject::Create("ReplayedBattle"); });
   shell::MainControllerTemplate::Register();
   engine::Instantiate(shell::MainController::kTemplateName);
-  shell::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
+  services::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
   SelectLevel(23, 3);
   Battle battle = MakeBattle();
   TurnSpeedUpOn(*battle.controller);
   battle.controller->SetTimeScale(0.0f);
-  shell::SoundManager::GetInstance()->PauseSound();
+  services::SoundManager::GetInstance()->PauseSound();
 
   battle.controller->ReplayGame();
   EXPECT_EQ(1.5f, Time::timeScale());

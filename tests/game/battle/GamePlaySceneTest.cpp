@@ -38,8 +38,8 @@
 #include "game/heroes/main/AutoGunShot.h"
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
-#include "game/shell/AutoDestroy.h"
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
+#include "game/shell/components/AutoDestroy.h"
 
 namespace game::battle {
 namespace {
@@ -206,7 +206,7 @@ class RunningBattleTest : public ::testing::Test {
     data::GameDataManager* hub = data::GameDataManager::GetInstance();
     hub->curLevelSelect = hub->_listLevelSave->GetLevel(1, 1);
     ASSERT_NE(nullptr, hub->curLevelSelect);
-    shell::Lang::getInstance()->setLanguage(shell::Lang::kEnglish);
+    services::Lang::getInstance()->setLanguage(services::Lang::kEnglish);
     host().LoadScene(GamePlayController::kSceneName);
   }
 

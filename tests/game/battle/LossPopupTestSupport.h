@@ -25,8 +25,8 @@
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/online/RemoteSettingSaveGame.h"
-#include "game/shell/Lang.h"
-#include "game/shell/PopupController.h"
+#include "game/services/Lang.h"
+#include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 #include "platform/Device.h"
@@ -48,7 +48,7 @@ class LossPopupTest : public stonewatch::test::GameTest {
     auto device = std::make_unique<platform::DeviceDouble>();
     device_ = device.get();
     platform::Device::Set(std::move(device));
-    shell::Lang::getInstance()->languageData = {
+    services::Lang::getInstance()->languageData = {
         {"rewared", "Rewards"},     {"upgrade", "Upgrade"},   {"replay", "Replay"}, {"home", "Home"},
         {"lose_tip", "Train more"}, {"continue", "Continue"}, {"pause", "Pause"}};
 

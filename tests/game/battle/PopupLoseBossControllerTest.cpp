@@ -14,10 +14,10 @@
 #include "game/battle/PopupLoseBossController.h"
 #include "game/data/database/BossHunterDBModel.h"
 #include "game/data/records/BossHunterModel.h"
-#include "game/data/records/StringToolbox.h"
 #include "game/live/BossHunterManager.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/MainController.h"
+#include "game/services/StringToolbox.h"
+#include "game/shell/app/MainController.h"
 
 namespace game::battle {
 namespace {
@@ -40,7 +40,7 @@ class PopupLoseBossControllerTest : public test::LossPopupTest {
   void WritePacked(const std::string& path, const std::string& json) {
     const std::filesystem::path file = folders_.Assets() / (path + ".txt");
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << data::StringToolbox::Base64ZipEncodeString(json);
+    std::ofstream(file) << services::StringToolbox::Base64ZipEncodeString(json);
   }
 
   /// Chooses the boss at `index` of the list at boss level `level`, as the lobby does.

@@ -13,7 +13,7 @@
 #include "game/battle/WaveDriverSupport.h"
 #include "game/data/records/LevelModel.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/MainController.h"
+#include "game/shell/app/MainController.h"
 
 namespace game::battle {
 namespace {

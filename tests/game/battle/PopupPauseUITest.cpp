@@ -9,9 +9,9 @@
 #include "game/battle/LossPopupTemplates.h"
 #include "game/battle/LossPopupTestSupport.h"
 #include "game/battle/PopupPauseUI.h"
-#include "game/shell/BaseGameController.h"
-#include "game/shell/MainController.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/app/BaseGameController.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::battle {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(PopupPauseUITest, StandsHiddenWithItsPartsAndCaptionsItselfEachTimeItIsSh
 
   // A language changed in between shows at the next pause.
   popup->SetActive(false);
-  shell::Lang::getInstance()->languageData["continue"] = "Weiter";
+  services::Lang::getInstance()->languageData["continue"] = "Weiter";
   popup->GetComponent<shell::PopupController>()->ShowPopup();
   EXPECT_EQ("Weiter", host_.TextOf("Canvas/PopupPause/Panel/ButtonContinue"));
 }

@@ -39,10 +39,10 @@
 #include "game/data/records/MapManager.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
 #include "game/online/RemoteSettingSaveGame.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/MainControllerTemplate.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/MainControllerTemplate.h"
 #include "game/shop/admanager.h"
 #include "platform/AdvertsDouble.h"
 #include "platform/Analytics.h"
@@ -99,7 +99,7 @@ TEST_P(WinPayTest, StarsCoinsAndGems) {
   EXPECT_EQ(c.starsShown, StarsShown());
   EXPECT_EQ(c.coins, Player().money - money);
   EXPECT_EQ(c.gems, Player().diamond - gems);
-  EXPECT_EQ(shell::MPHelper::FormatGameMoney(c.coins),
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(c.coins),
             host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
   EXPECT_EQ(c.gems > 0, Shown("rewardObj/itemGems"));
   EXPECT_EQ(c.rowStarsAfter > c.rowStars, Shown("rewardObj/itemStar"));
@@ -336,7 +336,7 @@ TEST_F(PopupWinControllerTest, TheX4OfferPaysFourTimesTheBonusOnceAndShowsFiveTi
 
   popup.ClaimX2Coins();
   EXPECT_EQ(4 * 320, Player().money - money);
-  EXPECT_EQ(shell::MPHelper::FormatGameMoney(5 * 320),
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(5 * 320),
             host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
   EXPECT_FALSE(popup.btnX2Coins->activeSelf());
   EXPECT_EQ(3, engine::PlayerPrefs::GetInt("x2CoinsOnWin", 0));
@@ -405,7 +405,7 @@ TEST_F(TutorialWinTest, TheTutorialWinFinishesTheTutorialWithThreeStarsAndItsGem
   for (int hero = 1; hero <= 4; ++hero) EXPECT_EQ(1u, Model().listMainHeroesDB.count(hero)) << hero;
   EXPECT_EQ(0, engine::PlayerPrefs::GetInt("ReadyTutorial", 1));
   EXPECT_EQ(1, engine::PlayerPrefs::GetInt("AutoSkill", 0));
-  EXPECT_EQ(shell::Lang::getInstance()->getString("start_win"), host().TextOf(InPopup("lblRank")));
+  EXPECT_EQ(services::Lang::getInstance()->getString("start_win"), host().TextOf(InPopup("lblRank")));
   EXPECT_FALSE(Shown("buttonObj/btnUpgradeHero"));
   EXPECT_EQ(1, Popup().x2Rewared) << "the tutorial has no advert offer";
   EXPECT_EQ(battles, shell::MainController::GetInstance()->numbPlay) << "nor does it count as a battle";
@@ -530,7 +530,7 @@ TEST_F(PopupWinControllerTest, TheUnlockModeButtonOffersTheNextModeAndTheWinIsRe
   Win();
   Reveal();
   EXPECT_TRUE(Shown("btnUnlockMode"));
-  EXPECT_EQ(shell::Lang::getInstance()->getString("unlock_normal_mode"),
+  EXPECT_EQ(services::Lang::getInstance()->getString("unlock_normal_mode"),
             host().TextOf(InPopup("btnUnlockMode/Text")));
   EXPECT_TRUE(Shown("buttonObj/btnUpgradeHero"));
   ASSERT_FALSE(analytics_->events.empty());
@@ -565,7 +565,7 @@ TEST_F(PopupWinControllerTest, TheLocalAdvertCountsDownThenDoublesTheCoinsOnce) 
   EXPECT_EQ(money, Player().money) << "paid before the video ended";
   host().Advance(3.0);
   EXPECT_EQ(money + 300, Player().money);
-  EXPECT_EQ(shell::MPHelper::FormatGameMoney(600), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(600), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
 }
 
 class AdvertWinTest : public PopupWinControllerTest {
@@ -603,7 +603,7 @@ TEST_P(UnansweredVideoTest, AVideoNotWatchedToTheEndLeavesThePlainRewardAndTheBu
   host().Advance(5.0);
   EXPECT_EQ(money, Player().money);
   EXPECT_TRUE(Popup().btnX2Coins->activeSelf());
-  EXPECT_EQ(shell::MPHelper::FormatGameMoney(300), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(300), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
   // The player may try again; a video that is then watched pays as usual.
   Popup().ClaimX2Coins();
   EXPECT_EQ(money + 300, Player().money);

@@ -10,8 +10,9 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/assets/GamePrefabsManager.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/management/CraftManager.h"
+#include "game/services/JsonMapping.h"
+#include "game/shell/home/GameTabbar.h"
 
 namespace game::data {
 namespace {
@@ -146,7 +147,7 @@ TEST(GameDataManagerTest, ABrokenContentFileFailsNamingItAndLeavesNoHub) {
   try {
     GameDataManager::GetInstance();
     FAIL() << "the hub was built from a broken enemy table";
-  } catch (const ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(e.file(), "gameEnemies");
     EXPECT_EQ(e.key(), "listEnemy");
   }
@@ -190,7 +191,7 @@ TEST(GameDataManagerTest, StartRoutineThatFailsLeavesNoHalfBuiltHub) {
   try {
     bed.host().Advance(1.0);
     FAIL() << "the routine built a hub from a broken armour table";
-  } catch (const ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(e.file(), "GameItemsArmor");
   }
   EXPECT_EQ(GameDataManager::instance, nullptr);

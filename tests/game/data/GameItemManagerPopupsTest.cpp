@@ -13,13 +13,13 @@
 #include "game/data/GameItemManagerTestSupport.h"
 #include "game/data/records/QuestModel.h"
 #include "game/management/PopupCraftReward.h"
-#include "game/shell/DetailGameItemController.h"
-#include "game/shell/GamePopupController.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/PopupAddMoneyUI.h"
-#include "game/shell/ScenePopupTemplates.h"
-#include "game/shell/ShellTemplates.h"
+#include "game/services/MPHelper.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/ShellTemplates.h"
+#include "game/shell/popups/DetailGameItemController.h"
+#include "game/shell/popups/GamePopupController.h"
+#include "game/shell/popups/PopupAddMoneyUI.h"
+#include "game/shell/popups/ScenePopupTemplates.h"
 
 namespace game::data {
 namespace {
@@ -48,7 +48,7 @@ shell::MainController* MakeAppController(GrantBed& bed) {
 
 /// The text the reward counter ends at for `amount`.
 std::string Counted(int64_t amount) {
-  return "+" + shell::MPHelper::FormatGameMoney(static_cast<double>(amount));
+  return "+" + services::MPHelper::FormatGameMoney(static_cast<double>(amount));
 }
 
 TEST(GameItemManagerPopupsTest, AQuestOfCoinsAndGemsOpensTheCounterForEachRecordsTheClaimOnceThenCallsBack) {

@@ -16,11 +16,11 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/BonusItems.h"
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
-#include "game/shell/ScreenRefresh.h"
 
 namespace game::data::testing {
 
@@ -169,15 +169,15 @@ class GrantBed {
     hub = GameDataManager::GetInstance();
     model = hub->playerData.get();
     items = GameItemManager::GetInstance();
-    shell::ScreenRefresh::updatePlayerData = [this] { ++currencyBar_; };
-    shell::ScreenRefresh::reloadListAllies = [this] { ++allyList_; };
-    shell::ScreenRefresh::reloadItemList = [this] { ++inventory_; };
-    shell::ScreenRefresh::checkNotifiCraftItem = [this] { ++craftMark_; };
+    data::ScreenRefresh::updatePlayerData = [this] { ++currencyBar_; };
+    data::ScreenRefresh::reloadListAllies = [this] { ++allyList_; };
+    data::ScreenRefresh::reloadItemList = [this] { ++inventory_; };
+    data::ScreenRefresh::checkNotifiCraftItem = [this] { ++craftMark_; };
     campaign::QuestProgressCounters::updateNewClaimable = [this](int type) { rechecks_.push_back(type); };
     Step();
   }
   ~GrantBed() {
-    shell::ScreenRefresh::Clear();
+    data::ScreenRefresh::Clear();
     campaign::QuestProgressCounters::updateNewClaimable = {};
   }
   GrantBed(const GrantBed&) = delete;

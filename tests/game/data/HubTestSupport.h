@@ -103,7 +103,7 @@ class HubTestBed {
   void SetContent(const std::string& name, const std::string& text) {
     const auto field = GameTextAssets::FieldNamed(name);
     ASSERT_NE(nullptr, field) << "no content file " << name;
-    holder_->*field = std::make_shared<const TextAsset>(TextAsset{name, text});
+    holder_->*field = std::make_shared<const services::TextAsset>(services::TextAsset{name, text});
   }
 
   /// A restart: the queued writes run, then every data singleton is dropped, as a new start does, and

@@ -19,7 +19,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
 #include "game/data/records/EnemyModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -29,6 +28,7 @@
 #include "game/enemies/kinds/EnemyThorn.h"
 #include "game/enemies/kinds/PlainEnemyKinds.h"
 #include "game/enemies/projectiles/ThornBullet.h"
+#include "game/services/JsonMapping.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 
@@ -265,7 +265,7 @@ TEST_F(EnemyTemplatesTest, ANamedExplosionMustBeARegisteredTemplate) {
   EnemyTemplates::Register();
   EXPECT_EQ("TestBoom", engine::Instantiate("Bomb")->GetComponent<ThornBullet>()->exploreObj);
   engine::Templates::Unregister("TestBoom");
-  EXPECT_THROW(EnemyTemplates::Register(), data::ContentError);
+  EXPECT_THROW(EnemyTemplates::Register(), services::ContentError);
 }
 
 TEST_F(EnemyTemplatesTest, NamesTheEnemyLayerWhenTheBattleHasNotYet) {
@@ -283,7 +283,7 @@ TEST_F(EnemyTemplatesTest, ABadFileRegistersNoTemplateAndKeepsTheTableItHad) {
       EnemyTemplates::kTemplatesResource,
       TemplatesFile(
           R"({"name": "Broken", "enemyID": 3, "kind": "Enemy", "skeleton": "Nobody", "collider": {"radius": 0.4}})"));
-  EXPECT_THROW(EnemyTemplates::Register(), data::ContentError);
+  EXPECT_THROW(EnemyTemplates::Register(), services::ContentError);
   EXPECT_FALSE(engine::Templates::Has("Imp_1"));
   EXPECT_FALSE(engine::Templates::Has("Broken"));
   EXPECT_THROW(EnemyTemplates::TemplateName(3), std::out_of_range);
@@ -306,7 +306,7 @@ TEST_P(EnemyTemplatesErrorTest, FailsNamingTheFileAndTheEntry) {
   try {
     EnemyTemplates::Register();
     FAIL() << "no error for " << bad.fault;
-  } catch (const data::ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(EnemyTemplates::kTemplatesResource, e.file());
     EXPECT_EQ(bad.key, e.key());
     EXPECT_NE(std::string::npos, std::string(e.what()).find(bad.mentions)) << e.what();

@@ -6,8 +6,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/heroes/HeroData.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::heroes {
 namespace {
@@ -273,7 +273,7 @@ TEST_F(HeroDataTest, GuardsForTiersSkillsAndAnUnboundCalculator) {
   try {
     data.GetHeroArmor();
     FAIL() << "a tier past the hero's tiers was read";
-  } catch (const data::ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("hero 1"), std::string::npos) << e.what();
   }
 }
@@ -313,7 +313,7 @@ TEST_F(HeroDataTest, ATierTheRecordLacksOrHoldsAsNullFailsNamingTheHeroAndTheTie
       try {
         (data.*getter)();
         ADD_FAILURE() << c.what << ": a stat was read";
-      } catch (const data::ContentError& e) {
+      } catch (const services::ContentError& e) {
         EXPECT_EQ(e.file(), c.file) << c.what;
         EXPECT_EQ(e.key(), c.key) << c.what;
         EXPECT_NE(std::string(e.what()).find(c.tier), std::string::npos) << c.what << ": " << e.what();

@@ -13,9 +13,9 @@
 #include "game/data/database/BossHunterDetailModel.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/records/BossHunterModel.h"
-#include "game/data/records/StringToolbox.h"
 #include "game/live/BossHunterManager.h"
 #include "game/online/SaveGameTavrelManager.h"
+#include "game/services/StringToolbox.h"
 #include "support/GameTest.h"
 
 namespace game::live {
@@ -50,7 +50,7 @@ class BossHunterManagerTest : public stonewatch::test::GameTest {
   void WritePacked(const std::string& path, const std::string& json) {
     const std::filesystem::path file = folders_.Assets() / (path + ".txt");
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << data::StringToolbox::Base64ZipEncodeString(json);
+    std::ofstream(file) << services::StringToolbox::Base64ZipEncodeString(json);
   }
 
   static data::SQLiteConnection& Db() { return data::PlayerManager::GetInstance()->ds->_connection; }

@@ -18,9 +18,9 @@
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/EventDBModel.h"
 #include "game/data/database/GameStatsDBModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/live/DailyEventManager.h"
-#include "game/shell/MainController.h"
+#include "game/services/JsonMapping.h"
+#include "game/shell/app/MainController.h"
 #include "support/GameTest.h"
 
 namespace game::live {
@@ -196,7 +196,7 @@ TEST_F(DailyEventManagerTest, AContentErrorNamesTheFileAndKeyAndTheNextCallTries
   try {
     Manager();
     ADD_FAILURE() << "a misspelt key was accepted";
-  } catch (const data::ContentError& error) {
+  } catch (const services::ContentError& error) {
     EXPECT_EQ("dailyEvent", error.file());
     EXPECT_NE(std::string::npos, error.key().find("RequestValue")) << error.key();
   }
@@ -345,7 +345,7 @@ TEST_F(DailyEventManagerTest, APrizeTableWithoutTheDrawnRarityFailsNamingTheTabl
   try {
     NewDay();
     ADD_FAILURE() << "a task was made without a prize";
-  } catch (const data::ContentError& error) {
+  } catch (const services::ContentError& error) {
     EXPECT_EQ("eventPrize", error.file());
     EXPECT_EQ("PrizeRare", error.key());
   }

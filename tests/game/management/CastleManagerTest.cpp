@@ -12,9 +12,9 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/management/CastleManager.h"
 #include "game/online/SaveGameTavrelManager.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::management {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(CastleManagerTest, AFaultyCastleTableFailsNamingTheFileAndKeyAndTheNextCa
   try {
     CastleManager::GetInstance();
     ADD_FAILURE() << "a misspelt key was accepted";
-  } catch (const data::ContentError& error) {
+  } catch (const services::ContentError& error) {
     EXPECT_NE(std::string::npos, std::string(error.what()).find("gameCastle")) << error.what();
     EXPECT_NE(std::string::npos, std::string(error.what()).find("castleID")) << error.what();
   }

@@ -195,7 +195,7 @@ TEST_F(CraftManagerTest, ABrokenRecipeFileFailsAndLeavesNoManager) {
   Build({});
   CraftManager::ResetData();
   bed_.SetContent("game_craft_armor_recipe", R"({"listCraftModel": [{"craftId": "201"}]})");
-  EXPECT_THROW(CraftManager::GetInstance(), data::ContentError);
+  EXPECT_THROW(CraftManager::GetInstance(), services::ContentError);
   bed_.SetContent("game_craft_armor_recipe", kArmorRecipes);
   EXPECT_EQ(CraftManager::GetInstance()->GetCraftModelByID(201)->craftId, 201);
 }

@@ -13,9 +13,9 @@
 #include "game/data/records/LevelModel.h"
 #include "game/management/CraftManager.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/DetailGameItemController.h"
-#include "game/shell/MainController.h"
-#include "game/shell/ShellTemplates.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/ShellTemplates.h"
+#include "game/shell/popups/DetailGameItemController.h"
 
 namespace game::management {
 namespace {

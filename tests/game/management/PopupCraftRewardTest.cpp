@@ -16,8 +16,8 @@
 #include "game/data/records/ItemModel.h"
 #include "game/management/HeroPreviewPlaceholder.h"
 #include "game/management/PopupCraftReward.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
 #include "support/GameTest.h"
 
 namespace game::management {
@@ -33,7 +33,7 @@ TEST(PopupCraftRewardFormatTest, StatValueIsItsShortestPlainDecimal) {
       {-2.25f, "-2.25"}, {0.001f, "0.001"}, {1e7f, "10000000"}, {100.75f, "100.75"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(PopupCraftReward::FormatStatValue(value), text) << value;
 
-  shell::MPHelper::SetCulture(shell::NumberCulture{".", ",", "-"});
+  services::MPHelper::SetCulture(services::NumberCulture{".", ",", "-"});
   EXPECT_EQ(PopupCraftReward::FormatStatValue(12.5f), "12,5");
   EXPECT_EQ(PopupCraftReward::FormatStatValue(-1234.5f), "-1234,5");  // no digit grouping
 }
@@ -49,7 +49,7 @@ class PopupCraftRewardTest : public stonewatch::test::GameTest {
     popup_ = engine::ui::PopupRegistry::Open(PopupCraftReward::kTemplateName, canvas_->transform())
                  ->GetComponent<PopupCraftReward>();
     engine::GameObject::Create("Later", canvas_->transform());
-    auto& texts = shell::Lang::getInstance()->languageData;
+    auto& texts = services::Lang::getInstance()->languageData;
     texts["claim"] = "Claim!";
     texts["rate"] = "Attack rate";
     texts["crit"] = "Critical";
@@ -210,7 +210,7 @@ TEST_F(PopupCraftRewardTest, FillingMovesThePopupInFrontAndShowsItOnlyWhenAsked)
 TEST_F(PopupCraftRewardTest, ShowOnAVisiblePopupOnlyCaptionsAndHideOnAHiddenOneDoesNothing) {
   popup_->UpdateData(Item(ItemType::Weapon, 1), true);
   popup_->langClaim->text = "stale";
-  shell::Lang::getInstance()->languageData["claim"] = "Collect";
+  services::Lang::getInstance()->languageData["claim"] = "Collect";
   const int index = popup_->transform()->GetSiblingIndex();
   popup_->Show(true);
   EXPECT_TRUE(popup_->gameObject()->activeSelf());

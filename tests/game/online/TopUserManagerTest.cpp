@@ -24,8 +24,8 @@
 #include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
 #include "game/online/TopUserManager.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
 #include "support/GameTest.h"
 
 namespace game::online {
@@ -56,7 +56,7 @@ class TopUserManagerTest : public stonewatch::test::GameTest {
     SaveGameController::PlayerSave.UserId = "u42";
     SetLogin(1);
     TopUserManager::ResetInstance();
-    auto& texts = shell::Lang::getInstance()->languageData;
+    auto& texts = services::Lang::getInstance()->languageData;
     for (int rank = 1; rank <= 5; ++rank) {
       texts["win_rank_" + std::to_string(rank)] = "win_rank_" + std::to_string(rank) + ":{0}{2}{1}";
       texts["lose_rank_" + std::to_string(rank)] = "lose_rank_" + std::to_string(rank) + ":{0}{2}{1}";
@@ -219,7 +219,7 @@ TEST_F(TopUserManagerTest, PercentagesShowAtMostTwoDecimalsInTheDevicesCulture) 
       {99.995f, "100"}, {1.0f, "1"},       {0.001f, "0"},         {-0.004f, "0"},   {-3.256f, "-3.26"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, TopUserManager::FormatPercent(c.value)) << c.value;
-  shell::MPHelper::SetCulture({".", ",", "-"});
+  services::MPHelper::SetCulture({".", ",", "-"});
   EXPECT_EQ("26,33", TopUserManager::FormatPercent(26.333334f));
   EXPECT_EQ("1234", TopUserManager::FormatPercent(1234.0f));
 }

@@ -10,7 +10,7 @@
 #include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 #include "game/shop/LootBoxManager.h"
 
 namespace game::shop {
@@ -106,7 +106,7 @@ TEST_F(LootBoxManagerTest, LoaderFailuresReachTheCallerAndTheNextCallTriesAgain)
   try {
     LootBoxManager::GetInstance();
     ADD_FAILURE() << "a misspelt key was accepted";
-  } catch (const data::ContentError& error) {
+  } catch (const services::ContentError& error) {
     EXPECT_NE(std::string::npos, std::string(error.what()).find("TreasureBox"));
     EXPECT_NE(std::string::npos, std::string(error.what()).find("normalRate"));
   }
@@ -144,8 +144,8 @@ TEST_F(LootBoxManagerTest, TheContentHoldersTableIsTheOneRead) {
   engine::TestHost host;
   engine::GameObject* object = engine::GameObject::Create("GameTextAssets");
   auto* holder = object->AddComponent<data::GameTextAssets>();
-  holder->TreasureBox = std::make_shared<const data::TextAsset>(
-      data::TextAsset{"TreasureBox", R"({"listTreaSureModel": [{"id": 9, "name": "Held"}]})"});
+  holder->TreasureBox = std::make_shared<const services::TextAsset>(
+      services::TextAsset{"TreasureBox", R"({"listTreaSureModel": [{"id": 9, "name": "Held"}]})"});
   host.Step();
   ASSERT_EQ(holder, data::GameTextAssets::GetInstance());
 

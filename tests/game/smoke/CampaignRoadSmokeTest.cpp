@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -30,11 +31,10 @@
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
-#include "game/shell/GameRegistration.h"
-#include "game/shell/HomeController.h"
-#include "game/shell/HomeScene.h"
-#include "game/shell/MainController.h"
-#include "game/shell/SplashController.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/SplashController.h"
+#include "game/shell/home/HomeController.h"
+#include "game/shell/home/HomeScene.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -57,7 +57,7 @@ class CampaignRoadSmokeTest : public stonewatch::test::GameTest {
   CampaignRoadSmokeTest() {
     engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
     engine::Clock::SetFixed(game::data::testing::LocalTime(2026, 3, 3, 10));
-    game::shell::GameRegistration::RegisterAll();
+    app::GameRegistration::RegisterAll();
     engine::Random::InitState(7);
     fs::create_directories(Shots());
   }

@@ -34,7 +34,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/GameTextAssets.h"
-#include "game/shell/MainThreadDispatcher.h"
+#include "game/services/MainThreadDispatcher.h"
 #include "support/GameSingletons.h"
 #include "support/TempDir.h"
 
@@ -157,7 +157,7 @@ class Player : public engine::ComponentOf<Player> {
     const int ops = 1 + static_cast<int>(draw() % 3);
     for (int i = 0; i < ops; ++i) Play(OpAt(next++));
     // Runs after the saves just queued, in the same pass of the dispatcher.
-    game::shell::MainThreadDispatcher::Enqueue([count = queuedAndRun, upTo = next] { *count = upTo; });
+    game::services::MainThreadDispatcher::Enqueue([count = queuedAndRun, upTo = next] { *count = upTo; });
   }
 
  private:

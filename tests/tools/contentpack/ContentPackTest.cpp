@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "game/data/records/StringToolbox.h"
+#include "game/services/StringToolbox.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(ContentPackTest, PackAndUnpackRoundTrip) {
   Write("level.json", text);
   ASSERT_EQ(Run("pack " + Path("level.json") + " " + Path("level.txt")), 0) << errors_;
   const std::string packed = Read(dir_ / "level.txt");
-  EXPECT_EQ(game::data::StringToolbox::Base64ZipDecodeString(packed), text);
+  EXPECT_EQ(game::services::StringToolbox::Base64ZipDecodeString(packed), text);
   ASSERT_EQ(Run("unpack " + Path("level.txt") + " " + Path("again.json")), 0) << errors_;
   EXPECT_EQ(Read(dir_ / "again.json"), text);
   EXPECT_EQ(Run("check " + Path("level.txt") + " LevelModel"), 0) << errors_;
@@ -66,7 +66,8 @@ TEST_F(ContentPackTest, CheckReportsTheFirstErrorWithFileAndKey) {
   EXPECT_NE(errors_.find("enemies.json"), std::string::npos) << errors_;
   EXPECT_NE(errors_.find("listEnemy[1].blood"), std::string::npos) << errors_;
 
-  Write("skills.txt", game::data::StringToolbox::Base64ZipEncodeString(R"([{"skillID":1},{"skilID":2}])"));
+  Write("skills.txt",
+        game::services::StringToolbox::Base64ZipEncodeString(R"([{"skillID":1},{"skilID":2}])"));
   EXPECT_EQ(Run("check " + Path("skills.txt") + " SkillModel[]"), 1);
   EXPECT_NE(errors_.find("[1].skilID"), std::string::npos) << errors_;
 

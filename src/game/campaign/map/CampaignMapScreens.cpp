@@ -38,9 +38,9 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/ButtonSound.h"
-#include "game/shell/MenuLook.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/components/ButtonSound.h"
+#include "game/shell/popups/MenuLook.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::campaign {
 namespace {

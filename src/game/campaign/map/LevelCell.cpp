@@ -19,8 +19,8 @@
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
+#include "game/services/MPHelper.h"
+#include "game/shell/app/MainController.h"
 
 namespace game::campaign {
 namespace {
@@ -56,7 +56,7 @@ void ShowAmount(const engine::ObjectRef<management::ItemEndGameRewardUI>& cell, 
   if (!cell) return;
   cell->gameObject()->SetActive(amount > 0);
   if (amount <= 0) return;
-  const std::string text = shell::MPHelper::FormatGameMoney(amount);
+  const std::string text = services::MPHelper::FormatGameMoney(amount);
   SetText(cell->lblNumb, text);
   SetText(cell->lblNumbTMP, text);
 }
@@ -172,7 +172,7 @@ void LevelCell::UpdateRaidButtons() {
 
 void LevelCell::UpdateRaidTicketLabel() {
   const data::PlayerDataModel* player = Player();
-  SetText(lblRaidTicket, shell::MPHelper::FormatGameMoney(player ? player->raidTicket : 0));
+  SetText(lblRaidTicket, services::MPHelper::FormatGameMoney(player ? player->raidTicket : 0));
 }
 
 }  // namespace game::campaign

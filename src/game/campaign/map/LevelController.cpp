@@ -19,8 +19,8 @@
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
 #include "game/heroes/HeroData.h"
-#include "game/shell/MainController.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/popups/PopupController.h"
 #include "game/shop/LootBoxManager.h"
 
 namespace game::campaign {

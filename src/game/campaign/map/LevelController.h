@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ObjectRef.h"
-#include "game/shell/BaseGameController.h"
+#include "game/shell/app/BaseGameController.h"
 
 namespace engine {
 class GameObject;

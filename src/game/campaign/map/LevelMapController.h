@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
-#include "game/shell/BaseGameController.h"
+#include "game/shell/app/BaseGameController.h"
 
 namespace game::campaign {
 

@@ -15,7 +15,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
-#include "game/shell/MainController.h"
+#include "game/shell/app/MainController.h"
 
 namespace game::campaign {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
-#include "game/shell/GameTabbar.h"
+#include "game/shell/home/GameTabbar.h"
 
 namespace game::campaign {
 

@@ -12,7 +12,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/data/database/PlayerDataModel.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::campaign {
 

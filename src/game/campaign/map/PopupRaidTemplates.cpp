@@ -14,7 +14,7 @@
 #include "game/campaign/map/PopupRaid.h"
 #include "game/campaign/map/RaidRewardCell.h"
 #include "game/campaign/map/RaidRewardShower.h"
-#include "game/shell/MenuLook.h"
+#include "game/shell/popups/MenuLook.h"
 
 namespace game::campaign {
 namespace {

@@ -19,19 +19,19 @@
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteTransaction.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/GamePopupController.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/MainThreadDispatcher.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/ScreenRefresh.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/MainThreadDispatcher.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/popups/GamePopupController.h"
+#include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
 
 namespace game::campaign {
@@ -42,7 +42,7 @@ using data::LevelMode;
 // Stars from which the stage can be raided: it has been won on hard.
 constexpr int kStarsToRaid = 3;
 
-std::string Localized(const char* key) { return shell::Lang::getInstance()->getString(key); }
+std::string Localized(const char* key) { return services::Lang::getInstance()->getString(key); }
 
 void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -95,10 +95,10 @@ void RaidLevelController::UpdateData() {
   if (!currentLevel || !gameStageDBModel) return;
   const data::GameStageDBModel& row = *gameStageDBModel;
   SetText(_txtLevel,
-          shell::MPHelper::FormatArgs(Localized("level") + " {0} - " + Localized("turn") +
-                                          " <size=40><color=#FFA800>{1}/{2}</color></size>",
-                                      {std::to_string(currentLevel->id), std::to_string(row.dailyPlay),
-                                       std::to_string(currentLevel->dailyPlay)}));
+          services::MPHelper::FormatArgs(Localized("level") + " {0} - " + Localized("turn") +
+                                             " <size=40><color=#FFA800>{1}/{2}</color></size>",
+                                         {std::to_string(currentLevel->id), std::to_string(row.dailyPlay),
+                                          std::to_string(currentLevel->dailyPlay)}));
   for (size_t i = 0; i < _stars.size(); ++i) {
     if (_stars[i]) _stars[i]->sprite = static_cast<int>(i) < row.numbStar ? _starOn : _starOff;
   }
@@ -263,7 +263,7 @@ void RaidLevelController::CarryOutRaid() {
     gameStageDBModel->dailyPlay += numbRaid;
 
     players->SavePlayerData();
-    if (shell::ScreenRefresh::updatePlayerData) shell::ScreenRefresh::updatePlayerData();
+    if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
     data::GameStageManager::GetInstance()->SaveGameStage(gameStageDBModel);
 
     for (const data::BonusRecipe& recipe : listRecipeRaid) ClaimRecipe(recipe);
@@ -271,7 +271,7 @@ void RaidLevelController::CarryOutRaid() {
       data::GameItemManager::GetInstance()->ClaimItem(material);
   }
   // Queued saves run at the next frame; the raid's run here instead, inside its transaction.
-  shell::MainThreadDispatcher::RunQueued();
+  services::MainThreadDispatcher::RunQueued();
   transaction.Commit();
 
   UpdateData();

@@ -17,8 +17,8 @@
 #include "game/campaign/map/PopupRaid.h"
 #include "game/campaign/map/RaidLevelController.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/MenuLook.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/popups/MenuLook.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::campaign {
 namespace {

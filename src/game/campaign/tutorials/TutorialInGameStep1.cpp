@@ -4,8 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/CastleIngameController.h"
-#include "game/shell/Lang.h"
-#include "game/shell/PopupController.h"
+#include "game/services/Lang.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::campaign {
 namespace {
@@ -15,7 +15,7 @@ void Show(const engine::ObjectRef<engine::GameObject>& object, bool shown) {
 }
 
 void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& key) {
-  if (label) label->text = shell::Lang::getInstance()->getString(key);
+  if (label) label->text = services::Lang::getInstance()->getString(key);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/heroes/main/AutoGunShot.h"
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
 
 namespace game::campaign {
 namespace {
@@ -19,7 +19,7 @@ void Show(const engine::ObjectRef<engine::GameObject>& object, bool shown) {
 }
 
 void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& key) {
-  if (label) label->text = shell::Lang::getInstance()->getString(key);
+  if (label) label->text = services::Lang::getInstance()->getString(key);
 }
 
 // The step panels' steps: shooting, then the first skill.

@@ -24,8 +24,8 @@
 #include "game/heroes/main/AutoGunShot.h"
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
-#include "game/shell/Lang.h"
-#include "game/shell/PopupController.h"
+#include "game/services/Lang.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::campaign {
 namespace {
@@ -65,7 +65,7 @@ const Color kIntroDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kStepDim{0.0f, 0.0f, 0.0f, 0.45f};
 const Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
-std::string Localized(const char* key) { return shell::Lang::getInstance()->getString(key); }
+std::string Localized(const char* key) { return services::Lang::getInstance()->getString(key); }
 
 Text* Label(const std::string& name, Transform* parent, int fontSize, Vector2 position, Vector2 size) {
   Text* text = UIFactory::CreateText(name, parent, "", fontSize, position, size);

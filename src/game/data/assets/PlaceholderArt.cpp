@@ -8,7 +8,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/assets/SpriteData.h"
 #include "game/data/assets/SpriteDataByString.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/SpriteSheets.h"
 
 namespace game::data {
 
@@ -167,7 +167,7 @@ void PlaceholderArt::RegisterSheets() {
       std::replace(label.begin(), label.end(), '_', ' ');
       pictures.push_back(Named(picture, sheet.shape, sheet.color, std::move(label)));
     }
-    shell::SpriteSheets::Register(sheet.path, std::move(pictures));
+    services::SpriteSheets::Register(sheet.path, std::move(pictures));
   }
 }
 

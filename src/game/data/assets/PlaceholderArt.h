@@ -25,7 +25,7 @@ class PlaceholderArt {
   /// and the picture sheets (`RegisterSheets`).
   static void RegisterTemplates();
   /// Registers the picture sheets that content pictures name as "Sheet+picture" (skills, boss
-  /// skills, passives, castle skills) in `shell::SpriteSheets`, one named picture per entry.
+  /// skills, passives, castle skills) in `services::SpriteSheets`, one named picture per entry.
   static void RegisterSheets();
   /// Class-and-rarity hero frames: one per hero class (Knight, Archer, Magic) and rarity.
   static SpriteData HeroFrames();

@@ -8,7 +8,7 @@
 #include "engine/anim/SkeletonDataRegistry.h"
 #include "engine/render/Color.h"
 #include "game/data/assets/TemplateListCheck.h"
-#include "game/data/records/FileUtils.h"
+#include "game/services/FileUtils.h"
 
 namespace game::data {
 namespace {
@@ -80,7 +80,7 @@ class ListBuilder {
 
  private:
   [[noreturn]] void Fail(const std::string& key, const std::string& message) const {
-    throw ContentError(file_, key, "skeleton \"" + kind_ + "\": " + message);
+    throw services::ContentError(file_, key, "skeleton \"" + kind_ + "\": " + message);
   }
 
   engine::Sprite MakeSprite(const std::string& shapeName, const std::string& colorName,
@@ -140,7 +140,7 @@ class ListBuilder {
 }  // namespace
 
 std::vector<std::shared_ptr<const engine::SkeletonData>> SkeletonContent::Load(const std::string& path) {
-  return Build(*FileUtils::LoadJsonFile<SkeletonListModel>(path), path);
+  return Build(*services::FileUtils::LoadJsonFile<SkeletonListModel>(path), path);
 }
 
 std::vector<std::shared_ptr<const engine::SkeletonData>> SkeletonContent::Build(const SkeletonListModel& list,

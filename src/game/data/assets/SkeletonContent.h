@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class SkeletonData;
@@ -26,8 +26,10 @@ struct SkeletonEventModel {
 
   static constexpr auto JsonFields() {
     using E = SkeletonEventModel;
-    return std::tuple{Field("name", &E::name), Field("time", &E::time), Field("intValue", &E::intValue),
-                      Field("floatValue", &E::floatValue), Field("stringValue", &E::stringValue)};
+    return std::tuple{services::Field("name", &E::name), services::Field("time", &E::time),
+                      services::Field("intValue", &E::intValue),
+                      services::Field("floatValue", &E::floatValue),
+                      services::Field("stringValue", &E::stringValue)};
   }
 };
 
@@ -39,7 +41,8 @@ struct SkeletonAnimationModel {
 
   static constexpr auto JsonFields() {
     using A = SkeletonAnimationModel;
-    return std::tuple{Field("name", &A::name), Field("duration", &A::duration), Field("events", &A::events)};
+    return std::tuple{services::Field("name", &A::name), services::Field("duration", &A::duration),
+                      services::Field("events", &A::events)};
   }
 };
 
@@ -50,7 +53,7 @@ struct SkeletonSlotModel {
 
   static constexpr auto JsonFields() {
     using S = SkeletonSlotModel;
-    return std::tuple{Field("name", &S::name), Field("attachment", &S::attachment)};
+    return std::tuple{services::Field("name", &S::name), services::Field("attachment", &S::attachment)};
   }
 };
 
@@ -64,8 +67,9 @@ struct SkeletonAttachmentModel {
 
   static constexpr auto JsonFields() {
     using A = SkeletonAttachmentModel;
-    return std::tuple{Field("slot", &A::slot), Field("name", &A::name), Field("shape", &A::shape),
-                      Field("color", &A::color), Field("label", &A::label)};
+    return std::tuple{services::Field("slot", &A::slot), services::Field("name", &A::name),
+                      services::Field("shape", &A::shape), services::Field("color", &A::color),
+                      services::Field("label", &A::label)};
   }
 };
 
@@ -76,7 +80,7 @@ struct SkeletonSkinModel {
 
   static constexpr auto JsonFields() {
     using S = SkeletonSkinModel;
-    return std::tuple{Field("name", &S::name), Field("attachments", &S::attachments)};
+    return std::tuple{services::Field("name", &S::name), services::Field("attachments", &S::attachments)};
   }
 };
 
@@ -95,10 +99,15 @@ struct SkeletonModel {
 
   static constexpr auto JsonFields() {
     using S = SkeletonModel;
-    return std::tuple{
-        Field("name", &S::name),   Field("shape", &S::shape), Field("color", &S::color),
-        Field("label", &S::label), Field("width", &S::width), Field("height", &S::height),
-        Field("slots", &S::slots), Field("skins", &S::skins), Field("animations", &S::animations)};
+    return std::tuple{services::Field("name", &S::name),
+                      services::Field("shape", &S::shape),
+                      services::Field("color", &S::color),
+                      services::Field("label", &S::label),
+                      services::Field("width", &S::width),
+                      services::Field("height", &S::height),
+                      services::Field("slots", &S::slots),
+                      services::Field("skins", &S::skins),
+                      services::Field("animations", &S::animations)};
   }
 };
 
@@ -107,7 +116,7 @@ struct SkeletonListModel {
   std::vector<SkeletonModel> listSkeleton;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listSkeleton", &SkeletonListModel::listSkeleton)};
+    return std::tuple{services::Field("listSkeleton", &SkeletonListModel::listSkeleton)};
   }
 };
 

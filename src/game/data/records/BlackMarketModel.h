@@ -7,7 +7,7 @@
 
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -19,7 +19,8 @@ struct BlackMarketSlotPurchaseModel {
 
   static constexpr auto JsonFields() {
     using S = BlackMarketSlotPurchaseModel;
-    return std::tuple{Field("slotID", &S::slotID), Field("coins", &S::coins), Field("gem", &S::gem)};
+    return std::tuple{services::Field("slotID", &S::slotID), services::Field("coins", &S::coins),
+                      services::Field("gem", &S::gem)};
   }
 };
 
@@ -38,16 +39,16 @@ struct BlackMarketItemModel {
 
   static constexpr auto JsonFields() {
     using I = BlackMarketItemModel;
-    return std::tuple{Field("itemID", &I::itemID),
-                      Field("coins", &I::coins),
-                      Field("gem", &I::gem),
-                      Field("sale", &I::sale),
-                      Field("coinSale", &I::coinSale),
-                      Field("gemSale", &I::gemSale),
-                      Field("showRate", &I::showRate),
-                      Field("items", &I::items),
-                      Field("gameItemRate", &I::gameItemRate),
-                      Field("coinsOnly", &I::coinsOnly)};
+    return std::tuple{services::Field("itemID", &I::itemID),
+                      services::Field("coins", &I::coins),
+                      services::Field("gem", &I::gem),
+                      services::Field("sale", &I::sale),
+                      services::Field("coinSale", &I::coinSale),
+                      services::Field("gemSale", &I::gemSale),
+                      services::Field("showRate", &I::showRate),
+                      services::Field("items", &I::items),
+                      services::Field("gameItemRate", &I::gameItemRate),
+                      services::Field("coinsOnly", &I::coinsOnly)};
   }
 };
 
@@ -63,11 +64,13 @@ struct BlackMarketModel {
 
   static constexpr auto JsonFields() {
     using M = BlackMarketModel;
-    return std::tuple{
-        Field("resetTime", &M::resetTime),         Field("resetCost", &M::resetCost),
-        Field("nextResetCost", &M::nextResetCost), Field("defaultSlot", &M::defaultSlot),
-        Field("slotExpand", &M::slotExpand),       Field("listSlotPruchase", &M::listSlotPruchase),
-        Field("listItems", &M::listItems)};
+    return std::tuple{services::Field("resetTime", &M::resetTime),
+                      services::Field("resetCost", &M::resetCost),
+                      services::Field("nextResetCost", &M::nextResetCost),
+                      services::Field("defaultSlot", &M::defaultSlot),
+                      services::Field("slotExpand", &M::slotExpand),
+                      services::Field("listSlotPruchase", &M::listSlotPruchase),
+                      services::Field("listItems", &M::listItems)};
   }
 };
 

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -46,18 +46,18 @@ class BonusItems {
 
   static constexpr auto JsonFields() {
     using B = BonusItems;
-    return std::tuple{Field("itemID", &B::itemID),
-                      Field("numbItems", &B::numbItems),
-                      Field("itemName", &B::itemName),
-                      Field("bonusItemTypes", &B::bonusItemTypes),
-                      Field("sale", &B::sale),
-                      Field("gemBuy", &B::gemBuy),
-                      Field("coinBuy", &B::coinBuy),
-                      Field("dropRate", &B::dropRate),
-                      Field("isSelect", &B::isSelect),
-                      Field("levelBonus", &B::levelBonus),
-                      Field("gameItemRate", &B::gameItemRate),
-                      Field("ImagePath", &B::ImagePath)};
+    return std::tuple{services::Field("itemID", &B::itemID),
+                      services::Field("numbItems", &B::numbItems),
+                      services::Field("itemName", &B::itemName),
+                      services::Field("bonusItemTypes", &B::bonusItemTypes),
+                      services::Field("sale", &B::sale),
+                      services::Field("gemBuy", &B::gemBuy),
+                      services::Field("coinBuy", &B::coinBuy),
+                      services::Field("dropRate", &B::dropRate),
+                      services::Field("isSelect", &B::isSelect),
+                      services::Field("levelBonus", &B::levelBonus),
+                      services::Field("gameItemRate", &B::gameItemRate),
+                      services::Field("ImagePath", &B::ImagePath)};
   }
 };
 

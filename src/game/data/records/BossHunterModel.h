@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/SkillModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -43,31 +43,31 @@ struct BossModel {
 
   static constexpr auto JsonFields() {
     using B = BossModel;
-    return std::tuple{Field("bossLevel", &B::bossLevel),
-                      Field("speed", &B::speed),
-                      Field("extraHighSpeed", &B::extraHighSpeed),
-                      Field("damage", &B::damage),
-                      Field("atkRate", &B::atkRate),
-                      Field("crit", &B::crit),
-                      Field("blood", &B::blood),
-                      Field("slow", &B::slow),
-                      Field("stun", &B::stun),
-                      Field("armor", &B::armor),
-                      Field("atkRange", &B::atkRange),
-                      Field("regain", &B::regain),
-                      Field("enemyType", &B::enemyType),
-                      Field("coinRefund", &B::coinRefund),
-                      Field("gemRefund", &B::gemRefund),
-                      Field("trueBlood", &B::trueBlood),
-                      Field("trueDamage", &B::trueDamage),
-                      Field("enemyZoneValue", &B::enemyZoneValue),
-                      Field("minWaveBlood", &B::minWaveBlood),
-                      Field("maxWaveBlood", &B::maxWaveBlood),
-                      Field("numbSkill", &B::numbSkill),
-                      Field("commonPrizeRate", &B::commonPrizeRate),
-                      Field("rarePrizeRate", &B::rarePrizeRate),
-                      Field("epicPrizeRate", &B::epicPrizeRate),
-                      Field("legendDaryPrizeRate", &B::legendDaryPrizeRate)};
+    return std::tuple{services::Field("bossLevel", &B::bossLevel),
+                      services::Field("speed", &B::speed),
+                      services::Field("extraHighSpeed", &B::extraHighSpeed),
+                      services::Field("damage", &B::damage),
+                      services::Field("atkRate", &B::atkRate),
+                      services::Field("crit", &B::crit),
+                      services::Field("blood", &B::blood),
+                      services::Field("slow", &B::slow),
+                      services::Field("stun", &B::stun),
+                      services::Field("armor", &B::armor),
+                      services::Field("atkRange", &B::atkRange),
+                      services::Field("regain", &B::regain),
+                      services::Field("enemyType", &B::enemyType),
+                      services::Field("coinRefund", &B::coinRefund),
+                      services::Field("gemRefund", &B::gemRefund),
+                      services::Field("trueBlood", &B::trueBlood),
+                      services::Field("trueDamage", &B::trueDamage),
+                      services::Field("enemyZoneValue", &B::enemyZoneValue),
+                      services::Field("minWaveBlood", &B::minWaveBlood),
+                      services::Field("maxWaveBlood", &B::maxWaveBlood),
+                      services::Field("numbSkill", &B::numbSkill),
+                      services::Field("commonPrizeRate", &B::commonPrizeRate),
+                      services::Field("rarePrizeRate", &B::rarePrizeRate),
+                      services::Field("epicPrizeRate", &B::epicPrizeRate),
+                      services::Field("legendDaryPrizeRate", &B::legendDaryPrizeRate)};
   }
 };
 
@@ -91,15 +91,15 @@ class BossHunterModel {
 
   static constexpr auto JsonFields() {
     using H = BossHunterModel;
-    return std::tuple{Field("bossID", &H::bossID),
-                      Field("bossName", &H::bossName),
-                      Field("bossDescription", &H::bossDescription),
-                      Field("listBossModel", &H::listBossModel),
-                      Field("enemyGoal", &H::enemyGoal),
-                      Field("curLevel", &H::curLevel),
-                      Field("levelRequest", &H::levelRequest),
-                      Field("skillList", &H::skillList),
-                      Field("unlock", &H::unlock)};
+    return std::tuple{services::Field("bossID", &H::bossID),
+                      services::Field("bossName", &H::bossName),
+                      services::Field("bossDescription", &H::bossDescription),
+                      services::Field("listBossModel", &H::listBossModel),
+                      services::Field("enemyGoal", &H::enemyGoal),
+                      services::Field("curLevel", &H::curLevel),
+                      services::Field("levelRequest", &H::levelRequest),
+                      services::Field("skillList", &H::skillList),
+                      services::Field("unlock", &H::unlock)};
   }
 };
 
@@ -108,7 +108,7 @@ struct ListBossModel {
   std::vector<std::shared_ptr<BossHunterModel>> listBossModel;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listBossModel", &ListBossModel::listBossModel)};
+    return std::tuple{services::Field("listBossModel", &ListBossModel::listBossModel)};
   }
 };
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/SkillModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -27,16 +27,16 @@ struct CastleLevelupModel {
 
   static constexpr auto JsonFields() {
     using L = CastleLevelupModel;
-    return std::tuple{Field("name", &L::name),
-                      Field("description", &L::description),
-                      Field("blood", &L::blood),
-                      Field("level", &L::level),
-                      Field("armor", &L::armor),
-                      Field("regain", &L::regain),
-                      Field("slot", &L::slot),
-                      Field("spritePath", &L::spritePath),
-                      Field("gemUpgrade", &L::gemUpgrade),
-                      Field("coinUpgrade", &L::coinUpgrade)};
+    return std::tuple{services::Field("name", &L::name),
+                      services::Field("description", &L::description),
+                      services::Field("blood", &L::blood),
+                      services::Field("level", &L::level),
+                      services::Field("armor", &L::armor),
+                      services::Field("regain", &L::regain),
+                      services::Field("slot", &L::slot),
+                      services::Field("spritePath", &L::spritePath),
+                      services::Field("gemUpgrade", &L::gemUpgrade),
+                      services::Field("coinUpgrade", &L::coinUpgrade)};
   }
 };
 
@@ -54,15 +54,15 @@ struct CastleSkillModel {
 
   static constexpr auto JsonFields() {
     using S = CastleSkillModel;
-    return std::tuple{Field("name", &S::name),
-                      Field("description", &S::description),
-                      Field("skillID", &S::skillID),
-                      Field("castleLevel", &S::castleLevel),
-                      Field("Kind", &S::Kind),
-                      Field("damage", &S::damage),
-                      Field("shield", &S::shield),
-                      Field("spritePath", &S::spritePath),
-                      Field("prefabPath", &S::prefabPath)};
+    return std::tuple{services::Field("name", &S::name),
+                      services::Field("description", &S::description),
+                      services::Field("skillID", &S::skillID),
+                      services::Field("castleLevel", &S::castleLevel),
+                      services::Field("Kind", &S::Kind),
+                      services::Field("damage", &S::damage),
+                      services::Field("shield", &S::shield),
+                      services::Field("spritePath", &S::spritePath),
+                      services::Field("prefabPath", &S::prefabPath)};
   }
 };
 
@@ -94,20 +94,20 @@ class CastleModel {
 
   static constexpr auto JsonFields() {
     using C = CastleModel;
-    return std::tuple{Field("name", &C::name),
-                      Field("description", &C::description),
-                      Field("castleId", &C::castleId),
-                      Field("blood", &C::blood),
-                      Field("level", &C::level),
-                      Field("armor", &C::armor),
-                      Field("regain", &C::regain),
-                      Field("slot", &C::slot),
-                      Field("spritePath", &C::spritePath),
-                      Field("listLevelUp", &C::listLevelUp),
-                      Field("skillList", &C::skillList),
-                      Field("casltleSkillList", &C::casltleSkillList),
-                      Field("slotCastle", &C::slotCastle),
-                      Field("gameItemType", &C::gameItemType)};
+    return std::tuple{services::Field("name", &C::name),
+                      services::Field("description", &C::description),
+                      services::Field("castleId", &C::castleId),
+                      services::Field("blood", &C::blood),
+                      services::Field("level", &C::level),
+                      services::Field("armor", &C::armor),
+                      services::Field("regain", &C::regain),
+                      services::Field("slot", &C::slot),
+                      services::Field("spritePath", &C::spritePath),
+                      services::Field("listLevelUp", &C::listLevelUp),
+                      services::Field("skillList", &C::skillList),
+                      services::Field("casltleSkillList", &C::casltleSkillList),
+                      services::Field("slotCastle", &C::slotCastle),
+                      services::Field("gameItemType", &C::gameItemType)};
   }
 };
 
@@ -115,7 +115,9 @@ class CastleModel {
 struct ListCastle {
   std::vector<std::shared_ptr<CastleModel>> listCastle;
 
-  static constexpr auto JsonFields() { return std::tuple{Field("listCastle", &ListCastle::listCastle)}; }
+  static constexpr auto JsonFields() {
+    return std::tuple{services::Field("listCastle", &ListCastle::listCastle)};
+  }
 };
 
 }  // namespace game::data

@@ -66,9 +66,9 @@ EvolutionLevel& CharacterModel::EvolutionTier() const {
   const int32_t tier = TierNumber(*this);
   const size_t count = TierCount(*this);
   const auto fail = [&](const std::string& key, const std::string& problem) {
-    throw ContentError(isSupport ? "gameAllies" : "gameCharacters", key,
-                       "hero " + std::to_string(charID) + " (\"" + name + "\") evolution tier " +
-                           std::to_string(tier) + " " + problem);
+    throw services::ContentError(isSupport ? "gameAllies" : "gameCharacters", key,
+                                 "hero " + std::to_string(charID) + " (\"" + name + "\") evolution tier " +
+                                     std::to_string(tier) + " " + problem);
   };
   if (static_cast<size_t>(tier) > count)
     fail("evolutionList", "is missing: it has " + std::to_string(count) + " tiers");

@@ -8,8 +8,8 @@
 
 #include "game/data/records/CharacterPassive.h"
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/SkillModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -34,14 +34,15 @@ struct LevelUpCharacter {
 
   static constexpr auto JsonFields() {
     using L = LevelUpCharacter;
-    return std::tuple{Field("stt", &L::stt),           Field("evolutionID", &L::evolutionID),
-                      Field("damage", &L::damage),     Field("regain", &L::regain),
-                      Field("range", &L::range),       Field("timeReload", &L::timeReload),
-                      Field("slow", &L::slow),         Field("stun", &L::stun),
-                      Field("fallBack", &L::fallBack), Field("atkRate", &L::atkRate),
-                      Field("atkRange", &L::atkRange), Field("crit", &L::crit),
-                      Field("critRate", &L::critRate), Field("blood", &L::blood),
-                      Field("armor", &L::armor),       Field("percentEffect", &L::percentEffect)};
+    return std::tuple{
+        services::Field("stt", &L::stt),           services::Field("evolutionID", &L::evolutionID),
+        services::Field("damage", &L::damage),     services::Field("regain", &L::regain),
+        services::Field("range", &L::range),       services::Field("timeReload", &L::timeReload),
+        services::Field("slow", &L::slow),         services::Field("stun", &L::stun),
+        services::Field("fallBack", &L::fallBack), services::Field("atkRate", &L::atkRate),
+        services::Field("atkRange", &L::atkRange), services::Field("crit", &L::crit),
+        services::Field("critRate", &L::critRate), services::Field("blood", &L::blood),
+        services::Field("armor", &L::armor),       services::Field("percentEffect", &L::percentEffect)};
   }
 };
 
@@ -81,30 +82,30 @@ struct EvolutionLevel {
 
   static constexpr auto JsonFields() {
     using E = EvolutionLevel;
-    return std::tuple{Field("name", &E::name),
-                      Field("description", &E::description),
-                      Field("level", &E::level),
-                      Field("maxLevel", &E::maxLevel),
-                      Field("evolutionID", &E::evolutionID),
-                      Field("goldEvolution", &E::goldEvolution),
-                      Field("gemEvolution", &E::gemEvolution),
-                      Field("goldLvUp", &E::goldLvUp),
-                      Field("gemLvUp", &E::gemLvUp),
-                      Field("damage", &E::damage),
-                      Field("regain", &E::regain),
-                      Field("atkRange", &E::atkRange),
-                      Field("timeReload", &E::timeReload),
-                      Field("slow", &E::slow),
-                      Field("stun", &E::stun),
-                      Field("fallBack", &E::fallBack),
-                      Field("atkRate", &E::atkRate),
-                      Field("crit", &E::crit),
-                      Field("critRate", &E::critRate),
-                      Field("blood", &E::blood),
-                      Field("armor", &E::armor),
-                      Field("percentEffect", &E::percentEffect),
-                      Field("spritePath", &E::spritePath),
-                      Field("_levelUpModel", &E::_levelUpModel)};
+    return std::tuple{services::Field("name", &E::name),
+                      services::Field("description", &E::description),
+                      services::Field("level", &E::level),
+                      services::Field("maxLevel", &E::maxLevel),
+                      services::Field("evolutionID", &E::evolutionID),
+                      services::Field("goldEvolution", &E::goldEvolution),
+                      services::Field("gemEvolution", &E::gemEvolution),
+                      services::Field("goldLvUp", &E::goldLvUp),
+                      services::Field("gemLvUp", &E::gemLvUp),
+                      services::Field("damage", &E::damage),
+                      services::Field("regain", &E::regain),
+                      services::Field("atkRange", &E::atkRange),
+                      services::Field("timeReload", &E::timeReload),
+                      services::Field("slow", &E::slow),
+                      services::Field("stun", &E::stun),
+                      services::Field("fallBack", &E::fallBack),
+                      services::Field("atkRate", &E::atkRate),
+                      services::Field("crit", &E::crit),
+                      services::Field("critRate", &E::critRate),
+                      services::Field("blood", &E::blood),
+                      services::Field("armor", &E::armor),
+                      services::Field("percentEffect", &E::percentEffect),
+                      services::Field("spritePath", &E::spritePath),
+                      services::Field("_levelUpModel", &E::_levelUpModel)};
   }
 };
 
@@ -161,36 +162,36 @@ class CharacterModel {
 
   static constexpr auto JsonFields() {
     using C = CharacterModel;
-    return std::tuple{Field("name", &C::name),
-                      Field("description", &C::description),
-                      Field("charID", &C::charID),
-                      Field("level", &C::level),
-                      Field("levelMax", &C::levelMax),
-                      Field("evolutionLevel", &C::evolutionLevel),
-                      Field("damage", &C::damage),
-                      Field("atkRate", &C::atkRate),
-                      Field("crit", &C::crit),
-                      Field("critRate", &C::critRate),
-                      Field("blood", &C::blood),
-                      Field("slow", &C::slow),
-                      Field("stun", &C::stun),
-                      Field("armor", &C::armor),
-                      Field("atkRange", &C::atkRange),
-                      Field("fallBack", &C::fallBack),
-                      Field("percentEffect", &C::percentEffect),
-                      Field("regain", &C::regain),
-                      Field("timeSlow", &C::timeSlow),
-                      Field("index", &C::index),
-                      Field("NormalBulletSpeed", &C::NormalBulletSpeed),
-                      Field("spritePath", &C::spritePath),
-                      Field("skillList", &C::skillList),
-                      Field("evolutionList", &C::evolutionList),
-                      Field("Passive", &C::Passive),
-                      Field("characterTypes", &C::characterTypes),
-                      Field("damageTypes", &C::damageTypes),
-                      Field("gameItemType", &C::gameItemType),
-                      Field("equip", &C::equip),
-                      Field("isSupport", &C::isSupport)};
+    return std::tuple{services::Field("name", &C::name),
+                      services::Field("description", &C::description),
+                      services::Field("charID", &C::charID),
+                      services::Field("level", &C::level),
+                      services::Field("levelMax", &C::levelMax),
+                      services::Field("evolutionLevel", &C::evolutionLevel),
+                      services::Field("damage", &C::damage),
+                      services::Field("atkRate", &C::atkRate),
+                      services::Field("crit", &C::crit),
+                      services::Field("critRate", &C::critRate),
+                      services::Field("blood", &C::blood),
+                      services::Field("slow", &C::slow),
+                      services::Field("stun", &C::stun),
+                      services::Field("armor", &C::armor),
+                      services::Field("atkRange", &C::atkRange),
+                      services::Field("fallBack", &C::fallBack),
+                      services::Field("percentEffect", &C::percentEffect),
+                      services::Field("regain", &C::regain),
+                      services::Field("timeSlow", &C::timeSlow),
+                      services::Field("index", &C::index),
+                      services::Field("NormalBulletSpeed", &C::NormalBulletSpeed),
+                      services::Field("spritePath", &C::spritePath),
+                      services::Field("skillList", &C::skillList),
+                      services::Field("evolutionList", &C::evolutionList),
+                      services::Field("Passive", &C::Passive),
+                      services::Field("characterTypes", &C::characterTypes),
+                      services::Field("damageTypes", &C::damageTypes),
+                      services::Field("gameItemType", &C::gameItemType),
+                      services::Field("equip", &C::equip),
+                      services::Field("isSupport", &C::isSupport)};
   }
 };
 

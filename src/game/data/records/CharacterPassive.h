@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -28,8 +28,8 @@ struct AdditionPassiveEffect {
 
   static constexpr auto JsonFields() {
     using A = AdditionPassiveEffect;
-    return std::tuple{Field("Type", &A::Type), Field("AValue1", &A::AValue1), Field("AValue2", &A::AValue2),
-                      Field("AValue3", &A::AValue3)};
+    return std::tuple{services::Field("Type", &A::Type), services::Field("AValue1", &A::AValue1),
+                      services::Field("AValue2", &A::AValue2), services::Field("AValue3", &A::AValue3)};
   }
 };
 
@@ -46,12 +46,12 @@ struct CharacterPassive {
 
   static constexpr auto JsonFields() {
     using P = CharacterPassive;
-    return std::tuple{Field("Id", &P::Id),
-                      Field("ActiveType", &P::ActiveType),
-                      Field("ValueToActive", &P::ValueToActive),
-                      Field("BaseHeroDamagePercent", &P::BaseHeroDamagePercent),
-                      Field("AdditionEffect", &P::AdditionEffect),
-                      Field("spritePath", &P::spritePath)};
+    return std::tuple{services::Field("Id", &P::Id),
+                      services::Field("ActiveType", &P::ActiveType),
+                      services::Field("ValueToActive", &P::ValueToActive),
+                      services::Field("BaseHeroDamagePercent", &P::BaseHeroDamagePercent),
+                      services::Field("AdditionEffect", &P::AdditionEffect),
+                      services::Field("spritePath", &P::spritePath)};
   }
 };
 

@@ -36,7 +36,7 @@ using Checker = std::function<void(const std::string& text, const std::string& f
 template <class T>
 Checker CheckerFor() {
   return [](const std::string& text, const std::string& file) {
-    MapJsonText<T>(text, file, UnknownKeys::Reject);
+    services::MapJsonText<T>(text, file, services::UnknownKeys::Reject);
   };
 }
 

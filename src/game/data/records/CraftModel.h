@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -20,9 +20,9 @@ struct CraftItem {
 
   static constexpr auto JsonFields() {
     using C = CraftItem;
-    return std::tuple{Field("itemsType", &C::itemsType), Field("itemName", &C::itemName),
-                      Field("spritePath", &C::spritePath), Field("itemId", &C::itemId),
-                      Field("numbItem", &C::numbItem)};
+    return std::tuple{services::Field("itemsType", &C::itemsType), services::Field("itemName", &C::itemName),
+                      services::Field("spritePath", &C::spritePath), services::Field("itemId", &C::itemId),
+                      services::Field("numbItem", &C::numbItem)};
   }
 };
 
@@ -47,17 +47,17 @@ struct CraftModel {
 
   static constexpr auto JsonFields() {
     using C = CraftModel;
-    return std::tuple{Field("name", &C::name),
-                      Field("description", &C::description),
-                      Field("craftId", &C::craftId),
-                      Field("listCraftItems", &C::listCraftItems),
-                      Field("numbCraftItem", &C::numbCraftItem),
-                      Field("spritePath", &C::spritePath),
-                      Field("prevCraftItems", &C::prevCraftItems),
-                      Field("itemID", &C::itemID),
-                      Field("coinCraft", &C::coinCraft),
-                      Field("gameItemType", &C::gameItemType),
-                      Field("characterType", &C::characterType)};
+    return std::tuple{services::Field("name", &C::name),
+                      services::Field("description", &C::description),
+                      services::Field("craftId", &C::craftId),
+                      services::Field("listCraftItems", &C::listCraftItems),
+                      services::Field("numbCraftItem", &C::numbCraftItem),
+                      services::Field("spritePath", &C::spritePath),
+                      services::Field("prevCraftItems", &C::prevCraftItems),
+                      services::Field("itemID", &C::itemID),
+                      services::Field("coinCraft", &C::coinCraft),
+                      services::Field("gameItemType", &C::gameItemType),
+                      services::Field("characterType", &C::characterType)};
   }
 };
 

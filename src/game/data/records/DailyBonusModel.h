@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/records/BonusItems.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -18,8 +18,8 @@ struct DailyBonusModel {
 
   static constexpr auto JsonFields() {
     using D = DailyBonusModel;
-    return std::tuple{Field("day", &D::day), Field("bonusItem", &D::bonusItem),
-                      Field("bonusItemTypes", &D::bonusItemTypes)};
+    return std::tuple{services::Field("day", &D::day), services::Field("bonusItem", &D::bonusItem),
+                      services::Field("bonusItemTypes", &D::bonusItemTypes)};
   }
 };
 
@@ -28,7 +28,7 @@ struct ListDailyGiftModel {
   std::vector<std::shared_ptr<DailyBonusModel>> listDailyBonusModel;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listDailyBonusModel", &ListDailyGiftModel::listDailyBonusModel)};
+    return std::tuple{services::Field("listDailyBonusModel", &ListDailyGiftModel::listDailyBonusModel)};
   }
 };
 

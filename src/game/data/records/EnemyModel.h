@@ -8,8 +8,8 @@
 
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/SkillModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -56,39 +56,39 @@ class EnemyModel {
 
   static constexpr auto JsonFields() {
     using E = EnemyModel;
-    return std::tuple{Field("name", &E::name),
-                      Field("description", &E::description),
-                      Field("charID", &E::charID),
-                      Field("level", &E::level),
-                      Field("evolutionLevel", &E::evolutionLevel),
-                      Field("speed", &E::speed),
-                      Field("extraHighSpeed", &E::extraHighSpeed),
-                      Field("damage", &E::damage),
-                      Field("atkRate", &E::atkRate),
-                      Field("crit", &E::crit),
-                      Field("blood", &E::blood),
-                      Field("slow", &E::slow),
-                      Field("stun", &E::stun),
-                      Field("armor", &E::armor),
-                      Field("atkRange", &E::atkRange),
-                      Field("fallBack", &E::fallBack),
-                      Field("percentEffect", &E::percentEffect),
-                      Field("regain", &E::regain),
-                      Field("spritePath", &E::spritePath),
-                      Field("enemyType", &E::enemyType),
-                      Field("damageType", &E::damageType),
-                      Field("isSelect", &E::isSelect),
-                      Field("coinRefund", &E::coinRefund),
-                      Field("minCoinRefund", &E::minCoinRefund),
-                      Field("maxcoinRefund", &E::maxcoinRefund),
-                      Field("trueBlood", &E::trueBlood),
-                      Field("enemyZoneValue", &E::enemyZoneValue),
-                      Field("trueDamage", &E::trueDamage),
-                      Field("moneyZoneValue", &E::moneyZoneValue),
-                      Field("replayValue", &E::replayValue),
-                      Field("evolutionList", &E::evolutionList),
-                      Field("levelUpList", &E::levelUpList),
-                      Field("skillList", &E::skillList)};
+    return std::tuple{services::Field("name", &E::name),
+                      services::Field("description", &E::description),
+                      services::Field("charID", &E::charID),
+                      services::Field("level", &E::level),
+                      services::Field("evolutionLevel", &E::evolutionLevel),
+                      services::Field("speed", &E::speed),
+                      services::Field("extraHighSpeed", &E::extraHighSpeed),
+                      services::Field("damage", &E::damage),
+                      services::Field("atkRate", &E::atkRate),
+                      services::Field("crit", &E::crit),
+                      services::Field("blood", &E::blood),
+                      services::Field("slow", &E::slow),
+                      services::Field("stun", &E::stun),
+                      services::Field("armor", &E::armor),
+                      services::Field("atkRange", &E::atkRange),
+                      services::Field("fallBack", &E::fallBack),
+                      services::Field("percentEffect", &E::percentEffect),
+                      services::Field("regain", &E::regain),
+                      services::Field("spritePath", &E::spritePath),
+                      services::Field("enemyType", &E::enemyType),
+                      services::Field("damageType", &E::damageType),
+                      services::Field("isSelect", &E::isSelect),
+                      services::Field("coinRefund", &E::coinRefund),
+                      services::Field("minCoinRefund", &E::minCoinRefund),
+                      services::Field("maxcoinRefund", &E::maxcoinRefund),
+                      services::Field("trueBlood", &E::trueBlood),
+                      services::Field("enemyZoneValue", &E::enemyZoneValue),
+                      services::Field("trueDamage", &E::trueDamage),
+                      services::Field("moneyZoneValue", &E::moneyZoneValue),
+                      services::Field("replayValue", &E::replayValue),
+                      services::Field("evolutionList", &E::evolutionList),
+                      services::Field("levelUpList", &E::levelUpList),
+                      services::Field("skillList", &E::skillList)};
   }
 };
 
@@ -96,7 +96,9 @@ class EnemyModel {
 struct ListEnemy {
   std::vector<std::shared_ptr<EnemyModel>> listEnemy;
 
-  static constexpr auto JsonFields() { return std::tuple{Field("listEnemy", &ListEnemy::listEnemy)}; }
+  static constexpr auto JsonFields() {
+    return std::tuple{services::Field("listEnemy", &ListEnemy::listEnemy)};
+  }
 };
 
 }  // namespace game::data

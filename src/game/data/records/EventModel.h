@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -34,16 +34,16 @@ struct EventTypeModel {
 
   static constexpr auto JsonFields() {
     using T = EventTypeModel;
-    return std::tuple{Field("id", &T::id),
-                      Field("name", &T::name),
-                      Field("eventType", &T::eventType),
-                      Field("RequestValue1", &T::RequestValue1),
-                      Field("RequestValue2", &T::RequestValue2),
-                      Field("TargetID", &T::TargetID),
-                      Field("commonPrizeRate", &T::commonPrizeRate),
-                      Field("rarePrizeRate", &T::rarePrizeRate),
-                      Field("epicPrizeRate", &T::epicPrizeRate),
-                      Field("legendDaryPrizeRate", &T::legendDaryPrizeRate)};
+    return std::tuple{services::Field("id", &T::id),
+                      services::Field("name", &T::name),
+                      services::Field("eventType", &T::eventType),
+                      services::Field("RequestValue1", &T::RequestValue1),
+                      services::Field("RequestValue2", &T::RequestValue2),
+                      services::Field("TargetID", &T::TargetID),
+                      services::Field("commonPrizeRate", &T::commonPrizeRate),
+                      services::Field("rarePrizeRate", &T::rarePrizeRate),
+                      services::Field("epicPrizeRate", &T::epicPrizeRate),
+                      services::Field("legendDaryPrizeRate", &T::legendDaryPrizeRate)};
   }
 };
 
@@ -56,8 +56,9 @@ struct EventModel {
 
   static constexpr auto JsonFields() {
     using E = EventModel;
-    return std::tuple{Field("id", &E::id), Field("name", &E::name), Field("description", &E::description),
-                      Field("listEventType", &E::listEventType)};
+    return std::tuple{services::Field("id", &E::id), services::Field("name", &E::name),
+                      services::Field("description", &E::description),
+                      services::Field("listEventType", &E::listEventType)};
   }
 };
 
@@ -66,7 +67,7 @@ struct ListDailyEventModel {
   std::vector<std::shared_ptr<EventModel>> listDailyEventModel;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listDailyEventModel", &ListDailyEventModel::listDailyEventModel)};
+    return std::tuple{services::Field("listDailyEventModel", &ListDailyEventModel::listDailyEventModel)};
   }
 };
 

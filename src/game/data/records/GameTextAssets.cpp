@@ -55,7 +55,8 @@ GameTextAssets::AssetField GameTextAssets::FieldNamed(std::string_view name) {
 void GameTextAssets::LoadFromResources() {
   for (const auto& [name, field] : kFields) {
     const std::string resource(name);
-    this->*field = std::make_shared<const TextAsset>(TextAsset{resource, engine::Resources::LoadText(resource)});
+    this->*field = std::make_shared<const services::TextAsset>(
+        services::TextAsset{resource, engine::Resources::LoadText(resource)});
   }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/data/records/BonusItems.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -37,27 +37,27 @@ struct InAppModel {
 
   static constexpr auto JsonFields() {
     using P = InAppModel;
-    return std::tuple{Field("packID", &P::packID),
-                      Field("storePackName", &P::storePackName),
-                      Field("packName", &P::packName),
-                      Field("description", &P::description),
-                      Field("inAppShop", &P::inAppShop),
-                      Field("specialPack", &P::specialPack),
-                      Field("priceUSD", &P::priceUSD),
-                      Field("salePecent", &P::salePecent),
-                      Field("gem", &P::gem),
-                      Field("coins", &P::coins),
-                      Field("firstPurchaseBonus", &P::firstPurchaseBonus),
-                      Field("gemBonusFirstPurchase", &P::gemBonusFirstPurchase),
-                      Field("coinBonusFirstPurchase", &P::coinBonusFirstPurchase),
-                      Field("packBonus", &P::packBonus),
-                      Field("gemBonusPack", &P::gemBonusPack),
-                      Field("coinBonusPack", &P::coinBonusPack),
-                      Field("itemBonus", &P::itemBonus),
-                      Field("listBonusItems", &P::listBonusItems),
-                      Field("dailyBonus", &P::dailyBonus),
-                      Field("listMultiDayBonus", &P::listMultiDayBonus),
-                      Field("removeAds", &P::removeAds)};
+    return std::tuple{services::Field("packID", &P::packID),
+                      services::Field("storePackName", &P::storePackName),
+                      services::Field("packName", &P::packName),
+                      services::Field("description", &P::description),
+                      services::Field("inAppShop", &P::inAppShop),
+                      services::Field("specialPack", &P::specialPack),
+                      services::Field("priceUSD", &P::priceUSD),
+                      services::Field("salePecent", &P::salePecent),
+                      services::Field("gem", &P::gem),
+                      services::Field("coins", &P::coins),
+                      services::Field("firstPurchaseBonus", &P::firstPurchaseBonus),
+                      services::Field("gemBonusFirstPurchase", &P::gemBonusFirstPurchase),
+                      services::Field("coinBonusFirstPurchase", &P::coinBonusFirstPurchase),
+                      services::Field("packBonus", &P::packBonus),
+                      services::Field("gemBonusPack", &P::gemBonusPack),
+                      services::Field("coinBonusPack", &P::coinBonusPack),
+                      services::Field("itemBonus", &P::itemBonus),
+                      services::Field("listBonusItems", &P::listBonusItems),
+                      services::Field("dailyBonus", &P::dailyBonus),
+                      services::Field("listMultiDayBonus", &P::listMultiDayBonus),
+                      services::Field("removeAds", &P::removeAds)};
   }
 };
 
@@ -66,7 +66,7 @@ struct ListInAppIAPSave {
   std::vector<std::shared_ptr<InAppModel>> listInAppModel;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listInAppModel", &ListInAppIAPSave::listInAppModel)};
+    return std::tuple{services::Field("listInAppModel", &ListInAppIAPSave::listInAppModel)};
   }
 };
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -37,10 +37,11 @@ struct EnemyWaveModel {
 
   static constexpr auto JsonFields() {
     using E = EnemyWaveModel;
-    return std::tuple{Field("enemyID", &E::enemyID),   Field("posX", &E::posX),
-                      Field("posY", &E::posY),         Field("spritePath", &E::spritePath),
-                      Field("isBoss", &E::isBoss),     Field("blood", &E::blood),
-                      Field("minCoins", &E::minCoins), Field("maxCoins", &E::maxCoins)};
+    return std::tuple{
+        services::Field("enemyID", &E::enemyID),   services::Field("posX", &E::posX),
+        services::Field("posY", &E::posY),         services::Field("spritePath", &E::spritePath),
+        services::Field("isBoss", &E::isBoss),     services::Field("blood", &E::blood),
+        services::Field("minCoins", &E::minCoins), services::Field("maxCoins", &E::maxCoins)};
   }
 };
 
@@ -55,8 +56,8 @@ struct WaveModel {
 
   static constexpr auto JsonFields() {
     using W = WaveModel;
-    return std::tuple{Field("waveID", &W::waveID), Field("listEnemy", &W::listEnemy),
-                      Field("delayTime", &W::delayTime)};
+    return std::tuple{services::Field("waveID", &W::waveID), services::Field("listEnemy", &W::listEnemy),
+                      services::Field("delayTime", &W::delayTime)};
   }
 };
 
@@ -69,9 +70,9 @@ struct EnemyGoal {
 
   static constexpr auto JsonFields() {
     using G = EnemyGoal;
-    return std::tuple{Field("enemyID", &G::enemyID), Field("enemyName", &G::enemyName),
-                      Field("enemyZoneValue", &G::enemyZoneValue),
-                      Field("moneyZoneValue", &G::moneyZoneValue)};
+    return std::tuple{services::Field("enemyID", &G::enemyID), services::Field("enemyName", &G::enemyName),
+                      services::Field("enemyZoneValue", &G::enemyZoneValue),
+                      services::Field("moneyZoneValue", &G::moneyZoneValue)};
   }
 };
 
@@ -90,13 +91,13 @@ struct BonusMaterial {
 
   static constexpr auto JsonFields() {
     using B = BonusMaterial;
-    return std::tuple{Field("materialId", &B::materialId),
-                      Field("materialRate", &B::materialRate),
-                      Field("materialRateNormal", &B::materialRateNormal),
-                      Field("materialRateHard", &B::materialRateHard),
-                      Field("numbMaterial", &B::numbMaterial),
-                      Field("maxNumbMaterial", &B::maxNumbMaterial),
-                      Field("minNumbMaterial", &B::minNumbMaterial)};
+    return std::tuple{services::Field("materialId", &B::materialId),
+                      services::Field("materialRate", &B::materialRate),
+                      services::Field("materialRateNormal", &B::materialRateNormal),
+                      services::Field("materialRateHard", &B::materialRateHard),
+                      services::Field("numbMaterial", &B::numbMaterial),
+                      services::Field("maxNumbMaterial", &B::maxNumbMaterial),
+                      services::Field("minNumbMaterial", &B::minNumbMaterial)};
   }
 };
 
@@ -115,13 +116,13 @@ struct BonusRecipe {
 
   static constexpr auto JsonFields() {
     using B = BonusRecipe;
-    return std::tuple{Field("recipeID", &B::recipeID),
-                      Field("recipeRate", &B::recipeRate),
-                      Field("recipeRateNormal", &B::recipeRateNormal),
-                      Field("recipeRateHard", &B::recipeRateHard),
-                      Field("numbRecipe", &B::numbRecipe),
-                      Field("maxNumbRecipe", &B::maxNumbRecipe),
-                      Field("minNumbRecipe", &B::minNumbRecipe)};
+    return std::tuple{services::Field("recipeID", &B::recipeID),
+                      services::Field("recipeRate", &B::recipeRate),
+                      services::Field("recipeRateNormal", &B::recipeRateNormal),
+                      services::Field("recipeRateHard", &B::recipeRateHard),
+                      services::Field("numbRecipe", &B::numbRecipe),
+                      services::Field("maxNumbRecipe", &B::maxNumbRecipe),
+                      services::Field("minNumbRecipe", &B::minNumbRecipe)};
   }
 };
 
@@ -185,36 +186,36 @@ class LevelModel {
 
   static constexpr auto JsonFields() {
     using L = LevelModel;
-    return std::tuple{Field("id", &L::id),
-                      Field("zoneId", &L::zoneId),
-                      Field("Type", &L::Type),
-                      Field("LevelDescription", &L::LevelDescription),
-                      Field("easyFactor", &L::easyFactor),
-                      Field("normalFactor", &L::normalFactor),
-                      Field("hardFactor", &L::hardFactor),
-                      Field("bonusCoin3Star", &L::bonusCoin3Star),
-                      Field("bonusCoin2Star", &L::bonusCoin2Star),
-                      Field("bonusCoin1Star", &L::bonusCoin1Star),
-                      Field("bonusGem3Star", &L::bonusGem3Star),
-                      Field("bonusGem2Star", &L::bonusGem2Star),
-                      Field("bonusGem1star", &L::bonusGem1star),
-                      Field("dailyPlay", &L::dailyPlay),
-                      Field("raidTicket", &L::raidTicket),
-                      Field("stamina", &L::stamina),
-                      Field("raidTicketRate", &L::raidTicketRate),
-                      Field("minCoinRaid", &L::minCoinRaid),
-                      Field("maxCoinRaid", &L::maxCoinRaid),
-                      Field("coinRaidRate", &L::coinRaidRate),
-                      Field("minGemRaid", &L::minGemRaid),
-                      Field("maxGemRaid", &L::maxGemRaid),
-                      Field("gemRaidRate", &L::gemRaidRate),
-                      Field("leveMode", &L::leveMode),
-                      Field("listEnemyGoal", &L::listEnemyGoal),
-                      Field("listBonusMaterial", &L::listBonusMaterial),
-                      Field("listBonusRecipe", &L::listBonusRecipe),
-                      Field("listWaveLevel", &L::listWaveLevel),
-                      Field("unlockAlliesID", &L::unlockAlliesID),
-                      Field("totalBlood", &L::totalBlood)};
+    return std::tuple{services::Field("id", &L::id),
+                      services::Field("zoneId", &L::zoneId),
+                      services::Field("Type", &L::Type),
+                      services::Field("LevelDescription", &L::LevelDescription),
+                      services::Field("easyFactor", &L::easyFactor),
+                      services::Field("normalFactor", &L::normalFactor),
+                      services::Field("hardFactor", &L::hardFactor),
+                      services::Field("bonusCoin3Star", &L::bonusCoin3Star),
+                      services::Field("bonusCoin2Star", &L::bonusCoin2Star),
+                      services::Field("bonusCoin1Star", &L::bonusCoin1Star),
+                      services::Field("bonusGem3Star", &L::bonusGem3Star),
+                      services::Field("bonusGem2Star", &L::bonusGem2Star),
+                      services::Field("bonusGem1star", &L::bonusGem1star),
+                      services::Field("dailyPlay", &L::dailyPlay),
+                      services::Field("raidTicket", &L::raidTicket),
+                      services::Field("stamina", &L::stamina),
+                      services::Field("raidTicketRate", &L::raidTicketRate),
+                      services::Field("minCoinRaid", &L::minCoinRaid),
+                      services::Field("maxCoinRaid", &L::maxCoinRaid),
+                      services::Field("coinRaidRate", &L::coinRaidRate),
+                      services::Field("minGemRaid", &L::minGemRaid),
+                      services::Field("maxGemRaid", &L::maxGemRaid),
+                      services::Field("gemRaidRate", &L::gemRaidRate),
+                      services::Field("leveMode", &L::leveMode),
+                      services::Field("listEnemyGoal", &L::listEnemyGoal),
+                      services::Field("listBonusMaterial", &L::listBonusMaterial),
+                      services::Field("listBonusRecipe", &L::listBonusRecipe),
+                      services::Field("listWaveLevel", &L::listWaveLevel),
+                      services::Field("unlockAlliesID", &L::unlockAlliesID),
+                      services::Field("totalBlood", &L::totalBlood)};
   }
 };
 

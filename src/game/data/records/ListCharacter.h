@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/records/CharacterModel.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -23,7 +23,7 @@ class ListCharacter {
   int32_t GetNewHeroIndex() const;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listCharacters", &ListCharacter::listCharacters)};
+    return std::tuple{services::Field("listCharacters", &ListCharacter::listCharacters)};
   }
 };
 

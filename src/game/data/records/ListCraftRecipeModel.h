@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/records/CraftModel.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -18,7 +18,7 @@ class ListCraftRecipeModel {
   void SortListCraftModel();
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listCraftModel", &ListCraftRecipeModel::listCraftModel)};
+    return std::tuple{services::Field("listCraftModel", &ListCraftRecipeModel::listCraftModel)};
   }
 };
 

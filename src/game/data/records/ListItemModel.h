@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/records/ItemModel.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -14,7 +14,7 @@ struct ListItemModel {
   std::vector<std::shared_ptr<ItemModel>> listItemModel;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listItemModel", &ListItemModel::listItemModel)};
+    return std::tuple{services::Field("listItemModel", &ListItemModel::listItemModel)};
   }
 };
 

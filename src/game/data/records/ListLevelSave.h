@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/LevelModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -26,16 +26,16 @@ struct LevelSaveModel {
 
   static constexpr auto JsonFields() {
     using S = LevelSaveModel;
-    return std::tuple{Field("id", &S::id),
-                      Field("levelMode", &S::levelMode),
-                      Field("levelJsonPath", &S::levelJsonPath),
-                      Field("zoneID", &S::zoneID),
-                      Field("totalBlood", &S::totalBlood),
-                      Field("totalMinCoins", &S::totalMinCoins),
-                      Field("totalMaxCoins", &S::totalMaxCoins),
-                      Field("totalEnemy", &S::totalEnemy),
-                      Field("levelType", &S::levelType),
-                      Field("materialID", &S::materialID)};
+    return std::tuple{services::Field("id", &S::id),
+                      services::Field("levelMode", &S::levelMode),
+                      services::Field("levelJsonPath", &S::levelJsonPath),
+                      services::Field("zoneID", &S::zoneID),
+                      services::Field("totalBlood", &S::totalBlood),
+                      services::Field("totalMinCoins", &S::totalMinCoins),
+                      services::Field("totalMaxCoins", &S::totalMaxCoins),
+                      services::Field("totalEnemy", &S::totalEnemy),
+                      services::Field("levelType", &S::levelType),
+                      services::Field("materialID", &S::materialID)};
   }
 };
 
@@ -48,7 +48,7 @@ class ListLevelSave {
   std::shared_ptr<LevelSaveModel> GetLevel(int32_t zone, int32_t level) const;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("listLevelSaveModel", &ListLevelSave::listLevelSaveModel)};
+    return std::tuple{services::Field("listLevelSaveModel", &ListLevelSave::listLevelSaveModel)};
   }
 };
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/TreasureItemModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -38,16 +38,16 @@ struct EventPrizeModel {
 
   static constexpr auto JsonFields() {
     using P = EventPrizeModel;
-    return std::tuple{Field("id", &P::id),
-                      Field("name", &P::name),
-                      Field("description", &P::description),
-                      Field("listItemsNormal", &P::listItemsNormal),
-                      Field("prizeType", &P::prizeType),
-                      Field("minValue", &P::minValue),
-                      Field("maxValue", &P::maxValue),
-                      Field("fixValue", &P::fixValue),
-                      Field("gameItemsType", &P::gameItemsType),
-                      Field("PrizeRare", &P::PrizeRare)};
+    return std::tuple{services::Field("id", &P::id),
+                      services::Field("name", &P::name),
+                      services::Field("description", &P::description),
+                      services::Field("listItemsNormal", &P::listItemsNormal),
+                      services::Field("prizeType", &P::prizeType),
+                      services::Field("minValue", &P::minValue),
+                      services::Field("maxValue", &P::maxValue),
+                      services::Field("fixValue", &P::fixValue),
+                      services::Field("gameItemsType", &P::gameItemsType),
+                      services::Field("PrizeRare", &P::PrizeRare)};
   }
 };
 
@@ -74,10 +74,11 @@ class ListPrizeDetailModel {
 
   static constexpr auto JsonFields() {
     using L = ListPrizeDetailModel;
-    return std::tuple{Field("listPrizeModel", &L::listPrizeModel),
-                      Field("listItemCommon", &L::listItemCommon), Field("listItemRare", &L::listItemRare),
-                      Field("listItemEpic", &L::listItemEpic),
-                      Field("listItemLegendary", &L::listItemLegendary)};
+    return std::tuple{services::Field("listPrizeModel", &L::listPrizeModel),
+                      services::Field("listItemCommon", &L::listItemCommon),
+                      services::Field("listItemRare", &L::listItemRare),
+                      services::Field("listItemEpic", &L::listItemEpic),
+                      services::Field("listItemLegendary", &L::listItemLegendary)};
   }
 
  private:

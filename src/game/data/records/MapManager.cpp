@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/data/records/FileUtils.h"
+#include "game/services/FileUtils.h"
 
 namespace game::data {
 
@@ -34,7 +34,7 @@ std::shared_ptr<LevelModel> MapManager::GetLevel(const LevelSaveModel* entry) {
   std::string file = entry->levelJsonPath;
   for (size_t at = file.find(".json"); at != std::string::npos; at = file.find(".json", at))
     file.erase(at, 5);
-  auto level = FileUtils::LoadTextEncodeFile<LevelModel>("Level/" + file);
+  auto level = services::FileUtils::LoadTextEncodeFile<LevelModel>("Level/" + file);
   dictAllLevel.emplace(entry->levelJsonPath, level);
   return level;
 }

@@ -9,7 +9,7 @@
 #include "game/campaign/QuestVocabulary.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -25,7 +25,8 @@ struct QuestBonusItem {
 
   static constexpr auto JsonFields() {
     using Q = QuestBonusItem;
-    return std::tuple{Field("numb", &Q::numb), Field("items", &Q::items), Field("itemRate", &Q::itemRate)};
+    return std::tuple{services::Field("numb", &Q::numb), services::Field("items", &Q::items),
+                      services::Field("itemRate", &Q::itemRate)};
   }
 };
 
@@ -40,12 +41,12 @@ struct QuestTypeModel {
 
   static constexpr auto JsonFields() {
     using T = QuestTypeModel;
-    return std::tuple{Field("Id", &T::Id),
-                      Field("questType", &T::questType),
-                      Field("RequestValue1", &T::RequestValue1),
-                      Field("RequestValue2", &T::RequestValue2),
-                      Field("TargetID", &T::TargetID),
-                      Field("RewardItems", &T::RewardItems)};
+    return std::tuple{services::Field("Id", &T::Id),
+                      services::Field("questType", &T::questType),
+                      services::Field("RequestValue1", &T::RequestValue1),
+                      services::Field("RequestValue2", &T::RequestValue2),
+                      services::Field("TargetID", &T::TargetID),
+                      services::Field("RewardItems", &T::RewardItems)};
   }
 };
 
@@ -66,8 +67,10 @@ struct QuestModel {
 
   static constexpr auto JsonFields() {
     using Q = QuestModel;
-    return std::tuple{Field("id", &Q::id), Field("name", &Q::name), Field("description", &Q::description),
-                      Field("SequenceType", &Q::SequenceType), Field("listQuestType", &Q::listQuestType)};
+    return std::tuple{services::Field("id", &Q::id), services::Field("name", &Q::name),
+                      services::Field("description", &Q::description),
+                      services::Field("SequenceType", &Q::SequenceType),
+                      services::Field("listQuestType", &Q::listQuestType)};
   }
 };
 
@@ -77,8 +80,8 @@ struct ListQuestModel {
   std::vector<std::shared_ptr<QuestModel>> listQuestModel;
 
   static constexpr auto JsonFields() {
-    return std::tuple{Field("Version", &ListQuestModel::Version),
-                      Field("listQuestModel", &ListQuestModel::listQuestModel)};
+    return std::tuple{services::Field("Version", &ListQuestModel::Version),
+                      services::Field("listQuestModel", &ListQuestModel::listQuestModel)};
   }
 };
 

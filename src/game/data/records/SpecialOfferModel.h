@@ -7,7 +7,7 @@
 
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -19,7 +19,8 @@ struct SpecialOfferModel {
 
   static constexpr auto JsonFields() {
     using S = SpecialOfferModel;
-    return std::tuple{Field("id", &S::id), Field("itemRates", &S::itemRates), Field("items", &S::items)};
+    return std::tuple{services::Field("id", &S::id), services::Field("itemRates", &S::itemRates),
+                      services::Field("items", &S::items)};
   }
 };
 
@@ -31,8 +32,8 @@ struct ListSpecialOfferModel {
 
   static constexpr auto JsonFields() {
     using L = ListSpecialOfferModel;
-    return std::tuple{Field("timeReset", &L::timeReset), Field("numbItem", &L::numbItem),
-                      Field("listSpecialModel", &L::listSpecialModel)};
+    return std::tuple{services::Field("timeReset", &L::timeReset), services::Field("numbItem", &L::numbItem),
+                      services::Field("listSpecialModel", &L::listSpecialModel)};
   }
 };
 

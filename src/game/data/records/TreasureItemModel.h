@@ -5,7 +5,7 @@
 
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/ContentEnums.h"
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::data {
 
@@ -22,8 +22,8 @@ class TreasureItemModel {
 
   static constexpr auto JsonFields() {
     using T = TreasureItemModel;
-    return std::tuple{Field("numb", &T::numb), Field("dropRate", &T::dropRate), Field("items", &T::items),
-                      Field("itemRates", &T::itemRates)};
+    return std::tuple{services::Field("numb", &T::numb), services::Field("dropRate", &T::dropRate),
+                      services::Field("items", &T::items), services::Field("itemRates", &T::itemRates)};
   }
 };
 

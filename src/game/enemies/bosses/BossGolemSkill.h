@@ -8,8 +8,8 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class GameObject;
@@ -35,8 +35,9 @@ struct BossBeamTemplate {
 
   static constexpr auto JsonFields() {
     using B = BossBeamTemplate;
-    return std::tuple{data::Field("startBeam", &B::startBeam), data::Field("color", &B::color),
-                      data::Field("width", &B::width), data::Field("fireBeamImpact", &B::fireBeamImpact)};
+    return std::tuple{services::Field("startBeam", &B::startBeam), services::Field("color", &B::color),
+                      services::Field("width", &B::width),
+                      services::Field("fireBeamImpact", &B::fireBeamImpact)};
   }
 };
 

@@ -20,7 +20,7 @@
 #include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/projectiles/ThornBullet.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 
@@ -99,7 +99,7 @@ engine::Routine BossStoneGolem::AttachNormal() {
 engine::Routine BossStoneGolem::BossUsedSkill() {
   co_await engine::Wait(counterTimeSkill);
   SetSpeed(0.0f);
-  skill1AudioEnabled = shell::SoundManager::GetInstance()->isPlaySound;
+  skill1AudioEnabled = services::SoundManager::GetInstance()->isPlaySound;
   if (blood <= 0.0f) co_return;
   std::string picked;
   if (curskill == 3) {
@@ -126,7 +126,7 @@ engine::Routine BossStoneGolem::BossUsedSkill1() {
   if (bossGolemSkill) {
     bossGolemSkill->gameObject()->SetActive(true);
     if (skill1AudioEnabled && !skill1Audio.empty())
-      shell::SoundManager::GetInstance()->PlaySoundAtPoint(skill1Audio, gameObject(), 1.0f);
+      services::SoundManager::GetInstance()->PlaySoundAtPoint(skill1Audio, gameObject(), 1.0f);
     bossGolemSkill->GolemUsedSkillLazerEyes();
   }
   for (int hit = 0; hit < kBeamHits; ++hit) {

@@ -8,10 +8,10 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
 #include "game/enemies/bosses/BossGolemSkill.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class SpawnPool;
@@ -41,17 +41,17 @@ struct BossStoneGolemTemplate {
 
   static constexpr auto JsonFields() {
     using S = BossStoneGolemTemplate;
-    return std::tuple{data::Field("skill1", &S::skill1),
-                      data::Field("skill2", &S::skill2),
-                      data::Field("skill3", &S::skill3),
-                      data::Field("bulletPrefab", &S::bulletPrefab),
-                      data::Field("curBigStone", &S::curBigStone),
-                      data::Field("listPosAtackNomalPos", &S::listPosAtackNomalPos),
-                      data::Field("shieldProtectObj", &S::shieldProtectObj),
-                      data::Field("bossGolemSkill", &S::bossGolemSkill),
-                      data::Field("skill1Audio", &S::skill1Audio),
-                      data::Field("counterTimeSkill", &S::counterTimeSkill),
-                      data::Field("timeDelay2Attack", &S::timeDelay2Attack)};
+    return std::tuple{services::Field("skill1", &S::skill1),
+                      services::Field("skill2", &S::skill2),
+                      services::Field("skill3", &S::skill3),
+                      services::Field("bulletPrefab", &S::bulletPrefab),
+                      services::Field("curBigStone", &S::curBigStone),
+                      services::Field("listPosAtackNomalPos", &S::listPosAtackNomalPos),
+                      services::Field("shieldProtectObj", &S::shieldProtectObj),
+                      services::Field("bossGolemSkill", &S::bossGolemSkill),
+                      services::Field("skill1Audio", &S::skill1Audio),
+                      services::Field("counterTimeSkill", &S::counterTimeSkill),
+                      services::Field("timeDelay2Attack", &S::timeDelay2Attack)};
   }
 };
 

@@ -8,9 +8,9 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class SpawnPool;
@@ -42,18 +42,18 @@ struct BossThornTemplate {
 
   static constexpr auto JsonFields() {
     using T = BossThornTemplate;
-    return std::tuple{data::Field("thornBossSpawnEffect", &T::thornBossSpawnEffect),
-                      data::Field("skill1", &T::skill1),
-                      data::Field("skill2", &T::skill2),
-                      data::Field("skill3", &T::skill3),
-                      data::Field("thornBulletPos", &T::thornBulletPos),
-                      data::Field("skill1BulletPosLeft", &T::skill1BulletPosLeft),
-                      data::Field("skill1BulletPosRight", &T::skill1BulletPosRight),
-                      data::Field("thornBulletPrefab", &T::thornBulletPrefab),
-                      data::Field("thornEnemyPrefab", &T::thornEnemyPrefab),
-                      data::Field("thornEgg", &T::thornEgg),
-                      data::Field("thornEggHatch", &T::thornEggHatch),
-                      data::Field("counterTimeSkill", &T::counterTimeSkill)};
+    return std::tuple{services::Field("thornBossSpawnEffect", &T::thornBossSpawnEffect),
+                      services::Field("skill1", &T::skill1),
+                      services::Field("skill2", &T::skill2),
+                      services::Field("skill3", &T::skill3),
+                      services::Field("thornBulletPos", &T::thornBulletPos),
+                      services::Field("skill1BulletPosLeft", &T::skill1BulletPosLeft),
+                      services::Field("skill1BulletPosRight", &T::skill1BulletPosRight),
+                      services::Field("thornBulletPrefab", &T::thornBulletPrefab),
+                      services::Field("thornEnemyPrefab", &T::thornEnemyPrefab),
+                      services::Field("thornEgg", &T::thornEgg),
+                      services::Field("thornEggHatch", &T::thornEggHatch),
+                      services::Field("counterTimeSkill", &T::counterTimeSkill)};
   }
 };
 

@@ -8,9 +8,9 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class SpawnPool;
@@ -44,18 +44,18 @@ struct BossTombKeeperTemplate {
 
   static constexpr auto JsonFields() {
     using T = BossTombKeeperTemplate;
-    return std::tuple{data::Field("bulletPos", &T::bulletPos),
-                      data::Field("bulletPrefab", &T::bulletPrefab),
-                      data::Field("counterTimeSkills", &T::counterTimeSkills),
-                      data::Field("timeDelay2Attacks", &T::timeDelay2Attacks),
-                      data::Field("sandEnemyPrefabs", &T::sandEnemyPrefabs),
-                      data::Field("sandEggs", &T::sandEggs),
-                      data::Field("sandEggHatch", &T::sandEggHatch),
-                      data::Field("skill1", &T::skill1),
-                      data::Field("skill2", &T::skill2),
-                      data::Field("skill3", &T::skill3),
-                      data::Field("jumpUpAnim", &T::jumpUpAnim),
-                      data::Field("jumpDownAnim", &T::jumpDownAnim)};
+    return std::tuple{services::Field("bulletPos", &T::bulletPos),
+                      services::Field("bulletPrefab", &T::bulletPrefab),
+                      services::Field("counterTimeSkills", &T::counterTimeSkills),
+                      services::Field("timeDelay2Attacks", &T::timeDelay2Attacks),
+                      services::Field("sandEnemyPrefabs", &T::sandEnemyPrefabs),
+                      services::Field("sandEggs", &T::sandEggs),
+                      services::Field("sandEggHatch", &T::sandEggHatch),
+                      services::Field("skill1", &T::skill1),
+                      services::Field("skill2", &T::skill2),
+                      services::Field("skill3", &T::skill3),
+                      services::Field("jumpUpAnim", &T::jumpUpAnim),
+                      services::Field("jumpDownAnim", &T::jumpDownAnim)};
   }
 };
 

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/MoveObject.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 
@@ -33,7 +33,7 @@ engine::Routine EnemyBossGnoll::ShowBossPower() {
   engine::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr;
   if (state && !showPower.empty()) state->AddAnimation(0, showPower, false, 0.0f);
   if (!powerSound.empty())
-    shell::SoundManager::GetInstance()->PlaySoundAtPoint(powerSound, gameObject(), 1.0f);
+    services::SoundManager::GetInstance()->PlaySoundAtPoint(powerSound, gameObject(), 1.0f);
   if (state && !idle.empty()) state->AddAnimation(0, idle, true, 0.0f);
   co_await engine::Wait(AnimationDuration(showPower) + kIdleAfterPower);
 

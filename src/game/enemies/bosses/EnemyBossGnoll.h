@@ -6,9 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 
@@ -24,8 +24,9 @@ struct EnemyBossGnollTemplate {
 
   static constexpr auto JsonFields() {
     using S = EnemyBossGnollTemplate;
-    return std::tuple{data::Field("showPower", &S::showPower), data::Field("powerSound", &S::powerSound),
-                      data::Field("bossAnubis", &S::bossAnubis)};
+    return std::tuple{services::Field("showPower", &S::showPower),
+                      services::Field("powerSound", &S::powerSound),
+                      services::Field("bossAnubis", &S::bossAnubis)};
   }
 };
 

@@ -18,7 +18,7 @@
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/bosses/BossPositionPick.h"
 #include "game/enemies/projectiles/ThornBullet.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 
@@ -47,7 +47,7 @@ void EnemyBossOrcChieftian::SetBossPos(const std::vector<engine::Vector2>& posit
       if (!move.empty()) state->AddAnimation(0, move, true, 0.0f);
     }
   }
-  shell::SoundManager::GetInstance()->PlaySound(kEntrySound, 1.0f);
+  services::SoundManager::GetInstance()->PlaySound(kEntrySound, 1.0f);
   // The wave driver sets the boss up right after this, at speed 0; the walk comes once it is in.
   engine::Tween::DOScale(transform(), 1.0f, kEntryGrow).SetDelay(kEntryDelay).OnComplete([this] {
     if (_curEnemy) SetWalkSpeed(_curEnemy->speed);

@@ -8,9 +8,9 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class SpawnPool;
@@ -39,16 +39,16 @@ struct EnemyBossOrcChieftianTemplate {
 
   static constexpr auto JsonFields() {
     using T = EnemyBossOrcChieftianTemplate;
-    return std::tuple{data::Field("bossSpawnEffect", &T::bossSpawnEffect),
-                      data::Field("skill1", &T::skill1),
-                      data::Field("skill2", &T::skill2),
-                      data::Field("skill3", &T::skill3),
-                      data::Field("skill4", &T::skill4),
-                      data::Field("jumpUp", &T::jumpUp),
-                      data::Field("bulletPos", &T::bulletPos),
-                      data::Field("bulletPrefab", &T::bulletPrefab),
-                      data::Field("counterTimeSkill", &T::counterTimeSkill),
-                      data::Field("timeDelay2Attack", &T::timeDelay2Attack)};
+    return std::tuple{services::Field("bossSpawnEffect", &T::bossSpawnEffect),
+                      services::Field("skill1", &T::skill1),
+                      services::Field("skill2", &T::skill2),
+                      services::Field("skill3", &T::skill3),
+                      services::Field("skill4", &T::skill4),
+                      services::Field("jumpUp", &T::jumpUp),
+                      services::Field("bulletPos", &T::bulletPos),
+                      services::Field("bulletPrefab", &T::bulletPrefab),
+                      services::Field("counterTimeSkill", &T::counterTimeSkill),
+                      services::Field("timeDelay2Attack", &T::timeDelay2Attack)};
   }
 };
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class GameObject;
@@ -31,9 +31,9 @@ struct EnemyDevilFrogTemplate {
 
   static constexpr auto JsonFields() {
     using S = EnemyDevilFrogTemplate;
-    return std::tuple{data::Field("_bulletPrefab", &S::_bulletPrefab),
-                      data::Field("_stepToAttack", &S::_stepToAttack),
-                      data::Field("_distanceToStopMove", &S::_distanceToStopMove)};
+    return std::tuple{services::Field("_bulletPrefab", &S::_bulletPrefab),
+                      services::Field("_stepToAttack", &S::_stepToAttack),
+                      services::Field("_distanceToStopMove", &S::_distanceToStopMove)};
   }
 };
 

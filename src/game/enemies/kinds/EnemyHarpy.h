@@ -4,9 +4,9 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
 class Collider2D;
@@ -23,7 +23,7 @@ struct EnemyHarpyTemplate {
   float _distanceToAttack = 6.0f;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("_distanceToAttack", &EnemyHarpyTemplate::_distanceToAttack)};
+    return std::tuple{services::Field("_distanceToAttack", &EnemyHarpyTemplate::_distanceToAttack)};
   }
 };
 

@@ -17,7 +17,7 @@
 #include "game/data/records/EnemyModel.h"
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/projectiles/ThornBullet.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 
@@ -83,7 +83,7 @@ engine::Routine EnemyThorn::AttackCastle() {
 void EnemyThorn::Fire() {
   engine::GameObject* muzzle = thornBulletPos ? thornBulletPos.Get() : gameObject();
   SpawnShot(_spawnPoolBullet.Get(), thornBulletPrefab, muzzle->transform()->position(), {0.0f, -1.0f, 0.0f});
-  shell::SoundManager::GetInstance()->PlaySoundAtPoint(kAttackSound, muzzle, 1.0f);
+  services::SoundManager::GetInstance()->PlaySoundAtPoint(kAttackSound, muzzle, 1.0f);
 }
 
 }  // namespace game::enemies

@@ -12,7 +12,7 @@
 #include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/MoveObject.h"
 #include "game/heroes/HeroDataModel.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/MPHelper.h"
 
 namespace game::enemies {
 namespace {
@@ -23,7 +23,7 @@ constexpr float kBossSlowDivisor = 10.0f;
 // The gargoyle rages once it is down to this share of its starting hit points.
 constexpr float kRageShare = 0.5f;
 
-bool Roll(float p) { return shell::MPHelper::RandomPercent(p); }
+bool Roll(float p) { return services::MPHelper::RandomPercent(p); }
 
 bool IsBossType(const Enemy& enemy) {
   return enemy._curEnemy && enemy._curEnemy->enemyType == data::EnemyType::Boss;
@@ -117,7 +117,7 @@ void OwnHitIntakeEnemy::LandProjectileHit(const heroes::HeroDataModel& hero, flo
 // ---- Lizard rider.
 
 bool EnemyLizardRider::Dodged() {
-  if (!shell::MPHelper::GetDecision(_dodgePercent)) return false;
+  if (!services::MPHelper::GetDecision(_dodgePercent)) return false;
   ShowText(*this, kDodgeText);
   return true;
 }
@@ -125,7 +125,7 @@ bool EnemyLizardRider::Dodged() {
 void EnemyLizardRider::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -146,7 +146,7 @@ void EnemyLizardRider::AttachByHero(const heroes::HeroDataModel* hero, engine::V
   PlayHitSound();
   const engine::Vector2 v = DeathDirection(direction, ignoreFallback);
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   if (Dodged()) return;
@@ -216,7 +216,7 @@ engine::Routine EnemyGargoyle::DoImortal(float duration) {
 void EnemyGargoyle::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -237,7 +237,7 @@ void EnemyGargoyle::AttachByHero(const heroes::HeroDataModel* hero, engine::Vect
   PlayHitSound();
   const engine::Vector2 v = DeathDirection(direction, ignoreFallback);
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   bool isCrit = false;
@@ -260,7 +260,7 @@ void EnemyGargoyle::BuildTemplate(EnemyGargoyle& kind, const KindTemplateBuild& 
 
 void EnemyGhoul::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -284,7 +284,7 @@ void EnemyGhoul::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2
   // A skill's projectile does nothing at all to a skill-proof ghoul.
   if (isSkill && _ignoreSkillDamage) return;
   if (!hero) {
-    shell::MPHelper::DebugLog(kNoBundle);
+    services::MPHelper::DebugLog(kNoBundle);
     return;
   }
   bool isCrit = false;

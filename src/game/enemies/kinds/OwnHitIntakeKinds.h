@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "engine/core/Routine.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 
@@ -37,7 +37,7 @@ struct EnemyLizardRiderTemplate {
   float _dodgePercent = 30.0f;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("_dodgePercent", &EnemyLizardRiderTemplate::_dodgePercent)};
+    return std::tuple{services::Field("_dodgePercent", &EnemyLizardRiderTemplate::_dodgePercent)};
   }
 };
 
@@ -78,7 +78,7 @@ struct EnemyGargoyleTemplate {
   float _immortalDuration = 3.0f;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("_immortalDuration", &EnemyGargoyleTemplate::_immortalDuration)};
+    return std::tuple{services::Field("_immortalDuration", &EnemyGargoyleTemplate::_immortalDuration)};
   }
 };
 
@@ -125,7 +125,7 @@ struct EnemyGhoulTemplate {
   bool _ignoreSkillDamage = false;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("_ignoreSkillDamage", &EnemyGhoulTemplate::_ignoreSkillDamage)};
+    return std::tuple{services::Field("_ignoreSkillDamage", &EnemyGhoulTemplate::_ignoreSkillDamage)};
   }
 };
 

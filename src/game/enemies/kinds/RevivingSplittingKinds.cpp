@@ -24,8 +24,8 @@
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/MoveObject.h"
-#include "game/shell/AutoDestroy.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/components/AutoDestroy.h"
 
 namespace game::enemies {
 namespace {
@@ -53,8 +53,8 @@ bool StartDeath(Enemy& enemy, engine::Vector2 direction, engine::Color tint) {
   if (enemy._buffController) enemy._buffController->HideAll();
   enemy.enemyStatus = Enemy::EnemyStatus::Die;
   if (enemy.skeletonAnimation) enemy.skeletonAnimation->timeScale = 0.0f;
-  shell::SoundManager::GetInstance()->PlaySoundEnemyDie(enemy._curEnemy ? enemy._curEnemy->charID : 0,
-                                                        enemy.gameObject());
+  services::SoundManager::GetInstance()->PlaySoundEnemyDie(enemy._curEnemy ? enemy._curEnemy->charID : 0,
+                                                           enemy.gameObject());
   enemy.SetTintColor(tint);
 
   const engine::Vector2 at = enemy.transform()->localPosition();

@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "engine/core/Routine.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateParts.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 
@@ -46,9 +46,9 @@ struct EnemyGiantSpiderTemplate {
 
   static constexpr auto JsonFields() {
     using S = EnemyGiantSpiderTemplate;
-    return std::tuple{data::Field("_noOfChilds", &S::_noOfChilds),
-                      data::Field("_childHPPercent", &S::_childHPPercent),
-                      data::Field("_childSpider", &S::_childSpider)};
+    return std::tuple{services::Field("_noOfChilds", &S::_noOfChilds),
+                      services::Field("_childHPPercent", &S::_childHPPercent),
+                      services::Field("_childSpider", &S::_childSpider)};
   }
 };
 

@@ -15,8 +15,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/projectiles/ProjectileFlight.h"
 #include "game/heroes/HeroDataModel.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 
@@ -58,13 +58,13 @@ void BigFireBall::SetDirection(engine::Vector3 dir) {
 void BigFireBall::AttachByHero(const heroes::HeroDataModel* heroDataModel, engine::Vector2 /*direction*/,
                                bool /*isSkill*/, bool /*ignoreFallback*/) {
   if (blood <= 0.0f) return;
-  shell::SoundManager::GetInstance()->PlaySoundAtPoint(shell::SoundManager::BeingHit, gameObject(),
-                                                       kHitVolume);
+  services::SoundManager::GetInstance()->PlaySoundAtPoint(services::SoundManager::BeingHit, gameObject(),
+                                                          kHitVolume);
   if (!heroDataModel) {
-    shell::MPHelper::DebugLog("_skillDataModel = null");
+    services::MPHelper::DebugLog("_skillDataModel = null");
     return;
   }
-  const bool isCrit = shell::MPHelper::RandomPercent(heroDataModel->CritRate / 100.0f);
+  const bool isCrit = services::MPHelper::RandomPercent(heroDataModel->CritRate / 100.0f);
   // Only the hero's own numbers count: no armour, shield or enemy modifier protects the ball.
   float dmg = heroDataModel->damage;
   if (isCrit) dmg += dmg * heroDataModel->crit / 100.0f;

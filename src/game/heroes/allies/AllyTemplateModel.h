@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
 #include "game/heroes/main/MainHeroTemplateModel.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::heroes {
 
@@ -20,8 +20,8 @@ struct AllyAreaSkillModel {
 
   static constexpr auto JsonFields() {
     using M = AllyAreaSkillModel;
-    return std::tuple{data::Field("color", &M::color), data::Field("burstColor", &M::burstColor),
-                      data::Field("_soundEffect", &M::_soundEffect)};
+    return std::tuple{services::Field("color", &M::color), services::Field("burstColor", &M::burstColor),
+                      services::Field("_soundEffect", &M::_soundEffect)};
   }
 };
 
@@ -37,12 +37,12 @@ struct AllyLineSkillModel {
 
   static constexpr auto JsonFields() {
     using M = AllyLineSkillModel;
-    return std::tuple{data::Field("length", &M::length),
-                      data::Field("width", &M::width),
-                      data::Field("color", &M::color),
-                      data::Field("textureScrollSpeed", &M::textureScrollSpeed),
-                      data::Field("textureLengthScale", &M::textureLengthScale),
-                      data::Field("_soundEffect", &M::_soundEffect)};
+    return std::tuple{services::Field("length", &M::length),
+                      services::Field("width", &M::width),
+                      services::Field("color", &M::color),
+                      services::Field("textureScrollSpeed", &M::textureScrollSpeed),
+                      services::Field("textureLengthScale", &M::textureLengthScale),
+                      services::Field("_soundEffect", &M::_soundEffect)};
   }
 };
 
@@ -58,10 +58,11 @@ struct AllyVolleySkillModel {
 
   static constexpr auto JsonFields() {
     using M = AllyVolleySkillModel;
-    return std::tuple{data::Field("chargePos", &M::chargePos), data::Field("chargeColor", &M::chargeColor),
-                      data::Field("bulletPrefab", &M::bulletPrefab),
-                      data::Field("exploxePRefab", &M::exploxePRefab),
-                      data::Field("_soundEffect", &M::_soundEffect)};
+    return std::tuple{services::Field("chargePos", &M::chargePos),
+                      services::Field("chargeColor", &M::chargeColor),
+                      services::Field("bulletPrefab", &M::bulletPrefab),
+                      services::Field("exploxePRefab", &M::exploxePRefab),
+                      services::Field("_soundEffect", &M::_soundEffect)};
   }
 };
 
@@ -73,7 +74,7 @@ struct AllyStormSkillModel {
 
   static constexpr auto JsonFields() {
     using M = AllyStormSkillModel;
-    return std::tuple{data::Field("color", &M::color), data::Field("stormAudio", &M::stormAudio)};
+    return std::tuple{services::Field("color", &M::color), services::Field("stormAudio", &M::stormAudio)};
   }
 };
 
@@ -98,20 +99,20 @@ struct AllyTemplateModel {
 
   static constexpr auto JsonFields() {
     using T = AllyTemplateModel;
-    return std::tuple{data::Field("allyID", &T::allyID),
-                      data::Field("kind", &T::kind),
-                      data::Field("skeleton", &T::skeleton),
-                      data::Field("idle", &T::idle),
-                      data::Field("attack", &T::attack),
-                      data::Field("skill", &T::skill),
-                      data::Field("bullet", &T::bullet),
-                      data::Field("bulletStartPos", &T::bulletStartPos),
-                      data::Field("soundShoot", &T::soundShoot),
-                      data::Field("stars", &T::stars),
-                      data::Field("aoeSkillcontrol", &T::aoeSkillcontrol),
-                      data::Field("skillLineControl", &T::skillLineControl),
-                      data::Field("skill2Controll", &T::skill2Controll),
-                      data::Field("skill3Controll", &T::skill3Controll)};
+    return std::tuple{services::Field("allyID", &T::allyID),
+                      services::Field("kind", &T::kind),
+                      services::Field("skeleton", &T::skeleton),
+                      services::Field("idle", &T::idle),
+                      services::Field("attack", &T::attack),
+                      services::Field("skill", &T::skill),
+                      services::Field("bullet", &T::bullet),
+                      services::Field("bulletStartPos", &T::bulletStartPos),
+                      services::Field("soundShoot", &T::soundShoot),
+                      services::Field("stars", &T::stars),
+                      services::Field("aoeSkillcontrol", &T::aoeSkillcontrol),
+                      services::Field("skillLineControl", &T::skillLineControl),
+                      services::Field("skill2Controll", &T::skill2Controll),
+                      services::Field("skill3Controll", &T::skill3Controll)};
   }
 };
 
@@ -139,19 +140,19 @@ struct AllyProjectileModel {
 
   static constexpr auto JsonFields() {
     using P = AllyProjectileModel;
-    return std::tuple{data::Field("name", &P::name),
-                      data::Field("kind", &P::kind),
-                      data::Field("speed", &P::speed),
-                      data::Field("velocity", &P::velocity),
-                      data::Field("radius", &P::radius),
-                      data::Field("hitRadius", &P::hitRadius),
-                      data::Field("splashRadius", &P::splashRadius),
-                      data::Field("impact", &P::impact),
-                      data::Field("shape", &P::shape),
-                      data::Field("color", &P::color),
-                      data::Field("label", &P::label),
-                      data::Field("width", &P::width),
-                      data::Field("height", &P::height)};
+    return std::tuple{services::Field("name", &P::name),
+                      services::Field("kind", &P::kind),
+                      services::Field("speed", &P::speed),
+                      services::Field("velocity", &P::velocity),
+                      services::Field("radius", &P::radius),
+                      services::Field("hitRadius", &P::hitRadius),
+                      services::Field("splashRadius", &P::splashRadius),
+                      services::Field("impact", &P::impact),
+                      services::Field("shape", &P::shape),
+                      services::Field("color", &P::color),
+                      services::Field("label", &P::label),
+                      services::Field("width", &P::width),
+                      services::Field("height", &P::height)};
   }
 };
 
@@ -167,9 +168,9 @@ struct AllyEffectModel {
 
   static constexpr auto JsonFields() {
     using E = AllyEffectModel;
-    return std::tuple{data::Field("name", &E::name),   data::Field("shape", &E::shape),
-                      data::Field("color", &E::color), data::Field("label", &E::label),
-                      data::Field("width", &E::width), data::Field("height", &E::height)};
+    return std::tuple{services::Field("name", &E::name),   services::Field("shape", &E::shape),
+                      services::Field("color", &E::color), services::Field("label", &E::label),
+                      services::Field("width", &E::width), services::Field("height", &E::height)};
   }
 };
 
@@ -182,9 +183,9 @@ struct ListAllyTemplate {
 
   static constexpr auto JsonFields() {
     using L = ListAllyTemplate;
-    return std::tuple{data::Field("listAllyTemplate", &L::listAllyTemplate),
-                      data::Field("listProjectile", &L::listProjectile),
-                      data::Field("listEffect", &L::listEffect)};
+    return std::tuple{services::Field("listAllyTemplate", &L::listAllyTemplate),
+                      services::Field("listProjectile", &L::listProjectile),
+                      services::Field("listEffect", &L::listEffect)};
   }
 };
 

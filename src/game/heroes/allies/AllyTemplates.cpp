@@ -29,7 +29,6 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/data/assets/SkeletonContent.h"
 #include "game/data/assets/TemplateListCheck.h"
-#include "game/data/records/FileUtils.h"
 #include "game/heroes/allies/AllyTemplateModel.h"
 #include "game/heroes/allies/AreaSkillAllies.h"
 #include "game/heroes/allies/GreenDragonHeroController.h"
@@ -41,18 +40,19 @@
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/heroes/skills/GiantGuardianLighting.h"
 #include "game/heroes/skills/MageSkillEffects.h"
+#include "game/services/FileUtils.h"
 
 namespace game::heroes {
 namespace {
 
 using battle::BattleTemplates;
-using data::ContentError;
 using data::Indexed;
 using engine::Color;
 using engine::GameObject;
 using engine::Sprite;
 using engine::SpriteShape;
 using engine::Vector2;
+using services::ContentError;
 
 // Drawing order: the area circle on the ground under the enemies, the ally over the castle's pads
 // with its stars under its feet, its marks on top of it, the projectiles, the beam and the skill
@@ -640,7 +640,7 @@ void AllyTemplates::Register() {
   data::SkeletonContent::Register(kSkeletonsResource);
 
   const std::string file = kTemplatesResource;
-  const auto list = data::FileUtils::LoadJsonFile<ListAllyTemplate>(file);
+  const auto list = services::FileUtils::LoadJsonFile<ListAllyTemplate>(file);
   TemplateChecker checker(file);
   const auto effects = data::CheckEach<EffectPlan>(
       list->listEffect, "listEffect",

@@ -22,7 +22,7 @@
 #include "game/heroes/EvolutionStars.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 
@@ -235,7 +235,7 @@ engine::Vector2 SupportHeroInGameController::MuzzlePosition() const {
 
 void SupportHeroInGameController::PlayShotSound() {
   if (soundShoot.empty()) return;
-  shell::SoundManager::GetInstance()->PlaySoundAtPoint(soundShoot, gameObject(), kShotVolume);
+  services::SoundManager::GetInstance()->PlaySoundAtPoint(soundShoot, gameObject(), kShotVolume);
 }
 
 void SupportHeroInGameController::UpdateShootInterval() {

@@ -4,7 +4,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 
@@ -26,7 +26,7 @@ engine::Routine VolleyAllyHero::DoSkill() {
       BulletPlayerNormal* bullet = BulletOf(shot);
       bullet->SetDirectionWithSpeed(baseDirection + fan, speed);
       bullet->SetHeroDataModel(&_volleyBundle);
-      shell::SoundManager::GetInstance()->PlaySoundShoot(curHero.get(), gameObject());
+      services::SoundManager::GetInstance()->PlaySoundShoot(curHero.get(), gameObject());
     }
   }
 }

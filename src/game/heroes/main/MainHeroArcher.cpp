@@ -9,7 +9,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/CharacterPassive.h"
 #include "game/data/records/SkillModel.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 
@@ -51,7 +51,7 @@ void MainHeroArcher::UsedSkill1(engine::Vector2 direction) {
     const engine::Vector2 at = transform()->position() + direction;
     heroPointLookUp->transform()->SetPosition({at.x, std::max(at.y, kSkill1LookFloor)});
   }
-  shell::SoundManager::GetInstance()->PlaySound(kSkill1Sound, 1.0f);
+  services::SoundManager::GetInstance()->PlaySound(kSkill1Sound, 1.0f);
   PlayCoroutine(AnimationDuration(_skill1Asset) * kSkillEffectShare, [this, direction] {
     LaunchSkillBullet(skill1Prefabs, {direction.x, direction.y, 0.0f}, &GetSkillData(1));
   });

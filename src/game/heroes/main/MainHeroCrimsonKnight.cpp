@@ -15,7 +15,7 @@
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/heroes/skills/HeroSkillControll.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 
@@ -111,7 +111,7 @@ void MainHeroCrimsonKnight::UsedSkill3(engine::Vector2 direction) {
 }
 
 engine::Routine MainHeroCrimsonKnight::Skill3Attack() {
-  shell::SoundManager::GetInstance()->PlaySound(kFirestormSound, 1.0f);
+  services::SoundManager::GetInstance()->PlaySound(kFirestormSound, 1.0f);
   co_await engine::Wait(kFirestormFirstWait);
   const std::shared_ptr<data::SkillModel> skill = SkillRecord(3);
   if (battle::CastleIngameController* castle = Castle(); castle && skill)
@@ -125,7 +125,7 @@ engine::Routine MainHeroCrimsonKnight::Skill3Attack() {
       if (auto* enemy = hit->GetComponent<enemies::Enemy>()) enemy->AttachByHero(&bundle, true);
     }
     co_await engine::Wait(kFirestormGap);
-    shell::SoundManager::GetInstance()->PlaySound(kFirestormSound, 1.0f);
+    services::SoundManager::GetInstance()->PlaySound(kFirestormSound, 1.0f);
   }
   co_await engine::Wait(kFirestormLookSeconds);
   if (skill3Prefabs) skill3Prefabs->SetActive(false);

@@ -33,9 +33,9 @@
 #include "game/heroes/EvolutionStars.h"
 #include "game/heroes/HeroWeaponManager.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/SoundManager.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
+#include "game/services/SpriteSheets.h"
 
 namespace game::heroes {
 
@@ -162,7 +162,7 @@ void MainHeroIngameController::SetMainHero(const std::shared_ptr<data::Character
   CurHero = hero;
 
   UpdateShootInterval();
-  shell::MPHelper::DebugLog("Hero shootInterval: " + FloatText(shootInterval));
+  services::MPHelper::DebugLog("Hero shootInterval: " + FloatText(shootInterval));
   GetDPSHero();
   UpdateSkillData();
   Invoke(kUpdateWeaponCall, kWeaponDelay, [this] { UpdateWeapon(); });
@@ -391,7 +391,7 @@ void MainHeroIngameController::PlaySkillAnimation(const std::string& aniName) {
 
 int64_t MainHeroIngameController::ReportDps(const char* logText, double dps) {
   const int64_t value = DpsToInteger(dps);
-  shell::MPHelper::DebugLog(std::string(logText) + std::to_string(value));
+  services::MPHelper::DebugLog(std::string(logText) + std::to_string(value));
   if (battle::GameStats* stats = battle::GameStats::Instance()) stats->mainHeroDPS = value;
   if (battle::HeroDPSDebug* panel = battle::HeroDPSDebug::GetInstance()) panel->UpgradeHeroDps(value);
   return value;
@@ -443,7 +443,7 @@ void MainHeroIngameController::ShootBullet(const std::string& templateName, engi
   if (!shot->activeSelf()) return;
   bullet->SetHeroDataModel(&_heroDataModel);
   shot->SetActive(true);
-  shell::SoundManager::GetInstance()->PlaySoundShoot(CurHero.get(), gameObject());
+  services::SoundManager::GetInstance()->PlaySoundShoot(CurHero.get(), gameObject());
 }
 
 void MainHeroIngameController::LaunchSkillBullet(const std::string& templateName, engine::Vector3 direction,
@@ -504,10 +504,10 @@ engine::Routine MainHeroIngameController::RemoveBuffLater(std::shared_ptr<data::
 }
 
 const engine::Sprite* MainHeroIngameController::WeaponPicture(const data::ItemModel& item) {
-  const std::string path = shell::StringExtensions::RemoveRedundantResourceLink(item.spritePath);
+  const std::string path = services::StringExtensions::RemoveRedundantResourceLink(item.spritePath);
   auto kept = _weaponPictures.find(path);
   if (kept != _weaponPictures.end()) return &kept->second;
-  std::vector<engine::Sprite> sheet = shell::SpriteSheets::LoadAll(path);
+  std::vector<engine::Sprite> sheet = services::SpriteSheets::LoadAll(path);
   if (!sheet.empty()) return &_weaponPictures.emplace(path, std::move(sheet.front())).first->second;
   if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance()) {
     if (const engine::Sprite* picture = art->GetItemSprite(&item)) return picture;

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/data/records/JsonMapping.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::heroes {
 
@@ -15,7 +15,8 @@ struct HeroTemplatePoint {
   float y = 0.0f;
 
   static constexpr auto JsonFields() {
-    return std::tuple{data::Field("x", &HeroTemplatePoint::x), data::Field("y", &HeroTemplatePoint::y)};
+    return std::tuple{services::Field("x", &HeroTemplatePoint::x),
+                      services::Field("y", &HeroTemplatePoint::y)};
   }
 };
 
@@ -31,12 +32,12 @@ struct HeroWeaponModel {
 
   static constexpr auto JsonFields() {
     using W = HeroWeaponModel;
-    return std::tuple{data::Field("defaultSkin", &W::defaultSkin),
-                      data::Field("templateSkin", &W::templateSkin),
-                      data::Field("slot", &W::slot),
-                      data::Field("templateAttachment", &W::templateAttachment),
-                      data::Field("slot2", &W::slot2),
-                      data::Field("templateAttachment2", &W::templateAttachment2)};
+    return std::tuple{services::Field("defaultSkin", &W::defaultSkin),
+                      services::Field("templateSkin", &W::templateSkin),
+                      services::Field("slot", &W::slot),
+                      services::Field("templateAttachment", &W::templateAttachment),
+                      services::Field("slot2", &W::slot2),
+                      services::Field("templateAttachment2", &W::templateAttachment2)};
   }
 };
 
@@ -55,10 +56,10 @@ struct HeroLookModel {
 
   static constexpr auto JsonFields() {
     using L = HeroLookModel;
-    return std::tuple{data::Field("shape", &L::shape),   data::Field("color", &L::color),
-                      data::Field("label", &L::label),   data::Field("width", &L::width),
-                      data::Field("height", &L::height), data::Field("x", &L::x),
-                      data::Field("y", &L::y),           data::Field("seconds", &L::seconds)};
+    return std::tuple{services::Field("shape", &L::shape),   services::Field("color", &L::color),
+                      services::Field("label", &L::label),   services::Field("width", &L::width),
+                      services::Field("height", &L::height), services::Field("x", &L::x),
+                      services::Field("y", &L::y),           services::Field("seconds", &L::seconds)};
   }
 };
 
@@ -71,8 +72,8 @@ struct HeroAreaModel {
 
   static constexpr auto JsonFields() {
     using A = HeroAreaModel;
-    return std::tuple{data::Field("x", &A::x), data::Field("y", &A::y), data::Field("width", &A::width),
-                      data::Field("height", &A::height)};
+    return std::tuple{services::Field("x", &A::x), services::Field("y", &A::y),
+                      services::Field("width", &A::width), services::Field("height", &A::height)};
   }
 };
 
@@ -119,39 +120,39 @@ struct MainHeroTemplateModel {
 
   static constexpr auto JsonFields() {
     using T = MainHeroTemplateModel;
-    return std::tuple{data::Field("heroID", &T::heroID),
-                      data::Field("kind", &T::kind),
-                      data::Field("skeleton", &T::skeleton),
-                      data::Field("attack", &T::attack),
-                      data::Field("idle", &T::idle),
-                      data::Field("skill1", &T::skill1),
-                      data::Field("skill2", &T::skill2),
-                      data::Field("skill3", &T::skill3),
-                      data::Field("shotEvent", &T::shotEvent),
-                      data::Field("bullet", &T::bullet),
-                      data::Field("bulletStartPos", &T::bulletStartPos),
-                      data::Field("lookUpPoint", &T::lookUpPoint),
-                      data::Field("shakeAmt", &T::shakeAmt),
-                      data::Field("stars", &T::stars),
-                      data::Field("weapon", &T::weapon),
-                      data::Field("passiveBullet", &T::passiveBullet),
-                      data::Field("skillBullet", &T::skillBullet),
-                      data::Field("skill1Look", &T::skill1Look),
-                      data::Field("skill2Look", &T::skill2Look),
-                      data::Field("skill3Look", &T::skill3Look),
-                      data::Field("skill3Areas", &T::skill3Areas),
-                      data::Field("skill3Sound", &T::skill3Sound),
-                      data::Field("blastCircle", &T::blastCircle),
-                      data::Field("blastLook", &T::blastLook),
-                      data::Field("blastSound", &T::blastSound),
-                      data::Field("muzzleFlash", &T::muzzleFlash),
-                      data::Field("chargeLook", &T::chargeLook),
-                      data::Field("boltLook", &T::boltLook),
-                      data::Field("burstLook", &T::burstLook),
-                      data::Field("chargeEvent", &T::chargeEvent),
-                      data::Field("releaseEvent", &T::releaseEvent),
-                      data::Field("stormLook", &T::stormLook),
-                      data::Field("stormSound", &T::stormSound)};
+    return std::tuple{services::Field("heroID", &T::heroID),
+                      services::Field("kind", &T::kind),
+                      services::Field("skeleton", &T::skeleton),
+                      services::Field("attack", &T::attack),
+                      services::Field("idle", &T::idle),
+                      services::Field("skill1", &T::skill1),
+                      services::Field("skill2", &T::skill2),
+                      services::Field("skill3", &T::skill3),
+                      services::Field("shotEvent", &T::shotEvent),
+                      services::Field("bullet", &T::bullet),
+                      services::Field("bulletStartPos", &T::bulletStartPos),
+                      services::Field("lookUpPoint", &T::lookUpPoint),
+                      services::Field("shakeAmt", &T::shakeAmt),
+                      services::Field("stars", &T::stars),
+                      services::Field("weapon", &T::weapon),
+                      services::Field("passiveBullet", &T::passiveBullet),
+                      services::Field("skillBullet", &T::skillBullet),
+                      services::Field("skill1Look", &T::skill1Look),
+                      services::Field("skill2Look", &T::skill2Look),
+                      services::Field("skill3Look", &T::skill3Look),
+                      services::Field("skill3Areas", &T::skill3Areas),
+                      services::Field("skill3Sound", &T::skill3Sound),
+                      services::Field("blastCircle", &T::blastCircle),
+                      services::Field("blastLook", &T::blastLook),
+                      services::Field("blastSound", &T::blastSound),
+                      services::Field("muzzleFlash", &T::muzzleFlash),
+                      services::Field("chargeLook", &T::chargeLook),
+                      services::Field("boltLook", &T::boltLook),
+                      services::Field("burstLook", &T::burstLook),
+                      services::Field("chargeEvent", &T::chargeEvent),
+                      services::Field("releaseEvent", &T::releaseEvent),
+                      services::Field("stormLook", &T::stormLook),
+                      services::Field("stormSound", &T::stormSound)};
   }
 };
 
@@ -169,11 +170,11 @@ struct HeroBulletModel {
 
   static constexpr auto JsonFields() {
     using B = HeroBulletModel;
-    return std::tuple{data::Field("name", &B::name),         data::Field("speed", &B::speed),
-                      data::Field("velocity", &B::velocity), data::Field("radius", &B::radius),
-                      data::Field("shape", &B::shape),       data::Field("color", &B::color),
-                      data::Field("label", &B::label),       data::Field("width", &B::width),
-                      data::Field("height", &B::height)};
+    return std::tuple{services::Field("name", &B::name),         services::Field("speed", &B::speed),
+                      services::Field("velocity", &B::velocity), services::Field("radius", &B::radius),
+                      services::Field("shape", &B::shape),       services::Field("color", &B::color),
+                      services::Field("label", &B::label),       services::Field("width", &B::width),
+                      services::Field("height", &B::height)};
   }
 };
 
@@ -184,8 +185,8 @@ struct ListMainHeroTemplate {
 
   static constexpr auto JsonFields() {
     using L = ListMainHeroTemplate;
-    return std::tuple{data::Field("listMainHeroTemplate", &L::listMainHeroTemplate),
-                      data::Field("listBullet", &L::listBullet)};
+    return std::tuple{services::Field("listMainHeroTemplate", &L::listMainHeroTemplate),
+                      services::Field("listBullet", &L::listBullet)};
   }
 };
 

@@ -25,7 +25,6 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/data/assets/SkeletonContent.h"
 #include "game/data/assets/TemplateListCheck.h"
-#include "game/data/records/FileUtils.h"
 #include "game/heroes/HeroWeaponManager.h"
 #include "game/heroes/main/HeroEventDetail.h"
 #include "game/heroes/main/MainHeroArcher.h"
@@ -37,19 +36,20 @@
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/heroes/skills/HeroSkillControll.h"
 #include "game/heroes/skills/MageSkillEffects.h"
-#include "game/shell/AutoDestroy.h"
+#include "game/services/FileUtils.h"
+#include "game/shell/components/AutoDestroy.h"
 
 namespace game::heroes {
 namespace {
 
 using battle::BattleTemplates;
-using data::ContentError;
 using data::Indexed;
 using engine::Color;
 using engine::GameObject;
 using engine::Sprite;
 using engine::SpriteShape;
 using engine::Vector2;
+using services::ContentError;
 
 // Drawing order: the hero stands over the castle's pads, its stars under its feet, its bullets above
 // the enemies and the tie-up and stun looks on top of itself.
@@ -504,7 +504,7 @@ void MainHeroTemplates::Register() {
   data::SkeletonContent::Register(kSkeletonsResource);
 
   const std::string file = kTemplatesResource;
-  const auto list = data::FileUtils::LoadJsonFile<ListMainHeroTemplate>(file);
+  const auto list = services::FileUtils::LoadJsonFile<ListMainHeroTemplate>(file);
   TemplateChecker checker(file);
   const auto bullets = data::CheckEach<BulletPlan>(
       list->listBullet, "listBullet",

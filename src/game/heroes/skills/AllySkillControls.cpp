@@ -18,7 +18,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/Enemy.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 
@@ -57,7 +57,7 @@ bool FillSkillBundle(const char* control, const std::shared_ptr<data::CharacterM
 }
 
 void PlaySkillSound(const std::string& sound) {
-  if (!sound.empty()) shell::SoundManager::GetInstance()->PlaySound(sound, kSkillSoundVolume);
+  if (!sound.empty()) services::SoundManager::GetInstance()->PlaySound(sound, kSkillSoundVolume);
 }
 
 /// A skill's hit on every collider of `hits` that is still there and is an enemy.
@@ -106,7 +106,7 @@ void AlliesSkillLineControl::UsedAOESkill(engine::Vector2 enemyPos) {
 
 engine::Routine AlliesSkillLineControl::UsedSkill() {
   Show(skillLazer, true);
-  if (shell::SoundManager::GetInstance()->isPlaySound) PlaySkillSound(_soundEffect);
+  if (services::SoundManager::GetInstance()->isPlaySound) PlaySkillSound(_soundEffect);
 
   std::vector<engine::ObjectRef<engine::Collider2D>> hits = Query();
   StrikeAll(hits, _skillDataModel);
@@ -208,7 +208,7 @@ void AllieshAOESkillControl::UsedAOESkill(engine::Vector2 enemyPos) {
 
 engine::Routine AllieshAOESkillControl::HideAoeSkill() {
   const engine::Vector2 at = transform()->position();
-  if (shell::SoundManager::GetInstance()->isPlaySound) PlaySkillSound(_soundEffect);
+  if (services::SoundManager::GetInstance()->isPlaySound) PlaySkillSound(_soundEffect);
   co_await engine::Wait(kStrikeDelay);
   std::vector<engine::ObjectRef<engine::Collider2D>> hits;
   for (engine::Collider2D* hit : engine::Physics2D::OverlapCircleAll(at, _skillDataModel.atkRange,

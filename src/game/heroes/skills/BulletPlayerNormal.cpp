@@ -14,7 +14,7 @@
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/projectiles/BigFireBall.h"
-#include "game/shell/AutoDestroy.h"
+#include "game/shell/components/AutoDestroy.h"
 
 namespace game::heroes {
 

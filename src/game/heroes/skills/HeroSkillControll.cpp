@@ -8,7 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/enemies/Enemy.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 
@@ -45,7 +45,7 @@ void Hero1Skill3Controll::ShowListCollider2dSkill() {
 }
 
 engine::Routine Hero1Skill3Controll::ShowCollider(float delayTime) {
-  shell::SoundManager* sounds = shell::SoundManager::GetInstance();
+  services::SoundManager* sounds = services::SoundManager::GetInstance();
   if (sound) sound->SetActive(sounds->isPlaySound);
   if (sounds->isPlaySound && !soundName.empty()) sounds->PlaySound(soundName, 1.0f);
   co_await engine::Wait(delayTime);

@@ -23,8 +23,8 @@
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/heroes/main/MainHeroIngameController.h"
-#include "game/shell/SingletonClass.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SingletonClass.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 
@@ -102,7 +102,7 @@ void BoltLanded(const std::shared_ptr<const VolleyShared>& volley, engine::Objec
         });
   }
   if (bolt) pool->Despawn(bolt.Get());
-  shell::SoundManager::GetInstance()->PlaySound(MageSkill2Control::kBurstSound, 1.0f);
+  services::SoundManager::GetInstance()->PlaySound(MageSkill2Control::kBurstSound, 1.0f);
   StrikeEnemies(marker, volley->bundle.atkRange, volley->bundle);
 }
 
@@ -168,11 +168,11 @@ void MageSkill1Control::ShowAoeSkillData() {
 
 engine::Routine MageSkill1Control::HideAoeSkill() {
   if (!exploreAudio.empty())
-    shell::SoundManager::GetInstance()->PlaySoundAtPoint(exploreAudio, gameObject(), 1.0f);
+    services::SoundManager::GetInstance()->PlaySoundAtPoint(exploreAudio, gameObject(), 1.0f);
   if (mainHero) mainHero->UsedSkill1Anim();
   const engine::Vector2 at = aoeSkill ? aoeSkill->transform()->position() : transform()->position();
   StrikeEnemies(at, _skillDataModel.atkRange, _skillDataModel);
-  if (battle::SkillGroupUI* buttons = shell::SingletonClass<battle::SkillGroupUI>::Instance())
+  if (battle::SkillGroupUI* buttons = services::SingletonClass<battle::SkillGroupUI>::Instance())
     buttons->ResetSkill(kBlastSkillButton);
   engine::Destroy(gameObject(), kDestroyAfter);
   co_return;
@@ -202,7 +202,7 @@ void MageSkill2Control::UsedSkill(const std::shared_ptr<data::SkillModel>& skill
     std::fprintf(stderr, "MageSkill2Control '%s': no skill given; no volley\n", name().c_str());
     return;
   }
-  if (!_soundEffect.empty()) shell::SoundManager::GetInstance()->PlaySound(_soundEffect, 1.0f);
+  if (!_soundEffect.empty()) services::SoundManager::GetInstance()->PlaySound(_soundEffect, 1.0f);
   Launch(*skill, kAllyBolts);
 }
 
@@ -264,7 +264,7 @@ void MageSkill3Control::StartUsedSkill(const std::shared_ptr<data::SkillModel>& 
 }
 
 engine::Routine MageSkill3Control::StormSnow(std::shared_ptr<data::SkillModel> skillModel) {
-  if (!stormAudio.empty()) shell::SoundManager::GetInstance()->PlaySound(stormAudio, 1.0f);
+  if (!stormAudio.empty()) services::SoundManager::GetInstance()->PlaySound(stormAudio, 1.0f);
   const std::shared_ptr<data::SkillModel> skill =
       skillModel ? skillModel : SkillAt(mainHero, kStormSkillIndex);
   if (!skill) {

@@ -16,8 +16,8 @@
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/skills/SkillIngameController.h"
 #include "game/management/heroes/SkillDetailUI.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/PopupController.h"
+#include "game/services/MPHelper.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::heroes {
 namespace {
@@ -109,7 +109,7 @@ void SkillHeroInGameUI::SetSkillData(const std::shared_ptr<data::SkillModel>& sk
   curHero = hero;
   if (!skill->spritePath.empty()) {
     // A picture the sheets lack leaves the one the button shows.
-    std::optional<engine::Sprite> picture = shell::MPHelper::LoadSkillImage(skill->spritePath);
+    std::optional<engine::Sprite> picture = services::MPHelper::LoadSkillImage(skill->spritePath);
     if (picture && imgSkill) imgSkill->sprite = std::move(*picture);
   }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/management/HeroPreviewPlaceholder.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
-#include "game/shell/ButtonSound.h"
+#include "game/shell/components/ButtonSound.h"
 
 namespace game::management {
 namespace {

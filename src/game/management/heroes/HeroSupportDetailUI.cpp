@@ -8,25 +8,25 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/management/heroes/SkillDetailUI.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/MainController.h"
-#include "game/shell/PopupViews.h"
-#include "game/shell/ScreenRefresh.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/popups/PopupViews.h"
 
 namespace game::management {
 namespace {
 
 using data::EvolutionLevel;
 
-std::string Localized(const std::string& key) { return shell::Lang::getInstance()->getString(key); }
+std::string Localized(const std::string& key) { return services::Lang::getInstance()->getString(key); }
 
 void SetText(engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -36,7 +36,7 @@ void SetShown(engine::ObjectRef<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-std::string Money(double amount) { return shell::MPHelper::FormatGameMoney(amount); }
+std::string Money(double amount) { return services::MPHelper::FormatGameMoney(amount); }
 
 /// "+" and the float as plain decimal text, as the next-level gains read.
 std::string Gain(float value) { return "+" + SkillDetailUI::FormatGeneral(value); }
@@ -50,9 +50,9 @@ std::string AllyKey(const data::CharacterModel& ally, const char* what) {
 const EvolutionLevel& TierRow(const data::CharacterModel& hero, int tier) {
   const auto& tiers = *hero.evolutionList;
   if (tier < 1 || static_cast<size_t>(tier) > tiers.size() || !tiers[static_cast<size_t>(tier - 1)]) {
-    throw data::ContentError(hero.isSupport ? "gameAllies" : "gameCharacters", "evolutionList",
-                             "hero " + std::to_string(hero.charID) + " (\"" + hero.name +
-                                 "\") has no evolution tier " + std::to_string(tier));
+    throw services::ContentError(hero.isSupport ? "gameAllies" : "gameCharacters", "evolutionList",
+                                 "hero " + std::to_string(hero.charID) + " (\"" + hero.name +
+                                     "\") has no evolution tier " + std::to_string(tier));
   }
   return *tiers[static_cast<size_t>(tier - 1)];
 }
@@ -202,9 +202,9 @@ void HeroSupportDetailUI::UpgradeHero() {
     row->level = curHero->level;
     manager->SaveAllyHeroes(row);
   }
-  if (shell::ScreenRefresh::updatePlayerData) shell::ScreenRefresh::updatePlayerData();
+  if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
   SetHeroData(curHero, 0);
-  shell::SoundManager::GetInstance()->PlaySound(shell::SoundManager::LevelUpItem, kUpgradeSoundVolume);
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::LevelUpItem, kUpgradeSoundVolume);
   PlayUpgradeEffect();
 }
 

@@ -54,7 +54,7 @@ class HeroSupportDetailUI : public engine::ComponentOf<HeroSupportDetailUI> {
  public:
   /// Shows `hero` at evolution tier `evolutionLevel`; below 1 means the ally's own tier. The stars and
   /// stats follow the tier shown, the next-level gains and the price the ally's own tier. A tier the
-  /// record lacks throws `data::ContentError` naming the hero.
+  /// record lacks throws `services::ContentError` naming the hero.
   void SetHeroData(const std::shared_ptr<data::CharacterModel>& hero, int evolutionLevel);
   /// The level-up button: charges one level (gems when the own tier has a gem rate, else coins;
   /// a shortage opens its alert and changes nothing), raises the level, counts the upgrade, saves the

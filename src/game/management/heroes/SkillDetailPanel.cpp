@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/management/heroes/SkillDetailUI.h"
-#include "game/shell/ButtonSound.h"
-#include "game/shell/MainController.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/components/ButtonSound.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::management {
 

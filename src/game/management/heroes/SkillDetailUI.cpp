@@ -13,14 +13,14 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/SkillModel.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MPHelper.h"
+#include "game/services/Lang.h"
+#include "game/services/MPHelper.h"
 
 namespace game::management {
 
 namespace {
 
-std::string LangText(std::string_view key) { return shell::Lang::getInstance()->getString(key); }
+std::string LangText(std::string_view key) { return services::Lang::getInstance()->getString(key); }
 
 void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -46,7 +46,7 @@ bool Learned(const data::SkillModel& skill, const data::CharacterModel& hero) {
 
 /// `text` with the number culture's decimal mark and minus sign.
 std::string Localized(const std::string& text) {
-  const shell::NumberCulture& culture = shell::MPHelper::CurrentCulture();
+  const services::NumberCulture& culture = services::MPHelper::CurrentCulture();
   std::string out;
   for (char c : text) {
     if (c == '.') {
@@ -128,7 +128,7 @@ void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skil
     if (picture) {
       imgSkill->sprite = *picture;
     } else if (skill && !skill->spritePath.empty()) {
-      if (std::optional<engine::Sprite> own = shell::MPHelper::LoadSkillImage(skill->spritePath)) {
+      if (std::optional<engine::Sprite> own = services::MPHelper::LoadSkillImage(skill->spritePath)) {
         imgSkill->sprite = std::move(own);
       }
     }
@@ -208,8 +208,8 @@ void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skil
     if (imgSkill) imgSkill->color = kLockedTint;
     SetActive(upgradeObj, false);
     SetText(lblRequest,
-            shell::MPHelper::FormatArgs(LangText("skill_request_alert"), std::to_string(s.characterEvolution),
-                                        std::to_string(s.level)));
+            services::MPHelper::FormatArgs(LangText("skill_request_alert"),
+                                           std::to_string(s.characterEvolution), std::to_string(s.level)));
     return;
   }
   if (imgSkill) imgSkill->color = engine::Color::White();
@@ -228,8 +228,8 @@ void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skil
   }
 
   // Prices in double: a level times a per-level price can pass the 32-bit range.
-  SetText(lblGoldUpgrade, shell::MPHelper::FormatGameMoney(static_cast<double>(s.level) * s.goldUpgrade));
-  SetText(lblGemUpgrade, shell::MPHelper::FormatGameMoney(static_cast<double>(s.gemUpgrade) * s.level));
+  SetText(lblGoldUpgrade, services::MPHelper::FormatGameMoney(static_cast<double>(s.level) * s.goldUpgrade));
+  SetText(lblGemUpgrade, services::MPHelper::FormatGameMoney(static_cast<double>(s.gemUpgrade) * s.level));
   SetActive(gemUpgrade, s.gemUpgrade > 0);
 
   // Only a main hero the player owns can be upgraded here; the coin price goes with the button.

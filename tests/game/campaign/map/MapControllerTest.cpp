@@ -16,7 +16,7 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
-#include "game/shell/GameTabbar.h"
+#include "game/shell/home/GameTabbar.h"
 
 namespace game::campaign {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/data/database/PlayerDataModel.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::campaign {
 namespace {

@@ -249,7 +249,7 @@ TEST_F(RaidLevelControllerTest, PlayIsRefusedWithoutStaminaOrWithThePlaysUsedUp)
   };
   const Case cases[] = {{"stamina below the cost", 5, 0, true, "Not enough coins."},
                         {"plays used up", 50, 10, false, "Daily plays used up for this stage"}};
-  shell::Lang::getInstance()->languageData["alert_no_coins"] = "Not enough coins.";
+  services::Lang::getInstance()->languageData["alert_no_coins"] = "Not enough coins.";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto level = Stage();
@@ -355,7 +355,7 @@ TEST_F(RaidLevelControllerTest, ARaidIsRefusedWithThePlaysUsedUpOrWithoutTickets
     int tickets;
     const char* alert;
   };
-  shell::Lang::getInstance()->languageData["alert_no_coins"] = "Not enough coins.";
+  services::Lang::getInstance()->languageData["alert_no_coins"] = "Not enough coins.";
   const Case cases[] = {{"plays used up", 10, 5, "Maximum daily play"},
                         {"no ticket", 0, 0, "Not enough coins."}};
   for (const Case& c : cases) {

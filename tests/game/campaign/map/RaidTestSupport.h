@@ -22,10 +22,10 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListLevelSave.h"
-#include "game/shell/AlertController.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MainController.h"
-#include "game/shell/ShellTemplates.h"
+#include "game/services/Lang.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/ShellTemplates.h"
+#include "game/shell/popups/AlertController.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 
@@ -133,7 +133,7 @@ class RaidBed {
     auto recorder = std::make_unique<platform::AnalyticsDouble>();
     analytics = recorder.get();
     platform::Analytics::Set(std::move(recorder));
-    shell::Lang::getInstance()->setLanguage(shell::Lang::kEnglish);
+    services::Lang::getInstance()->setLanguage(services::Lang::kEnglish);
     grant.Step();
     grant.Settle();
   }

@@ -31,12 +31,12 @@
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
 #include "game/management/ItemEndGameRewardUI.h"
-#include "game/shell/CoverSceneController.h"
-#include "game/shell/DetailPanels.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MainController.h"
-#include "game/shell/MainControllerTemplate.h"
-#include "game/shell/PopupController.h"
+#include "game/services/Lang.h"
+#include "game/shell/app/CoverSceneController.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/MainControllerTemplate.h"
+#include "game/shell/popups/DetailPanels.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::campaign::testing {
 
@@ -112,7 +112,7 @@ class StageListTestBed {
   static constexpr int kDailyPlay = 5;
 
   StageListTestBed() {
-    shell::Lang::getInstance()->languageData = {
+    services::Lang::getInstance()->languageData = {
         {"alert_no_coins", "Not enough coins."}, {"alert_no_gem", "Not enough gems."}, {"close", "Close"}};
     hub_ = data::GameDataManager::GetInstance();
     player_ = hub_->playerData->_playerdata;

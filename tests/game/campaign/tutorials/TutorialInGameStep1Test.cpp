@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/campaign/tutorials/TutorialTestSupport.h"
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
 
 namespace game::campaign {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using tutorial_test::kIntro;
 using IntroTest = tutorial_test::TutorialTest;
 
-std::string Text(const char* key) { return shell::Lang::getInstance()->getString(key); }
+std::string Text(const char* key) { return services::Lang::getInstance()->getString(key); }
 std::string InIntro(const char* path) { return std::string(kIntro) + "/" + path; }
 
 TEST_F(IntroTest, OnlyTheTouchOnTheThirdTextStartsTheBattle) {

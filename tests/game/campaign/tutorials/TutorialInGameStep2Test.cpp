@@ -15,7 +15,7 @@
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
 
 namespace game::campaign {
 namespace {
@@ -26,7 +26,7 @@ using tutorial_test::kSteps;
 using tutorial_test::kStepShoot;
 using tutorial_test::kStepSkill;
 
-std::string Text(const std::string& key) { return shell::Lang::getInstance()->getString(key); }
+std::string Text(const std::string& key) { return services::Lang::getInstance()->getString(key); }
 
 class StepPanelTest : public tutorial_test::TutorialTest {
  protected:

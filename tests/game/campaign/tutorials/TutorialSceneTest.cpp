@@ -8,8 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/campaign/tutorials/TutorialTestSupport.h"
-#include "game/shell/HomeController.h"
-#include "game/shell/HomeScene.h"
+#include "game/shell/home/HomeController.h"
+#include "game/shell/home/HomeScene.h"
 
 namespace game::campaign {
 namespace {

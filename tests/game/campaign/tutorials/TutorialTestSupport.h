@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -21,9 +22,8 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
-#include "game/shell/GameRegistration.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MainController.h"
+#include "game/services/Lang.h"
+#include "game/shell/app/MainController.h"
 
 namespace game::campaign::tutorial_test {
 
@@ -45,9 +45,9 @@ class TutorialTest : public ::testing::Test {
   TutorialTest() : bed_(std::map<std::string, std::string>{}) {}
 
   void SetUp() override {
-    shell::GameRegistration::RegisterAll();
+    app::GameRegistration::RegisterAll();
     engine::Instantiate(shell::MainController::kTemplateName);
-    shell::Lang::getInstance()->setLanguage(shell::Lang::kEnglish);  // as the launch scene does
+    services::Lang::getInstance()->setLanguage(services::Lang::kEnglish);  // as the launch scene does
     engine::Random::InitState(21);
     host().Step();
     data::GameDataManager::GetInstance();  // the hub loads the new player's rows

@@ -8,8 +8,8 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/ItemModel.h"
-#include "game/shell/MPHelper.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/MPHelper.h"
+#include "game/services/SpriteSheets.h"
 
 namespace game::data {
 namespace {
@@ -79,7 +79,7 @@ TEST(PlaceholderArtTest, RaritiesAndKindsLookDifferent) {
 
 // Skill, passive and castle icons are named "Sheet+picture" in the content; each must be drawable.
 TEST(PlaceholderArtTest, SheetsHoldEveryPictureTheContentNames) {
-  shell::SpriteSheets::Clear();
+  services::SpriteSheets::Clear();
   PlaceholderArt::RegisterSheets();
   std::set<std::string> references;
   for (const char* file :
@@ -90,12 +90,12 @@ TEST(PlaceholderArtTest, SheetsHoldEveryPictureTheContentNames) {
   for (const std::string& reference : references) {
     // "Passives+" names no picture: its icon stays empty.
     if (reference.back() == '+') continue;
-    const auto picture = shell::MPHelper::LoadSkillImage(reference);
+    const auto picture = services::MPHelper::LoadSkillImage(reference);
     ASSERT_TRUE(picture.has_value()) << reference;
     EXPECT_EQ(reference.substr(reference.find('+') + 1), picture->name);
   }
-  EXPECT_FALSE(shell::MPHelper::LoadSkillImage("Skills+no_such_skill").has_value());
-  shell::SpriteSheets::Clear();
+  EXPECT_FALSE(services::MPHelper::LoadSkillImage("Skills+no_such_skill").has_value());
+  services::SpriteSheets::Clear();
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(SkeletonContentTest, AFileWithABadKindRegistersNone) {
   WriteList(R"({"listSkeleton": [
     {"name": "Good", "animations": [{"name": "move", "duration": 0.8}]},
     {"name": "Bad", "animations": [{"name": "move", "duration": -1}]}]})");
-  EXPECT_THROW(SkeletonContent::Register(kPath), ContentError);
+  EXPECT_THROW(SkeletonContent::Register(kPath), services::ContentError);
   EXPECT_EQ(nullptr, engine::SkeletonDataRegistry::Find("Good"));
 }
 
@@ -147,7 +147,7 @@ TEST_P(SkeletonContentErrorTest, FailsNamingTheFileAndTheEntry) {
   try {
     SkeletonContent::Load(kPath);
     FAIL() << "no error for " << bad.fault;
-  } catch (const ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(kPath, e.file());
     EXPECT_EQ(bad.key, e.key());
     EXPECT_NE(std::string::npos, std::string(e.what()).find(bad.mentions)) << e.what();

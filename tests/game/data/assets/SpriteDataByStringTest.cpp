@@ -2,7 +2,7 @@
 
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/SpriteDataByString.h"
-#include "game/shell/Lang.h"
+#include "game/services/Lang.h"
 
 namespace game::data {
 namespace {
@@ -22,7 +22,7 @@ TEST(SpriteDataByStringTest, KeyComparedIgnoringCaseFirstMatchWins) {
 
 TEST(SpriteDataByStringTest, EveryOfferedLanguageHasAFlag) {
   const SpriteDataByString pictures = PlaceholderArt::NamedPictures();
-  for (const std::string& language : shell::Lang::KnownLanguages()) {
+  for (const std::string& language : services::Lang::KnownLanguages()) {
     EXPECT_NE(nullptr, pictures.GetSprite(language)) << language;
   }
   EXPECT_NE(nullptr, pictures.GetSprite("Mirkwood"));

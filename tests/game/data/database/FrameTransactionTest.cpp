@@ -16,7 +16,7 @@
 #include "game/data/database/FrameTransaction.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteTransaction.h"
-#include "game/shell/MainThreadDispatcher.h"
+#include "game/services/MainThreadDispatcher.h"
 
 namespace game::data {
 namespace {
@@ -221,10 +221,10 @@ TEST(FrameTransactionClosingTest, SavesStillQueuedWhenTheAppClosesLandInOneCommi
   sqlite3_commit_hook(ds->_connection.Handle(), CountCommit, &commits);
   {
     engine::TestHost host;
-    shell::MainThreadDispatcher::Instance();
+    services::MainThreadDispatcher::Instance();
     host.Step();
     for (int id = 1; id <= 3; ++id) {
-      shell::MainThreadDispatcher::Enqueue([ds, id] {
+      services::MainThreadDispatcher::Enqueue([ds, id] {
         PlayerDataModel player = Player(id);
         ds->_connection.Insert(player);
       });

@@ -7,9 +7,10 @@ namespace game::data {
 namespace {
 
 TEST(BonusItemsTest, EquipmentIsGivenAtLevelOneUnlessTheEntrySaysOtherwise) {
-  EXPECT_EQ(MapJsonText<BonusItems>(R"({"itemID":5,"bonusItemTypes":0})", "f")->levelBonus, 1);
-  EXPECT_EQ(MapJsonText<BonusItems>(R"({"levelBonus":4})", "f")->levelBonus, 4);
-  auto step = MapJsonText<QuestTypeModel>(R"({"RewardItems":[{"numb":1,"items":{"itemID":3}}]})", "f");
+  EXPECT_EQ(services::MapJsonText<BonusItems>(R"({"itemID":5,"bonusItemTypes":0})", "f")->levelBonus, 1);
+  EXPECT_EQ(services::MapJsonText<BonusItems>(R"({"levelBonus":4})", "f")->levelBonus, 4);
+  auto step =
+      services::MapJsonText<QuestTypeModel>(R"({"RewardItems":[{"numb":1,"items":{"itemID":3}}]})", "f");
   EXPECT_EQ(step->RewardItems.at(0).items.levelBonus, 1);
 }
 

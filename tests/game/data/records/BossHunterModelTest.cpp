@@ -6,9 +6,9 @@ namespace game::data {
 namespace {
 
 TEST(BossHunterModelTest, CurrentLevelSelectsItsRow) {
-  auto bosses = MapJsonText<ListBossModel>(R"({"listBossModel":[{"bossID":2,"bossName":"Golem",
+  auto bosses = services::MapJsonText<ListBossModel>(R"({"listBossModel":[{"bossID":2,"bossName":"Golem",
       "listBossModel":[{"blood":100},{"blood":200},{"blood":300}],"skillList":[{"skillID":4}]}]})",
-                                           "Level/ListAllBoss");
+                                                     "Level/ListAllBoss");
   BossHunterModel& boss = *bosses->listBossModel.at(0);
   EXPECT_EQ(boss.curLevel, 1);
   EXPECT_FLOAT_EQ(boss.enemyGoal.enemyZoneValue, 1);

@@ -6,10 +6,10 @@ namespace game::data {
 namespace {
 
 std::shared_ptr<CastleModel> Castle() {
-  return MapJsonText<ListCastle>(R"({"listCastle":[{"castleId":1,"name":"Stone","level":2,
+  return services::MapJsonText<ListCastle>(R"({"listCastle":[{"castleId":1,"name":"Stone","level":2,
       "listLevelUp":[{"level":1,"slot":1},{"level":2,"slot":3,"coinUpgrade":500}],
       "casltleSkillList":[{"skillID":1,"Kind":1}]}]})",
-                                 "gameCastle")
+                                           "gameCastle")
       ->listCastle.at(0);
 }
 

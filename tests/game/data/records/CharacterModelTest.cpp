@@ -6,18 +6,18 @@ namespace game::data {
 namespace {
 
 std::shared_ptr<CharacterModel> HeroWithSkills() {
-  return MapJsonText<CharacterModel>(R"({
+  return services::MapJsonText<CharacterModel>(R"({
     "name": "Mage", "charID": 3, "level": 10, "evolutionLevel": 2, "critRate": 7,
     "skillList": [{"skillID": 1, "characterLevel": 1, "characterEvolution": 1},
                   {"skillID": 2, "characterLevel": 10, "characterEvolution": 2},
                   {"skillID": 3, "characterLevel": 11, "characterEvolution": 1},
                   {"skillID": 4, "characterLevel": 1, "characterEvolution": 3}],
     "evolutionList": [{"evolutionID": 1}, {"evolutionID": 2}]})",
-                                     "gameCharacters");
+                                               "gameCharacters");
 }
 
 TEST(CharacterModelTest, DefaultsForAbsentKeys) {
-  auto hero = MapJsonText<CharacterModel>(R"({"charID": 1})", "gameCharacters");
+  auto hero = services::MapJsonText<CharacterModel>(R"({"charID": 1})", "gameCharacters");
   EXPECT_FLOAT_EQ(hero->NormalBulletSpeed, 0.5f);
   ASSERT_NE(hero->Passive, nullptr);
   EXPECT_EQ(hero->Passive->AdditionEffect.Type, AdditionPassiveEffect::AdditionAttackEffect::None);

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "game/data/records/ContentClasses.h"
-#include "game/data/records/JsonMapping.h"
-#include "game/data/records/StringToolbox.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/StringToolbox.h"
 
 namespace game::data {
 namespace {
@@ -25,7 +25,7 @@ TEST(ContentClassesTest, EveryClassMapsDefaultsAndNamesAnUnknownKey) {
     try {
       ContentClasses::Check(isList ? R"([{"zzUnknown":1}])" : R"({"zzUnknown":1})", name, "typo.json");
       ADD_FAILURE() << name << " took an unknown key";
-    } catch (const ContentError& e) {
+    } catch (const services::ContentError& e) {
       EXPECT_EQ(e.file(), "typo.json") << name;
       EXPECT_EQ(e.key(), isList ? "[0].zzUnknown" : "zzUnknown") << name;
     }
@@ -37,12 +37,12 @@ TEST(ContentClassesTest, ChecksRealFixtures) {
   EXPECT_NO_THROW(ContentClasses::Check(Fixture("assets/Heroes.json"), "ListCharacter", "Heroes.json"));
   const std::string packed = Fixture("assets/Level/Level_0_0.txt");
   ASSERT_TRUE(ContentClasses::LooksPacked(packed));
-  EXPECT_NO_THROW(
-      ContentClasses::Check(StringToolbox::Base64ZipDecodeString(packed), "LevelModel", "Level_0_0"));
+  EXPECT_NO_THROW(ContentClasses::Check(services::StringToolbox::Base64ZipDecodeString(packed), "LevelModel",
+                                        "Level_0_0"));
   try {
     ContentClasses::Check(Fixture("bad_enemies.json"), "ListEnemy", "bad_enemies.json");
     FAIL() << "a bad enemy table passed";
-  } catch (const ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(e.key(), "listEnemy[1].maxcoinRefund");
   }
 }

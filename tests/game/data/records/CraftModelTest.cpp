@@ -19,15 +19,15 @@ TEST(CraftModelTest, ThePlayersStateOfARecipeIsNotContent) {
         R"({"listCraftModel":[{"craftId":1},{"craftId":2,")" + key + "\":" + value + "}]}";
     SCOPED_TRACE(text);
     try {
-      MapJsonText<ListCraftRecipeModel>(text, "game_craft_weapon_recipe");
+      services::MapJsonText<ListCraftRecipeModel>(text, "game_craft_weapon_recipe");
       ADD_FAILURE() << "read from the recipe file";
-    } catch (const ContentError& e) {
+    } catch (const services::ContentError& e) {
       EXPECT_EQ(e.file(), "game_craft_weapon_recipe");
       EXPECT_EQ(e.key(), "listCraftModel[1]." + key);
     }
   }
 
-  auto recipe = MapJsonText<CraftModel>(R"({"craftId":5,"itemID":5,"coinCraft":500})", "recipe");
+  auto recipe = services::MapJsonText<CraftModel>(R"({"craftId":5,"itemID":5,"coinCraft":500})", "recipe");
   EXPECT_FALSE(recipe->isHave);
   EXPECT_EQ(recipe->numbCraft, 0);
   EXPECT_FALSE(recipe->canCraft);
@@ -35,7 +35,7 @@ TEST(CraftModelTest, ThePlayersStateOfARecipeIsNotContent) {
   recipe->isHave = true;
   recipe->numbCraft = 4;
   recipe->canCraft = true;
-  const Json written = ToJson(*recipe);
+  const services::Json written = services::ToJson(*recipe);
   EXPECT_EQ(written.at("craftId"), 5);
   EXPECT_EQ(written.at("coinCraft"), 500);
   for (const char* key : {"isHave", "numbCraft", "canCraft"}) EXPECT_FALSE(written.contains(key)) << key;

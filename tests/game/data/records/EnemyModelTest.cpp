@@ -6,7 +6,8 @@ namespace game::data {
 namespace {
 
 TEST(EnemyModelTest, ZoneAndReplayValuesDefaultToOne) {
-  auto enemies = MapJsonText<ListEnemy>(R"({"listEnemy":[{"charID":4,"enemyType":3}]})", "gameEnemies");
+  auto enemies =
+      services::MapJsonText<ListEnemy>(R"({"listEnemy":[{"charID":4,"enemyType":3}]})", "gameEnemies");
   const EnemyModel& enemy = *enemies->listEnemy.at(0);
   EXPECT_FLOAT_EQ(enemy.enemyZoneValue, 1);
   EXPECT_FLOAT_EQ(enemy.moneyZoneValue, 1);
@@ -15,7 +16,8 @@ TEST(EnemyModelTest, ZoneAndReplayValuesDefaultToOne) {
 }
 
 TEST(EnemyModelTest, CopyByOtherKeepsReplayValueAndSharesLists) {
-  auto source = MapJsonText<EnemyModel>(R"({"charID":4,"blood":120,"replayValue":3,"skillList":[{}]})", "e");
+  auto source =
+      services::MapJsonText<EnemyModel>(R"({"charID":4,"blood":120,"replayValue":3,"skillList":[{}]})", "e");
   EnemyModel copy;
   copy.replayValue = 2;
   copy.CopyByOther(*source);

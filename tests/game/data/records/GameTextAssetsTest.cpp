@@ -7,9 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
-#include "game/data/records/FileUtils.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/data/records/ListCharacter.h"
+#include "game/services/FileUtils.h"
 #include "support/GameTest.h"
 
 namespace game::data {
@@ -61,7 +61,7 @@ TEST_F(GameTextAssetsTest, HolderServesTheContentUntilItsObjectIsDestroyed) {
   EXPECT_EQ(holder->gameObject(), object);
   EXPECT_EQ(object->scene()->name(), "DontDestroyOnLoad");
 
-  auto heroes = FileUtils::LoadJsonFileWithtextAsset<ListCharacter>(holder->GetGameCharacters());
+  auto heroes = services::FileUtils::LoadJsonFileWithtextAsset<ListCharacter>(holder->GetGameCharacters());
   ASSERT_EQ(heroes->listCharacters.size(), 1u);
   EXPECT_EQ(heroes->listCharacters[0]->charID, 4);
   EXPECT_EQ(holder->GetListEventPrize()->name, "eventPrize");

@@ -5,7 +5,7 @@
 namespace game::data {
 namespace {
 
-ItemModel Item(const std::string& json) { return *MapJsonText<ItemModel>(json, "GameItemsWeapon"); }
+ItemModel Item(const std::string& json) { return *services::MapJsonText<ItemModel>(json, "GameItemsWeapon"); }
 
 TEST(ItemModelTest, CombatPowerWorkedNumbers) {
   struct Case {
@@ -80,7 +80,7 @@ TEST(ItemModelTest, CopyFromOtherLeavesPowerAndPreviewFlag) {
 
 TEST(ItemModelTest, ANewRecordIsAllZero) {
   const ItemModel item;
-  EXPECT_EQ(ToJson(item), ToJson(*MapJsonText<ItemModel>("{}", "f")));
+  EXPECT_EQ(services::ToJson(item), services::ToJson(*services::MapJsonText<ItemModel>("{}", "f")));
   EXPECT_EQ(item.maxLevelUpgrade, 0);
   EXPECT_EQ(static_cast<int>(item.itemType), 0);
   EXPECT_FALSE(item.isTest);

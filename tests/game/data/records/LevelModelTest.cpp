@@ -7,13 +7,13 @@ namespace game::data {
 namespace {
 
 std::shared_ptr<LevelModel> Level() {
-  return MapJsonText<LevelModel>(R"({"id":1,"zoneId":1,
+  return services::MapJsonText<LevelModel>(R"({"id":1,"zoneId":1,
       "bonusCoin1Star":100,"bonusCoin2Star":200,"bonusCoin3Star":300,
       "bonusGem1star":1,"bonusGem2Star":2,"bonusGem3Star":3,
       "listEnemyGoal":[{"enemyID":2,"enemyZoneValue":1.5},{"enemyID":2,"enemyZoneValue":9}],
       "listWaveLevel":[{"delayTime":2.5,"listEnemy":[{"enemyID":1,"posX":3,"posY":2},{"enemyID":2}]},
                        {"delayTime":4,"listEnemy":[{"enemyID":5,"posX":12,"posY":12,"isBoss":true}]}]})",
-                                 "Level/Level_1_1");
+                                           "Level/Level_1_1");
 }
 
 TEST(LevelModelTest, WaveQueries) {

@@ -6,10 +6,10 @@ namespace game::data {
 namespace {
 
 TEST(ListCraftRecipeModelTest, OwnedRecipesComeFirstInFileOrder) {
-  auto table = MapJsonText<ListCraftRecipeModel>(R"({"listCraftModel":[
+  auto table = services::MapJsonText<ListCraftRecipeModel>(R"({"listCraftModel":[
       {"craftId":1,"name":"A"},{"craftId":2,"name":"B"},
       {"craftId":3,"name":"C"},{"craftId":4,"name":"D","listCraftItems":[{"itemId":601,"numbItem":2}]}]})",
-                                                 "game_craft_weapon_recipe");
+                                                           "game_craft_weapon_recipe");
   // Ownership comes from the player's rows, as the recipe tables mark it after loading.
   table->listCraftModel[1]->isHave = true;
   table->listCraftModel[3]->isHave = true;
@@ -23,7 +23,7 @@ TEST(ListCraftRecipeModelTest, OwnedRecipesComeFirstInFileOrder) {
 }
 
 TEST(ListCraftRecipeModelTest, EmptyFileAndDefaults) {
-  auto table = MapJsonText<ListCraftRecipeModel>(R"({"listCraftModel":[]})", "f");
+  auto table = services::MapJsonText<ListCraftRecipeModel>(R"({"listCraftModel":[]})", "f");
   table->SortListCraftModel();
   EXPECT_TRUE(table->listCraftModel.empty());
   EXPECT_EQ(CraftModel().characterType, CharacterType::All);

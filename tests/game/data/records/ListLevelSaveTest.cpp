@@ -6,11 +6,11 @@ namespace game::data {
 namespace {
 
 TEST(ListLevelSaveTest, GetLevelFindsTheFirstEntryOfZoneAndStage) {
-  auto index = MapJsonText<ListLevelSave>(R"({"listLevelSaveModel":[
+  auto index = services::MapJsonText<ListLevelSave>(R"({"listLevelSaveModel":[
       {"id":1,"zoneID":1,"levelJsonPath":"Level_1_1.json","levelType":0,"materialID":[601,604]},
       {"id":2,"zoneID":1,"levelJsonPath":"Level_1_2.json","levelType":2},
       {"id":2,"zoneID":1,"levelJsonPath":"duplicate.json"}]})",
-                                          "ListAllLevel");
+                                                    "ListAllLevel");
   ASSERT_NE(index->GetLevel(1, 2), nullptr);
   EXPECT_EQ(index->GetLevel(1, 2)->levelJsonPath, "Level_1_2.json");
   EXPECT_EQ(index->GetLevel(1, 2)->levelType, LevelType::bigBoss);

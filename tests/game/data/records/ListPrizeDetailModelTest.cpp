@@ -9,7 +9,7 @@ namespace game::data {
 namespace {
 
 std::shared_ptr<ListPrizeDetailModel> Table(const std::string& prizes) {
-  return MapJsonText<ListPrizeDetailModel>("{\"listPrizeModel\":[" + prizes + "]}", "eventPrize");
+  return services::MapJsonText<ListPrizeDetailModel>("{\"listPrizeModel\":[" + prizes + "]}", "eventPrize");
 }
 
 std::set<int32_t> DrawnIds(ListPrizeDetailModel& table, int rarity, int draws) {

@@ -6,7 +6,7 @@
 
 #include "engine/io/Resources.h"
 #include "game/data/records/MapManager.h"
-#include "game/data/records/StringToolbox.h"
+#include "game/services/StringToolbox.h"
 #include "support/GameTest.h"
 
 namespace game::data {
@@ -62,11 +62,12 @@ TEST_F(MapManagerTest, AFailedLoadStoresNothingSoALaterCallRetries) {
   try {
     maps.GetLevel(Entry(name + ".json"));
     FAIL() << "a foreign document mapped onto a level";
-  } catch (const ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(e.file(), "Level/" + name);
     EXPECT_EQ(e.key(), "n");  // keys are checked in sorted order
   }
-  std::ofstream(root_ / "Level" / (name + ".txt")) << StringToolbox::Base64ZipEncodeString(R"({"id":7})");
+  std::ofstream(root_ / "Level" / (name + ".txt"))
+      << services::StringToolbox::Base64ZipEncodeString(R"({"id":7})");
   EXPECT_EQ(maps.GetLevel(Entry(name + ".json"))->id, 7);
 }
 

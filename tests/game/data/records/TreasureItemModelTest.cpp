@@ -6,7 +6,7 @@ namespace game::data {
 namespace {
 
 TEST(TreasureItemModelTest, CopyFromOtherCopiesTheEntryLikeARewardCopy) {
-  auto source = MapJsonText<TreasureItemModel>(
+  auto source = services::MapJsonText<TreasureItemModel>(
       R"({"numb":2,"dropRate":12.5,"itemRates":3,"items":{"itemID":9,"levelBonus":5,"bonusItemTypes":11}})",
       "f");
   TreasureItemModel copy;

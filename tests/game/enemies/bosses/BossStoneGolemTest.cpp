@@ -38,7 +38,7 @@
 #include "game/enemies/bosses/BossGolemSkill.h"
 #include "game/enemies/bosses/BossStoneGolem.h"
 #include "game/enemies/projectiles/ThornBullet.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 namespace {
@@ -573,7 +573,7 @@ class BossStoneGolemBeamSoundTest : public BossStoneGolemTest, public ::testing:
 
 TEST_P(BossStoneGolemBeamSoundTest, TheBeamSoundsAtTheGolemWhenItComesOnOnlyWithSoundsOn) {
   const bool soundOn = GetParam();
-  shell::SoundManager::GetInstance()->isPlaySound = soundOn;
+  services::SoundManager::GetInstance()->isPlaySound = soundOn;
   BossStoneGolem* golem = SpawnSeen({1.0f, 5.0f}, Boss());
   golem->counterTimeSkill = 1.0f;
   golem->StartRoutine(golem->BossUsedSkill());
@@ -590,7 +590,7 @@ TEST_P(BossStoneGolemBeamSoundTest, TheBeamSoundsAtTheGolemWhenItComesOnOnlyWith
     EXPECT_FLOAT_EQ(1.0f, play.x);
     EXPECT_FLOAT_EQ(5.0f, play.y);
   }
-  shell::SoundManager::GetInstance()->isPlaySound = true;
+  services::SoundManager::GetInstance()->isPlaySound = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, BossStoneGolemBeamSoundTest, ::testing::Bool());

@@ -31,7 +31,7 @@
 #include "game/enemies/bosses/BossGolemGnollTestSupport.h"
 #include "game/enemies/bosses/EnemyBossGnoll.h"
 #include "game/enemies/kinds/KindsTestField.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 namespace {
@@ -137,12 +137,12 @@ TEST_P(EnemyBossGnollSeedTest, StopsToShowItsPowerTenSecondsAndADrawnOneToSixAft
 INSTANTIATE_TEST_SUITE_P(Seeds, EnemyBossGnollSeedTest, ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u));
 
 TEST_F(EnemyBossGnollTest, WithSoundsOffThePowerShowsSilently) {
-  shell::SoundManager::GetInstance()->isPlaySound = false;
+  services::SoundManager::GetInstance()->isPlaySound = false;
   EnemyBossGnoll* gnoll = MakeGnoll();
   SetUpSeeded(gnoll, 7u);
   EXPECT_FALSE(std::isnan(ShowTime(gnoll, 17.0)));
   EXPECT_EQ(0, PowerSounds());
-  shell::SoundManager::GetInstance()->isPlaySound = true;
+  services::SoundManager::GetInstance()->isPlaySound = true;
 }
 
 struct HoldCase {

@@ -11,12 +11,12 @@
 #include "engine/core/Vector2.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/kinds/EnemyDevilFrog.h"
 #include "game/enemies/kinds/HarpyFrogTemplateFiles.h"
 #include "game/enemies/kinds/KindsTestField.h"
 #include "game/enemies/projectiles/ThornBullet.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 namespace {
@@ -410,7 +410,7 @@ TEST_P(EnemyDevilFrogBadSectionTest, IsAContentErrorNamingTheKey) {
   try {
     Register(Entry("EnemyDevilFrog", c.section), kSpit);
     FAIL() << "no error";
-  } catch (const data::ContentError& error) {
+  } catch (const services::ContentError& error) {
     EXPECT_EQ(EnemyTemplates::kTemplatesResource, error.file());
     EXPECT_EQ(c.key, error.key());
   }

@@ -9,13 +9,13 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/data/records/CastleModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/BuffDebuffIconController.h"
 #include "game/enemies/EnemyBuff.h"
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/kinds/EnemyHarpy.h"
 #include "game/enemies/kinds/HarpyFrogTemplateFiles.h"
 #include "game/enemies/kinds/KindsTestField.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 namespace {
@@ -369,7 +369,7 @@ TEST_F(EnemyHarpyTemplateTest, ANegativeReachIsAContentErrorNamingItsKey) {
   try {
     Register(Entry("EnemyHarpy", R"("harpy": {"_distanceToAttack": -1},)"));
     FAIL() << "no error";
-  } catch (const data::ContentError& error) {
+  } catch (const services::ContentError& error) {
     EXPECT_EQ(EnemyTemplates::kTemplatesResource, error.file());
     EXPECT_EQ("listEnemyTemplate[0].harpy._distanceToAttack", error.key());
   }

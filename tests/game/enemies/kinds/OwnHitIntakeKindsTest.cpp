@@ -16,12 +16,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/battle/HeroStatManager.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/EnemyTemplateModel.h"
 #include "game/enemies/EnemyTestField.h"
 #include "game/enemies/kinds/OwnHitIntakeKinds.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 namespace {
@@ -862,17 +862,18 @@ TEST_F(OwnHitIntakeTest, TheSectionsKeysReachTheKindsFields) {
 
   auto* rider = root->AddComponent<EnemyLizardRider>();
   EnemyLizardRider::BuildTemplate(
-      *rider, build, *data::MapJsonText<EnemyLizardRiderTemplate>(R"({"_dodgePercent": 45})", "test"));
+      *rider, build, *services::MapJsonText<EnemyLizardRiderTemplate>(R"({"_dodgePercent": 45})", "test"));
   EXPECT_FLOAT_EQ(45.0f, rider->_dodgePercent);
 
   auto* gargoyle = root->AddComponent<EnemyGargoyle>();
   EnemyGargoyle::BuildTemplate(
-      *gargoyle, build, *data::MapJsonText<EnemyGargoyleTemplate>(R"({"_immortalDuration": 1.5})", "test"));
+      *gargoyle, build,
+      *services::MapJsonText<EnemyGargoyleTemplate>(R"({"_immortalDuration": 1.5})", "test"));
   EXPECT_FLOAT_EQ(1.5f, gargoyle->_immortalDuration);
 
   auto* ghoul = root->AddComponent<EnemyGhoul>();
   EnemyGhoul::BuildTemplate(
-      *ghoul, build, *data::MapJsonText<EnemyGhoulTemplate>(R"({"_ignoreSkillDamage": true})", "test"));
+      *ghoul, build, *services::MapJsonText<EnemyGhoulTemplate>(R"({"_ignoreSkillDamage": true})", "test"));
   EXPECT_TRUE(ghoul->_ignoreSkillDamage);
 }
 

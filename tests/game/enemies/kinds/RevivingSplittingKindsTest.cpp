@@ -21,7 +21,6 @@
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/WaveDriverSupport.h"
 #include "game/data/records/EnemyModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/EnemyTemplateModel.h"
@@ -29,6 +28,7 @@
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/kinds/PlainEnemyKinds.h"
 #include "game/enemies/kinds/RevivingSplittingKinds.h"
+#include "game/services/JsonMapping.h"
 
 namespace game::enemies {
 namespace {
@@ -384,7 +384,7 @@ TEST_F(RevivingSplittingTest, TheSpidersSectionKeysReachItsFields) {
   auto* spider = root->AddComponent<EnemyGiantSpider>();
   EnemyGiantSpider::BuildTemplate(
       *spider, KindTemplateBuild{*root, model},
-      *data::MapJsonText<EnemyGiantSpiderTemplate>(
+      *services::MapJsonText<EnemyGiantSpiderTemplate>(
           R"({"_noOfChilds": 2.5, "_childHPPercent": 20, "_childSpider": "BigSpiderling"})", "test"));
   EXPECT_FLOAT_EQ(2.5f, spider->_noOfChilds);
   EXPECT_FLOAT_EQ(20.0f, spider->_childHPPercent);

@@ -15,7 +15,7 @@
 #include "game/enemies/projectiles/BigFireBall.h"
 #include "game/enemies/projectiles/ProjectileTestSupport.h"
 #include "game/heroes/HeroDataModel.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::enemies {
 namespace {
@@ -102,12 +102,12 @@ TEST_F(BigFireBallFieldTest, AHeroHitTakesTheBundlesDamagePlusItsCriticalShareOf
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     BigFireBall* ball = Ball(c.blood, {1.0f, 2.0f});
-    const int sounds = SoundsNamed(shell::SoundManager::BeingHit);
+    const int sounds = SoundsNamed(services::SoundManager::BeingHit);
     const heroes::HeroDataModel hero = Bundle(c.damage, c.critRate, c.crit);
     ball->AttachByHero(&hero, {0.0f, 1.0f}, false, false);
 
     EXPECT_FLOAT_EQ(c.bloodAfter, ball->blood);
-    EXPECT_EQ(sounds + 1, SoundsNamed(shell::SoundManager::BeingHit));
+    EXPECT_EQ(sounds + 1, SoundsNamed(services::SoundManager::BeingHit));
     EXPECT_EQ(!c.shotDown, pool().IsSpawned(ball->gameObject()));
     EXPECT_EQ(c.shotDown, ball->isHit);
     const std::vector<engine::GameObject*> explosions = Explosions();
@@ -136,10 +136,10 @@ TEST_F(BigFireBallFieldTest, ABallWithNoHitPointsLeftOrAHitWithoutABundleChanges
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     BigFireBall* ball = Ball(c.blood);
-    const int sounds = SoundsNamed(shell::SoundManager::BeingHit);
+    const int sounds = SoundsNamed(services::SoundManager::BeingHit);
     ball->AttachByHero(c.hero, {0.0f, 1.0f}, true, true);
     EXPECT_FLOAT_EQ(c.blood, ball->blood);
-    EXPECT_EQ(sounds + (c.sound ? 1 : 0), SoundsNamed(shell::SoundManager::BeingHit));
+    EXPECT_EQ(sounds + (c.sound ? 1 : 0), SoundsNamed(services::SoundManager::BeingHit));
     EXPECT_TRUE(pool().IsSpawned(ball->gameObject()));
     EXPECT_FALSE(ball->isHit);
     EXPECT_TRUE(Explosions().empty());

@@ -25,7 +25,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/BattleTemplates.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/heroes/allies/AllyTemplates.h"
 #include "game/heroes/allies/AreaSkillAllies.h"
 #include "game/heroes/allies/SupportingAllies.h"
@@ -35,6 +34,7 @@
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/heroes/skills/GiantGuardianLighting.h"
 #include "game/heroes/skills/MageSkillEffects.h"
+#include "game/services/JsonMapping.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 
@@ -434,7 +434,7 @@ TEST_F(AllyTemplatesTest, TheLightningDrawsItsBoltBetweenItsOwnEndsAndStrikesWit
 
 TEST_F(AllyTemplatesTest, ABadFileRegistersNoTemplate) {
   Write(AllyTemplates::kTemplatesResource, TemplatesFile({Set(kMonk, "skeleton", R"("Nobody")")}));
-  EXPECT_THROW(AllyTemplates::Register(), data::ContentError);
+  EXPECT_THROW(AllyTemplates::Register(), services::ContentError);
   for (const char* name : {"Ally1", "Ally7", "Arrow", "Zap", "Flash", "Spark"})
     EXPECT_FALSE(engine::Templates::Has(name)) << name;
 }
@@ -458,7 +458,7 @@ TEST_P(AllyTemplatesErrorTest, FailsNamingTheFileTheKeyAndTheEntry) {
   try {
     AllyTemplates::Register();
     FAIL() << "no error for " << bad.fault;
-  } catch (const data::ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(AllyTemplates::kTemplatesResource, e.file());
     EXPECT_EQ(bad.key, e.key()) << bad.fault << ": " << e.what();
     EXPECT_NE(std::string::npos, std::string(e.what()).find(bad.mentions)) << bad.fault << ": " << e.what();
@@ -771,7 +771,7 @@ TEST_F(AllyTemplatesTest, AKeyTheRecordsDoNotKnowIsRefusedByName) {
   try {
     AllyTemplates::Register();
     FAIL() << "a misspelt key was read";
-  } catch (const data::ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(AllyTemplates::kTemplatesResource, e.file());
     EXPECT_NE(std::string::npos, e.key().find("skillControl")) << e.key();
   }

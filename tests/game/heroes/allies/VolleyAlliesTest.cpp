@@ -13,7 +13,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/allies/VolleyAllies.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(VolleyAlliesTest, ATapFiresFourVolleysOfFiveFromOneSkillBundle) {
     EXPECT_FLOAT_EQ(bundle->damage, testing::kAllyDamage * kSkillPercent / 100.0f);
     EXPECT_FLOAT_EQ(bundle->stun, 0.5f);
     EXPECT_FLOAT_EQ(bundle->percentEffect, HeroDataModel::kSkillPercentEffect);
-    EXPECT_EQ(SoundsOf(shell::SoundManager::KnightShoot).size(), 20u);
+    EXPECT_EQ(SoundsOf(services::SoundManager::KnightShoot).size(), 20u);
 
     engine::Destroy(ally->gameObject());
     host_.Step();
@@ -170,7 +170,7 @@ TEST_F(VolleyAlliesTest, WithoutABulletPoolTheVolleyStops) {
   TapAt(kAllyAt);
   EXPECT_NO_THROW(host_.Advance(1.0));
   EXPECT_EQ(pool_->SpawnedCount(), 0);
-  EXPECT_TRUE(SoundsOf(shell::SoundManager::KnightShoot).empty());
+  EXPECT_TRUE(SoundsOf(services::SoundManager::KnightShoot).empty());
   EXPECT_FALSE(ally->canUsedSkill);  // the tap was taken all the same
 }
 

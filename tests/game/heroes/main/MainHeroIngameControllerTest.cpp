@@ -36,7 +36,7 @@
 #include "game/heroes/allies/SupportHeroInGameController.h"
 #include "game/heroes/main/MainHeroIngameController.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/SpriteSheets.h"
 #include "support/GameTest.h"
 
 namespace game::heroes {
@@ -835,7 +835,7 @@ TEST_F(MainHeroIngameControllerTest, TheFirstWeaponIsPutOnHalfASecondAfterSetUp)
   engine::Sprite sword =
       engine::Sprite::Make(engine::SpriteShape::Diamond, engine::Color::White(), "Sword 2");
   sword.name = "sword_2";
-  shell::SpriteSheets::Register("Items/Weapons/Swords/2", {sword});
+  services::SpriteSheets::Register("Items/Weapons/Swords/2", {sword});
   const auto item = [](data::ItemType type, int id, const char* path) {
     auto record = std::make_shared<data::ItemModel>();
     record->itemType = type;

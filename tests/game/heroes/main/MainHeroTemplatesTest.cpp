@@ -22,7 +22,6 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/test/TestHost.h"
 #include "game/data/records/CharacterModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/HeroWeaponManager.h"
 #include "game/heroes/main/HeroEventDetail.h"
@@ -35,7 +34,8 @@
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/heroes/skills/HeroSkillControll.h"
 #include "game/heroes/skills/MageSkillEffects.h"
-#include "game/shell/AutoDestroy.h"
+#include "game/services/JsonMapping.h"
+#include "game/shell/components/AutoDestroy.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 
@@ -457,7 +457,7 @@ TEST_F(MainHeroTemplatesTest, ABadFileRegistersNothing) {
   Write(MainHeroTemplates::kTemplatesResource,
         TemplatesFile(
             R"({"heroID": 2, "kind": "MainHeroIngameController", "skeleton": "Nobody", "bullet": "Arrow"})"));
-  EXPECT_THROW(MainHeroTemplates::Register(), data::ContentError);
+  EXPECT_THROW(MainHeroTemplates::Register(), services::ContentError);
   EXPECT_FALSE(engine::Templates::Has("MainHero1"));
   EXPECT_FALSE(engine::Templates::Has("Arrow"));
 }
@@ -479,7 +479,7 @@ TEST_P(MainHeroTemplatesErrorTest, FailsNamingTheFileAndTheEntry) {
   try {
     MainHeroTemplates::Register();
     FAIL() << "no error for " << bad.fault;
-  } catch (const data::ContentError& e) {
+  } catch (const services::ContentError& e) {
     EXPECT_EQ(MainHeroTemplates::kTemplatesResource, e.file());
     EXPECT_EQ(bad.key, e.key());
     EXPECT_NE(std::string::npos, std::string(e.what()).find(bad.mentions)) << bad.fault << ": " << e.what();

@@ -24,7 +24,7 @@
 #include "game/enemies/EnemyTestField.h"
 #include "game/heroes/main/MainHeroIngameController.h"
 #include "game/heroes/skills/AllySkillControls.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 #include "support/GameReset.h"
 
 namespace game::heroes {
@@ -304,7 +304,7 @@ TEST_F(AlliesSkillLineControlTest,
 }
 
 TEST_F(AlliesSkillLineControlTest, WithSoundsOffTheLaserIsSilent) {
-  shell::SoundManager::GetInstance()->isPlaySound = false;
+  services::SoundManager::GetInstance()->isPlaySound = false;
   Arm();
   beam_->UsedAOESkill({0.0f, 2.0f});
   EXPECT_TRUE(LaserShown());

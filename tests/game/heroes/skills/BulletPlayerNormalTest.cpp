@@ -23,7 +23,7 @@
 #include "game/enemies/projectiles/BigFireBall.h"
 #include "game/heroes/HeroDataModel.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
-#include "game/shell/AutoDestroy.h"
+#include "game/shell/components/AutoDestroy.h"
 
 namespace game::heroes {
 namespace {

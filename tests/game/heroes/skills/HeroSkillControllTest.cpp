@@ -14,7 +14,7 @@
 #include "game/enemies/EnemyTestField.h"
 #include "game/heroes/HeroDataModel.h"
 #include "game/heroes/skills/HeroSkillControll.h"
-#include "game/shell/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace game::heroes {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(HeroSkillControllTest, TheThirdSkillsAreasComeUpAtHalfASecondAndGoTwoSeco
 }
 
 TEST_F(HeroSkillControllTest, TheThirdSkillsSoundObjectStaysHiddenWhileSoundsAreOff) {
-  shell::SoundManager::GetInstance()->isPlaySound = false;
+  services::SoundManager::GetInstance()->isPlaySound = false;
   Hero1Skill3Controll* skill = Skill3({0.0f, -7.0f}, {0.0f, 9.0f}, {2.0f, 4.0f});
   skill->gameObject()->SetActive(true);
   skill->ShowListCollider2dSkill();

@@ -30,7 +30,7 @@
 #include "game/heroes/skills/MageSkillEffects.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillTestSupport.h"
-#include "game/shell/SingletonClass.h"
+#include "game/services/SingletonClass.h"
 
 namespace game::heroes {
 namespace {
@@ -252,7 +252,7 @@ TEST_F(MageSkillEffectsTest, AnArmedBlastFollowsTheHeldTouchAndExplodesWhereItIs
 }
 
 TEST_F(MageSkillEffectsTest, TheStrikePlaysTheCastersSkillAnimationAndRestartsSkillButtonOnesCoolDown) {
-  battle::SkillGroupUI* group = shell::SingletonClass<battle::SkillGroupUI>::Instance();
+  battle::SkillGroupUI* group = services::SingletonClass<battle::SkillGroupUI>::Instance();
   ASSERT_NE(nullptr, group);
   ASSERT_TRUE(group->heroSkill1);
   auto cooling = std::make_shared<data::SkillModel>();

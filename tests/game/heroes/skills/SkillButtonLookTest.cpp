@@ -19,7 +19,7 @@
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
 #include "game/management/heroes/SkillDetailUI.h"
-#include "game/shell/PopupController.h"
+#include "game/shell/popups/PopupController.h"
 #include "support/GameTest.h"
 
 namespace game::heroes {

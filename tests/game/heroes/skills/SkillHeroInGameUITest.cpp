@@ -24,8 +24,8 @@
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
 #include "game/management/heroes/SkillDetailUI.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/SpriteSheets.h"
+#include "game/shell/popups/PopupController.h"
 #include "support/GameTest.h"
 
 namespace game::heroes {
@@ -370,7 +370,8 @@ TEST_F(SkillButtonTest, ResetCooldownDuringTheBattleStartCooldownMakesTheSkillUs
 }
 
 TEST_F(SkillButtonTest, ThePictureComesFromTheSkillsPathAndAMissingOneLeavesTheOldPicture) {
-  shell::SpriteSheets::Register("Skills", {engine::Sprite::Make(engine::SpriteShape::Star, kWhite, "Fire")});
+  services::SpriteSheets::Register("Skills",
+                                   {engine::Sprite::Make(engine::SpriteShape::Star, kWhite, "Fire")});
   struct Case {
     const char* spritePath;
     const char* label;  // of the picture afterwards

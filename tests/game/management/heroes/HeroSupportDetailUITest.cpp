@@ -15,12 +15,12 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/records/CharacterModel.h"
-#include "game/data/records/JsonMapping.h"
 #include "game/management/heroes/HeroSupportDetailPanel.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
-#include "game/shell/Lang.h"
-#include "game/shell/MainController.h"
-#include "game/shell/ShellTemplates.h"
+#include "game/services/JsonMapping.h"
+#include "game/services/Lang.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/ShellTemplates.h"
 
 namespace game::management {
 namespace {
@@ -93,7 +93,7 @@ class HeroSupportDetailUITest : public ::testing::Test {
     shell::ShellTemplates::Register();
     controller_ =
         engine::Instantiate(shell::MainController::kTemplateName)->GetComponent<shell::MainController>();
-    auto& texts = shell::Lang::getInstance()->languageData;
+    auto& texts = services::Lang::getInstance()->languageData;
     texts["equip"] = "Equip";
     texts["un_equip"] = "Unequip";
     texts["allies_1_name"] = "Elf Archer (en)";
@@ -257,7 +257,7 @@ TEST_F(HeroSupportDetailUITest, ATierTheRecordLacksFailsNamingTheAlliesFile) {
   try {
     panel_->SetHeroData(ally, 4);
     FAIL() << "no error";
-  } catch (const data::ContentError& error) {
+  } catch (const services::ContentError& error) {
     EXPECT_EQ(error.file(), "gameAllies");
   }
 }

@@ -19,9 +19,9 @@
 #include "game/data/records/SkillModel.h"
 #include "game/management/heroes/SkillDetailPanel.h"
 #include "game/management/heroes/SkillDetailUI.h"
-#include "game/shell/Lang.h"
-#include "game/shell/PopupController.h"
-#include "game/shell/SpriteSheets.h"
+#include "game/services/Lang.h"
+#include "game/services/SpriteSheets.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace game::management {
 namespace {
@@ -297,7 +297,7 @@ TEST_F(SkillDetailUITest, AnAllyPassiveShowsItsTextAndNoStats) {
 
 TEST_F(SkillDetailUITest, AnOwnedHeroSkillShowsItsCoinPriceAndTheNextOne) {
   Own(1);
-  shell::Lang::getInstance()->languageData["upgrade"] = "Upgrade!";
+  services::Lang::getInstance()->languageData["upgrade"] = "Upgrade!";
   auto skill = Skill(1);
   skill->goldUpgrade = 500;
   panel_->SetSkillDetail(skill, MainHero(1), 0, std::nullopt);
@@ -342,7 +342,7 @@ TEST_F(SkillDetailUITest, ALevelZeroSkillIsShownAndPricedAsLevelOne) {
 
 TEST_F(SkillDetailUITest, AtTheCapTheButtonIsOffAndSaysSo) {
   Own(1);
-  auto& texts = shell::Lang::getInstance()->languageData;
+  auto& texts = services::Lang::getInstance()->languageData;
   texts["skills"] = "Skills";
   texts["upgrade_max"] = "Max upgrade";
   auto skill = Skill(5);
@@ -366,7 +366,7 @@ class SkillDetailUILockTest : public SkillDetailUITest, public ::testing::WithPa
 
 TEST_P(SkillDetailUILockTest, ASkillTheHeroCannotLearnIsGrayWithoutUpgrade) {
   Own(1);
-  shell::Lang::getInstance()->languageData["skill_request_alert"] =
+  services::Lang::getInstance()->languageData["skill_request_alert"] =
       "Needs evolution {0} to reach skill level {1}.";
   auto skill = Skill(2);
   skill->characterEvolution = GetParam().needEvolution;
@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, SkillDetailUINotOwnedTest,
 TEST_F(SkillDetailUITest, APictureGivenWinsOverTheSkillsOwnAndAMissingOneKeepsTheLast) {
   engine::Sprite slash = engine::Sprite::Make(engine::SpriteShape::Circle, engine::Color::White(), "Slash");
   slash.name = "skill_slash";
-  shell::SpriteSheets::Register("Icons/Skills", {slash});
+  services::SpriteSheets::Register("Icons/Skills", {slash});
   auto* image = host().Get(kFrame + "/imgSkill")->GetComponent<engine::ui::Image>();
   auto skill = Skill();
   skill->spritePath = "Icons/Skills+skill_slash";
@@ -489,7 +489,7 @@ TEST_F(SkillDetailUITest, WithoutAHeroOnlyTheStatsAndLevelAreShown) {
 }
 
 TEST_F(SkillDetailUITest, OpeningThePanelWritesTheCaptionsInTheCurrentLanguage) {
-  auto& texts = shell::Lang::getInstance()->languageData;
+  auto& texts = services::Lang::getInstance()->languageData;
   texts["castle_regain_pecent"] = "Castle regeneration";
   texts["duaration"] = "Duration";
   texts["upgrade"] = "Upgrade";

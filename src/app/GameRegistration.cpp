@@ -1,0 +1,42 @@
+#include "app/GameRegistration.h"
+
+#include <string>
+
+#include "game/battle/GamePlayScene.h"
+#include "game/campaign/tutorials/TutorialScene.h"
+#include "game/data/assets/PlaceholderArt.h"
+#include "game/data/records/GameTextAssets.h"
+#include "game/shell/app/PlaceholderScene.h"
+#include "game/shell/app/ShellTemplates.h"
+#include "game/shell/app/SplashController.h"
+#include "game/shell/app/SplashScene.h"
+#include "game/shell/home/HomeScene.h"
+
+namespace app {
+
+using game::shell::HomeScene;
+using game::shell::PlaceholderScene;
+using game::shell::ShellTemplates;
+using game::shell::SplashController;
+using game::shell::SplashScene;
+
+const char* const GameRegistration::kSceneNames[6] = {SplashController::kSceneName,
+                                                      game::campaign::TutorialScene::kSceneName,
+                                                      HomeScene::kSceneName,
+                                                      "GamePlayScene",
+                                                      "BossScene",
+                                                      "BossHunterScene"};
+
+void GameRegistration::RegisterAll() {
+  ShellTemplates::Register();
+  game::data::PlaceholderArt::RegisterTemplates();
+  game::data::GameTextAssets::RegisterTemplate();
+  // Stand-ins first: the scenes built so far replace theirs below.
+  for (const char* name : kSceneNames) PlaceholderScene::Register(name);
+  SplashScene::Register();
+  HomeScene::Register();
+  game::battle::GamePlayScene::Register();
+  game::campaign::TutorialScene::Register();
+}
+
+}  // namespace app

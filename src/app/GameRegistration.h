@@ -1,0 +1,16 @@
+#pragma once
+
+namespace app {
+
+/// Everything the game registers with the engine before its first scene: the object and popup
+/// templates (the app shell's, the picture registry's, the content holder's) and the scenes. Scenes
+/// whose screens are not built yet are stand-ins that say so.
+class GameRegistration {
+ public:
+  /// The game's scenes by name, the launch scene "Splash" first.
+  static const char* const kSceneNames[6];
+  /// Registers every template and scene (registering again replaces them).
+  static void RegisterAll();
+};
+
+}  // namespace app

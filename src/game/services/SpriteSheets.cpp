@@ -1,0 +1,27 @@
+#include "game/services/SpriteSheets.h"
+
+#include <map>
+#include <utility>
+
+namespace game::services {
+namespace {
+
+std::map<std::string, std::vector<engine::Sprite>>& Sheets() {
+  static std::map<std::string, std::vector<engine::Sprite>> sheets;
+  return sheets;
+}
+
+}  // namespace
+
+void SpriteSheets::Register(const std::string& path, std::vector<engine::Sprite> sprites) {
+  Sheets()[path] = std::move(sprites);
+}
+
+std::vector<engine::Sprite> SpriteSheets::LoadAll(const std::string& path) {
+  auto found = Sheets().find(path);
+  return found == Sheets().end() ? std::vector<engine::Sprite>() : found->second;
+}
+
+void SpriteSheets::Clear() { Sheets().clear(); }
+
+}  // namespace game::services

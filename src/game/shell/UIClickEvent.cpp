@@ -1,9 +1,0 @@
-#include "game/shell/UIClickEvent.h"
-
-namespace game::shell {
-
-void UIClickEvent::OnMouseDown() {
-  if (_action) _action();
-}
-
-}  // namespace game::shell

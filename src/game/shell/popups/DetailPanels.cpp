@@ -1,0 +1,189 @@
+#include "game/shell/popups/DetailPanels.h"
+
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PopupRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "game/campaign/map/MapCollectCell.h"
+#include "game/campaign/map/MapCollectController.h"
+#include "game/data/assets/GamePrefabsManager.h"
+#include "game/data/records/BonusItems.h"
+#include "game/data/records/CharacterModel.h"
+#include "game/data/records/CraftModel.h"
+#include "game/data/records/ItemModel.h"
+#include "game/shell/components/ButtonSound.h"
+#include "game/shell/popups/DetailGameItemController.h"
+#include "game/shell/popups/MenuLook.h"
+#include "game/shell/popups/PopupController.h"
+#include "game/shop/TreaSureModel.h"
+
+namespace game::shell {
+namespace {
+
+using data::GamePrefabsManager;
+
+/// Element `index` of a picture list, or null past its ends: a placeholder panel draws no picture
+/// rather than stop the popup.
+const engine::Sprite* PictureAt(const std::vector<engine::Sprite>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<size_t>(index)];
+}
+
+/// "Name Lv.3".
+std::string WithLevel(const std::string& name, int level) { return name + " Lv." + std::to_string(level); }
+
+/// "Name X3", or the name alone for no count.
+std::string WithCount(const std::string& name, int count) {
+  return count > 0 ? name + " X" + std::to_string(count) : name;
+}
+
+/// A hero's portrait: allies from the ally list, main heroes from the main-hero list.
+const engine::Sprite* HeroPortrait(const data::CharacterModel& hero, bool ally) {
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  if (!art) return nullptr;
+  return PictureAt(ally ? art->GetListImgSupport() : art->GetListImgMainHero(), hero.charID - 1);
+}
+
+/// Adds one panel object under `parent` with its picture and label, hidden until the popup shows it.
+template <class Panel>
+engine::GameObject* AddPanel(const std::string& name, engine::Transform* parent) {
+  engine::ui::RectTransform* rect = engine::ui::UIFactory::CreateRect(name, parent, {0, 120}, {800, 700});
+  engine::GameObject* object = rect->gameObject();
+  auto* panel = object->AddComponent<Panel>();
+  panel->picture = engine::ui::UIFactory::CreateImage("Picture", rect->transform(), {0, 120}, {360, 360},
+                                                      engine::Color::White());
+  panel->label = engine::ui::UIFactory::CreateText("Label", rect->transform(), "", 48, {0, -180}, {780, 120},
+                                                   engine::TextAnchor::MiddleCenter);
+  object->SetActive(false);
+  return object;
+}
+
+/// The drop list of a material under the item panel: `kDropStageCells` rows, each naming a stage with
+/// its play and raid buttons, hidden until a material is shown.
+campaign::MapCollectController* AddDropList(engine::Transform* panel) {
+  using engine::ui::UIFactory;
+  constexpr float kRowPitch = 80.0f;
+  constexpr float kRowHeight = 72.0f;
+  const int rows = ItemDetailPlaceholder::kDropStageCells;
+  engine::ui::RectTransform* list =
+      UIFactory::CreateRect("MapCollect", panel, {0, -440}, {800, kRowPitch * static_cast<float>(rows)});
+  auto* controller = list->gameObject()->AddComponent<campaign::MapCollectController>();
+  for (int i = 0; i < rows; ++i) {
+    const float y = kRowPitch * (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(i));
+    engine::ui::Image* row = UIFactory::CreateImage("Stage" + std::to_string(i), list->transform(), {0, y},
+                                                    {800, kRowHeight}, engine::Color::FromBytes(60, 66, 88));
+    auto* cell = row->gameObject()->AddComponent<campaign::MapCollectCell>();
+    cell->lblMapName = UIFactory::CreateText("TextMapName", row->transform(), "", 34, {-160, 0},
+                                             {460, kRowHeight}, engine::TextAnchor::MiddleLeft);
+    cell->btnPlay = UIFactory::CreateButton("ButtonPlay", row->transform(), MenuLook::Localized("play"),
+                                            {165, 0}, {150, 60});
+    cell->btnRaid = UIFactory::CreateButton("ButtonRaid", row->transform(), MenuLook::Localized("raid"),
+                                            {325, 0}, {150, 60});
+    cell->btnPlay->gameObject()->AddComponent<ButtonSound>();
+    cell->btnRaid->gameObject()->AddComponent<ButtonSound>();
+    const engine::ObjectRef<campaign::MapCollectCell> pressed = cell;
+    cell->btnPlay->onClick.AddListener([pressed] {
+      if (pressed) pressed->PlayAction();
+    });
+    cell->btnRaid->onClick.AddListener([pressed] {
+      if (pressed) pressed->RaidAction();
+    });
+    controller->listCollectCell.emplace_back(cell);
+    row->gameObject()->SetActive(false);
+  }
+  list->gameObject()->SetActive(false);
+  return controller;
+}
+
+engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
+  using engine::ui::UIFactory;
+  engine::ui::Image* background = UIFactory::CreatePanel(kPopupItemDetailTemplate, parent, {0, 0, 0, 0.6f});
+  engine::GameObject* root = background->gameObject();
+  // Built inactive, so its components wake up with their fields set.
+  root->SetActive(false);
+  root->AddComponent<engine::Animator>()->controllerName = PopupController::kAnimatorController;
+  auto* popup = root->AddComponent<PopupController>();
+  auto* detail = root->AddComponent<DetailGameItemController>();
+
+  UIFactory::CreateImage("Frame", root->transform(), {0, 0}, {900, 1400},
+                         engine::Color::FromBytes(40, 44, 60));
+  detail->itemDetailObj = AddPanel<ItemDetailPlaceholder>("ItemDetail", root->transform());
+  detail->itemDetailObj->GetComponent<ItemDetailPlaceholder>()->mapCollect =
+      AddDropList(detail->itemDetailObj->transform());
+  detail->heroDetailObj = AddPanel<HeroDetailPlaceholder>("HeroDetail", root->transform());
+  detail->alliesDetailObj = AddPanel<AllyDetailPlaceholder>("AlliesDetail", root->transform());
+  detail->lootBoxDetail = AddPanel<LootBoxPlaceholder>("LootBoxDetail", root->transform());
+  detail->recipeDetail = AddPanel<RecipeDetailPlaceholder>("RecipeDetail", root->transform());
+
+  engine::ui::Button* close =
+      UIFactory::CreateButton("ButtonClose", root->transform(), "Close", {0, -600}, {360, 120});
+  close->gameObject()->AddComponent<ButtonSound>();
+  engine::ObjectRef<PopupController> closing = popup;
+  close->onClick.AddListener([closing] {
+    if (closing) closing->ClosePopup();
+  });
+  root->SetActive(true);
+  return root;
+}
+
+}  // namespace
+
+void RegisterPopupItemDetail() {
+  engine::ui::PopupRegistry::Register(kPopupItemDetailTemplate, BuildPopupItemDetail);
+}
+
+void DetailPanelPlaceholder::Present(const engine::Sprite* sprite, const std::string& line) {
+  if (picture) {
+    picture->sprite = sprite ? std::optional<engine::Sprite>(*sprite) : std::nullopt;
+    picture->color = sprite ? engine::Color::White() : engine::Color::Clear();
+  }
+  if (label) label->text = line;
+}
+
+void ItemDetailPlaceholder::SetItemDetail(const std::shared_ptr<data::ItemModel>& item,
+                                          const std::shared_ptr<data::ItemModel>&) {
+  const bool material = item && item->itemType == data::ItemType::Material;
+  if (mapCollect) {
+    mapCollect->gameObject()->SetActive(material);
+    if (material) mapCollect->SetItemId(item);
+  }
+  if (!item) return Present(nullptr, "");
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  Present(art ? art->GetItemSprite(item.get()) : nullptr,
+          material ? WithCount(item->name, item->numb) : WithLevel(item->name, item->level));
+}
+
+void HeroDetailPlaceholder::SetHeroData(const std::shared_ptr<data::CharacterModel>& hero) {
+  if (!hero) return Present(nullptr, "");
+  Present(HeroPortrait(*hero, false), WithLevel(hero->name, hero->level));
+}
+
+void AllyDetailPlaceholder::SetHeroData(const std::shared_ptr<data::CharacterModel>& ally, int) {
+  if (!ally) return Present(nullptr, "");
+  Present(HeroPortrait(*ally, true), WithLevel(ally->name, ally->level));
+}
+
+void LootBoxPlaceholder::SetLootBoxData(const std::shared_ptr<shop::TreaSureModel>& box, int count, bool) {
+  OpenLootBox(box, count);
+}
+
+void LootBoxPlaceholder::OpenLootBox(const std::shared_ptr<shop::TreaSureModel>& box, int count) {
+  if (!box) return Present(nullptr, "");
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  Present(art ? PictureAt(art->GetlistImgLootBoxes(), static_cast<int>(box->treasureType)) : nullptr,
+          WithCount(box->name, count));
+}
+
+void RecipeDetailPlaceholder::SetRecipeDetail(const std::shared_ptr<data::CraftModel>& recipe) {
+  if (!recipe) return Present(nullptr, "");
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  // The recipe's picture is the one of the item it makes, found through the content hub's lookup.
+  const bool drawable = art && GamePrefabsManager::findItemWithId;
+  Present(drawable ? art->GetImageRecipe(*recipe) : nullptr, WithCount(recipe->name, recipe->numbCraft));
+}
+
+}  // namespace game::shell

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/popups/PopupViews.h"
+
+namespace game::campaign {
+class MapCollectController;
+}
+
+// The five panels of the item-detail popup as they stand until the hero, item, recipe and loot-box
+// screens exist: each shows the record's picture and one line naming it, so the popup is legible.
+namespace game::shell {
+
+/// Name of the item-detail popup's template in `engine::ui::PopupRegistry`.
+inline constexpr const char* kPopupItemDetailTemplate = "PopupItemDetail";
+
+/// Registers the item-detail popup "PopupItemDetail": a `PopupController` and a
+/// `DetailGameItemController` on its root, the five panels below it and a close button.
+void RegisterPopupItemDetail();
+
+/// What every placeholder panel has: a picture and a line of text.
+class DetailPanelPlaceholder : public engine::Component {
+ public:
+  /// The record's picture.
+  engine::ObjectRef<engine::ui::Image> picture;
+  /// The record's name with its level or count.
+  engine::ObjectRef<engine::ui::Text> label;
+
+ protected:
+  /// Shows `sprite` (none clears the picture) and `line`.
+  void Present(const engine::Sprite* sprite, const std::string& line);
+};
+
+/// The item panel: the item's picture, its name and level (a material: its name and count, and the
+/// stages where it drops).
+class ItemDetailPlaceholder : public engine::ComponentOf<ItemDetailPlaceholder, DetailPanelPlaceholder>,
+                              public ItemDetailPanel {
+ public:
+  /// Number of stages the drop list of a material shows.
+  static constexpr int kDropStageCells = 5;
+
+  /// Shows `item`; the compared item is not drawn yet. A material also lists where it drops.
+  void SetItemDetail(const std::shared_ptr<data::ItemModel>& item,
+                     const std::shared_ptr<data::ItemModel>& compared) override;
+
+  /// The drop list, shown for a material only.
+  engine::ObjectRef<campaign::MapCollectController> mapCollect;
+};
+
+/// The main-hero panel: the hero's portrait, name and level.
+class HeroDetailPlaceholder : public engine::ComponentOf<HeroDetailPlaceholder, DetailPanelPlaceholder>,
+                              public HeroDetailPanel {
+ public:
+  /// Shows `hero`.
+  void SetHeroData(const std::shared_ptr<data::CharacterModel>& hero) override;
+};
+
+/// The ally panel: the ally's portrait, name and level.
+class AllyDetailPlaceholder : public engine::ComponentOf<AllyDetailPlaceholder, DetailPanelPlaceholder>,
+                              public AllyDetailPanel {
+ public:
+  /// Shows `ally`; the evolution view is not drawn yet.
+  void SetHeroData(const std::shared_ptr<data::CharacterModel>& ally, int evolution) override;
+};
+
+/// The loot-box panel: the box's picture, its name and the number of boxes.
+class LootBoxPlaceholder : public engine::ComponentOf<LootBoxPlaceholder, DetailPanelPlaceholder>,
+                           public LootBoxPanel {
+ public:
+  /// Shows the box and `count` (none when 0).
+  void SetLootBoxData(const std::shared_ptr<shop::TreaSureModel>& box, int count, bool tutorial) override;
+  /// Shows the box and `count`; the opening itself belongs to the loot-box screen.
+  void OpenLootBox(const std::shared_ptr<shop::TreaSureModel>& box, int count) override;
+};
+
+/// The recipe panel: the picture of what the recipe makes, its name and the copies held.
+class RecipeDetailPlaceholder : public engine::ComponentOf<RecipeDetailPlaceholder, DetailPanelPlaceholder>,
+                                public RecipeDetailPanel {
+ public:
+  /// Shows `recipe`.
+  void SetRecipeDetail(const std::shared_ptr<data::CraftModel>& recipe) override;
+};
+
+}  // namespace game::shell

@@ -1,0 +1,271 @@
+#include "game/shell/popups/GamePopupController.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PopupRegistry.h"
+#include "game/campaign/map/RaidLevelController.h"
+#include "game/data/records/CharacterModel.h"
+#include "game/data/records/ContentEnums.h"
+#include "game/data/records/ItemModel.h"
+#include "game/management/PopupCraftReward.h"
+#include "game/shell/popups/PopupController.h"
+#include "game/shell/popups/PopupViews.h"
+
+namespace game::shell {
+namespace {
+
+/// The host of the scene that started last. A handle, so it reads as absent once that scene is gone.
+engine::ObjectRef<GamePopupController>& Registered() {
+  static engine::ObjectRef<GamePopupController> registered;
+  return registered;
+}
+
+void NotAvailable(const std::string& popup) {
+  std::cerr << "GamePopupController: popup \"" << popup << "\" not available yet\n";
+}
+
+/// The popup in `field`, made under `host` from `templateName` when it has none yet (scale 1, local
+/// position zero). Null, logged, when the template is not registered yet.
+engine::GameObject* MadeOnFirstUse(GamePopupController& host, engine::ObjectRef<engine::GameObject>& field,
+                                   const std::string& templateName) {
+  if (field) return field.Get();
+  if (!engine::ui::PopupRegistry::Has(templateName)) {
+    NotAvailable(templateName);
+    return nullptr;
+  }
+  engine::GameObject* popup = engine::ui::PopupRegistry::Open(templateName, host.transform());
+  popup->transform()->SetLocalScale({1, 1});
+  popup->transform()->SetLocalPosition({0, 0});
+  field = popup;
+  return popup;
+}
+
+/// The reward popup in `field`, made under `host` from the reward template when the scene set none.
+management::PopupCraftReward* RewardPopup(GamePopupController& host,
+                                          engine::ObjectRef<management::PopupCraftReward>& field) {
+  if (field) return field.Get();
+  engine::ObjectRef<engine::GameObject> made;
+  engine::GameObject* popup = MadeOnFirstUse(host, made, management::PopupCraftReward::kTemplateName);
+  if (!popup) return nullptr;
+  field = popup->GetComponent<management::PopupCraftReward>();
+  return field.Get();
+}
+
+/// Activates `popup` and plays its show through its `PopupController` when it has one.
+void ShowOn(engine::GameObject* popup) {
+  popup->SetActive(true);
+  if (auto* controller = popup->GetComponent<PopupController>()) controller->ShowPopup();
+}
+
+/// The tutorial holder, made on first use and activated.
+engine::GameObject* ShowTutorialHolder(GamePopupController& host) {
+  engine::GameObject* holder =
+      MadeOnFirstUse(host, host.popupTutorialEquipHero, host.popupTutorialEquipHeroTemplate);
+  if (holder) holder->SetActive(true);
+  return holder;
+}
+
+/// The slot of a hero screen that holds items of `kind`; null for kinds no slot holds.
+std::shared_ptr<data::ItemModel> WornInSlot(const HeroSlotsView& heroScreen, data::ItemType kind) {
+  switch (kind) {
+    case data::ItemType::Weapon:
+      return heroScreen.GetCurWeapon();
+    case data::ItemType::Armor:
+      return heroScreen.GetCurArmor();
+    case data::ItemType::Artifact:
+      return heroScreen.GetCurArtifact();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+GamePopupController* GamePopupController::GetInstance() { return Registered().Get(); }
+
+void GamePopupController::Start() {
+  if (engine::PlayerPrefs::GetInt("isIphoneX") == 1) {
+    if (auto* canvas = GetComponent<engine::ui::Canvas>()) canvas->matchWidthOrHeight = 0.0f;
+  }
+  Registered() = this;
+}
+
+void GamePopupController::OnDisable() { isOpen = false; }
+
+void GamePopupController::LockedOpen(engine::GameObject* popup) {
+  curPopup = popup;
+  StartRoutine(ShowBlackFilter());
+  ShowOn(popup);
+}
+
+void GamePopupController::SelectItem(const std::shared_ptr<data::ItemModel>& item,
+                                     HeroSlotsView* heroScreen) {
+  if (isOpen) return;
+  engine::GameObject* popup = popupItemDetail.Get();
+  ItemPopupView* view = popup ? popup->GetComponent<ItemPopupView>() : nullptr;
+  if (!view) return NotAvailable("popupItemDetail");
+  if (!item) {
+    std::cerr << "GamePopupController: no item given to the item popup; nothing shown\n";
+    return;
+  }
+  LockedOpen(popup);
+  if (item->equip == 1) return view->showItemEquipDetail(item);
+  if (heroScreen) {
+    if (std::shared_ptr<data::ItemModel> worn = WornInSlot(*heroScreen, item->itemType)) {
+      return view->showItemDetailWithCurEquip(item, worn);
+    }
+  }
+  view->showItemDetail(item);
+}
+
+void GamePopupController::ClosePopup() {
+  if (isOpen) return;
+  if (engine::GameObject* popup = curPopup.Get()) {
+    if (auto* controller = popup->GetComponent<PopupController>()) {
+      controller->ClosePopup();
+    } else {
+      popup->SetActive(false);
+    }
+  }
+  StartRoutine(HideBlackFilterAtEndOfFrame());
+}
+
+bool GamePopupController::CloseCurrentPopup() {
+  if (!curPopup || !curPopup->activeInHierarchy()) return false;
+  ClosePopup();
+  return true;
+}
+
+void GamePopupController::HideBlackFilter() {
+  if (blackFilter && blackFilter->activeSelf()) blackFilter->SetActive(false);
+}
+
+void GamePopupController::SetCurPopup(engine::GameObject* popup) { curPopup = popup; }
+
+void GamePopupController::ShowPopupEvolutionHero(const std::shared_ptr<data::CharacterModel>&,
+                                                 engine::GameObject*) {
+  if (isOpen) return;
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupEvolutionHero, popupEvolutionHeroTemplate);
+  if (!popup) return;
+  popup->transform()->SetLocalPosition({0, 0});
+  LockedOpen(popup);
+  // The evolution screen takes the hero and the hero screen here once it exists.
+}
+
+void GamePopupController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& level,
+                                             const std::shared_ptr<data::LevelSaveModel>& savedLevel,
+                                             engine::GameObject* /*levelCell*/) {
+  if (isOpen) return;
+  if (!level) {
+    std::cerr << "GamePopupController: no stage given to the stage popup; nothing shown\n";
+    return;
+  }
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupRaidLevel, popupRaidLevelTemplate);
+  if (!popup) return;
+  auto* stage = popup->GetComponent<campaign::RaidLevelController>();
+  if (!stage) {
+    throw std::logic_error("GamePopupController: the popup \"" + popupRaidLevelTemplate +
+                           "\" has no RaidLevelController");
+  }
+  LockedOpen(popup);
+  stage->SetLevelData(level, savedLevel);
+}
+
+void GamePopupController::ShowPopupStarBonus() {
+  if (isOpen) return;
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupStarBonus, popupStarBonusTemplate);
+  if (!popup) return;
+  // Just above the filter, beneath the other popups of the scene.
+  popup->transform()->SetSiblingIndex(1);
+  LockedOpen(popup);
+}
+
+void GamePopupController::ShowPopupLootBoxInfo(const std::shared_ptr<shop::TreaSureModel>&, int, bool) {
+  if (isOpen) return;
+  engine::GameObject* popup = popupLootBoxInfo.Get();
+  if (!popup) return NotAvailable("popupLootBoxInfo");
+  LockedOpen(popup);
+  // The loot-box screen takes the box, the count and the tutorial flag here once it exists.
+}
+
+void GamePopupController::ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::TreaSureModel>&,
+                                                   engine::GameObject*) {
+  if (isOpen) return;
+  engine::GameObject* popup = popupLootBoxInfo.Get();
+  if (!popup) return NotAvailable("popupLootBoxInfo");
+  LockedOpen(popup);
+  // The loot-box screen takes the box and the free-box shop cell here once it exists.
+}
+
+void GamePopupController::ShowPopupDailyGift() {
+  if (isOpen) return;
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupDailyGift, popupDailyGiftTemplate);
+  if (!popup) return;
+  LockedOpen(popup);
+}
+
+void GamePopupController::ShowPopupSetting() {
+  if (isOpen) return;
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupSetting, popupSettingTemplate);
+  if (!popup) return;
+  LockedOpen(popup);
+}
+
+void GamePopupController::ShowPoppupOfflieConInfo(int, int) {
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupOfflineCoinInfo, popupOfflineCoinInfoTemplate);
+  if (!popup) return;
+  ShowOn(popup);
+  // The offline-earnings screen takes the coins per minute and the minutes here once it exists.
+}
+
+void GamePopupController::ShowPopupTutorialEquipHero() {
+  ShowTutorialHolder(*this);
+  // The home tutorial shows its hero lesson here once it exists.
+}
+
+void GamePopupController::ShowPopupTutorialFight() {
+  ShowTutorialHolder(*this);
+  // The home tutorial shows its fight lesson here once it exists.
+}
+
+void GamePopupController::ShowPopupTutorialEquipItems() {
+  ShowTutorialHolder(*this);
+  // The home tutorial shows its equipment lesson here once it exists.
+}
+
+void GamePopupController::ShowPopupCastle() {
+  ShowTutorialHolder(*this);
+  // The home tutorial shows its ally lesson here once it exists.
+}
+
+void GamePopupController::ShowPopupCraftReward(const std::shared_ptr<data::ItemModel>& item) {
+  if (management::PopupCraftReward* popup = RewardPopup(*this, _craftRewardPopup))
+    popup->UpdateData(item, true);
+}
+
+void GamePopupController::ShowPopupAlliesReward(const std::shared_ptr<data::CharacterModel>& ally) {
+  if (management::PopupCraftReward* popup = RewardPopup(*this, _alliesReward))
+    popup->ShowAlliesHero(ally, true);
+}
+
+engine::Routine GamePopupController::ShowBlackFilter() {
+  if (blackFilter) blackFilter->SetActive(true);
+  isOpen = true;
+  co_await engine::Wait(kOpenLock);
+  isOpen = false;
+}
+
+engine::Routine GamePopupController::HideBlackFilterAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  if (engine::GameObject* filter = blackFilter.Get()) {
+    filter->SetActive(false);
+    if (auto* image = filter->GetComponent<engine::ui::Image>()) image->raycastTarget = true;
+  }
+}
+
+}  // namespace game::shell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Vector2.h"
+#include "engine/render/Color.h"
+#include "engine/render/TextLayout.h"
+#include "game/services/Lang.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+namespace game::shell {
+
+/// The placeholder look the menu screens and popups share until there is art, so they read as one
+/// game: a dark panel, gold titles, blue buttons and red ones for closing or erasing.
+struct MenuLook {
+  static inline const engine::Color kPanel = engine::Color::FromBytes(38, 44, 58);
+  static inline const engine::Color kTitle = engine::Color::FromBytes(255, 211, 77);
+  static inline const engine::Color kButton = engine::Color::FromBytes(70, 130, 200);
+  static inline const engine::Color kCloseButton = engine::Color::FromBytes(150, 70, 70);
+
+  /// The text of `key` in the current language.
+  static std::string Localized(const char* key) { return services::Lang::getInstance()->getString(key); }
+
+  /// A button that clicks with the game's sound. Its caption, the child "Text", takes no touches, so a
+  /// press anywhere on the button is the button's; with `fontSize` above 0 the caption has that size.
+  static engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent,
+                                        const std::string& caption, engine::Vector2 position,
+                                        engine::Vector2 size, engine::Color color = kButton,
+                                        int fontSize = 0);
+  /// A label that takes no touches.
+  static engine::ui::Text* MakeText(const std::string& name, engine::Transform* parent,
+                                    const std::string& text, int fontSize, engine::Vector2 position,
+                                    engine::Vector2 box, engine::Color color = engine::Color::White(),
+                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+};
+
+}  // namespace game::shell

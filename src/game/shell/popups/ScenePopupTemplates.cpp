@@ -1,0 +1,38 @@
+#include "game/shell/popups/ScenePopupTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "game/management/PopupCraftReward.h"
+#include "game/shell/home/PopupSettingTemplate.h"
+#include "game/shell/popups/DetailPanels.h"
+#include "game/shell/popups/GamePopupController.h"
+#include "game/shell/popups/PopupRateGame.h"
+
+namespace game::shell {
+namespace {
+
+void BuildPopupCanvas(engine::GameObject& root) {
+  engine::ui::EnsureRectTransform(&root);
+  root.AddComponent<engine::ui::Canvas>()->sortingOrder = ScenePopupTemplates::kPopupCanvasSortingOrder;
+  auto* host = root.AddComponent<GamePopupController>();
+  engine::ui::Image* filter =
+      engine::ui::UIFactory::CreatePanel("BlackFilter", root.transform(), {0, 0, 0, 0.75f});
+  filter->gameObject()->SetActive(false);
+  host->blackFilter = filter->gameObject();
+}
+
+}  // namespace
+
+void ScenePopupTemplates::Register() {
+  engine::Templates::Register(kPopupCanvasTemplate, BuildPopupCanvas);
+  RegisterPopupItemDetail();
+  PopupRateGame::RegisterTemplate();
+  management::PopupCraftReward::RegisterTemplate();
+  PopupSettingTemplate::Register();
+}
+
+}  // namespace game::shell
