@@ -22,7 +22,7 @@ namespace game::shell {
 
 /// The app-wide item-detail popup: five panels (item, main hero, ally, loot box, recipe), of which each
 /// operation shows exactly one and fills it. The panels' components implement the views of
-/// "game/shell/PopupViews.h".
+/// "game/shell/popups/PopupViews.h".
 class DetailGameItemController : public engine::ComponentOf<DetailGameItemController> {
  public:
   /// The black-market offer with an id; set by the black market while it exists, empty otherwise
