@@ -16,6 +16,7 @@
 #include "app/GameRegistration.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/System.h"
 #include "engine/io/AppData.h"
@@ -54,9 +55,8 @@ class FrameServices : public engine::System {
 };
 
 void Usage() {
-  std::fprintf(
-      stderr,
-      "usage: stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR]\n");
+  engine::Log::Error(
+      "usage: stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR]");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -70,7 +70,8 @@ std::optional<Options> Parse(int argc, char** argv) {
       long n = 0;
       auto [p, ec] = std::from_chars(v, v + std::strlen(v), n);
       if (ec != std::errc() || *p != '\0' || n < 0) {
-        std::fprintf(stderr, "stonewatch: --frames needs a whole number of frames, not \"%s\"\n", v);
+        engine::Log::Error(std::string("stonewatch: --frames needs a whole number of frames, not \"") + v +
+                           "\"");
         return std::nullopt;
       }
       o.frames = n;
@@ -81,14 +82,14 @@ std::optional<Options> Parse(int argc, char** argv) {
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
       if (o.dataDir.empty()) {
-        std::fprintf(stderr, "stonewatch: --data-dir needs a folder\n");
+        engine::Log::Error("stonewatch: --data-dir needs a folder");
         return std::nullopt;
       }
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
     } else {
-      std::fprintf(stderr, "stonewatch: unknown argument \"%s\"\n", a.c_str());
+      engine::Log::Error("stonewatch: unknown argument \"" + a + "\"");
       return std::nullopt;
     }
   }
@@ -111,8 +112,8 @@ int main(int argc, char** argv) {
       if (!engine::SceneManager::HasScene(options->scene)) {
         std::string names;
         for (const std::string& name : engine::SceneManager::SceneNames()) names += " " + name;
-        std::fprintf(stderr, "stonewatch: no scene is named \"%s\"; the scenes are:%s\n",
-                     options->scene.c_str(), names.c_str());
+        engine::Log::Error("stonewatch: no scene is named \"" + options->scene +
+                           "\"; the scenes are:" + names);
         return 2;
       }
       game::shell::SplashController::sceneAfterLoading = options->scene;
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     // Checked before SDL starts, so probing for a display prints nothing of its own.
     if (!options->headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
-      std::fprintf(stderr, "Stonewatch: no display found; run with --headless to play without a window.\n");
+      engine::Log::Error("Stonewatch: no display found; run with --headless to play without a window.");
       return 1;
     }
 #endif
@@ -140,8 +141,8 @@ int main(int argc, char** argv) {
     try {
       engine::InstallPresentation(app, present);
     } catch (const std::runtime_error& e) {
-      std::fprintf(stderr, "Stonewatch: cannot open a window: %s; run with --headless to play without one.\n",
-                   e.what());
+      engine::Log::Error(std::string("Stonewatch: cannot open a window: ") + e.what() +
+                         "; run with --headless to play without one.");
       return 1;
     }
     if (!options->headless) engine::audio::AudioManager::UseSdlBackend();
@@ -166,14 +167,14 @@ int main(int argc, char** argv) {
       if (!render || !render->Screenshot(options->screenshot)) status = 1;
     }
     if (app.errorCount() > 0) {
-      std::fprintf(stderr, "Stonewatch: %d error(s) were caught while running; see the messages above.\n",
-                   app.errorCount());
+      engine::Log::Error("Stonewatch: " + std::to_string(app.errorCount()) +
+                         " error(s) were caught while running; see the messages above.");
     }
     // Sound stops before SDL does (the window and its video subsystem close with the app).
     engine::audio::AudioManager::Reset();
     return status;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Stonewatch: %s\n", e.what());
+    engine::Log::Error(std::string("Stonewatch: ") + e.what());
     return 1;
   }
 }

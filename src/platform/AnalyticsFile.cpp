@@ -1,12 +1,12 @@
 #include "platform/AnalyticsFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 
 namespace platform {
@@ -22,14 +22,14 @@ void AnalyticsFile::LogEvent(const std::string& name, const std::vector<Analytic
     line = nlohmann::json{{"event", name}, {"parameters", values}}.dump() + "\n";
     file = FilePath();
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "analytics: event \"%s\" not recorded: %s\n", name.c_str(), error.what());
+    engine::Log::Error("analytics: event \"" + name + "\" not recorded: " + error.what());
     return;
   }
   std::ofstream out(file, std::ios::app | std::ios::binary);
   if (out) out << line;
   if (!out) {
-    std::fprintf(stderr, "analytics: event \"%s\" not recorded in %s: %s\n", name.c_str(), file.c_str(),
-                 std::strerror(errno));
+    const std::string reason = std::strerror(errno);
+    engine::Log::Error("analytics: event \"" + name + "\" not recorded in " + file.string() + ": " + reason);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
 
@@ -87,15 +87,15 @@ std::string DeviceDesktop::UniqueIdentifier() {
       // The guest account is made from this id: an id file an older build left readable by all is
       // tightened now.
       if (const std::error_code tightened = engine::RestrictToOwner(file)) {
-        std::cerr << "Device: could not make " << file.string()
-                  << " private to its owner: " << tightened.message() << "\n";
+        engine::Log::Error("Device: could not make " + file.string() +
+                           " private to its owner: " + tightened.message());
       }
     } else {
       // The guest account is made from this id: keep the broken file for a look rather than lose it.
       const auto aside = engine::SetFileAside(file);
-      std::cerr << "Device: " << file.string() << " holds no valid id; "
-                << (aside ? "moved it to " + aside->string() : std::string("could not move it aside"))
-                << " and made a new one\n";
+      engine::Log::Error("Device: " + file.string() + " holds no valid id; " +
+                         (aside ? "moved it to " + aside->string() : std::string("could not move it aside")) +
+                         " and made a new one");
     }
   }
   if (id.empty()) {

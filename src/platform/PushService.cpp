@@ -1,13 +1,13 @@
 #include "platform/PushService.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "platform/Device.h"
 #include "platform/PushServiceLocal.h"
 
@@ -90,7 +90,7 @@ void PushServiceLocal::Poll() {
   try {
     RaiseMessage(ReadMessageFile(path));
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "Stonewatch: push message not delivered: %s\n", e.what());
+    engine::Log::Error(std::string("Stonewatch: push message not delivered: ") + e.what());
   }
 }
 

@@ -1,9 +1,9 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,8 +19,8 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     controller_ = AnimatorController::Find(controllerName);
   const AnimatorState* state = controller_ ? controller_->FindState(stateName) : nullptr;
   if (!state) {
-    std::fprintf(stderr, "warning: animator of \"%s\": no state \"%s\" in controller \"%s\"\n",
-                 gameObject() ? gameObject()->name.c_str() : "?", stateName.c_str(), controllerName.c_str());
+    engine::Log::Error("warning: animator of \"" + (gameObject() ? gameObject()->name : std::string("?")) +
+                       "\": no state \"" + stateName + "\" in controller \"" + controllerName + "\"");
     return;
   }
   current_ = stateName;

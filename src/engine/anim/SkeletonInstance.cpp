@@ -1,9 +1,9 @@
 #include "engine/anim/SkeletonInstance.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/anim/SkeletonDataRegistry.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -43,8 +43,7 @@ void SkeletonInstance::SetAnimationName(const std::string& name, bool loop) {
   auto current = state_->GetCurrent(0);
   if (current && current->AnimationName() == name && current->Loop == loop) return;
   if (!data_->FindAnimation(name)) {
-    std::fprintf(stderr, "warning: skeleton \"%s\" has no animation \"%s\"\n", data_->name().c_str(),
-                 name.c_str());
+    engine::Log::Error("warning: skeleton \"" + data_->name() + "\" has no animation \"" + name + "\"");
     return;
   }
   state_->SetAnimation(0, name, loop);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
 
@@ -68,7 +68,7 @@ std::optional<std::filesystem::path> ClipFile(State& state, const std::string& c
     problem = error.what();
   }
   if (!file && state.warned.insert(clip).second) {
-    std::cerr << "Audio: sound \"" << clip << "\" plays silent: " << problem << "\n";
+    engine::Log::Error("Audio: sound \"" + clip + "\" plays silent: " + problem);
   }
   state.files[clip] = file;
   return file;

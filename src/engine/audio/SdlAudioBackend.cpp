@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
+#include "engine/core/Log.h"
 #include "engine/io/AssetCaches.h"
 
 namespace engine::audio {
@@ -22,11 +22,12 @@ int MixerVolume(float volume) {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "Audio: no sound device (" << SDL_GetError() << "); playing silent\n";
+    engine::Log::Error(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silent");
     return nullptr;
   }
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
-    std::cerr << "Audio: cannot open the sound device (" << Mix_GetError() << "); playing silent\n";
+    engine::Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() +
+                       "); playing silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
@@ -52,7 +53,7 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& file) {
   if (unreadable_.count(file)) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   if (!chunk) {
-    std::cerr << "Audio: cannot read " << file << " (" << Mix_GetError() << "); it plays silent\n";
+    engine::Log::Error("Audio: cannot read " + file + " (" + Mix_GetError() + "); it plays silent");
     unreadable_.insert(file);
     return nullptr;
   }
@@ -100,15 +101,15 @@ void SdlAudioBackend::PlayMusic(const MusicPlay& play) {
   Mix_Music* music = Mix_LoadMUS(play.file->c_str());
   if (!music) {
     if (unreadable_.insert(play.file->string()).second) {
-      std::cerr << "Audio: cannot read " << play.file->string() << " (" << Mix_GetError()
-                << "); it plays silent\n";
+      engine::Log::Error("Audio: cannot read " + play.file->string() + " (" + Mix_GetError() +
+                         "); it plays silent");
     }
     return;
   }
   music_.reset(music);
   // loops: -1 repeats for ever, 1 plays the song once.
   if (Mix_PlayMusic(music, play.loop ? -1 : 1) != 0) {
-    std::cerr << "Audio: cannot play " << play.file->string() << " (" << Mix_GetError() << ")\n";
+    engine::Log::Error("Audio: cannot play " + play.file->string() + " (" + Mix_GetError() + ")");
     music_.reset();
     return;
   }

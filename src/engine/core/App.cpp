@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/core/AppState.h"
 #include "engine/core/CloneContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -104,7 +104,7 @@ void App::ReportError(std::string_view where, std::exception_ptr error) {
   ++errorCount_;
   if (!firstError_) firstError_ = error;
   const std::string line = "error in " + std::string(where) + ": " + Message(error);
-  std::cerr << "[engine] " << line << '\n';
+  engine::Log::Error("[engine] " + line);
   onError.Raise(line);
 }
 

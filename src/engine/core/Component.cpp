@@ -1,11 +1,11 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/AppState.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -55,8 +55,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
   if (!routine.valid()) return {};
   if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy()) {
-    std::cerr << "[engine] routine" << (name.empty() ? "" : " '" + name + "'") << " not started: object '"
-              << this->name() << "' is inactive or destroyed\n";
+    engine::Log::Error("[engine] routine" + (name.empty() ? std::string() : " '" + name + "'") +
+                       " not started: object '" + this->name() + "' is inactive or destroyed");
     return {};
   }
   return RoutineHandle(App::Current().state().routines.Start(this, std::move(name), std::move(routine)));

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-/// The app's log on stderr. Ordinary lines (`Info`) can be switched off for the rest of a run, as the
-/// game does once it has started; error lines (`Error`) always reach stderr, so a damaged save or a
-/// failed start-up step is never kept from the person running the game. Callable from any thread.
+/// The app's log on stderr, and the one way the app writes there. Ordinary lines (`Info`) can be
+/// switched off for the rest of a run, as the game does once it has started; error lines (`Error`)
+/// always reach stderr, so a damaged save or a failed start-up step is never kept from the person
+/// running the game. Callable from any thread.
 class Log {
  public:
   /// Writes an ordinary line while the log is on.

@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -55,8 +55,8 @@ void Create(const std::filesystem::path& folder) {
   // The folder holds the save and the account ids: the owner's alone, also when an older build or
   // the umask left it open. The folders above it are not the game's and stay as they are.
   if (const std::error_code tightened = RestrictToOwner(folder)) {
-    std::cerr << "AppData: could not make the data folder " << folder.string()
-              << " private to its owner: " << tightened.message() << "\n";
+    engine::Log::Error("AppData: could not make the data folder " + folder.string() +
+                       " private to its owner: " + tightened.message());
   }
 }
 

@@ -20,6 +20,7 @@
 #include <variant>
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
 
@@ -68,11 +69,11 @@ Value ValueFromJson(const std::string& key, const Json& json) {
 // Keeps a damaged file beside the new one so nothing the player had is thrown away unseen.
 void SetAside(const std::filesystem::path& file, const std::string& why) {
   if (const auto aside = SetFileAside(file)) {
-    std::cerr << "PlayerPrefs: " << file.string() << " is damaged (" << why << "); moved it to "
-              << aside->string() << " and started empty\n";
+    engine::Log::Error("PlayerPrefs: " + file.string() + " is damaged (" + why + "); moved it to " +
+                       aside->string() + " and started empty");
   } else {
-    std::cerr << "PlayerPrefs: " << file.string() << " is damaged (" << why
-              << ") and could not be moved aside; starting empty\n";
+    engine::Log::Error("PlayerPrefs: " + file.string() + " is damaged (" + why +
+                       ") and could not be moved aside; starting empty");
   }
 }
 
@@ -147,7 +148,7 @@ class BackgroundWriter {
       try {
         WriteAtomically(job.file, job.bytes);
       } catch (const std::exception& problem) {
-        std::cerr << "PlayerPrefs: save failed: " << problem.what() << "\n";
+        engine::Log::Error(std::string("PlayerPrefs: save failed: ") + problem.what());
         ok = false;
       }
       lock.lock();
@@ -279,14 +280,14 @@ class Store {
     std::error_code error;
     if (std::filesystem::exists(temp, error)) {
       // A save was cut short before its rename: the file it would have replaced is still whole.
-      std::cerr << "PlayerPrefs: dropped the unfinished save " << temp.string() << "\n";
+      engine::Log::Error("PlayerPrefs: dropped the unfinished save " + temp.string());
       std::filesystem::remove(temp, error);
     }
     if (!std::filesystem::exists(file_, error)) return;
     // A store an older build wrote readable by all is tightened now, not only at its next save.
     if (const std::error_code tightened = RestrictToOwner(file_)) {
-      std::cerr << "PlayerPrefs: could not make " << file_.string()
-                << " private to its owner: " << tightened.message() << "\n";
+      engine::Log::Error("PlayerPrefs: could not make " + file_.string() +
+                         " private to its owner: " + tightened.message());
     }
 
     std::ifstream in(file_, std::ios::binary);
@@ -336,7 +337,7 @@ class Store {
       dirty_ = false;
       return true;
     } catch (const std::exception& problem) {
-      std::cerr << "PlayerPrefs: save failed: " << problem.what() << "\n";
+      engine::Log::Error(std::string("PlayerPrefs: save failed: ") + problem.what());
       return false;
     }
   }

@@ -1,10 +1,10 @@
 #include "engine/pool/PoolManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/pool/SpawnPool.h"
 
@@ -53,7 +53,7 @@ std::vector<std::string> PoolManager::Names() {
 void PoolManager::Register(const std::string& name, SpawnPool* pool) {
   auto& slot = Registry()[name];
   if (slot && slot.Get() != pool) {
-    std::fprintf(stderr, "warning: a second pool is called \"%s\"; the newer one is used\n", name.c_str());
+    engine::Log::Error("warning: a second pool is called \"" + name + "\"; the newer one is used");
   }
   slot = pool;
 }

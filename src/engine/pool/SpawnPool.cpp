@@ -1,10 +1,10 @@
 #include "engine/pool/SpawnPool.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/IPoolable.h"
 #include "engine/pool/PoolManager.h"
@@ -123,8 +123,9 @@ GameObject* SpawnPool::Spawn(const GameObject* prototype, Vector2 position, floa
 void SpawnPool::Despawn(GameObject* instance) {
   Instance* record = Find(instance);
   if (!record || !record->spawned) {
-    std::fprintf(stderr, "warning: pool \"%s\": %s was not spawned by it; left alone\n", name().c_str(),
-                 instance ? ("\"" + instance->name + "\"").c_str() : "nothing");
+    engine::Log::Error("warning: pool \"" + name() +
+                       "\": " + (instance ? "\"" + instance->name + "\"" : std::string("nothing")) +
+                       " was not spawned by it; left alone");
     return;
   }
   record->spawned = false;

@@ -1,9 +1,10 @@
 #include "engine/render/CameraShake.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -38,8 +39,7 @@ bool CameraShake::Play(std::string_view preset) {
   auto it = s.presets.find(preset);
   if (it == s.presets.end()) {
     if (s.warned.insert(std::string(preset)).second) {
-      std::fprintf(stderr, "Stonewatch: no camera shake preset named \"%.*s\"\n",
-                   static_cast<int>(preset.size()), preset.data());
+      engine::Log::Error("Stonewatch: no camera shake preset named \"" + std::string(preset) + "\"");
     }
     return false;
   }

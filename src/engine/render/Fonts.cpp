@@ -3,12 +3,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ struct FontStore {
   void Warn(const std::string& what) {
     if (warned) return;
     warned = true;
-    std::fprintf(stderr, "Stonewatch: %s; text is measured by estimate and not drawn.\n", what.c_str());
+    engine::Log::Error("Stonewatch: " + what + "; text is measured by estimate and not drawn.");
   }
 };
 

@@ -1,11 +1,11 @@
 #include "engine/render/NullRenderer.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
 
 namespace engine {
 
 bool NullRenderer::SavePng(const std::string& path) {
-  std::fprintf(stderr, "Stonewatch: the null renderer has no pixels to write to %s\n", path.c_str());
+  engine::Log::Error("Stonewatch: the null renderer has no pixels to write to " + path);
   return false;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -67,7 +67,7 @@ bool RenderSystem::Screenshot(const std::string& path) {
     DrawFrame(sw);
     return sw.SavePng(path);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Stonewatch: cannot take a screenshot: %s\n", e.what());
+    engine::Log::Error(std::string("Stonewatch: cannot take a screenshot: ") + e.what());
     return false;
   }
 }

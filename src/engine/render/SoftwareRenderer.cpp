@@ -4,8 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ void SoftwareRenderer::Resize(int width, int height) {
 
 bool SoftwareRenderer::SavePng(const std::string& path) {
   if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    std::fprintf(stderr, "Stonewatch: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    engine::Log::Error("Stonewatch: cannot write " + path + ": " + IMG_GetError());
     return false;
   }
   return true;

@@ -3,8 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -67,7 +68,7 @@ bool WindowRenderer::SavePng(const std::string& path) {
   if (!s) return false;
   bool ok = SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
             IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "Stonewatch: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+  if (!ok) engine::Log::Error("Stonewatch: cannot write " + path + ": " + SDL_GetError());
   SDL_FreeSurface(s);
   return ok;
 }

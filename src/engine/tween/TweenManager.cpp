@@ -1,10 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <type_traits>
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenCore.h"
 
@@ -15,8 +15,8 @@ TweenManager& TweenManager::Current() { return App::Current().GetOrAddSystem<Twe
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
   const int count = static_cast<int>(active_.size() + added_.size()) + 1;
   if (count > capacity_) {
-    std::fprintf(stderr, "warning: tweens: %d tweens exceed the capacity of %d; growing to %d\n", count,
-                 capacity_, capacity_ * 2);
+    engine::Log::Error("warning: tweens: " + std::to_string(count) + " tweens exceed the capacity of " +
+                       std::to_string(capacity_) + "; growing to " + std::to_string(capacity_ * 2));
     capacity_ *= 2;
   }
   if (updating_) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
@@ -182,7 +182,7 @@ engine::Routine CastleIngameController::LoadHero() {
   isFinishLoad = true;
   if (enemyWaveManager) enemyWaveManager->SetActive(true);
   regainBuff += _mainHeroData->GetHeroRegain();
-  std::fprintf(stderr, "regainBuff: %s\n", ShortestText(regainBuff).c_str());
+  engine::Log::Info("regainBuff: " + ShortestText(regainBuff));
   if (regainBuff > kMaxRegainBuff) regainBuff = kMaxRegainBuff;
 }
 

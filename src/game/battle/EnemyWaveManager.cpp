@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -191,7 +191,7 @@ void EnemyWaveManager::CheckLevel(const data::LevelModel& level, const std::stri
 }
 
 void EnemyWaveManager::ShowLevelError(const std::string& message) {
-  std::fprintf(stderr, "EnemyWaveManager: %s\n", message.c_str());
+  engine::Log::Error("EnemyWaveManager: " + message);
   if (lblLevelError) lblLevelError->text = message;
   if (panelLevelError) panelLevelError->SetActive(true);
   // Without a level the progress bar has nothing to show and hides itself.
@@ -345,7 +345,7 @@ void EnemyWaveManager::OnEnemyDieing(enemies::Enemy* enemy) {
       });
     }
   } else if (listEnemy.empty() && curSpawmEnemy <= 1 && curWave < total - 1) {
-    std::fprintf(stderr, "skip delayTime: %d\n", curSpawmEnemy);
+    engine::Log::Info("skip delayTime: " + std::to_string(curSpawmEnemy));
     StopRoutine(_SpawnEnemy);
     StartWave(false);
     _SpawnEnemy = StartRoutine(WaveTimer());
@@ -367,7 +367,7 @@ engine::Vector3 EnemyWaveManager::CoinTarget() const {
 void EnemyWaveManager::AddEnemy(enemies::Enemy* info, int parentID, int hp) {
   const std::shared_ptr<data::EnemyModel> model = CopyOfRecord(parentID);
   if (!model) {
-    std::fprintf(stderr, "curEnemy == null\n");
+    engine::Log::Error("curEnemy == null");
     return;
   }
   Hook(info);
@@ -382,7 +382,8 @@ void EnemyWaveManager::BossCallEnemySpawn(const std::string& enemy, float pos_x,
                                           int32_t enemyID) {
   const std::shared_ptr<data::EnemyModel> model = CopyOfRecord(enemyID);
   if (!model) {
-    std::fprintf(stderr, "EnemyWaveManager: a boss called enemy %d, which has no record\n", enemyID);
+    engine::Log::Error("EnemyWaveManager: a boss called enemy " + std::to_string(enemyID) +
+                       ", which has no record");
     return;
   }
   engine::GameObject* object = _spawnPool->Spawn(enemy, {pos_x, pos_y}, 0.0f);

@@ -1,10 +1,10 @@
 #include "game/battle/GamePlayController.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -317,7 +317,7 @@ void GamePlayController::SkipTutotorialScene() {
 void GamePlayController::ShowPopupUpgrade() {
   if (!popupUpgrade) {
     if (!engine::Templates::Has(popupUpgradeTemplate)) {
-      std::fprintf(stderr, "GamePlayController: %s not available yet\n", popupUpgradeTemplate.c_str());
+      engine::Log::Error("GamePlayController: " + popupUpgradeTemplate + " not available yet");
       return;
     }
     popupUpgrade = engine::Instantiate(popupUpgradeTemplate, nullptr, engine::Vector2{0.0f, 0.0f});
@@ -346,8 +346,8 @@ std::shared_ptr<data::LevelModel> GamePlayController::SelectedLevel() const {
     return data::MapManager::GetInstance().GetLevel(entry);
   } catch (const engine::ResourceNotFound& missing) {
     // A stage without its file still plays, on the scene's own background and unreported.
-    std::fprintf(stderr, "GamePlayController: level file %s not found; no background or play event\n",
-                 missing.path().c_str());
+    engine::Log::Error("GamePlayController: level file " + missing.path() +
+                       " not found; no background or play event");
     return nullptr;
   }
 }

@@ -1,9 +1,9 @@
 #include "game/battle/GamePopupInGameController.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/PopupRegistry.h"
 #include "game/battle/CastleIngameController.h"
@@ -53,8 +53,7 @@ engine::GameObject* GamePopupInGameController::MakeAndShow(engine::ObjectRef<eng
                                                            const std::string& templateName) {
   if (!field) {
     if (!engine::ui::PopupRegistry::Has(templateName)) {
-      std::fprintf(stderr, "GamePopupInGameController: the popup \"%s\" is not registered\n",
-                   templateName.c_str());
+      engine::Log::Error("GamePopupInGameController: the popup \"" + templateName + "\" is not registered");
       return nullptr;
     }
     engine::GameObject* made = engine::ui::PopupRegistry::Open(templateName, transform());
@@ -94,7 +93,7 @@ void GamePopupInGameController::ShowPopupWin() {
     win->ShowPopupWin();
   } catch (const std::exception& e) {
     // The battle stays won and the popup open; the player leaves by its buttons.
-    std::fprintf(stderr, "ShowPopupWin ex:%s\n", e.what());
+    engine::Log::Error(std::string("ShowPopupWin ex:") + e.what());
   }
 }
 
@@ -135,7 +134,7 @@ void GamePopupInGameController::ShowPopupPause() {
     if (data::PlayerManager::_instance) data::PlayerManager::_instance->SaveGameStats();
   } catch (const std::exception& e) {
     // A pause that could not save the statistics still holds the battle.
-    std::fprintf(stderr, "ShowPopupPause: %s\n", e.what());
+    engine::Log::Error(std::string("ShowPopupPause: ") + e.what());
   }
 }
 

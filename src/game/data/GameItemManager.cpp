@@ -1,10 +1,10 @@
 #include "game/data/GameItemManager.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
@@ -189,7 +189,8 @@ void GameItemManager::ClaimTreasureItem(const TreasureItemModel& item) {
       UnlockMainHero(entry.itemID);
       break;
     case Kind::Recipe:
-      if (!GrantRecipe(entry.itemID, item.numb)) std::cerr << "===> null: " << entry.itemID << '\n';
+      if (!GrantRecipe(entry.itemID, item.numb))
+        engine::Log::Error("===> null: " + std::to_string(entry.itemID));
       break;
     default:
       // A box never holds another box, and its coins and gems are paid by the box's popup.

@@ -105,7 +105,7 @@ void Enemy::ApplyHitEffects(const heroes::HeroDataModel& hero, bool skipBoss, bo
 void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -117,7 +117,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
 void Enemy::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill, float damageBasePercent) {
   (void)isSkill;
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -153,7 +153,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 dire
   PlayHitSound();
   const engine::Vector2 v = DeathDirection(direction, ignoreFallback);
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   const bool isCrit = Roll(hero->CritRate / 100.0f);
@@ -182,7 +182,7 @@ void Enemy::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2 dire
 void Enemy::AttachByEffect(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   if (Game()) TakeHitTintColor(Game()->_colorSettings.EnemyHitColor);

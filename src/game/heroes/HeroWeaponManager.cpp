@@ -1,11 +1,10 @@
 #include "game/heroes/HeroWeaponManager.h"
 
-#include <cstdio>
-
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/CharacterModel.h"
 
@@ -123,8 +122,8 @@ const engine::Attachment* HeroWeaponManager::GenerateAttachmentFromEquipAsset(
     clone = std::make_shared<engine::Attachment>(*original);
     clone->sprite = *asset.picture;
   } else {
-    std::fprintf(stderr, "gameobject: %s, asset: %s, slot: %d, attachment: %s\n", gameObject()->name.c_str(),
-                 data.name().c_str(), slotIndex, templateAttachmentName.c_str());
+    engine::Log::Error("gameobject: " + gameObject()->name + ", asset: " + data.name() +
+                       ", slot: " + std::to_string(slotIndex) + ", attachment: " + templateAttachmentName);
   }
   // A failure is remembered too, so a picture that cannot be worn is not tried again.
   CachedAttachments[asset.picture] = clone;

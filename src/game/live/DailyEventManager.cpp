@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerManager.h"
@@ -163,28 +163,24 @@ void DailyEventManager::RebuildFromRows() {
     // tasks rather than shown without its event, task or prize.
     const std::shared_ptr<data::EventModel> event = GetEventWithID(stored.eventMainId);
     if (!event) {
-      std::fprintf(stderr,
-                   "DailyEventManager: row %d of EventDBModel names event %d, which \"%s\" no longer holds; "
-                   "row skipped\n",
-                   stored.id, stored.eventMainId, kDailyEventAsset);
+      engine::Log::Error("DailyEventManager: row " + std::to_string(stored.id) +
+                         " of EventDBModel names event " + std::to_string(stored.eventMainId) + ", which \"" +
+                         kDailyEventAsset + "\" no longer holds; row skipped");
       continue;
     }
     std::shared_ptr<data::EventTypeModel> taskRecord = GetEventTypeWithID(stored.eventChildId, *event);
     if (!taskRecord) {
-      std::fprintf(
-          stderr,
-          "DailyEventManager: row %d of EventDBModel names task %d of event %d, which \"%s\" no longer "
-          "holds; row skipped\n",
-          stored.id, stored.eventChildId, stored.eventMainId, kDailyEventAsset);
+      engine::Log::Error("DailyEventManager: row " + std::to_string(stored.id) +
+                         " of EventDBModel names task " + std::to_string(stored.eventChildId) + " of event " +
+                         std::to_string(stored.eventMainId) + ", which \"" + kDailyEventAsset +
+                         "\" no longer holds; row skipped");
       continue;
     }
     std::shared_ptr<data::EventPrizeModel> prize = GetPrizeWithID(stored.eventPrize);
     if (!prize) {
-      std::fprintf(
-          stderr,
-          "DailyEventManager: row %d of EventDBModel names prize %d, which \"%s\" no longer holds; row "
-          "skipped\n",
-          stored.id, stored.eventPrize, kEventPrizeAsset);
+      engine::Log::Error("DailyEventManager: row " + std::to_string(stored.id) +
+                         " of EventDBModel names prize " + std::to_string(stored.eventPrize) + ", which \"" +
+                         kEventPrizeAsset + "\" no longer holds; row skipped");
       continue;
     }
 
@@ -220,7 +216,8 @@ void DailyEventManager::SaveEventDBModel(const data::EventDBModel& row) {
     }
   } catch (const std::exception& error) {
     // The task keeps its state in memory; its next write tries again.
-    std::fprintf(stderr, "DailyEventManager: row %d of EventDBModel not written: %s\n", row.id, error.what());
+    engine::Log::Error("DailyEventManager: row " + std::to_string(row.id) +
+                       " of EventDBModel not written: " + error.what());
   }
 }
 

@@ -1,11 +1,11 @@
 #include "game/management/ItemEndGameRewardUI.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
@@ -48,7 +48,7 @@ void ItemEndGameRewardUI::ClaimRecipe(const data::BonusRecipe& recipe) {
   std::shared_ptr<data::CraftModel> craft = CraftManager::GetInstance()->GetCraftModelByID(recipe.recipeID);
   if (!craft) {
     // A drop list naming a recipe that does not exist grants nothing rather than a row of nothing.
-    std::cerr << "ItemEndGameRewardUI: no recipe " << recipe.recipeID << " to claim\n";
+    engine::Log::Error("ItemEndGameRewardUI: no recipe " + std::to_string(recipe.recipeID) + " to claim");
     return;
   }
   data::GameDataManager* hub = data::GameDataManager::GetInstance();

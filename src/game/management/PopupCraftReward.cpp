@@ -2,12 +2,12 @@
 
 #include <cctype>
 #include <charconv>
-#include <iostream>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
@@ -163,7 +163,7 @@ void PopupCraftReward::Awake() {
 
 void PopupCraftReward::UpdateData(const std::shared_ptr<data::ItemModel>& item, bool show) {
   if (!item) {
-    std::cerr << "PopupCraftReward: no item given; nothing shown\n";
+    engine::Log::Error("PopupCraftReward: no item given; nothing shown");
     return;
   }
   CaptionClaim();
@@ -180,7 +180,7 @@ void PopupCraftReward::UpdateData(const std::shared_ptr<data::ItemModel>& item, 
 
 void PopupCraftReward::ShowAlliesHero(const std::shared_ptr<data::CharacterModel>& ally, bool show) {
   if (!ally) {
-    std::cerr << "PopupCraftReward: no ally given; nothing shown\n";
+    engine::Log::Error("PopupCraftReward: no ally given; nothing shown");
     return;
   }
   CaptionClaim();

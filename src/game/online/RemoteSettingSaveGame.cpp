@@ -9,13 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/online/CurlBody.h"
@@ -384,7 +384,7 @@ void RemoteSettingSaveGame::RequestRemoteSettings() {
   }
   if (!RemoteSettingsDocument::MayFetch(location)) {
     // Refused before anything is sent; the cached values serve as they do offline.
-    std::cerr << Refusal(location) << '\n';
+    engine::Log::Error(Refusal(location));
     return;
   }
   if (!services::MPHelper::checkInternetAvail()) return;
@@ -399,7 +399,7 @@ void RemoteSettingSaveGame::PollRemoteSettings() {
   FetchResult result = fetch_.get();
   if (!result.document) {
     // The cached values serve, as they do offline.
-    std::cerr << result.error << '\n';
+    engine::Log::Error(result.error);
     return;
   }
   delivered_ = std::move(*result.document);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "game/services/FileUtils.h"
@@ -90,7 +91,7 @@ void Lang::setLanguage(const std::string& name) {
 
 std::string Lang::getString(std::string_view key) const {
   if (auto it = languageData.find(key); it != languageData.end()) return it->second;
-  MPHelper::DebugLog("The specified string does not exist: " + std::string(key));
+  engine::Log::Error("The specified string does not exist: " + std::string(key));
   return std::string(key);
 }
 

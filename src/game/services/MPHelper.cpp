@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/services/SpriteSheets.h"
 #include "platform/Device.h"
 
@@ -203,7 +204,7 @@ std::optional<engine::Sprite> MPHelper::LoadSkillImage(const std::string& refere
   return std::nullopt;
 }
 
-void MPHelper::DebugLog(const std::string& /*text*/) {}
+void MPHelper::DebugLog(const std::string& text) { engine::Log::Info(text); }
 
 const NumberCulture& MPHelper::CurrentCulture() { return Culture(); }
 
@@ -362,9 +363,13 @@ void ApplicationHelper::SetActive(engine::GameObject* object, bool status) {
   if (object != nullptr) object->SetActive(status);
 }
 
-void SMDebug::Log(const std::string& /*message*/, const engine::Object* /*target*/) {}
+void SMDebug::Log(const std::string& message, const engine::Object* /*target*/) {
+  engine::Log::Info(message);
+}
 
-void SMDebug::Log(const std::string& /*message*/, const engine::Color& /*color*/,
-                  const engine::Object* /*target*/) {}
+void SMDebug::Log(const std::string& message, const engine::Color& /*color*/,
+                  const engine::Object* /*target*/) {
+  engine::Log::Info(message);
+}
 
 }  // namespace game::services

@@ -61,7 +61,8 @@ class MPHelper {
   /// equals the second piece (case-sensitive) is returned. None for a reference without "+", a sheet
   /// without pictures or a name the sheet lacks; pieces after the second are ignored.
   static std::optional<engine::Sprite> LoadSkillImage(const std::string& reference);
-  /// Log hook of the battle, data and online code: writes nothing.
+  /// Log hook of the battle, data and online code: an ordinary line of `engine::Log` (`Info`), so it
+  /// is written only while the log is on. A line that reports a failure goes to `engine::Log::Error`.
   static void DebugLog(const std::string& text);
 
   /// The culture every number text uses.
@@ -102,12 +103,12 @@ class ApplicationHelper {
   static void SetActive(engine::GameObject* object, bool status);
 };
 
-/// Log hooks of the battle and data code: they write nothing.
+/// Log hooks of the battle and data code: ordinary lines of `engine::Log`, as `MPHelper::DebugLog`.
 class SMDebug {
  public:
-  /// Does nothing.
+  /// Writes `message` as an ordinary line (`engine::Log::Info`); `target` is not named.
   static void Log(const std::string& message, const engine::Object* target = nullptr);
-  /// Does nothing.
+  /// The same; the colour is not shown.
   static void Log(const std::string& message, const engine::Color& color,
                   const engine::Object* target = nullptr);
 };

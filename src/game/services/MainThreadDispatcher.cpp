@@ -1,12 +1,12 @@
 #include "game/services/MainThreadDispatcher.h"
 
-#include <cstdio>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace game::services {
 namespace {
@@ -101,9 +101,10 @@ void MainThreadDispatcher::OnDestroy() {
       Drain();
       return;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "MainThreadDispatcher: a queued action failed while closing: %s\n", e.what());
+      engine::Log::Error(std::string("MainThreadDispatcher: a queued action failed while closing: ") +
+                         e.what());
     } catch (...) {
-      std::fprintf(stderr, "MainThreadDispatcher: a queued action failed while closing: unknown error\n");
+      engine::Log::Error("MainThreadDispatcher: a queued action failed while closing: unknown error");
     }
   }
 }

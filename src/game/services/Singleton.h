@@ -6,6 +6,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "game/services/MPHelper.h"
 
@@ -56,7 +57,7 @@ T* Singleton<T>::Instance() {
   static_assert(std::is_base_of_v<engine::Component, T>, "Singleton<T>: T must be a component");
   const std::string typeName = SingletonTypeName(typeid(T));
   if (applicationIsQuitting()) {
-    MPHelper::DebugLog("[Singleton] Instance '" + typeName +
+    engine::Log::Error("[Singleton] Instance '" + typeName +
                        "' already destroyed on application quit. Won't create again - returning null.");
     return nullptr;
   }
@@ -66,7 +67,7 @@ T* Singleton<T>::Instance() {
   if (!instance) {
     instance = engine::FindObjectOfType<T>();
     if (engine::FindObjectsOfType<T>().size() > 1) {
-      MPHelper::DebugLog(
+      engine::Log::Error(
           "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
           "the scene might fix it.");
     } else if (!instance) {

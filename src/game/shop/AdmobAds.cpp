@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/MPHelper.h"
@@ -139,7 +140,7 @@ void AdmobAds::AttachRewardedHandlers() {
   AdUnitAdverts::RewardedVideoHandlers handlers;
   handlers.onLoaded = [] { MPHelper::DebugLog("Video Loaded"); };
   handlers.onFailedToLoad = [](const std::string& reason) {
-    MPHelper::DebugLog("Video not loaded: " + reason);
+    engine::Log::Error("Video not loaded: " + reason);
   };
   handlers.onOpening = [] { MPHelper::DebugLog("Video Loading"); };
   handlers.onClosed = [self] {
@@ -163,7 +164,7 @@ void AdmobAds::showAdmobRewardedVideoAd() {
   if (!network.IsRewardedVideoLoaded()) {
     // Nothing is shown: the player presses again once the video has loaded.
     loadRewardVideo();
-    MPHelper::DebugLog("Rewarded Video ad not loaded");
+    engine::Log::Error("Rewarded Video ad not loaded");
     return;
   }
   // Marked before the show: a network may report the reward inside the call.
@@ -174,7 +175,7 @@ void AdmobAds::showAdmobRewardedVideoAd() {
 void AdmobAds::ShowBraskRewardedVideo() {
   PlacementAdverts& network = PlacementAdverts::Get();
   if (!network.IsReady(mySurfacingId)) {
-    MPHelper::DebugLog("Rewarded video is not ready at the moment! Please try again later!");
+    engine::Log::Error("Rewarded video is not ready at the moment! Please try again later!");
     return;
   }
   braskRewardedShowing_ = true;
@@ -199,7 +200,7 @@ void AdmobAds::OnBraskFinish(const std::string&, ShowResult result) {
   const bool paying = braskRewardedShowing_ && result == ShowResult::Finished;
   braskRewardedShowing_ = false;
   if (result == ShowResult::Failed) {
-    MPHelper::DebugLog("The ad did not finish due to an error.");
+    engine::Log::Error("The ad did not finish due to an error.");
     return;
   }
   if (result == ShowResult::Skipped) return;
@@ -213,7 +214,7 @@ void AdmobAds::requestInterstital() {
   AdUnitAdverts::InterstitialHandlers handlers;
   handlers.onLoaded = [] { MPHelper::DebugLog("Ad Loaded"); };
   handlers.onFailedToLoad = [](const std::string& reason) {
-    MPHelper::DebugLog("couldnt load ad " + reason);
+    engine::Log::Error("couldnt load ad " + reason);
   };
   handlers.onOpening = [] { MPHelper::DebugLog("HandleAdOpened event received"); };
   handlers.onClosed = [self] {
@@ -234,7 +235,7 @@ void AdmobAds::showBraskInterstitialAd() {
   if (CanShowAds() && network.IsReady(PlacementAdverts::kDefaultPlacement)) {
     network.Show(PlacementAdverts::kDefaultPlacement);
   } else {
-    MPHelper::DebugLog("Interstitial ad not ready at the moment! Please try again later!");
+    engine::Log::Error("Interstitial ad not ready at the moment! Please try again later!");
   }
 }
 
@@ -253,7 +254,7 @@ void AdmobAds::RequestBanner(std::optional<int>& slot, const std::string& adUnit
   AdUnitAdverts::BannerHandlers handlers;
   handlers.onLoaded = [] { MPHelper::DebugLog("Banner loaded"); };
   handlers.onFailedToLoad = [](const std::string& reason) {
-    MPHelper::DebugLog("Banner failed to load: " + reason);
+    engine::Log::Error("Banner failed to load: " + reason);
   };
   slot = AdUnitAdverts::Get().CreateBanner(adUnitId, size, position, std::move(handlers));
 }

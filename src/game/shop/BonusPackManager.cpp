@@ -1,8 +1,8 @@
 #include "game/shop/BonusPackManager.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "game/data/PlayerManager.h"
 
 namespace game::shop {
@@ -45,7 +45,8 @@ int BonusPackManager::SaveBonusPackDBModel(const data::BonusPackDBModel& row) {
   const int written = ds->_connection.Update(row);
   // The rows ship with the database; one that is missing can't be made here, but the lost timer is
   // said rather than passed over.
-  if (written == 0) std::fprintf(stderr, "BonusPackManager: no bonus-pack row %d to save\n", row.id);
+  if (written == 0)
+    engine::Log::Error("BonusPackManager: no bonus-pack row " + std::to_string(row.id) + " to save");
   return written;
 }
 

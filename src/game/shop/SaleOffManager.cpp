@@ -1,13 +1,13 @@
 #include "game/shop/SaleOffManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/GameDataManager.h"
@@ -109,9 +109,8 @@ void SaleOffManager::LoadSaleOffPack() {
     if (row->dateCreate.empty()) continue;
     std::optional<engine::Clock::TimePoint> made = data::TimeText::ParseDate(row->dateCreate);
     if (!made) {
-      std::fprintf(stderr,
-                   "SaleOffManager: offer row %d has the date \"%s\", not MM/dd/yyyy; taken as today\n",
-                   row->id, row->dateCreate.c_str());
+      engine::Log::Error("SaleOffManager: offer row " + std::to_string(row->id) + " has the date \"" +
+                         row->dateCreate + "\", not MM/dd/yyyy; taken as today");
       made = now;
     }
     // Day and month only: a row from this date of an earlier year is still today's offer.
@@ -208,7 +207,7 @@ void SaleOffManager::SaveSaleOffDBModel(const PackSaleOffDBModel& row) {
   try {
     ds->_connection.Update(row);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "error save PackSaleOffDBModel: row %d: %s\n", row.id, error.what());
+    engine::Log::Error("error save PackSaleOffDBModel: row " + std::to_string(row.id) + ": " + error.what());
   }
 }
 

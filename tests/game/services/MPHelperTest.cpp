@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Random.h"
+#include "engine/render/Color.h"
 #include "engine/test/TestHost.h"
+#include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/SpriteSheets.h"
 #include "platform/DeviceDouble.h"
@@ -317,6 +320,56 @@ TEST(MPHelperTest, SkillImagesComeFromTheNamedPictureOfTheCleanedSheet) {
   EXPECT_FALSE(services::MPHelper::LoadSkillImage("Icons/Empty+skill_slash").has_value());
   EXPECT_FALSE(services::MPHelper::LoadSkillImage("Icons/Unknown+skill_slash").has_value());
   services::SpriteSheets::Clear();
+}
+
+}  // namespace
+}  // namespace game::shell
+
+namespace game::shell {
+namespace {
+
+/// Puts the log back the way it was when a test switched it.
+class LogSwitch {
+ public:
+  explicit LogSwitch(bool enabled) : before_(engine::Log::IsEnabled()) { engine::Log::SetEnabled(enabled); }
+  ~LogSwitch() { engine::Log::SetEnabled(before_); }
+  LogSwitch(const LogSwitch&) = delete;
+  LogSwitch& operator=(const LogSwitch&) = delete;
+
+ private:
+  bool before_;
+};
+
+TEST(MPHelperTest, DebugLogLinesReachStderrOnlyWhileTheLogIsOn) {
+  {
+    LogSwitch on(true);
+    testing::internal::CaptureStderr();
+    services::MPHelper::DebugLog("zoneID: 3");
+    services::SMDebug::Log("a hook line");
+    services::SMDebug::Log("a tinted hook line", engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ("zoneID: 3\na hook line\na tinted hook line\n", testing::internal::GetCapturedStderr());
+  }
+  {
+    LogSwitch off(false);
+    testing::internal::CaptureStderr();
+    services::MPHelper::DebugLog("zoneID: 3");
+    services::SMDebug::Log("a hook line");
+    services::SMDebug::Log("a tinted hook line", engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  }
+}
+
+TEST(MPHelperTest, ErrorLinesReachStderrWhileTheLogIsOff) {
+  LogSwitch off(false);
+  testing::internal::CaptureStderr();
+  engine::Log::Error("HomeController::ShowTab: no tab 9");
+  // A text the language table lacks is a missing content entry: told even with the log off.
+  const std::string shown = services::Lang::getInstance()->getString("no_such_text_key");
+  const std::string log = testing::internal::GetCapturedStderr();
+  services::Lang::ResetInstance();
+  EXPECT_EQ("no_such_text_key", shown);
+  EXPECT_EQ("HomeController::ShowTab: no tab 9\nThe specified string does not exist: no_such_text_key\n",
+            log);
 }
 
 }  // namespace

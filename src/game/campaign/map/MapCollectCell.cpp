@@ -1,9 +1,9 @@
 #include "game/campaign/map/MapCollectCell.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -53,7 +53,8 @@ void MapCollectCell::OpenStagePopup() {
   currentLevel = data::MapManager::GetInstance().GetLevel(_levelSaveInfo);
   if (!currentLevel) {
     // The stage popup needs a stage to show; a stage the campaign lacks opens nothing.
-    std::fprintf(stderr, "MapCollectCell: no stage %d-%d in the level index\n", zoneID, stageID);
+    engine::Log::Error("MapCollectCell: no stage " + std::to_string(zoneID) + "-" + std::to_string(stageID) +
+                       " in the level index");
     return;
   }
   engine::PlayerPrefs::SetInt(kShowMapTutorial, 0);

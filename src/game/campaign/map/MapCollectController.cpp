@@ -1,9 +1,9 @@
 #include "game/campaign/map/MapCollectController.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/campaign/map/MapCollectCell.h"
 #include "game/data/records/ItemModel.h"
 #include "game/data/records/MapManager.h"
@@ -30,8 +30,8 @@ void MapCollectController::SetItemId(const std::shared_ptr<data::ItemModel>& _it
     try {
       cell->SetLevelData(stages[i]);
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "MapCollectController: stage %d of material %d: %s\n", stages[i], _items->itemID,
-                   error.what());
+      engine::Log::Error("MapCollectController: stage " + std::to_string(stages[i]) + " of material " +
+                         std::to_string(_items->itemID) + ": " + error.what());
     }
   }
 }

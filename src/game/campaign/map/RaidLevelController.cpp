@@ -1,11 +1,11 @@
 #include "game/campaign/map/RaidLevelController.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupRegistry.h"
@@ -78,7 +78,7 @@ void RaidLevelController::LoadLanguage() {
 void RaidLevelController::SetLevelData(const std::shared_ptr<data::LevelModel>& level,
                                        const std::shared_ptr<data::LevelSaveModel>& levelModel) {
   if (!level) {
-    std::cerr << "RaidLevelController: no stage given; nothing shown\n";
+    engine::Log::Error("RaidLevelController: no stage given; nothing shown");
     return;
   }
   _myplayer = data::GameDataManager::GetInstance()->playerData->_playerdata;
@@ -155,7 +155,7 @@ void RaidLevelController::SelectGameMode(int gameMode) {
       currentLevel->leveMode = LevelMode::Easy;
       break;
     default:
-      std::cerr << "RaidLevelController: no mode " << gameMode << "\n";
+      engine::Log::Error("RaidLevelController: no mode " + std::to_string(gameMode));
       return;
   }
   ShowModeMarkers(gameMode);
@@ -302,7 +302,8 @@ void RaidLevelController::ClaimRecipe(const data::BonusRecipe& recipeBonus) {
   // saves the row and raises the recipe flag.
   if (!data::GameItemManager::GetInstance()->ClaimRecipe(recipeBonus)) {
     // A drop naming a recipe that does not exist grants nothing rather than a row of nothing.
-    std::cerr << "RaidLevelController: no recipe " << recipeBonus.recipeID << " to claim\n";
+    engine::Log::Error("RaidLevelController: no recipe " + std::to_string(recipeBonus.recipeID) +
+                       " to claim");
   }
 }
 

@@ -1,9 +1,9 @@
 #include "game/data/database/DataService.h"
 
-#include <iostream>
 #include <optional>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
@@ -117,7 +117,7 @@ std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName
     } else if (check.verdict == DatabaseFileCheck::Verdict::Unchecked) {
       const std::string message =
           path.string() + " could not be checked (" + check.why + "); opening it as it is";
-      std::cerr << "DataService: " << message << '\n';
+      engine::Log::Error("DataService: " + message);
       Log(message);
     }
   }
@@ -144,7 +144,7 @@ std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName
     // Said as the preferences say it: the player learns what happened to the save and where it is kept.
     const std::string message = path.string() + " is damaged (" + damage + "); moved it to " +
                                 aside->string() + " and started from the packaged copy";
-    std::cerr << "DataService: " << message << '\n';
+    engine::Log::Error("DataService: " + message);
     Log(message);
   }
   return path;
@@ -182,7 +182,7 @@ void DataService::UseWriteAheadLog() {
   const std::string message = "The database " + _connection.DatabasePath() +
                               " could not be put in write-ahead-log mode (" + mode +
                               "); it keeps its own journal with full syncs, as safe but slower";
-  std::cerr << "DataService: " << message << '\n';
+  engine::Log::Error("DataService: " + message);
   Log(message);
 }
 

@@ -1,9 +1,9 @@
 #include "game/data/database/FrameTransaction.h"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/database/SQLiteException.h"
 
@@ -70,8 +70,8 @@ void FrameTransaction::Commit() {
   }
   open_ = false;
   if (failedCommits_ > 0) {
-    std::cerr << "FrameTransaction: the kept saves were written to " << connection_.DatabasePath()
-              << " after " << failedCommits_ << " failed commits\n";
+    engine::Log::Error("FrameTransaction: the kept saves were written to " + connection_.DatabasePath() +
+                       " after " + std::to_string(failedCommits_) + " failed commits");
     failedCommits_ = 0;
   }
 }
@@ -92,7 +92,7 @@ void FrameTransaction::Report(const std::string& problem) {
   if (engine::App* app = engine::App::TryCurrent()) {
     app->ReportError("the database", std::make_exception_ptr(std::runtime_error(problem)));
   } else {
-    std::cerr << "FrameTransaction: " << problem << '\n';
+    engine::Log::Error("FrameTransaction: " + problem);
   }
 }
 

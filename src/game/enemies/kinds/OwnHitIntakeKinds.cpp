@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/battle/GamePlayController.h"
@@ -125,7 +126,7 @@ bool EnemyLizardRider::Dodged() {
 void EnemyLizardRider::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -146,7 +147,7 @@ void EnemyLizardRider::AttachByHero(const heroes::HeroDataModel* hero, engine::V
   PlayHitSound();
   const engine::Vector2 v = DeathDirection(direction, ignoreFallback);
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   if (Dodged()) return;
@@ -216,7 +217,7 @@ engine::Routine EnemyGargoyle::DoImortal(float duration) {
 void EnemyGargoyle::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   (void)isSkill;
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -237,7 +238,7 @@ void EnemyGargoyle::AttachByHero(const heroes::HeroDataModel* hero, engine::Vect
   PlayHitSound();
   const engine::Vector2 v = DeathDirection(direction, ignoreFallback);
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   bool isCrit = false;
@@ -260,7 +261,7 @@ void EnemyGargoyle::BuildTemplate(EnemyGargoyle& kind, const KindTemplateBuild& 
 
 void EnemyGhoul::AttachByHero(const heroes::HeroDataModel* hero, bool isSkill) {
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   PlayHitSound();
@@ -284,7 +285,7 @@ void EnemyGhoul::AttachByHero(const heroes::HeroDataModel* hero, engine::Vector2
   // A skill's projectile does nothing at all to a skill-proof ghoul.
   if (isSkill && _ignoreSkillDamage) return;
   if (!hero) {
-    services::MPHelper::DebugLog(kNoBundle);
+    engine::Log::Error(kNoBundle);
     return;
   }
   bool isCrit = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -61,7 +62,7 @@ void BigFireBall::AttachByHero(const heroes::HeroDataModel* heroDataModel, engin
   services::SoundManager::GetInstance()->PlaySoundAtPoint(services::SoundManager::BeingHit, gameObject(),
                                                           kHitVolume);
   if (!heroDataModel) {
-    services::MPHelper::DebugLog("_skillDataModel = null");
+    engine::Log::Error("_skillDataModel = null");
     return;
   }
   const bool isCrit = services::MPHelper::RandomPercent(heroDataModel->CritRate / 100.0f);

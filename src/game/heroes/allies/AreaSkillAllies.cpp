@@ -1,10 +1,10 @@
 #include "game/heroes/allies/AreaSkillAllies.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/SpawnPool.h"
 #include "game/enemies/Enemy.h"
@@ -112,7 +112,7 @@ void GiantGuardianController::AutoSkillAction(const std::shared_ptr<data::SkillM
 void FireSupportHeroController::AttachNormal(enemies::Enemy* enemy) {
   if (!enemy) return;
   if (!CanBeStruck(enemy)) {
-    std::fprintf(stderr, "enemy is Dead!! %s\n", enemy->gameObject()->name.c_str());
+    engine::Log::Info("enemy is Dead!! " + enemy->gameObject()->name);
     return;
   }
   if (_curHeroStatus == MainHeroStatus::TiedUp) return;

@@ -1,6 +1,5 @@
 #include "game/heroes/allies/SupportHeroInGameController.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
@@ -221,8 +221,8 @@ void SupportHeroInGameController::AutoSkillAction(const std::shared_ptr<data::Sk
 engine::GameObject* SupportHeroInGameController::SpawnBullet() {
   engine::SpawnPool* pool = _spawnPoolBullet.Get();
   if (pool == nullptr) {
-    std::fprintf(stderr, "SupportHeroInGameController '%s': no bullet pool \"%s\" to shoot from\n",
-                 name().c_str(), kBulletPool);
+    engine::Log::Error("SupportHeroInGameController '" + name() + "': no bullet pool \"" + kBulletPool +
+                       "\" to shoot from");
     return nullptr;
   }
   return pool->Spawn(bulletPrefab, MuzzlePosition(), 0.0f);

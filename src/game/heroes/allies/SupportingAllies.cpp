@@ -1,8 +1,7 @@
 #include "game/heroes/allies/SupportingAllies.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/data/records/CharacterModel.h"
@@ -47,7 +46,7 @@ engine::Routine SeraphHero::BulfForAll() {
 void SeraphHero::TapSkillAction(const std::shared_ptr<data::SkillModel>& skill) {
   MageSkill3Control* storm = skill3Controll.Get();
   if (storm == nullptr) {
-    std::fprintf(stderr, "SeraphHero '%s': no storm control to cast the skill with\n", name().c_str());
+    engine::Log::Error("SeraphHero '" + name() + "': no storm control to cast the skill with");
     return;
   }
   storm->gameObject()->SetActive(true);

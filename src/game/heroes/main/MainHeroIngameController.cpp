@@ -11,6 +11,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SaturatingCast.h"
 #include "engine/core/Time.h"
@@ -426,8 +427,8 @@ void MainHeroIngameController::ShootBullet(const std::string& templateName, engi
                                            std::optional<engine::Vector2> scale) {
   engine::SpawnPool* pool = BulletPool();
   if (pool == nullptr) {
-    std::fprintf(stderr, "MainHeroIngameController '%s': no bullet pool \"%s\" to shoot from\n",
-                 name().c_str(), kBulletPool);
+    engine::Log::Error("MainHeroIngameController '" + name() + "': no bullet pool \"" + kBulletPool +
+                       "\" to shoot from");
     return;
   }
   engine::GameObject* shot = pool->Spawn(templateName, MuzzlePosition(), 0.0f);
@@ -449,8 +450,8 @@ void MainHeroIngameController::ShootBullet(const std::string& templateName, engi
 void MainHeroIngameController::LaunchSkillBullet(const std::string& templateName, engine::Vector3 direction,
                                                  HeroDataModel* bundle) {
   if (!(direction.x != 0.0f || direction.y != 0.0f)) {
-    std::fprintf(stderr, "MainHeroIngameController '%s': skill bullet \"%s\" has no aim; none is made\n",
-                 name().c_str(), templateName.c_str());
+    engine::Log::Error("MainHeroIngameController '" + name() + "': skill bullet \"" + templateName +
+                       "\" has no aim; none is made");
     return;
   }
   engine::GameObject* shot = engine::Instantiate(templateName, nullptr, MuzzlePosition());
@@ -512,8 +513,8 @@ const engine::Sprite* MainHeroIngameController::WeaponPicture(const data::ItemMo
   if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance()) {
     if (const engine::Sprite* picture = art->GetItemSprite(&item)) return picture;
   }
-  std::fprintf(stderr, "MainHeroIngameController '%s': weapon %d has no picture at \"%s\"\n", name().c_str(),
-               item.itemID, item.spritePath.c_str());
+  engine::Log::Error("MainHeroIngameController '" + name() + "': weapon " + std::to_string(item.itemID) +
+                     " has no picture at \"" + item.spritePath + "\"");
   return nullptr;
 }
 

@@ -1,12 +1,12 @@
 #include "game/heroes/skills/AllySkillControls.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -48,7 +48,7 @@ engine::Vector2 TouchWorldPoint() {
 bool FillSkillBundle(const char* control, const std::shared_ptr<data::CharacterModel>& hero,
                      const std::shared_ptr<data::SkillModel>& skill, HeroDataModel& bundle) {
   if (!skill) {
-    std::fprintf(stderr, "%s: no skill to arm; the skill is not used\n", control);
+    engine::Log::Error(std::string(control) + ": no skill to arm; the skill is not used");
     return false;
   }
   bundle = HeroDataModel{};

@@ -1,8 +1,7 @@
 #include "game/heroes/skills/HeroSkillControll.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -14,7 +13,7 @@ namespace game::heroes {
 
 void HeroSkillControll::SetHeroData(const HeroDataModel* _hero) {
   if (_hero == nullptr) {
-    std::fprintf(stderr, "_hero == null %s\n", name().c_str());
+    engine::Log::Error("_hero == null " + name());
     _heroDataModel.reset();
     return;
   }

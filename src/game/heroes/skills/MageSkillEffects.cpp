@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -87,7 +87,8 @@ void BoltLanded(const std::shared_ptr<const VolleyShared>& volley, engine::Objec
                 engine::Vector2 marker) {
   engine::SpawnPool* pool = engine::PoolManager::Get(kBoltPool);
   if (pool == nullptr) {
-    std::fprintf(stderr, "MageSkill2Control: no pool \"%s\" for the ice bolts' bursts\n", kBoltPool);
+    engine::Log::Error(std::string("MageSkill2Control: no pool \"") + kBoltPool +
+                       "\" for the ice bolts' bursts");
     return;
   }
   if (!volley->burstTemplate.empty()) {
@@ -190,8 +191,7 @@ void MageSkill2Control::EndUsedSkill() {
   Show(chargeObj, false);
   const std::shared_ptr<data::SkillModel> skill = SkillAt(mainHero, kVolleySkillIndex);
   if (!skill) {
-    std::fprintf(stderr, "MageSkill2Control '%s': no caster with a second skill; no volley\n",
-                 name().c_str());
+    engine::Log::Error("MageSkill2Control '" + name() + "': no caster with a second skill; no volley");
     return;
   }
   Launch(*skill, kHeroBolts);
@@ -199,7 +199,7 @@ void MageSkill2Control::EndUsedSkill() {
 
 void MageSkill2Control::UsedSkill(const std::shared_ptr<data::SkillModel>& skill) {
   if (!skill) {
-    std::fprintf(stderr, "MageSkill2Control '%s': no skill given; no volley\n", name().c_str());
+    engine::Log::Error("MageSkill2Control '" + name() + "': no skill given; no volley");
     return;
   }
   if (!_soundEffect.empty()) services::SoundManager::GetInstance()->PlaySound(_soundEffect, 1.0f);
@@ -214,14 +214,14 @@ engine::GameObject* MageSkill2Control::Markers() const {
 void MageSkill2Control::Launch(const data::SkillModel& skill, int bolts) {
   engine::SpawnPool* pool = engine::PoolManager::Get(kBoltPool);
   if (pool == nullptr) {
-    std::fprintf(stderr, "MageSkill2Control '%s': no pool \"%s\" to take ice bolts from\n", name().c_str(),
-                 kBoltPool);
+    engine::Log::Error("MageSkill2Control '" + name() + "': no pool \"" + kBoltPool +
+                       "\" to take ice bolts from");
     return;
   }
   engine::GameObject* markers = Markers();
   if (markers == nullptr) {
-    std::fprintf(stderr, "MageSkill2Control '%s': no landing markers (\"%s\"); no volley\n", name().c_str(),
-                 kMarkersName);
+    engine::Log::Error("MageSkill2Control '" + name() + "': no landing markers (\"" + kMarkersName +
+                       "\"); no volley");
     return;
   }
   auto volley = std::make_shared<VolleyShared>();
@@ -256,7 +256,7 @@ void MageSkill3Control::SetMainHero(const std::shared_ptr<data::CharacterModel>&
 void MageSkill3Control::StartUsedSkill(const std::shared_ptr<data::SkillModel>& skillModel) {
   (void)skillModel;
   if (!gameObject()->activeInHierarchy()) {
-    std::fprintf(stderr, "MageSkill3Control '%s': put away; the storm does not start\n", name().c_str());
+    engine::Log::Error("MageSkill3Control '" + name() + "': put away; the storm does not start");
     return;
   }
   Show(iceParticle, true);
@@ -268,8 +268,8 @@ engine::Routine MageSkill3Control::StormSnow(std::shared_ptr<data::SkillModel> s
   const std::shared_ptr<data::SkillModel> skill =
       skillModel ? skillModel : SkillAt(mainHero, kStormSkillIndex);
   if (!skill) {
-    std::fprintf(stderr, "MageSkill3Control '%s': no skill and no caster with a third skill; no storm\n",
-                 name().c_str());
+    engine::Log::Error("MageSkill3Control '" + name() +
+                       "': no skill and no caster with a third skill; no storm");
     Show(iceParticle, false);
     co_return;
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SaturatingCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,7 +27,7 @@ constexpr int kHeroSkill1NoAim = 2;
 constexpr int kHeroSkill1ByEvent = 3;
 constexpr int kHeroAimedArea = 1;
 
-void LogOutOfSkillIndex() { std::fprintf(stderr, "out of skill index\n"); }
+void LogOutOfSkillIndex() { engine::Log::Error("out of skill index"); }
 
 void Show(const engine::ObjectRef<engine::ui::Image>& image, bool visible) {
   if (image) image->gameObject()->SetActive(visible);

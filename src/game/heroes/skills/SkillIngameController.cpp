@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -47,8 +47,8 @@ void RestoreTimeScale() {
 bool FillAreaBundle(const std::shared_ptr<data::CharacterModel>& hero, HeroDataModel& bundle) {
   if (!hero || !hero->skillList || hero->skillList->size() <= static_cast<std::size_t>(kAreaSkillIndex) ||
       !(*hero->skillList)[kAreaSkillIndex]) {
-    std::fprintf(stderr, "SkillIngameController: hero %d has no third skill; the area skill is not used\n",
-                 hero ? hero->charID : 0);
+    engine::Log::Error("SkillIngameController: hero " + std::to_string(hero ? hero->charID : 0) +
+                       " has no third skill; the area skill is not used");
     return false;
   }
   bundle = HeroDataModel{};

@@ -1,9 +1,8 @@
 #include "game/management/heroes/SkillDetailPanel.h"
 
-#include <cstdio>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -109,7 +108,7 @@ SkillDetailUI* BuildSkillDetailPanel(engine::Transform* parent) {
   // Upgrading a skill belongs to the hero screens, which are not built yet: the button says so
   // rather than doing nothing.
   button->onClick.AddListener([] {
-    std::fprintf(stderr, "SkillDetailUI: skill upgrades are not available yet\n");
+    engine::Log::Error("SkillDetailUI: skill upgrades are not available yet");
     if (shell::MainController* main = shell::MainController::GetInstance())
       main->ShowAlert("", "Skill upgrades are not available yet.");
   });

@@ -1,7 +1,6 @@
 #include "game/shell/app/MainController.h"
 
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/io/AssetCaches.h"
@@ -83,7 +83,7 @@ engine::Transform* PopupParent(const MainController& controller) {
 CoverSceneController* RaiseCover(MainController& controller) {
   if (!controller.coverScenePopup) {
     if (!engine::Templates::Has(controller.coverTemplate)) {
-      std::cerr << "MainController: cover screen " << controller.coverTemplate << " not available yet\n";
+      engine::Log::Error("MainController: cover screen " + controller.coverTemplate + " not available yet");
       return nullptr;
     }
     engine::GameObject* cover = engine::Instantiate(controller.coverTemplate);
@@ -230,9 +230,9 @@ engine::Routine MainController::IncreaseStamina() {
       StaminaTick(*this);
     } catch (const std::exception& error) {
       // A tick that fails (no player data yet, no database) is skipped; the next one tries again.
-      std::cerr << "MainController: stamina tick skipped: " << error.what() << "\n";
+      engine::Log::Error(std::string("MainController: stamina tick skipped: ") + error.what());
     } catch (...) {
-      std::cerr << "MainController: stamina tick skipped\n";
+      engine::Log::Error("MainController: stamina tick skipped");
     }
   }
 }

@@ -1,12 +1,12 @@
 // The app-wide popups of MainController: the fixed ones under its canvas and those of the popup table,
 // made on first use. A popup whose screen is not built yet is looked up by name and, when absent, one
 // line on stderr says so and nothing is shown.
-#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PopupRegistry.h"
@@ -68,9 +68,7 @@ constexpr const char* kShowPopupExchange = "ShowPopupExchange";
 constexpr const char* kNoGemCount = "NoGemCount";
 constexpr const char* kNoCoinsCount = "NoCoinsCount";
 
-void LogNotAvailable(const std::string& popupName) {
-  std::fprintf(stderr, "%s: not available yet\n", popupName.c_str());
-}
+void LogNotAvailable(const std::string& popupName) { engine::Log::Error(popupName + ": not available yet"); }
 
 // The popup when this controller has it; else null, with "not available yet" logged.
 engine::GameObject* Available(const engine::ObjectRef<engine::GameObject>& popup, const std::string& name) {
@@ -140,7 +138,7 @@ engine::GameObject* MainController::PopupEntry(int id) {
   }
   engine::ui::Canvas* canvas = _canvas.Get();
   if (!canvas) {
-    std::fprintf(stderr, "%s: not available yet (this app-wide controller has no canvas)\n", name.c_str());
+    engine::Log::Error(name + ": not available yet (this app-wide controller has no canvas)");
     return nullptr;
   }
   engine::GameObject* popup = engine::ui::PopupRegistry::Open(name, canvas->transform());
@@ -184,8 +182,8 @@ void MainController::ShowPopupItemDetail(const data::BonusItems& entry) {
     Required<DetailGameItemController>(*popup, "DetailGameItemController").ShowGameItemDetail(entry);
     At(*popup, kItemDetailPosition);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: the reward entry could not be shown: %s\n",
-                 MainControllerTemplate::kPopupItemDetail, error.what());
+    engine::Log::Error(std::string(MainControllerTemplate::kPopupItemDetail) +
+                       ": the reward entry could not be shown: " + error.what());
   }
 }
 
@@ -360,7 +358,7 @@ void MainController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>&
   if (!popup) return;
   if (!level) {
     // A stage cell whose level file could not be found: an empty stage popup would play nothing.
-    std::fprintf(stderr, "%s: no stage given; nothing shown\n", kPopupTemplates[kRaidLevelId - 1].c_str());
+    engine::Log::Error(kPopupTemplates[kRaidLevelId - 1] + ": no stage given; nothing shown");
     return;
   }
   Show(*popup);

@@ -168,7 +168,7 @@ void SplashController::Awake() {
         if (platform::SocialNetwork::Get().IsInitialized()) {
           activate();
         } else {
-          engine::Log::Info("Failed to Initialize the social network SDK");
+          engine::Log::Error("Failed to Initialize the social network SDK");
         }
       },
       // While the SDK's own screens cover the game, the game stands still.

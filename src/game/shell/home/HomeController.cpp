@@ -198,7 +198,7 @@ void HomeController::OnDestroy() {
 
 void HomeController::ShowTab(int index) {
   if (!IsTab(index)) {
-    services::MPHelper::DebugLog("HomeController::ShowTab: no tab " + std::to_string(index));
+    engine::Log::Error("HomeController::ShowTab: no tab " + std::to_string(index));
     return;
   }
   const auto tab = static_cast<Tabbar>(index);

@@ -1,8 +1,8 @@
 #include "game/shell/popups/DetailGameItemController.h"
 
-#include <iostream>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BlackMarketModel.h"
 #include "game/data/records/BonusItems.h"
@@ -19,7 +19,7 @@ namespace {
 
 using Kind = data::BonusItems::BonusItemType;
 
-void Log(const std::string& line) { std::cerr << "DetailGameItemController: " << line << '\n'; }
+void Log(const std::string& line) { engine::Log::Error("DetailGameItemController: " + line); }
 
 /// Shows `panel` and hides the other four; answers the component of `panel` that fills it, or null
 /// (logged) when the popup has no such panel.

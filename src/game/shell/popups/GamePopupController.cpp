@@ -1,9 +1,9 @@
 #include "game/shell/popups/GamePopupController.h"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,7 +26,7 @@ engine::ObjectRef<GamePopupController>& Registered() {
 }
 
 void NotAvailable(const std::string& popup) {
-  std::cerr << "GamePopupController: popup \"" << popup << "\" not available yet\n";
+  engine::Log::Error("GamePopupController: popup \"" + popup + "\" not available yet");
 }
 
 /// The popup in `field`, made under `host` from `templateName` when it has none yet (scale 1, local
@@ -110,7 +110,7 @@ void GamePopupController::SelectItem(const std::shared_ptr<data::ItemModel>& ite
   ItemPopupView* view = popup ? popup->GetComponent<ItemPopupView>() : nullptr;
   if (!view) return NotAvailable("popupItemDetail");
   if (!item) {
-    std::cerr << "GamePopupController: no item given to the item popup; nothing shown\n";
+    engine::Log::Error("GamePopupController: no item given to the item popup; nothing shown");
     return;
   }
   LockedOpen(popup);
@@ -162,7 +162,7 @@ void GamePopupController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelMo
                                              engine::GameObject* /*levelCell*/) {
   if (isOpen) return;
   if (!level) {
-    std::cerr << "GamePopupController: no stage given to the stage popup; nothing shown\n";
+    engine::Log::Error("GamePopupController: no stage given to the stage popup; nothing shown");
     return;
   }
   engine::GameObject* popup = MadeOnFirstUse(*this, popupRaidLevel, popupRaidLevelTemplate);
