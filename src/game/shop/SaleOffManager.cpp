@@ -96,7 +96,7 @@ void SaleOffManager::LoadSaleOffPack() {
 
   listSaleOffDBModel.clear();
   ds = data::PlayerManager::GetInstance()->ds;
-  for (PackSaleOffDBModel& row : ds->_connection.Table<PackSaleOffDBModel>().ToList()) {
+  for (PackSaleOffDBModel& row : ds->ReadAll<PackSaleOffDBModel>()) {
     listSaleOffDBModel.push_back(std::make_shared<PackSaleOffDBModel>(std::move(row)));
   }
 
@@ -194,7 +194,7 @@ void SaleOffManager::CreateSaleOffPack() {
     }
   }
   (this->*pick)(last);
-  ds->_connection.Insert(*row);
+  ds->Insert(*row);
 }
 
 int SaleOffManager::GetPackSaleID() const {
@@ -206,7 +206,7 @@ int SaleOffManager::GetPackSaleID() const {
 
 void SaleOffManager::SaveSaleOffDBModel(const PackSaleOffDBModel& row) {
   try {
-    ds->_connection.Update(row);
+    ds->Update(row);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error save PackSaleOffDBModel: row %d: %s\n", row.id, error.what());
   }
