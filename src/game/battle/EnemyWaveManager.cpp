@@ -309,8 +309,8 @@ void EnemyWaveManager::OnEnemyDieing(enemies::Enemy* enemy) {
     if (GameStats* stats = GameStats::Instance()) stats->AddNewKillStat(model->charID, 1);
     if (data::PlayerManager* manager = data::PlayerManager::GetInstance()) {
       // The start-up reads the row; a battle started without it (tests, tools) reads it here.
-      if (!manager->_gameStatsDBModel) manager->_gameStatsDBModel = manager->GetGameStatsDBModel();
-      if (const std::shared_ptr<data::GameStatsDBModel>& row = manager->_gameStatsDBModel) {
+      if (const std::shared_ptr<data::GameStatsDBModel> row =
+              data::GameStatsDBModel::TodayStatsRow(*manager->ds, manager->_gameStatsDBModel)) {
         row->enemyKill += 1;
         row->todayenemyKill += 1;
         if (model->enemyType == data::EnemyType::Boss) {

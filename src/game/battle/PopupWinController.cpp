@@ -162,7 +162,7 @@ void PopupWinController::RecordWin() {
   // Everything the win writes reaches the file in one transaction: the stage and zone rows, the
   // statistics, the player row, the drops, the ally and the quest count, so a crash at any point
   // leaves the whole win or none of it.
-  data::SQLiteTransaction transaction(players->ds->_connection);
+  data::SQLiteTransaction transaction = players->ds->BeginTransaction();
   {
     // The player manager's saves of the win are gathered into one; an error before they are all made
     // queues none of them.
@@ -217,8 +217,8 @@ void PopupWinController::RecordStage() {
   row.dailyPlay += 1;
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   // The day's statistics row is read at start-up; a battle started without it reads it now.
-  if (!players->_gameStatsDBModel) players->_gameStatsDBModel = players->GetGameStatsDBModel();
-  data::GameStatsDBModel* stats = players->_gameStatsDBModel.get();
+  data::GameStatsDBModel* stats =
+      data::GameStatsDBModel::TodayStatsRow(*players->ds, players->_gameStatsDBModel).get();
   auto countPass = [stats] {
     if (stats) stats->todayLevelPass += 1;
   };

@@ -26,7 +26,7 @@ std::string QuestClaims::QuestKey(int questId, int questChildId) {
 
 void QuestClaims::UpdateQuestDatabase() {
   std::shared_ptr<data::DataService> ds = QuestDataService();
-  std::vector<data::PlayerQuestData> rows = ds->_connection.Table<data::PlayerQuestData>().ToList();
+  std::vector<data::PlayerQuestData> rows = ds->ReadAll<data::PlayerQuestData>();
   if (rows.empty()) return;
   _questData.clear();
 
@@ -52,7 +52,7 @@ void QuestClaims::UpdateQuestDatabase() {
 void QuestClaims::SaveQuestData(std::shared_ptr<data::PlayerQuestData> quest) {
   if (engine::App::TryCurrent()) services::MainThreadDispatcher::Instance();
   services::MainThreadDispatcher::Enqueue([ds = QuestDataService(), quest = std::move(quest)] {
-    if (quest) ds->_connection.Update(*quest);
+    if (quest) ds->Update(*quest);
   });
 }
 
@@ -105,7 +105,7 @@ void QuestClaims::FillClaims(std::vector<std::string>& list, std::string data::P
 }
 
 void QuestClaims::ResetQuestAsNew() {
-  QuestDataService()->_connection.DeleteAll<data::PlayerQuestData>();
+  QuestDataService()->DeleteAll<data::PlayerQuestData>();
   // The cloud copy would otherwise bring the wiped progress back with the next download.
   data::DatabaseSeams::MarkChanged(data::PlayerQuestData::Mapping().TableName());
   _questClaimedData.clear();

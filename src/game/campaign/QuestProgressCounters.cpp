@@ -52,13 +52,13 @@ void QuestProgressCounters::Count(const Key& key, const std::shared_ptr<data::Pl
     found->DailyCurrentValue =
         IsDatedToday(*found) ? SaturatingAdd(found->DailyCurrentValue, amount) : amount;
     found->DailyDate = today;
-    questDs_->_connection.Update(*found);
+    questDs_->Update(*found);
   } else {
     auto row = std::make_shared<data::PlayerQuestData>(key.type, amount, newValue2, key.target);
     row->DailyDate = today;
     row->DailyCurrentValue = amount;
     _questData.push_back(row);
-    questDs_->_connection.Insert(*row);
+    questDs_->Insert(*row);
   }
   data::DatabaseSeams::MarkChanged("PlayerQuestData");
 }

@@ -184,7 +184,7 @@ void ClearMarkerOnceWritten(std::shared_ptr<DataService> ds) {
   auto token = std::make_shared<engine::EventToken>();
   *token = app->onSave += [app, token, ds = std::move(ds)] {
     app->onSave -= *token;
-    if (ds->_connection.InTransaction()) return;
+    if (ds->InTransaction()) return;
     PlayerPrefs::DeleteKey(GameDataManager::kResetPendingKey);
     PlayerPrefs::Save();
   };
@@ -206,7 +206,7 @@ void GameDataManager::ResetData() {
   const std::shared_ptr<DataService> ds = players.ds;
   HeldRows held(managers);
   try {
-    SQLiteTransaction transaction(ds->_connection);
+    SQLiteTransaction transaction = ds->BeginTransaction();
     managers.castle->ResetData();
     held.CastleDropped();
     {
@@ -237,7 +237,7 @@ void GameDataManager::ResetData() {
 
   PlayerPrefs::DeleteAll();
   PlayerPrefs::SetString(kLanguageKey, language);
-  if (ds->_connection.InTransaction()) {
+  if (ds->InTransaction()) {
     // Not in the file yet: the frame's transaction (or the caller's) still holds it.
     PlayerPrefs::SetInt(kResetPendingKey, 1);
     ClearMarkerOnceWritten(ds);

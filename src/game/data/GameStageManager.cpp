@@ -7,9 +7,7 @@
 
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
-#include "game/data/database/CraftDBModel.h"
 #include "game/data/database/DatabaseSeams.h"
-#include "game/data/database/SQLiteTransaction.h"
 #include "game/services/MPHelper.h"
 
 namespace game::data {
@@ -65,12 +63,11 @@ const GameStageManager::StageRows* GameStageManager::GetStageMap(int32_t zoneId)
 
 void GameStageManager::GetListGameStage() {
   listZoneID.clear();
-  for (auto& zone : ds->_connection.Table<ZoneDBModel>().ToList())
-    listZoneID[zone.zoneID] = std::make_shared<ZoneDBModel>(zone);
+  for (auto& zone : ds->ReadAll<ZoneDBModel>()) listZoneID[zone.zoneID] = std::make_shared<ZoneDBModel>(zone);
 
   for (int32_t zone = 1; zone <= kZoneCount; ++zone) GetStageMap(zone)->clear();
   TotalStar = 0;
-  for (auto& stage : ds->_connection.Table<GameStageDBModel>().ToList()) {
+  for (auto& stage : ds->ReadAll<GameStageDBModel>()) {
     TotalStar += stage.numbStar;
     if (StageRows* rows = GetStageMap(stage.zoneID))
       (*rows)[stage.stageID] = std::make_shared<GameStageDBModel>(stage);
@@ -91,13 +88,9 @@ std::shared_ptr<GameStageDBModel> GameStageManager::GetGameStage(int32_t zoneId,
 }
 
 void GameStageManager::SaveGameStage(GameStageDBModel& stage) {
-  auto& connection = ds->_connection;
-  std::vector<GameStageDBModel> stored = connection.Table<GameStageDBModel>()
-                                             .Where(&GameStageDBModel::zoneID, stage.zoneID)
-                                             .Where(&GameStageDBModel::stageID, stage.stageID)
-                                             .ToList();
+  std::vector<GameStageDBModel> stored = GameStageDBModel::StoredRows(*ds, stage.zoneID, stage.stageID);
   if (stored.empty()) {
-    connection.Insert(stage);
+    ds->Insert(stage);
     DatabaseSeams::MarkChanged("GameStageDBModel");
     return;
   }
@@ -105,7 +98,7 @@ void GameStageManager::SaveGameStage(GameStageDBModel& stage) {
   // never into yet another row, and never onto an id the table does not hold.
   bool known = std::any_of(stored.begin(), stored.end(), [&](const auto& row) { return row.id == stage.id; });
   if (!known) stage.id = stored.front().id;
-  connection.Update(stage);
+  ds->Update(stage);
   DatabaseSeams::MarkChanged("GameStageDBModel");
 
   if (!IsCampaignZone(stage.zoneID)) return;
@@ -113,7 +106,7 @@ void GameStageManager::SaveGameStage(GameStageDBModel& stage) {
   if (zone != listZoneID.end() && zone->second) {
     if (stage.numbStar <= 0 || zone->second->stageID >= stage.stageID) return;
     zone->second->stageID = stage.stageID;
-    connection.Update(*zone->second);
+    ds->Update(*zone->second);
     DatabaseSeams::MarkChanged("ZoneDBModel");
     return;
   }
@@ -122,18 +115,14 @@ void GameStageManager::SaveGameStage(GameStageDBModel& stage) {
   row->zoneID = stage.zoneID;
   row->id = static_cast<int32_t>(listZoneID.size()) + 1;
   // Zone rows are numbered by count; a table with gaps in its numbering must not make the insert fail.
-  if (connection.Table<ZoneDBModel>().Where(&ZoneDBModel::id, row->id).Any()) {
-    int32_t highest = 0;
-    for (const auto& held : connection.Table<ZoneDBModel>().ToList()) highest = std::max(highest, held.id);
-    row->id = highest + 1;
-  }
-  connection.Insert(*row);
+  row->id = ZoneDBModel::FreeId(*ds, row->id);
+  ds->Insert(*row);
   listZoneID[row->zoneID] = row;
   DatabaseSeams::MarkChanged("ZoneDBModel");
 }
 
 void GameStageManager::SaveZoneDbModel(ZoneDBModel& zone) {
-  ds->_connection.Update(zone);
+  ds->Update(zone);
   DatabaseSeams::MarkChanged("ZoneDBModel");
 }
 
@@ -169,20 +158,20 @@ int32_t GameStageManager::GetStarOnZone(int32_t zoneId) const {
 
 int32_t GameStageManager::GetTotalStar() {
   int32_t stars = 0;
-  for (const auto& stage : ds->_connection.Table<GameStageDBModel>().ToList()) stars += stage.numbStar;
+  for (const auto& stage : ds->ReadAll<GameStageDBModel>()) stars += stage.numbStar;
   TotalStar = stars;
   return stars;
 }
 
 int32_t GameStageManager::GetTotalStar(int32_t zoneId) {
   int32_t stars = 0;
-  for (const auto& stage : ds->_connection.Table<GameStageDBModel>().ToList())
+  for (const auto& stage : ds->ReadAll<GameStageDBModel>())
     if (stage.zoneID == zoneId) stars += stage.numbStar;
   return stars;
 }
 
 void GameStageManager::CheckGameStage() {
-  std::vector<GameStageDBModel> stages = ds->_connection.Table<GameStageDBModel>().ToList();
+  std::vector<GameStageDBModel> stages = ds->ReadAll<GameStageDBModel>();
   // Rows outside the campaign's ten zones of ten stages cannot place the player anywhere.
   std::erase_if(stages,
                 [](const auto& s) { return !IsCampaignZone(s.zoneID) || !IsCampaignStage(s.stageID); });
@@ -206,22 +195,17 @@ void GameStageManager::CheckGameStage() {
 }
 
 void GameStageManager::ResetData() {
-  auto& connection = ds->_connection;
-  {
-    // All or nothing: a reset cut short must not leave stars without their stages or the like.
-    SQLiteTransaction transaction(connection);
-    connection.DeleteAll<GameStageDBModel>();
-    connection.DeleteAll<CraftDBModel>();
-    for (const auto& [zoneId, zone] : listZoneID) {
-      if (!zone) continue;
-      ZoneDBModel zeroed = *zone;
-      zeroed.treasureClaim = 0;
-      zeroed.stageID = 0;
-      zeroed.numbStage = 0;
-      connection.Update(zeroed);
-    }
-    transaction.Commit();
+  std::vector<ZoneDBModel> zeroed;
+  for (const auto& [zoneId, zone] : listZoneID) {
+    if (!zone) continue;
+    ZoneDBModel row = *zone;
+    row.treasureClaim = 0;
+    row.stageID = 0;
+    row.numbStage = 0;
+    zeroed.push_back(row);
   }
+  // All or nothing: a reset cut short must not leave stars without their stages or the like.
+  ds->ResetCampaign(zeroed);
   // The held zone rows follow the table only once the reset has gone through, so a failed reset
   // leaves the screens showing what is stored.
   for (const auto& [zoneId, zone] : listZoneID) {

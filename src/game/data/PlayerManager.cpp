@@ -10,12 +10,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerModel.h"
-#include "game/data/database/BossHunterDBModel.h"
-#include "game/data/database/BossHunterDetailModel.h"
 #include "game/data/database/DatabaseSeams.h"
-#include "game/data/database/GameTables.h"
-#include "game/data/database/PackSaleOffDBModel.h"
-#include "game/data/database/PlayerQuestData.h"
 #include "game/data/database/SQLiteTransaction.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "game/shop/LootBoxManager.h"
@@ -36,7 +31,7 @@ std::shared_ptr<Row> SharedRow(Row& row) {
 
 template <class Row>
 void Upsert(DataService& ds, Row& row) {
-  ds._connection.UpdateOrInsert(row);
+  ds.SaveRow(row);
   DatabaseSeams::MarkChanged(Row::Mapping().TableName());
 }
 
@@ -66,22 +61,12 @@ void PlayerManager::Initialize() {
   BindQuestDatabase(ds, engine::Clock::Now());
   shop::LootBoxManager::SetDataService(ds);
 
-  // Each table is made on its own, so one that cannot be made does not keep the others from being made.
-  for (const TableMapping* mapping : CreatedTables()) {
-    try {
-      ds->_connection.CreateTable(*mapping);
-    } catch (const std::exception&) {
-      // Reported below if the table is still missing.
-    }
-  }
-  std::string missing;
-  for (const TableMapping* mapping : GameTables()) {
-    if (!ds->_connection.TableExists(mapping->TableName()))
-      missing += (missing.empty() ? "" : ", ") + mapping->TableName();
-  }
+  // Each table is made on its own, so one that cannot be made does not keep the others from being made;
+  // one still missing is reported here.
+  ds->CreateStartupTables();
+  const std::string missing = ds->MissingTables();
   if (!missing.empty())
-    throw PlayerDatabaseError("The player database " + ds->_connection.DatabasePath() +
-                              " lacks the tables: " + missing);
+    throw PlayerDatabaseError("The player database " + ds->FilePath() + " lacks the tables: " + missing);
   BindSeams();
 }
 
@@ -116,8 +101,7 @@ void PlayerManager::BindSeams() {
 }
 
 std::shared_ptr<PlayerDataModel> PlayerManager::GetSavePlayerDataModel() {
-  if (auto row = ds->_connection.Table<PlayerDataModel>().FirstOrDefault())
-    return std::make_shared<PlayerDataModel>(std::move(*row));
+  if (auto row = ds->ReadFirst<PlayerDataModel>()) return std::make_shared<PlayerDataModel>(std::move(*row));
   return std::make_shared<PlayerDataModel>();
 }
 
@@ -125,28 +109,16 @@ void PlayerManager::SetPlayerData(std::shared_ptr<PlayerDataModel> player) {
   _playerdata = std::move(player);
   UpdateQuestClaimList();
   UpdateDailyQuestClaimList();
-  if (_playerdata && ds->_connection.Table<PlayerDataModel>().Count() == 0) {
-    ds->_connection.Insert(*_playerdata);
+  if (_playerdata && ds->InsertIfEmpty(*_playerdata))
     DatabaseSeams::MarkChanged(PlayerDataModel::Mapping().TableName());
-  }
 }
 
 std::shared_ptr<PlayerSaveLoginDBModel> PlayerManager::GetPlayerSaveLoginDBModel() {
-  if (auto row = ds->_connection.Table<PlayerSaveLoginDBModel>().FirstOrDefault())
-    return std::make_shared<PlayerSaveLoginDBModel>(std::move(*row));
-  auto row = std::make_shared<PlayerSaveLoginDBModel>();
-  ds->_connection.Insert(*row);
-  return row;
+  return ds->FirstOrInsert(PlayerSaveLoginDBModel());
 }
 
 std::shared_ptr<GameStatsDBModel> PlayerManager::GetGameStatsDBModel() {
-  if (auto row = ds->_connection.Table<GameStatsDBModel>().FirstOrDefault())
-    return std::make_shared<GameStatsDBModel>(std::move(*row));
-  auto row = std::make_shared<GameStatsDBModel>();
-  row->id = 1;
-  row->dayActive = 1;
-  ds->_connection.Insert(*row);
-  return row;
+  return GameStatsDBModel::FirstOrCreate(*ds);
 }
 
 void PlayerManager::GetPlayerData() {
@@ -158,21 +130,21 @@ void PlayerManager::GetPlayerData() {
     onLoginRowLoaded(_playerSaveLoginDBModel->userId, _playerSaveLoginDBModel->sessionKey);
   listAlliesHeroes = GetListAllyHeroes();
   CollectAllyItems();
-  for (const auto& hero : ds->_connection.Table<MainHeroesDBModel>().ToList())
+  for (const auto& hero : ds->ReadAll<MainHeroesDBModel>())
     AddWornItems(hero.itemWeapon, hero.itemArmor, hero.itemArtifact);
   UpdateQuestDatabase();
 }
 
 PlayerManager::MainHeroRows PlayerManager::GetListMainHeroes() {
   MainHeroRows heroes;
-  for (auto& row : ds->_connection.Table<MainHeroesDBModel>().ToList())
+  for (auto& row : ds->ReadAll<MainHeroesDBModel>())
     heroes[row.charID] = std::make_shared<MainHeroesDBModel>(std::move(row));
   return heroes;
 }
 
 PlayerManager::AllyRows PlayerManager::GetListAllyHeroes() {
   AllyRows allies;
-  std::vector<AllyHeroesDBModel> rows = ds->_connection.Table<AllyHeroesDBModel>().ToList();
+  std::vector<AllyHeroesDBModel> rows = ds->ReadAll<AllyHeroesDBModel>();
   if (rows.empty()) return allies;
 
   // A copy without an index, or with one another copy already has, gets a new index above every index
@@ -191,11 +163,7 @@ PlayerManager::AllyRows PlayerManager::GetListAllyHeroes() {
   }
 
   if (rebuild) {
-    SQLiteTransaction transaction(ds->_connection);
-    ds->_connection.DropTable<AllyHeroesDBModel>();
-    ds->_connection.CreateTable<AllyHeroesDBModel>();
-    for (const auto& [index, ally] : allies) ds->_connection.Insert(*ally);
-    transaction.Commit();
+    AllyHeroesDBModel::RebuildTable(*ds, allies);
     // The copies were renumbered, so the cloud copy of the table no longer matches.
     DatabaseSeams::MarkChanged(AllyHeroesDBModel::Mapping().TableName());
   }
@@ -204,13 +172,13 @@ PlayerManager::AllyRows PlayerManager::GetListAllyHeroes() {
 
 PlayerManager::ItemRows PlayerManager::GetListItemsDB() {
   ItemRows items;
-  std::vector<ItemsDBModel> rows = ds->_connection.Table<ItemsDBModel>().ToList();
+  std::vector<ItemsDBModel> rows = ds->ReadAll<ItemsDBModel>();
   if (rows.empty()) return items;
 
   listAlliesHeroes = GetListAllyHeroes();
   CollectAllyItems();
   listMainHeroes.clear();
-  for (auto& hero : ds->_connection.Table<MainHeroesDBModel>().ToList()) {
+  for (auto& hero : ds->ReadAll<MainHeroesDBModel>()) {
     AddWornItems(hero.itemWeapon, hero.itemArmor, hero.itemArtifact);
     listMainHeroes.push_back(std::make_shared<MainHeroesDBModel>(std::move(hero)));
   }
@@ -223,7 +191,7 @@ PlayerManager::ItemRows PlayerManager::GetListItemsDB() {
 }
 
 std::optional<PlayerManager::CraftRows> PlayerManager::GetListCraft() {
-  std::vector<CraftDBModel> rows = ds->_connection.Table<CraftDBModel>().ToList();
+  std::vector<CraftDBModel> rows = ds->ReadAll<CraftDBModel>();
   if (rows.empty()) return std::nullopt;
   CraftRows crafts;
   for (auto& row : rows) crafts.push_back(std::make_shared<CraftDBModel>(std::move(row)));
@@ -275,7 +243,7 @@ void PlayerManager::Enqueue(std::function<void()> action) {
   services::MainThreadDispatcher::Enqueue([ds = ds, action = std::move(action)] {
     if (!ds) return action();
     // A save that fails part way takes back what it wrote, so the frame commits none of it.
-    SQLiteTransaction savepoint(ds->_connection);
+    SQLiteTransaction savepoint = ds->BeginTransaction();
     action();
     savepoint.Commit();
   });
@@ -285,7 +253,7 @@ void PlayerManager::SavePlayerData() {
   Queue([self = shared_from_this()] {
     if (!self->_playerdata) return;
     std::lock_guard lock(*self->ds);
-    self->ds->_connection.Update(*self->_playerdata);
+    self->ds->Update(*self->_playerdata);
     DatabaseSeams::MarkChanged(PlayerDataModel::Mapping().TableName());
   });
 }
@@ -294,7 +262,7 @@ void PlayerManager::SaveGameStats() {
   Queue([self = shared_from_this()] {
     if (!self->_gameStatsDBModel) return;
     std::lock_guard lock(*self->ds);
-    self->ds->_connection.Update(*self->_gameStatsDBModel);
+    self->ds->Update(*self->_gameStatsDBModel);
   });
 }
 
@@ -302,7 +270,7 @@ void PlayerManager::SavePlayerSaveLoginDBModel() {
   Queue([self = shared_from_this()] {
     if (!self->_playerdata || !self->_playerSaveLoginDBModel) return;
     std::lock_guard lock(*self->ds);
-    self->ds->_connection.Update(*self->_playerSaveLoginDBModel);
+    self->ds->Update(*self->_playerSaveLoginDBModel);
   });
 }
 
@@ -343,37 +311,22 @@ void PlayerManager::RemoveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero,
         self->SaveItems(found->second);
       }
     }
-    auto& connection = self->ds->_connection;
-    if (connection.Table<AllyHeroesDBModel>().Where(&AllyHeroesDBModel::indexHero, hero->indexHero).Count() ==
-        1) {
-      connection.Delete(*hero);
+    if (AllyHeroesDBModel::DeleteStored(*self->ds, *hero))
       DatabaseSeams::MarkChanged(AllyHeroesDBModel::Mapping().TableName());
-    }
   });
 }
 
 void PlayerManager::ResetData() {
   Queue([self = shared_from_this()] {
-    auto& connection = self->ds->_connection;
     // All or nothing: a reset cut short must not leave heroes without their items or the like.
-    SQLiteTransaction transaction(connection);
-    connection.DeleteAll<MainHeroesDBModel>();
-    connection.DeleteAll<ItemsDBModel>();
-    connection.DeleteAll<AllyHeroesDBModel>();
-    connection.DeleteAll<CraftDBModel>();
-    connection.DeleteAll<PlayerQuestData>();
-    connection.DeleteAll<GameStatsDBModel>();
-    connection.DeleteAll<PackSaleOffDBModel>();
-    connection.DeleteAll<BossHunterDBModel>();
-    connection.DeleteAll<BossHunterDetailModel>();
-    transaction.Commit();
+    self->ds->DeletePlayerProgress();
     _instance = nullptr;
   });
 }
 
 void PlayerManager::ResetAllyDataAsNew() {
   listAlliesHeroes = AllyRows();
-  ds->_connection.DeleteAll<AllyHeroesDBModel>();
+  ds->DeleteAll<AllyHeroesDBModel>();
   DatabaseSeams::MarkChanged(AllyHeroesDBModel::Mapping().TableName());
 }
 
@@ -398,8 +351,7 @@ std::shared_ptr<PlayerDataModel> PlayerManager::PlayerRowForQuestLoad() {
 }
 
 std::shared_ptr<GameStatsDBModel> PlayerManager::TodayStatsRow() {
-  if (!_gameStatsDBModel) _gameStatsDBModel = GetGameStatsDBModel();
-  return _gameStatsDBModel;
+  return GameStatsDBModel::TodayStatsRow(*ds, _gameStatsDBModel);
 }
 
 }  // namespace game::data

@@ -31,10 +31,9 @@ void BossHunterManager::ResetInstance() { _instance.reset(); }
 void BossHunterManager::CheckBossData() {
   ds = data::PlayerManager::GetInstance()->ds;
   if (!ds) throw std::logic_error("BossHunterManager: the player database is not open");
-  data::SQLiteConnection& db = ds->_connection;
 
   listBossHunterDetailModel.clear();
-  for (auto& row : db.Table<data::BossHunterDetailModel>().ToList())
+  for (auto& row : ds->ReadAll<data::BossHunterDetailModel>())
     listBossHunterDetailModel.push_back(std::make_shared<data::BossHunterDetailModel>(row));
 
   // Every listed boss needs its unlock row, also one that a later content file added: the lobby and
@@ -46,7 +45,7 @@ void BossHunterManager::CheckBossData() {
       auto row = std::make_shared<data::BossHunterDetailModel>();
       row->bossId = boss->bossID;
       row->star = kFirstStar;
-      db.Insert(*row);
+      ds->Insert(*row);
       listBossHunterDetailModel.push_back(row);
       added = true;
     }
@@ -54,7 +53,7 @@ void BossHunterManager::CheckBossData() {
   if (added) data::DatabaseSeams::MarkChanged(kDetailTable);
 
   listBossHunterDBModel.clear();
-  for (auto& row : db.Table<data::BossHunterDBModel>().ToList())
+  for (auto& row : ds->ReadAll<data::BossHunterDBModel>())
     listBossHunterDBModel.push_back(std::make_shared<data::BossHunterDBModel>(row));
 }
 
@@ -71,7 +70,7 @@ std::shared_ptr<data::BossHunterDBModel> BossHunterManager::GetBossHunterDBModel
   row->bossID = bossID;
   row->star = bossStar;
   listBossHunterDBModel.push_back(row);
-  if (ds) ds->_connection.Insert(*row);
+  if (ds) ds->Insert(*row);
   data::DatabaseSeams::MarkChanged(kResultTable);
   return row;
 }
@@ -84,15 +83,13 @@ std::shared_ptr<data::BossHunterDetailModel> BossHunterManager::GetBossDetailWit
 
 void BossHunterManager::UpgradeBossDetailModel(const data::BossHunterDetailModel& bossDetail) {
   if (!ds) return;
-  data::BossHunterDetailModel row = bossDetail;
-  ds->_connection.UpdateOrInsert(row);
+  ds->SaveRow(bossDetail);
   data::DatabaseSeams::MarkChanged(kDetailTable);
 }
 
 void BossHunterManager::UpgradeBossDBModel(const data::BossHunterDBModel& bossDBModel) {
   if (!ds) return;
-  data::BossHunterDBModel row = bossDBModel;
-  ds->_connection.UpdateOrInsert(row);
+  ds->SaveRow(bossDBModel);
   data::DatabaseSeams::MarkChanged(kResultTable);
 }
 

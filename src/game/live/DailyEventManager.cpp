@@ -107,7 +107,7 @@ void DailyEventManager::MakeNewDay() {
   engine::PlayerPrefs::Save();
   totalNotifi = 0;
   if (!ds) ds = data::PlayerManager::GetInstance()->ds;
-  ds->_connection.DeleteAll<data::EventDBModel>();
+  ds->DeleteAll<data::EventDBModel>();
   ClearTasks();
 
   int count = IsWeekend(engine::Clock::Now()) ? kWeekendEvents
@@ -158,7 +158,7 @@ void DailyEventManager::RebuildFromRows() {
   dictPrizeCount.clear();
   totalNotifi = 0;
   if (!ds) ds = data::PlayerManager::GetInstance()->ds;
-  for (data::EventDBModel& stored : ds->_connection.Table<data::EventDBModel>().ToList()) {
+  for (data::EventDBModel& stored : ds->ReadAll<data::EventDBModel>()) {
     // A content update may have removed what an old row names; such a row is left out of today's
     // tasks rather than shown without its event, task or prize.
     const std::shared_ptr<data::EventModel> event = GetEventWithID(stored.eventMainId);
@@ -207,13 +207,7 @@ void DailyEventManager::RebuildFromRows() {
 
 void DailyEventManager::SaveEventDBModel(const data::EventDBModel& row) {
   try {
-    data::SQLiteConnection& connection = ds->_connection;
-    if (connection.Table<data::EventDBModel>().Where(&data::EventDBModel::id, row.id).Count() == 1) {
-      connection.Update(row);
-    } else {
-      data::EventDBModel inserted = row;
-      connection.Insert(inserted);
-    }
+    ds->SaveRow(row);
   } catch (const std::exception& error) {
     // The task keeps its state in memory; its next write tries again.
     engine::Log::Error("DailyEventManager: row " + std::to_string(row.id) +

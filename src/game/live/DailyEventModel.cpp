@@ -18,8 +18,7 @@ int OnlineSeconds() {
 // manager has not loaded it yet, as the manager's own quest counters do.
 const data::GameStatsDBModel& TodayStats() {
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
-  if (!manager->_gameStatsDBModel) manager->_gameStatsDBModel = manager->GetGameStatsDBModel();
-  return *manager->_gameStatsDBModel;
+  return *data::GameStatsDBModel::TodayStatsRow(*manager->ds, manager->_gameStatsDBModel);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void CastleManager::GetCastleData() {
 
   // Everything that can fail is settled before anything is kept, so a failed load leaves the castle
   // unloaded (and the next call tries again) rather than holding a row without its castle.
-  const std::vector<data::CastleDBModel> rows = ds->_connection.Table<data::CastleDBModel>().ToList();
+  const std::vector<data::CastleDBModel> rows = ds->ReadAll<data::CastleDBModel>();
   if (rows.empty()) throw std::runtime_error(CastleTable() + ": the player database holds no castle row");
   // The player's castle is the row read last.
   auto row = std::make_shared<data::CastleDBModel>(rows.back());
@@ -111,7 +111,7 @@ void CastleManager::GetCastleData() {
 
 void CastleManager::UpdateCastle(const data::CastleDBModel& _Castle) {
   if (!ds) return;
-  ds->_connection.Update(_Castle);
+  ds->Update(_Castle);
   if (online::SaveGameTavrelManager* cloudSave = online::SaveGameTavrelManager::Instance) {
     cloudSave->ChangeDataOnDB(CastleTable());
   }

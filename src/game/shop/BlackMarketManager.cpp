@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/data/PlayerManager.h"
-#include "game/data/database/SQLiteConnection.h"
 
 namespace game::shop {
 namespace {
@@ -22,8 +21,7 @@ BlackMarketManager* BlackMarketManager::GetInstance() {
     auto made = std::make_unique<BlackMarketManager>();
     made->ds = data::PlayerManager::GetInstance()->ds;
     if (made->ds) {
-      std::vector<data::BlackMarketDBModel> rows =
-          made->ds->_connection.Table<data::BlackMarketDBModel>().ToList();
+      std::vector<data::BlackMarketDBModel> rows = made->ds->ReadAll<data::BlackMarketDBModel>();
       if (!rows.empty())
         made->blackmarketDBModel = std::make_shared<data::BlackMarketDBModel>(std::move(rows.front()));
     }
@@ -34,16 +32,7 @@ BlackMarketManager* BlackMarketManager::GetInstance() {
 
 void BlackMarketManager::ResetInstance() { Held().reset(); }
 
-void BlackMarketManager::SaveBlackMarketDBModel(const data::BlackMarketDBModel& row) {
-  data::SQLiteConnection& connection = ds->_connection;
-  if (connection.Table<data::BlackMarketDBModel>().Where(&data::BlackMarketDBModel::id, row.id).Count() ==
-      1) {
-    connection.Update(row);
-  } else {
-    data::BlackMarketDBModel inserted = row;
-    connection.Insert(inserted);
-  }
-}
+void BlackMarketManager::SaveBlackMarketDBModel(const data::BlackMarketDBModel& row) { ds->SaveRow(row); }
 
 void BlackMarketManager::ResetData() {
   if (!blackmarketDBModel) return;

@@ -30,7 +30,7 @@ void BonusPackManager::ResetInstance() { Held().reset(); }
 
 void BonusPackManager::GetlistBonuspackDBModel() {
   if (startPack || !ds) return;
-  for (data::BonusPackDBModel& row : ds->_connection.Table<data::BonusPackDBModel>().ToList()) {
+  for (data::BonusPackDBModel& row : ds->ReadAll<data::BonusPackDBModel>()) {
     auto held = std::make_shared<data::BonusPackDBModel>(std::move(row));
     if (held->id == kStartPackId) {
       startPack = std::move(held);
@@ -42,7 +42,7 @@ void BonusPackManager::GetlistBonuspackDBModel() {
 
 int BonusPackManager::SaveBonusPackDBModel(const data::BonusPackDBModel& row) {
   if (!ds) return 0;
-  const int written = ds->_connection.Update(row);
+  const int written = ds->Update(row);
   // The rows ship with the database; one that is missing can't be made here, but the lost timer is
   // said rather than passed over.
   if (written == 0)

@@ -61,7 +61,7 @@ void LootBoxManager::GetlistLootBoxDbModel() {
   ds = HandedOverService();
   if (!ds) throw std::logic_error("loot boxes: the player database is not open");
   listLootBoxDBModel.clear();
-  for (data::LootBoxDBModel& row : ds->_connection.Table<data::LootBoxDBModel>().ToList()) {
+  for (data::LootBoxDBModel& row : ds->ReadAll<data::LootBoxDBModel>()) {
     listLootBoxDBModel[row.id] = std::make_shared<data::LootBoxDBModel>(row);
   }
 }
@@ -74,13 +74,7 @@ std::shared_ptr<TreaSureModel> LootBoxManager::GetTreaSureModelWithID(int id) co
 }
 
 int LootBoxManager::SaveLootBoxDbModel(const data::LootBoxDBModel& row) {
-  data::SQLiteConnection& connection = ds->_connection;
-  if (connection.Table<data::LootBoxDBModel>().Where(&data::LootBoxDBModel::id, row.id).Count() == 1) {
-    connection.Update(row);
-  } else {
-    data::LootBoxDBModel inserted = row;
-    connection.Insert(inserted);
-  }
+  ds->SaveRow(row);
   return 0;
 }
 

@@ -96,7 +96,7 @@ void SaleOffManager::LoadSaleOffPack() {
 
   listSaleOffDBModel.clear();
   ds = data::PlayerManager::GetInstance()->ds;
-  for (PackSaleOffDBModel& row : ds->_connection.Table<PackSaleOffDBModel>().ToList()) {
+  for (PackSaleOffDBModel& row : ds->ReadAll<PackSaleOffDBModel>()) {
     listSaleOffDBModel.push_back(std::make_shared<PackSaleOffDBModel>(std::move(row)));
   }
 
@@ -193,7 +193,7 @@ void SaleOffManager::CreateSaleOffPack() {
     }
   }
   (this->*pick)(last);
-  ds->_connection.Insert(*row);
+  ds->Insert(*row);
 }
 
 int SaleOffManager::GetPackSaleID() const {
@@ -205,7 +205,7 @@ int SaleOffManager::GetPackSaleID() const {
 
 void SaleOffManager::SaveSaleOffDBModel(const PackSaleOffDBModel& row) {
   try {
-    ds->_connection.Update(row);
+    ds->Update(row);
   } catch (const std::exception& error) {
     engine::Log::Error("error save PackSaleOffDBModel: row " + std::to_string(row.id) + ": " + error.what());
   }

@@ -252,7 +252,7 @@ void RaidLevelController::CarryOutRaid() {
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   // The raid's spend and everything it grants reach the file in one transaction, so a failure at any
   // point leaves the whole raid or none of it.
-  data::SQLiteTransaction transaction(players->ds->_connection);
+  data::SQLiteTransaction transaction = players->ds->BeginTransaction();
   {
     data::PlayerManager::SaveBatch batch(*players);
     data::PlayerDataModel& player = *_myplayer;

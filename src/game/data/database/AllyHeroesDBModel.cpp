@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/WornItems.h"
 #include "game/data/records/ItemModel.h"
@@ -51,6 +52,31 @@ const TableMapping& AllyHeroesDBModel::Mapping() {
                                           .Column("skill3Level", &A::skill3Level)
                                           .Build();
   return mapping;
+}
+
+bool AllyHeroesDBModel::IsStored(DataService& ds, int indexHero, int charID) {
+  return ds._connection.Table<AllyHeroesDBModel>()
+      .Where(&AllyHeroesDBModel::indexHero, indexHero)
+      .Where(&AllyHeroesDBModel::charID, charID)
+      .Any();
+}
+
+bool AllyHeroesDBModel::DeleteStored(DataService& ds, const AllyHeroesDBModel& ally) {
+  SQLiteConnection& connection = ds._connection;
+  if (connection.Table<AllyHeroesDBModel>().Where(&AllyHeroesDBModel::indexHero, ally.indexHero).Count() != 1)
+    return false;
+  connection.Delete(ally);
+  return true;
+}
+
+void AllyHeroesDBModel::RebuildTable(DataService& ds,
+                                     const std::map<int32_t, std::shared_ptr<AllyHeroesDBModel>>& allies) {
+  SQLiteConnection& connection = ds._connection;
+  SQLiteTransaction transaction(connection);
+  connection.DropTable<AllyHeroesDBModel>();
+  connection.CreateTable<AllyHeroesDBModel>();
+  for (const auto& [index, ally] : allies) connection.Insert(*ally);
+  transaction.Commit();
 }
 
 }  // namespace game::data

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 
 namespace game::data {
 
+class DataService;
 class ItemModel;
 /// An owned ally copy; two copies of one ally are two rows with their own `indexHero`.
 struct AllyHeroesDBModel : std::enable_shared_from_this<AllyHeroesDBModel> {
@@ -39,6 +42,14 @@ struct AllyHeroesDBModel : std::enable_shared_from_this<AllyHeroesDBModel> {
 
   /// The table "AllyHeroesDBModel", a column per field.
   static const TableMapping& Mapping();
+
+  /// Reads whether a stored row holds the copy `indexHero` of the ally `charID`.
+  static bool IsStored(DataService& ds, int indexHero, int charID);
+  /// Deletes the stored row with the copy's `indexHero` when exactly one row has it; true when it did.
+  static bool DeleteStored(DataService& ds, const AllyHeroesDBModel& ally);
+  /// Drops and remakes the ally table with exactly these rows, inserted in key order, in one transaction.
+  static void RebuildTable(DataService& ds,
+                           const std::map<int32_t, std::shared_ptr<AllyHeroesDBModel>>& allies);
 
  private:
   void Save();

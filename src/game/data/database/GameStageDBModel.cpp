@@ -1,5 +1,7 @@
 #include "game/data/database/GameStageDBModel.h"
 
+#include "game/data/database/DataService.h"
+
 namespace game::data {
 
 const TableMapping& GameStageDBModel::Mapping() {
@@ -15,6 +17,13 @@ const TableMapping& GameStageDBModel::Mapping() {
           .Column("hardMode", &GameStageDBModel::hardMode)
           .Build();
   return mapping;
+}
+
+std::vector<GameStageDBModel> GameStageDBModel::StoredRows(DataService& ds, int zoneID, int stageID) {
+  return ds._connection.Table<GameStageDBModel>()
+      .Where(&GameStageDBModel::zoneID, zoneID)
+      .Where(&GameStageDBModel::stageID, stageID)
+      .ToList();
 }
 
 }  // namespace game::data

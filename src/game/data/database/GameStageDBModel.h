@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/database/TableMapping.h"
 
 namespace game::data {
+
+class DataService;
 
 /// Progress of one stage: best stars, plays today and the modes won. Its logical key is (zoneID, stageID).
 struct GameStageDBModel {
@@ -17,6 +21,9 @@ struct GameStageDBModel {
 
   /// The table "GameStageDBModel", a column per field.
   static const TableMapping& Mapping();
+
+  /// Reads the stored rows of the stage `stageID` of the zone `zoneID`, in table order.
+  static std::vector<GameStageDBModel> StoredRows(DataService& ds, int zoneID, int stageID);
 };
 
 }  // namespace game::data

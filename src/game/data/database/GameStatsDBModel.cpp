@@ -1,5 +1,7 @@
 #include "game/data/database/GameStatsDBModel.h"
 
+#include "game/data/database/DataService.h"
+
 namespace game::data {
 
 const TableMapping& GameStatsDBModel::Mapping() {
@@ -17,6 +19,19 @@ const TableMapping& GameStatsDBModel::Mapping() {
           .Column("userSubGroup", &GameStatsDBModel::userSubGroup)
           .Build();
   return mapping;
+}
+
+std::shared_ptr<GameStatsDBModel> GameStatsDBModel::FirstOrCreate(DataService& ds) {
+  GameStatsDBModel fresh;
+  fresh.id = 1;
+  fresh.dayActive = 1;
+  return ds.FirstOrInsert(std::move(fresh));
+}
+
+std::shared_ptr<GameStatsDBModel> GameStatsDBModel::TodayStatsRow(DataService& ds,
+                                                                  std::shared_ptr<GameStatsDBModel>& held) {
+  if (!held) held = FirstOrCreate(ds);
+  return held;
 }
 
 }  // namespace game::data

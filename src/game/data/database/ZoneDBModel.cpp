@@ -1,5 +1,9 @@
 #include "game/data/database/ZoneDBModel.h"
 
+#include <algorithm>
+
+#include "game/data/database/DataService.h"
+
 namespace game::data {
 
 const TableMapping& ZoneDBModel::Mapping() {
@@ -12,6 +16,14 @@ const TableMapping& ZoneDBModel::Mapping() {
           .Column("treasureClaim", &ZoneDBModel::treasureClaim)
           .Build();
   return mapping;
+}
+
+int ZoneDBModel::FreeId(DataService& ds, int id) {
+  SQLiteConnection& connection = ds._connection;
+  if (!connection.Table<ZoneDBModel>().Where(&ZoneDBModel::id, id).Any()) return id;
+  int highest = 0;
+  for (const auto& held : connection.Table<ZoneDBModel>().ToList()) highest = std::max(highest, held.id);
+  return highest + 1;
 }
 
 }  // namespace game::data

@@ -4,6 +4,8 @@
 
 namespace game::data {
 
+class DataService;
+
 /// Progress of one zone: the highest starred stage saved in it and the star chests claimed.
 struct ZoneDBModel {
   int id = 0;
@@ -14,6 +16,9 @@ struct ZoneDBModel {
 
   /// The table "ZoneDBModel", a column per field.
   static const TableMapping& Mapping();
+
+  /// Reads the zone table: `id` when no stored row has it, else one above the highest id stored.
+  static int FreeId(DataService& ds, int id);
 };
 
 }  // namespace game::data

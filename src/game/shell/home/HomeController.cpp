@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,6 @@
 #include "game/data/ScreenRefresh.h"
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/database/GameStageDBModel.h"
-#include "game/data/database/SQLiteTransaction.h"
 #include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
 #include "game/services/MPHelper.h"
@@ -129,11 +129,7 @@ bool PushCurrencyPending() {
 
 /// True when the database holds the ally copy `index` of ally `charID`.
 bool AllyRowStored(int index, int charID) {
-  auto& connection = data::PlayerManager::GetInstance()->ds->_connection;
-  return connection.Table<data::AllyHeroesDBModel>()
-      .Where(&data::AllyHeroesDBModel::indexHero, index)
-      .Where(&data::AllyHeroesDBModel::charID, charID)
-      .Any();
+  return data::AllyHeroesDBModel::IsStored(*data::PlayerManager::GetInstance()->ds, index, charID);
 }
 
 void ClearAllyGrant() {
@@ -441,8 +437,8 @@ void HomeController::ReportActiveDay() {
   PlayerPrefs::SetInt("report_active_user", 0);
   PlayerPrefs::Save();
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
-  if (!manager->_gameStatsDBModel) manager->_gameStatsDBModel = manager->GetGameStatsDBModel();
-  data::GameStatsDBModel& stats = *manager->_gameStatsDBModel;
+  data::GameStatsDBModel& stats =
+      *data::GameStatsDBModel::TodayStatsRow(*manager->ds, manager->_gameStatsDBModel);
   const std::string day = std::to_string(stats.dayActive);
   Send("user_active", {{"day", day}});
   Send("user_active_" + day);
@@ -550,20 +546,17 @@ engine::Routine HomeController::UnlockAllies() {
 
 void HomeController::ResetDailyPlay() {
   data::GameStageManager* stages = data::GameStageManager::GetInstance();
-  auto& connection = stages->ds->_connection;
-  {
-    // One write for all rows: a reset cut short must not leave some stages with today's plays.
-    data::SQLiteTransaction transaction(connection);
-    for (int zone = 1; zone <= data::GameStageManager::kZoneCount; ++zone) {
-      for (const auto& [stageId, row] : *stages->GetStageMap(zone)) {
-        if (!row) continue;
-        data::GameStageDBModel zeroed = *row;
-        zeroed.dailyPlay = 0;
-        connection.Update(zeroed);
-      }
+  std::vector<data::GameStageDBModel> zeroed;
+  for (int zone = 1; zone <= data::GameStageManager::kZoneCount; ++zone) {
+    for (const auto& [stageId, row] : *stages->GetStageMap(zone)) {
+      if (!row) continue;
+      data::GameStageDBModel copy = *row;
+      copy.dailyPlay = 0;
+      zeroed.push_back(copy);
     }
-    transaction.Commit();
   }
+  // One write for all rows: a reset cut short must not leave some stages with today's plays.
+  stages->ds->UpdateAll(zeroed);
   // The held rows follow once the table has.
   for (int zone = 1; zone <= data::GameStageManager::kZoneCount; ++zone) {
     for (const auto& [stageId, row] : *stages->GetStageMap(zone)) {
