@@ -34,6 +34,7 @@
 #include "game/heroes/main/MainHeroIngameController.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/management/CastleManager.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "support/GameReset.h"
 
 namespace {
@@ -67,8 +68,8 @@ void HeaviestWave(benchmark::State& state) {
     }
     auto& lineUp = game::management::CastleManager::GetInstance()->GetListSupportHero();
     for (int slot = 1; slot <= 4; ++slot) lineUp[slot] = data->GetAlliesHeroWithID(kAllies[slot - 1]);
-    engine::PlayerPrefs::SetInt("AutoSkill", 1);
-    engine::PlayerPrefs::SetInt("AutoAttack", 1);
+    engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::AutoSkill, 1);
+    engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::AutoAttack, 1);
     host.LoadScene(game::battle::GamePlayController::kSceneName);
     host.Advance(6.0);  // the castle and its five heroes stand
 

@@ -661,7 +661,7 @@ TEST_F(ContentCheckTest, StageDropsNameRealMaterialsAndRecipesAndFollowTheDropTa
   MapManager& maps = MapManager::GetInstance();
   for (const auto& level : StageLevels()) {
     const std::string name = "Level_" + std::to_string(level->zoneId) + "_" + std::to_string(level->id);
-    const int n = MapManager::StageNumber(level->zoneId, level->id);
+    const int n = LevelNumber(level->zoneId, level->id);
     std::set<int> dropped;
     for (const auto& m : level->listBonusMaterial) {
       EXPECT_TRUE(m.materialId >= 601 && m.materialId <= 640 && HasItem(m.materialId))
@@ -1096,12 +1096,12 @@ TEST_F(ContentCheckTest, EveryStageIsALittleHarderThanTheLast) {
   int previousStage = 0;
   std::vector<std::shared_ptr<LevelModel>> levels = StageLevels();
   std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
-    return MapManager::StageNumber(a->zoneId, a->id) < MapManager::StageNumber(b->zoneId, b->id);
+    return LevelNumber(a->zoneId, a->id) < LevelNumber(b->zoneId, b->id);
   });
   std::map<int, float> trueBlood;
   for (const auto& e : C().enemies->listEnemy) trueBlood[e->charID] = e->blood;
   for (const auto& level : levels) {
-    const int n = MapManager::StageNumber(level->zoneId, level->id);
+    const int n = LevelNumber(level->zoneId, level->id);
     // The ordinary waves, as the battle scales them; the boss wave of a boss stage comes on top.
     double hp = 0;
     for (const auto& wave : level->listWaveLevel)

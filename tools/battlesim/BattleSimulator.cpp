@@ -24,6 +24,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/SplashController.h"
 
 namespace battlesim {
@@ -155,8 +156,8 @@ BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t
   hub->curLevelSelect = entry;
   hub->levelSelect = level;
   // The battle screen's switches as a player who lets the heroes fight by themselves leaves them.
-  engine::PlayerPrefs::SetInt("AutoAttack", 1);
-  engine::PlayerPrefs::SetInt("AutoSkill", 1);
+  engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::AutoAttack, 1);
+  engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::AutoSkill, 1);
 
   double waves = 0.0;
   for (const auto& wave : level->listWaveLevel) waves += wave.delayTime;

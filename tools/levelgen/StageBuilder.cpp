@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/data/records/LevelModel.h"
+
 namespace levelgen {
 namespace {
 
@@ -25,8 +27,6 @@ double Round(double v, int digits) {
   const double scale = std::pow(10.0, digits);
   return std::round(v * scale) / scale;
 }
-
-int GlobalStage(int zone, int stage) { return kStagesPerZone * (zone - 1) + stage; }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void StageBuilder::ChooseEnemies() {
   double previous = 0.0;
   for (const Zone& zone : table_.zones)
     for (int stage = 1; stage <= kStagesPerZone; ++stage) {
-      const int n = GlobalStage(zone.zone, stage);
+      const int n = game::data::LevelNumber(zone.zone, stage);
       // Later stages of a zone bring in its later kinds.
       const int kinds = std::min<int>(zone.enemies.size(), 2 + (stage - 1) / 2);
       const double target = c.stageHp * std::pow(c.stageHpGrowth, n - 1);
@@ -108,7 +108,7 @@ const Zone& StageBuilder::ZoneAt(int zone) const {
 double StageBuilder::HpFactor(int n) const { return Round(std::pow(table_.curve.hpGrowth, n - 1), 4); }
 
 double StageBuilder::KindHpFactor(const Zone& zone, int stage, int id) const {
-  const double factor = HpFactor(GlobalStage(zone.zone, stage));
+  const double factor = HpFactor(game::data::LevelNumber(zone.zone, stage));
   if (stage == kBossStage && id == zone.boss) return Round(factor * zone.bossFactor, 4);
   if (stage == kMiniBossStage && id == zone.miniBoss) return Round(factor * zone.miniBossFactor, 4);
   return factor;
@@ -124,7 +124,7 @@ int StageBuilder::Bonus(const std::vector<int>& base, int star, int n, bool boss
 
 std::vector<StageBuilder::Wave> StageBuilder::Waves(const Zone& zone, int stage) const {
   const Curve& c = table_.curve;
-  const std::vector<int>& picked = ordinary_[GlobalStage(zone.zone, stage) - 1];
+  const std::vector<int>& picked = ordinary_[game::data::LevelNumber(zone.zone, stage) - 1];
   const int cols = c.gridColumns;
   const int count = static_cast<int>(picked.size());
   const int waveCount = std::max(3 + (stage - 1) / 3, (count + c.maxWaveSize - 1) / c.maxWaveSize);
@@ -193,7 +193,7 @@ ordered_json StageBuilder::BuildLevel(int zoneId, int stage) const {
   if (stage < 1 || stage > kStagesPerZone) throw std::out_of_range("stage " + std::to_string(stage));
   const Zone& zone = ZoneAt(zoneId);
   const Curve& c = table_.curve;
-  const int n = GlobalStage(zoneId, stage);
+  const int n = game::data::LevelNumber(zoneId, stage);
   const bool boss = stage == kMiniBossStage || stage == kBossStage;
   const std::vector<Wave> waves = Waves(zone, stage);
 

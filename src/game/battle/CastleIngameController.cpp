@@ -32,6 +32,7 @@
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/management/CastleManager.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/services/SoundManager.h"
 
 namespace game::battle {
@@ -448,7 +449,7 @@ void CastleIngameController::RestoreTutorialBoost() {
   }
   _tutorialBoost = {};
   curCastleModel.level = 1;
-  engine::PlayerPrefs::SetInt("AutoAttack", 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoAttack, 0);
   engine::PlayerPrefs::Save();
 }
 

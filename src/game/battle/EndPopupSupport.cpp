@@ -3,14 +3,14 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "game/battle/PopupLoseController.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/ScreenRefresh.h"
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
+#include "game/services/PreferenceCounter.h"
 
 namespace game::battle::endpopup {
 
@@ -48,11 +48,7 @@ void SavePlayerAndRefresh() {
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
 }
 
-void CountDoubledLoss() {
-  const char* key = PopupLoseController::kX2CoinsOnLoseKey;
-  engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
-  engine::PlayerPrefs::Save();
-}
+void CountDoubledLoss() { services::IncrementPreference(services::PlayerPreferDefined::x2CoinsOnLose); }
 
 void ClaimDoubled(bool& open, const engine::ObjectRef<engine::GameObject>& button,
                   const engine::ObjectRef<management::ItemEndGameRewardUI>& coins, int coinBonus) {

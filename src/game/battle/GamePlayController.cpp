@@ -29,6 +29,7 @@
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/app/GameUIManager.h"
 #include "game/shell/app/MainController.h"
@@ -38,8 +39,6 @@
 namespace game::battle {
 namespace {
 
-constexpr const char* kAutoAttackKey = "AutoAttack";
-constexpr const char* kAutoSkillKey = "AutoSkill";
 /// Zones before this one keep the battle scene's own background.
 constexpr int32_t kFirstZoneWithOwnBackground = 2;
 /// The speed-up at the press, by the selected level's zone: the early zones run faster.
@@ -93,7 +92,7 @@ int32_t GamePlayController::PlayerProgress() {
     throw std::logic_error(
         "GamePlayController: the player's progress is read before the player row is loaded");
   const data::PlayerDataModel& player = *hub->playerData->_playerdata;
-  return 10 * player.zoneID + player.stageID - 10;
+  return data::LevelNumber(player.zoneID, player.stageID);
 }
 
 void GamePlayController::Start() {
@@ -111,12 +110,12 @@ void GamePlayController::Start() {
   pauseApp_ = &engine::App::Current();
   pauseApp_->onApplicationPause += engine::Bind(this, &GamePlayController::OnApplicationPause);
 
-  engine::PlayerPrefs::SetInt(kAutoAttackKey, 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoAttack, 1);
 
   if (isTutorial) {
     // A trial lets the player watch the offered hero's skills; the tutorial teaches pressing them.
-    engine::PlayerPrefs::SetInt(kAutoSkillKey, isTrial ? 1 : 0);
-    engine::PlayerPrefs::SetInt(kAutoAttackKey, 1);
+    engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoSkill, isTrial ? 1 : 0);
+    engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoAttack, 1);
     SetToggle(_autoAttack, true);
     SetToggle(_autoSkill, isTrial);
   } else {
@@ -139,8 +138,8 @@ void GamePlayController::Start() {
 
     // "AutoAttack" was just written, so automatic attack always starts on; automatic skills keep the
     // player's last choice.
-    SetToggle(_autoAttack, engine::PlayerPrefs::GetInt(kAutoAttackKey, 1) == 1);
-    SetToggle(_autoSkill, engine::PlayerPrefs::GetInt(kAutoSkillKey, 1) == 1);
+    SetToggle(_autoAttack, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AutoAttack, 1) == 1);
+    SetToggle(_autoSkill, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AutoSkill, 1) == 1);
 
     if (btnSpeedUp) {
       const online::RemoteSettingSaveGame* settings = online::RemoteSettingSaveGame::GetInstance();

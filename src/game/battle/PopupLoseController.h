@@ -18,8 +18,6 @@ class PopupLoseController : public engine::ComponentOf<PopupLoseController> {
  public:
   /// The rewarded-video placement of the stage loss.
   static constexpr int kVideoPlacement = 3;
-  /// Preference: how many loss rewards were doubled by video (both loss popups together).
-  static constexpr const char* kX2CoinsOnLoseKey = "x2CoinsOnLose";
   /// The tutorial step past which the in-battle upgrade is offered.
   static constexpr int kTutorialDone = 8;
 

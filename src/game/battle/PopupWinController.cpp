@@ -38,6 +38,8 @@
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/MainThreadDispatcher.h"
+#include "game/services/PlayerPreferDefined.h"
+#include "game/services/PreferenceCounter.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TextCase.h"
 #include "game/shell/app/BaseGameController.h"
@@ -205,8 +207,8 @@ void PopupWinController::RecordTutorial() {
   player.IncreaseDiamond(kTutorialGems, CurrencyDestination::Others);
   player.Tutorial = kTutorialDone;
   players->SavePlayerData();
-  engine::PlayerPrefs::SetInt("ReadyTutorial", 0);
-  engine::PlayerPrefs::SetInt("AutoSkill", 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::ReadyTutorial, 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoSkill, 1);
   engine::PlayerPrefs::Save();
 }
 
@@ -230,13 +232,13 @@ void PopupWinController::RecordStage() {
         if (stats) stats->todayLevelHardPass += 1;
       }
       row.hardMode = 1;
-      engine::PlayerPrefs::SetInt("player_happy", 1);
+      engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::player_happy, 1);
       break;
     case LevelMode::Normal:
       numbStar = 2;
       if (row.dailyPlay < 2 || row.normalMode == 0) countPass();
       row.normalMode = 1;
-      engine::PlayerPrefs::SetInt("player_happy", 1);
+      engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::player_happy, 1);
       break;
     case LevelMode::Easy:
       numbStar = 1;
@@ -277,7 +279,7 @@ void PopupWinController::PayStage() {
     player.stageID = 0;
   }
   players->SavePlayerData();
-  players->SaveCompleteStage(currentLevel->id + 10 * currentLevel->zoneId - 10);
+  players->SaveCompleteStage(data::LevelNumber(currentLevel->zoneId, currentLevel->id));
 
   GrantDrops();
 
@@ -290,9 +292,9 @@ void PopupWinController::PayStage() {
 
   if (hub->curLevelSelect && hub->curLevelSelect->zoneID == 1 && player.Tutorial <= kTutorialDone - 1) {
     player.Tutorial = kTutorialDone;
-    engine::PlayerPrefs::SetInt("ReadyTutorial", 0);
+    engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::ReadyTutorial, 0);
     players->SavePlayerData();
-    engine::PlayerPrefs::SetInt("NewUserPlay", 1);
+    engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::NewUserPlay, 1);
     engine::PlayerPrefs::Save();
   }
 }
@@ -336,13 +338,14 @@ void PopupWinController::OfferMultipliedCoins() {
     return;
   }
   shop::UserDetailManager::GetInstance()->GetUserDetail();
-  if (engine::PlayerPrefs::GetInt("x2CoinsOnWin", 0) == 0 && currentLevel->zoneId == 1 &&
-      currentLevel->id >= kX6FirstStage) {
+  if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::x2CoinsOnWin, 0) == 0 &&
+      currentLevel->zoneId == 1 && currentLevel->id >= kX6FirstStage) {
     SetAdvertCaption("X6 Gold Rewared");
     x2Rewared = kX6Multiplier;
-    engine::PlayerPrefs::SetInt("AdsDailyGift", 0);
+    engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AdsDailyGift, 0);
     engine::PlayerPrefs::Save();
-  } else if (engine::PlayerPrefs::GetInt("AdsDailyGift", 0) == 1 && currentLevel->zoneId >= 2) {
+  } else if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AdsDailyGift, 0) == 1 &&
+             currentLevel->zoneId >= 2) {
     SetAdvertCaption("X4 Gold Rewared");
     x2Rewared = kX4Multiplier;
   }
@@ -515,9 +518,8 @@ void PopupWinController::ClaimX2Coins() {
     btnX2Coins->SetActive(false);
   }
   services::MPHelper::DebugLog("The ad was successfully shown.");
-  engine::PlayerPrefs::SetInt("x2CoinsOnWin", engine::PlayerPrefs::GetInt("x2CoinsOnWin", 0) + 1);
-  engine::PlayerPrefs::SetInt("AdsDailyGift", 0);
-  engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AdsDailyGift, 0);
+  services::IncrementPreference(services::PlayerPreferDefined::x2CoinsOnWin);  // saves both
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   const int extra = coinBonus * x2Rewared;
   players->_playerdata->IncreaseMoney(extra, CurrencyDestination::UpgradingHero);

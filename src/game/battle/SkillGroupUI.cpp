@@ -3,6 +3,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::battle {
 namespace {
@@ -22,7 +23,7 @@ void SkillGroupUI::UpdateSideArea() {
   if (!_rectTransform) _rectTransform = GetComponent<engine::ui::RectTransform>();
   engine::ui::RectTransform* rect = _rectTransform.Get();
   if (!rect) return;
-  if (engine::PlayerPrefs::GetInt(kSkillAreaKey, kRightEdge) == kRightEdge) {
+  if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::SKILL_AREA, kRightEdge) == kRightEdge) {
     rect->anchorMin = rect->anchorMax = {1.0f, 0.5f};
     rect->SetAnchoredPosition({-kEdgeX, kEdgeY});
   } else {

@@ -17,7 +17,6 @@ namespace game::battle {
 /// screen as the settings say ("SKILL_AREA": 0 right, else left).
 class SkillGroupUI : public engine::ComponentOf<SkillGroupUI> {
  public:
-  static constexpr const char* kSkillAreaKey = "SKILL_AREA";
   /// Anchored positions at the right and the left edge, canvas units.
   static constexpr float kEdgeX = 72.0f;
   static constexpr float kEdgeY = -625.0f;

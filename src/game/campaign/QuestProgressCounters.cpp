@@ -8,6 +8,7 @@
 #include "game/data/database/DatabaseSeams.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/TimeText.h"
+#include "game/data/records/LevelModel.h"
 
 namespace game::campaign {
 namespace {
@@ -168,7 +169,7 @@ int QuestProgressCounters::GetCurrentShopQuest(QuestSequenceType type, ShopQuest
 int QuestProgressCounters::GetCurrentStageId() const {
   const data::PlayerDataModel* player = questPlayerRow ? questPlayerRow() : nullptr;
   if (!player) return 0;
-  return 10 * player->zoneID + player->stageID - 10;
+  return data::LevelNumber(player->zoneID, player->stageID);
 }
 
 int QuestProgressCounters::GetCurrentCompleteStage(int stageId, bool moreTimes) const {

@@ -34,7 +34,6 @@ class GameConstant {
   static constexpr int32_t startLevel = 1;
   static constexpr int32_t startVipLevel = 1;
 
-  static constexpr const char* firstOpenApp = "firstOpenApp";
   static constexpr const char* playerMoney = "PlayerMoney";
   static constexpr const char* playerDiamond = "PlayerDiamond";
   static constexpr const char* playerLevel = "PlayerLevel";

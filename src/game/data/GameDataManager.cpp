@@ -13,6 +13,7 @@
 #include "game/management/CraftManager.h"
 #include "game/services/FileUtils.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shop/LootBoxManager.h"
 
 namespace game::data {
@@ -125,8 +126,8 @@ engine::Routine GameDataManager::GameDataManagerGetDataStart() {
   step([] { shop::LootBoxManager::GetInstance(); });
   co_await engine::Wait(kStepPause);
   step([hub] {
-    hub->isIpad = engine::PlayerPrefs::GetInt("IsIpad", 0) == 1;
-    hub->isIphoneX = engine::PlayerPrefs::GetInt("isIphoneX", 0) == 1;
+    hub->isIpad = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::IsIpad, 0) == 1;
+    hub->isIphoneX = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::isIphoneX, 0) == 1;
   });
   co_await engine::NextFrame();
 }

@@ -130,8 +130,6 @@ class GameDataManager {
   void ResetData();
   /// True when a reset was begun and not finished.
   static bool IsResetPending();
-  /// Preference key of a reset begun and not finished.
-  static constexpr const char* kResetPendingKey = "DataResetPending";
 
   /// Tablet layout flag (preference "IsIpad"), read only by the start-up's routine.
   bool isIpad = false;

@@ -21,6 +21,7 @@
 #include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
 #include "game/services/MainThreadDispatcher.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shop/BlackMarketManager.h"
 #include "game/shop/LootBoxManager.h"
 
@@ -28,9 +29,9 @@ namespace game::data {
 namespace {
 
 using engine::PlayerPrefs;
+using services::PlayerPreferDefined;
 
-// The one preference a reset keeps: the player chose the language, not the progress.
-constexpr const char* kLanguageKey = "save_language";
+// The one preference a reset keeps, "save_language": the player chose the language, not the progress.
 
 // What a new player's row holds after a reset.
 constexpr int kResetStamina = 500;
@@ -167,9 +168,9 @@ class HeldRows {
 // The marker goes to disk before the first database write: from then on a start finds either the old
 // data with the marker (and resets), or the reset data.
 void MarkResetPending() {
-  PlayerPrefs::SetInt(GameDataManager::kResetPendingKey, 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::DataResetPending, 1);
   if (!PlayerPrefs::SaveIfChanged()) {
-    PlayerPrefs::DeleteKey(GameDataManager::kResetPendingKey);
+    PlayerPrefs::DeleteKey(PlayerPreferDefined::DataResetPending);
     throw std::runtime_error("the account reset was not begun: the preferences could not be written");
   }
 }
@@ -185,21 +186,23 @@ void ClearMarkerOnceWritten(std::shared_ptr<DataService> ds) {
   *token = app->onSave += [app, token, ds = std::move(ds)] {
     app->onSave -= *token;
     if (ds->InTransaction()) return;
-    PlayerPrefs::DeleteKey(GameDataManager::kResetPendingKey);
+    PlayerPrefs::DeleteKey(PlayerPreferDefined::DataResetPending);
     PlayerPrefs::Save();
   };
 }
 
 }  // namespace
 
-bool GameDataManager::IsResetPending() { return PlayerPrefs::GetInt(kResetPendingKey, 0) != 0; }
+bool GameDataManager::IsResetPending() {
+  return PlayerPrefs::GetInt(PlayerPreferDefined::DataResetPending, 0) != 0;
+}
 
 void GameDataManager::ResetData() {
   // The saves already asked for go in first, on their own: a reset is not to take the blame for them,
   // nor leave its own wipe waiting behind one of them that fails.
   services::MainThreadDispatcher::RunQueued();
   const ResetManagers managers = GatherManagers();
-  const std::string language = PlayerPrefs::GetString(kLanguageKey, "");
+  const std::string language = PlayerPrefs::GetString(PlayerPreferDefined::save_language, "");
   MarkResetPending();
 
   PlayerManager& players = *managers.players;
@@ -236,10 +239,10 @@ void GameDataManager::ResetData() {
   shop::BlackMarketManager::ResetInstance();
 
   PlayerPrefs::DeleteAll();
-  PlayerPrefs::SetString(kLanguageKey, language);
+  PlayerPrefs::SetString(PlayerPreferDefined::save_language, language);
   if (ds->InTransaction()) {
     // Not in the file yet: the frame's transaction (or the caller's) still holds it.
-    PlayerPrefs::SetInt(kResetPendingKey, 1);
+    PlayerPrefs::SetInt(PlayerPreferDefined::DataResetPending, 1);
     ClearMarkerOnceWritten(ds);
   }
   PlayerPrefs::Save();

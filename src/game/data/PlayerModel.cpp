@@ -8,13 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/GameConfiguration.h"
-#include "game/data/GameConstant.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/TimeText.h"
 #include "game/heroes/HeroData.h"
 #include "game/services/ObjectCopier.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::data {
 
@@ -35,7 +35,6 @@ constexpr int32_t kFixBugPerLevelStep = 5;
 constexpr int32_t kFixBugEvolution3 = 1350;
 constexpr int32_t kFixBugEvolution2 = 300;
 constexpr int32_t kFixBugBonus = 200;
-constexpr const char* kFixBugPreference = "gemFixBugUpgrade";
 
 std::string GuestName() {
   return "Guest " + std::to_string(engine::Random::Range(kGuestNumberFirst, kGuestNumberEnd));
@@ -88,7 +87,7 @@ void PlayerModel::GetPlayerData(const GameConfiguration& gameConfig) {
   row.fixBug = 1;
   row.gift7day = 0;
   row.name = GuestName();
-  engine::PlayerPrefs::SetInt(GameConstant::firstOpenApp, 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::firstOpenApp, 1);
 
   manager->ResetQuestAsNew();
   manager->ResetAllyDataAsNew();
@@ -142,7 +141,7 @@ void PlayerModel::GetPlayerSaveData() {
     }
     if (sum >= 1) {
       _playerdata->IncreaseDiamond(sum + kFixBugBonus, CurrencyDestination::Others);
-      engine::PlayerPrefs::SetInt(kFixBugPreference, sum + kFixBugBonus);
+      engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::gemFixBugUpgrade, sum + kFixBugBonus);
       engine::PlayerPrefs::Save();
     }
     // Settled once, whether or not anything was owed.

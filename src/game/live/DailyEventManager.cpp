@@ -18,6 +18,7 @@
 #include "game/services/FileUtils.h"
 #include "game/services/JsonMapping.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::live {
 
@@ -92,7 +93,7 @@ void DailyEventManager::Init() {
 }
 
 void DailyEventManager::CheckDailyEvent() {
-  if (engine::PlayerPrefs::GetInt(kDailyEventKey, 0) == 1) {
+  if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::DailyEvent, 0) == 1) {
     MakeNewDay();
   } else if (!listDailyEventModel.empty()) {
     RefreshTasks();
@@ -103,7 +104,7 @@ void DailyEventManager::CheckDailyEvent() {
 
 void DailyEventManager::MakeNewDay() {
   dictPrizeCount.clear();
-  engine::PlayerPrefs::SetInt(kDailyEventKey, 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::DailyEvent, 0);
   engine::PlayerPrefs::Save();
   totalNotifi = 0;
   if (!ds) ds = data::PlayerManager::GetInstance()->ds;
@@ -199,7 +200,7 @@ void DailyEventManager::RebuildFromRows() {
 
   if (listDailyEventModel.empty()) {
     // No task for today (an empty table, or only rows the content no longer knows): make a new set.
-    engine::PlayerPrefs::SetInt(kDailyEventKey, 1);
+    engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::DailyEvent, 1);
     engine::PlayerPrefs::Save();
     CheckDailyEvent();
   }

@@ -23,8 +23,6 @@ namespace game::live {
 /// `GetInstance` tries again; `ResetInstance` makes the next one load anew. Main thread only.
 class DailyEventManager {
  public:
-  /// Preference that is 1 when a new day's events must be made (the daily-login check sets it).
-  static constexpr const char* kDailyEventKey = "DailyEvent";
   /// Name of the content file of the event table.
   static constexpr const char* kDailyEventAsset = "dailyEvent";
   /// Name of the content file of the event-prize table.

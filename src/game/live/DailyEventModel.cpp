@@ -3,6 +3,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerManager.h"
 #include "game/live/DailyEventManager.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 
 namespace game::live {
@@ -11,7 +12,7 @@ namespace {
 // Seconds online today: the app-wide controller's counter while it runs, else the count it stored.
 int OnlineSeconds() {
   if (shell::MainController::Exists()) return shell::MainController::GetInstance()->timeOnline;
-  return engine::PlayerPrefs::GetInt(shell::MainController::kTimeOnlineKey, 0);
+  return engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::TimeOnline, 0);
 }
 
 // Today's counters come from the statistics row the player manager holds; it is read when the

@@ -20,6 +20,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/online/CurlBody.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::online {
 namespace {
@@ -270,34 +271,35 @@ void RemoteSettingSaveGame::Update() { PollRemoteSettings(); }
 
 void RemoteSettingSaveGame::LoadDefault() {
   using engine::PlayerPrefs;
-  speedX2 = PlayerPrefs::GetInt("SpeedX2", 1) > 0;
-  pushLocal = PlayerPrefs::GetInt("PushLocal", 1) > 0;
-  speedUpLevel = PlayerPrefs::GetInt("SpeedUpLevel", 20);
-  adsHardCorePlayer = PlayerPrefs::GetInt("AdsHardCorePlayer", 1) > 0;
-  LuckySpinPurchaseUser = PlayerPrefs::GetFloat("LuckySpinPurchaseUser", 1.0f);
-  LuckySpinNormalUser = PlayerPrefs::GetFloat("LuckySpinNormalUser", 1.0f);
-  LuckySpinADSUser = PlayerPrefs::GetFloat("LuckySpinADSUser", 1.0f);
-  LuckySpinHardCoreUser = PlayerPrefs::GetFloat("LuckySpinHardCoreUser", 1.0f);
-  LuckySpinPlayLessUser = PlayerPrefs::GetFloat("LuckySpinPlayLessUser", 1.0f);
-  numbAdsInterstitial = PlayerPrefs::GetInt("NumbAdsInterstitial", 3);
-  adsSwitch = PlayerPrefs::GetInt("AdsSwitch", 1) > 0;
-  numbAdsAdmob = PlayerPrefs::GetInt("NumbAdsAdmob", 5);
-  numbAdsBrask = PlayerPrefs::GetInt("NumbAdsBrask", 2);
-  saleOff = PlayerPrefs::GetInt("SaleOff", 0) > 0;
-  spendUserSaleOff = PlayerPrefs::GetInt("SpendUserSaleOff", 1) > 0;
-  showEvent = PlayerPrefs::GetInt("showEvent", 0) > 0;
-  showTopUser = PlayerPrefs::GetInt("showTopUser", 0) > 0;
-  showOfflineCoins = PlayerPrefs::GetInt("showOfflineCoins", 1) > 0;
-  replayValue = PlayerPrefs::GetFloat("replayValue", 1.0f);
-  bossHunterDaily = PlayerPrefs::GetInt("bossHunterDaily", 3);
-  gemResetBossHunter = PlayerPrefs::GetInt("gemResetBossHunter", 100);
-  numbAdsBossHunter = PlayerPrefs::GetInt("numbAdsBossHunter", 2);
-  day1CoinsGift = PlayerPrefs::GetInt("day1CoinsGift", 20000);
-  bossHunterEnable = PlayerPrefs::GetInt("bossHunterEnable", 0) == 1;
-  adsInterstitial = PlayerPrefs::GetInt("AdsInterstitial", 0) == 1;
+  using services::PlayerPreferDefined;
+  speedX2 = PlayerPrefs::GetInt(PlayerPreferDefined::SpeedX2, 1) > 0;
+  pushLocal = PlayerPrefs::GetInt(PlayerPreferDefined::PushLocal, 1) > 0;
+  speedUpLevel = PlayerPrefs::GetInt(PlayerPreferDefined::SpeedUpLevel, 20);
+  adsHardCorePlayer = PlayerPrefs::GetInt(PlayerPreferDefined::AdsHardCorePlayer, 1) > 0;
+  LuckySpinPurchaseUser = PlayerPrefs::GetFloat(PlayerPreferDefined::LuckySpinPurchaseUser, 1.0f);
+  LuckySpinNormalUser = PlayerPrefs::GetFloat(PlayerPreferDefined::LuckySpinNormalUser, 1.0f);
+  LuckySpinADSUser = PlayerPrefs::GetFloat(PlayerPreferDefined::LuckySpinADSUser, 1.0f);
+  LuckySpinHardCoreUser = PlayerPrefs::GetFloat(PlayerPreferDefined::LuckySpinHardCoreUser, 1.0f);
+  LuckySpinPlayLessUser = PlayerPrefs::GetFloat(PlayerPreferDefined::LuckySpinPlayLessUser, 1.0f);
+  numbAdsInterstitial = PlayerPrefs::GetInt(PlayerPreferDefined::NumbAdsInterstitial, 3);
+  adsSwitch = PlayerPrefs::GetInt(PlayerPreferDefined::AdsSwitch, 1) > 0;
+  numbAdsAdmob = PlayerPrefs::GetInt(PlayerPreferDefined::NumbAdsAdmob, 5);
+  numbAdsBrask = PlayerPrefs::GetInt(PlayerPreferDefined::NumbAdsBrask, 2);
+  saleOff = PlayerPrefs::GetInt(PlayerPreferDefined::SaleOff, 0) > 0;
+  spendUserSaleOff = PlayerPrefs::GetInt(PlayerPreferDefined::SpendUserSaleOff, 1) > 0;
+  showEvent = PlayerPrefs::GetInt(PlayerPreferDefined::showEvent, 0) > 0;
+  showTopUser = PlayerPrefs::GetInt(PlayerPreferDefined::showTopUser, 0) > 0;
+  showOfflineCoins = PlayerPrefs::GetInt(PlayerPreferDefined::showOfflineCoins, 1) > 0;
+  replayValue = PlayerPrefs::GetFloat(PlayerPreferDefined::replayValue, 1.0f);
+  bossHunterDaily = PlayerPrefs::GetInt(PlayerPreferDefined::bossHunterDaily, 3);
+  gemResetBossHunter = PlayerPrefs::GetInt(PlayerPreferDefined::gemResetBossHunter, 100);
+  numbAdsBossHunter = PlayerPrefs::GetInt(PlayerPreferDefined::numbAdsBossHunter, 2);
+  day1CoinsGift = PlayerPrefs::GetInt(PlayerPreferDefined::day1CoinsGift, 20000);
+  bossHunterEnable = PlayerPrefs::GetInt(PlayerPreferDefined::bossHunterEnable, 0) == 1;
+  adsInterstitial = PlayerPrefs::GetInt(PlayerPreferDefined::AdsInterstitial, 0) == 1;
 
-  listNumbLuckySpinByZone =
-      ParseTurnList(PlayerPrefs::GetString("NumbLuckySpinByZone", kDefaultLuckySpinByZone));
+  listNumbLuckySpinByZone = ParseTurnList(
+      PlayerPrefs::GetString(PlayerPreferDefined::NumbLuckySpinByZone, kDefaultLuckySpinByZone));
   // A stored text without a single usable entry would leave every zone without an allowance.
   if (listNumbLuckySpinByZone.empty()) listNumbLuckySpinByZone = ParseTurnList(kDefaultLuckySpinByZone);
   if (numbAdsInterstitial <= 0) numbAdsInterstitial = 1;
@@ -309,6 +311,7 @@ void RemoteSettingSaveGame::LoadDefault() {
 void RemoteSettingSaveGame::HandleRemoteSettings(bool /*wasUpdatedFromServer*/, bool /*settingsChanged*/,
                                                  int /*serverResponse*/) {
   using engine::PlayerPrefs;
+  using services::PlayerPreferDefined;
   // Each value is stored as delivered (flags as the delivered integer), so the next start converts
   // it the same way.
   const auto takeInt = [&](const char* key, int defaultValue) {
@@ -322,38 +325,39 @@ void RemoteSettingSaveGame::HandleRemoteSettings(bool /*wasUpdatedFromServer*/, 
     return value;
   };
 
-  speedX2 = takeInt("SpeedX2", 1) > 0;
-  pushLocal = takeInt("PushLocal", 1) > 0;
-  speedUpLevel = takeInt("SpeedUpLevel", 20);
-  adsHardCorePlayer = takeInt("AdsHardCorePlayer", 1) > 0;
-  LuckySpinPurchaseUser = takeFloat("LuckySpinPurchaseUser", 1.0f);
-  LuckySpinNormalUser = takeFloat("LuckySpinNormalUser", 1.0f);
-  LuckySpinADSUser = takeFloat("LuckySpinADSUser", 1.0f);
-  LuckySpinHardCoreUser = takeFloat("LuckySpinHardCoreUser", 1.0f);
-  LuckySpinPlayLessUser = takeFloat("LuckySpinPlayLessUser", 1.0f);
-  numbAdsInterstitial = takeInt("NumbAdsInterstitial", 3);
-  adsSwitch = takeInt("AdsSwitch", 1) > 0;
-  numbAdsAdmob = takeInt("NumbAdsAdmob", 5);
-  numbAdsBrask = takeInt("NumbAdsBrask", 2);
-  saleOff = takeInt("SaleOff", 0) > 0;
-  spendUserSaleOff = takeInt("SpendUserSaleOff", 1) > 0;
-  showEvent = takeInt("showEvent", 0) > 0;
-  showTopUser = takeInt("showTopUser", 0) > 0;
-  showOfflineCoins = takeInt("showOfflineCoins", 1) > 0;
-  replayValue = takeFloat("replayValue", 1.0f);
-  bossHunterDaily = takeInt("bossHunterDaily", 3);
-  gemResetBossHunter = takeInt("gemResetBossHunter", 100);
-  numbAdsBossHunter = takeInt("numbAdsBossHunter", 2);
-  day1CoinsGift = takeInt("day1CoinsGift", 20000);
-  bossHunterEnable = takeInt("bossHunterEnable", 0) == 1;
-  adsInterstitial = takeInt("AdsInterstitial", 0) == 1;
+  speedX2 = takeInt(PlayerPreferDefined::SpeedX2, 1) > 0;
+  pushLocal = takeInt(PlayerPreferDefined::PushLocal, 1) > 0;
+  speedUpLevel = takeInt(PlayerPreferDefined::SpeedUpLevel, 20);
+  adsHardCorePlayer = takeInt(PlayerPreferDefined::AdsHardCorePlayer, 1) > 0;
+  LuckySpinPurchaseUser = takeFloat(PlayerPreferDefined::LuckySpinPurchaseUser, 1.0f);
+  LuckySpinNormalUser = takeFloat(PlayerPreferDefined::LuckySpinNormalUser, 1.0f);
+  LuckySpinADSUser = takeFloat(PlayerPreferDefined::LuckySpinADSUser, 1.0f);
+  LuckySpinHardCoreUser = takeFloat(PlayerPreferDefined::LuckySpinHardCoreUser, 1.0f);
+  LuckySpinPlayLessUser = takeFloat(PlayerPreferDefined::LuckySpinPlayLessUser, 1.0f);
+  numbAdsInterstitial = takeInt(PlayerPreferDefined::NumbAdsInterstitial, 3);
+  adsSwitch = takeInt(PlayerPreferDefined::AdsSwitch, 1) > 0;
+  numbAdsAdmob = takeInt(PlayerPreferDefined::NumbAdsAdmob, 5);
+  numbAdsBrask = takeInt(PlayerPreferDefined::NumbAdsBrask, 2);
+  saleOff = takeInt(PlayerPreferDefined::SaleOff, 0) > 0;
+  spendUserSaleOff = takeInt(PlayerPreferDefined::SpendUserSaleOff, 1) > 0;
+  showEvent = takeInt(PlayerPreferDefined::showEvent, 0) > 0;
+  showTopUser = takeInt(PlayerPreferDefined::showTopUser, 0) > 0;
+  showOfflineCoins = takeInt(PlayerPreferDefined::showOfflineCoins, 1) > 0;
+  replayValue = takeFloat(PlayerPreferDefined::replayValue, 1.0f);
+  bossHunterDaily = takeInt(PlayerPreferDefined::bossHunterDaily, 3);
+  gemResetBossHunter = takeInt(PlayerPreferDefined::gemResetBossHunter, 100);
+  numbAdsBossHunter = takeInt(PlayerPreferDefined::numbAdsBossHunter, 2);
+  day1CoinsGift = takeInt(PlayerPreferDefined::day1CoinsGift, 20000);
+  bossHunterEnable = takeInt(PlayerPreferDefined::bossHunterEnable, 0) == 1;
+  adsInterstitial = takeInt(PlayerPreferDefined::AdsInterstitial, 0) == 1;
 
   // An empty or wholly unusable turn list leaves the current one and its stored text alone.
-  const std::string turnText = delivered_.GetString("NumbLuckySpinByZone", kDefaultLuckySpinByZone);
+  const std::string turnText =
+      delivered_.GetString(PlayerPreferDefined::NumbLuckySpinByZone, kDefaultLuckySpinByZone);
   std::vector<int> turns = ParseTurnList(turnText);
   if (!turns.empty()) {
     listNumbLuckySpinByZone = std::move(turns);
-    PlayerPrefs::SetString("NumbLuckySpinByZone", turnText);
+    PlayerPrefs::SetString(PlayerPreferDefined::NumbLuckySpinByZone, turnText);
   }
 
   // "SaveGame" is neither taken nor stored: the hosted database mirror stays off.

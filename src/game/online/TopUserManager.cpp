@@ -17,11 +17,13 @@
 #include "game/online/TopUserLocalServerManager.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::online {
 namespace {
 
 using engine::PlayerPrefs;
+using services::PlayerPreferDefined;
 
 constexpr const char* kHighlight = "<color=\"#00FFD4\">";
 constexpr const char* kRed = "<color=\"red\">";
@@ -61,7 +63,7 @@ int64_t ParseStoredWhole(const std::string& text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
     // A damaged value must not stop the game: the best starts again from nothing and is rebuilt by
     // the next recount of the line-up.
-    engine::Log::Error(std::string("top users: the stored ") + TopUserManager::kTopCombatPowerKey +
+    engine::Log::Error(std::string("top users: the stored ") + PlayerPreferDefined::topCombatPower +
                        " is not a whole number; it starts again from 0");
     return 0;
   }
@@ -97,9 +99,9 @@ TopUserManager* TopUserManager::GetInstance() {
 void TopUserManager::ResetInstance() { Holder().reset(); }
 
 void TopUserManager::LoadBests() {
-  topLevel = PlayerPrefs::GetInt(kTopLevelKey, 0);
-  topStar = PlayerPrefs::GetInt(kTopStarKey, 0);
-  topCombatPower = ParseStoredWhole(PlayerPrefs::GetString(kTopCombatPowerKey, "0"));
+  topLevel = PlayerPrefs::GetInt(PlayerPreferDefined::topLevel, 0);
+  topStar = PlayerPrefs::GetInt(PlayerPreferDefined::topStar, 0);
+  topCombatPower = ParseStoredWhole(PlayerPrefs::GetString(PlayerPreferDefined::topCombatPower, "0"));
 }
 
 bool TopUserManager::CheckLoggedIn() {
@@ -112,10 +114,10 @@ bool TopUserManager::CheckLoggedIn() {
 
 void TopUserManager::CheckTopLevel(int stageID, int zoneID) {
   if (!CheckLoggedIn()) return;
-  const int level = stageID + 10 * zoneID - 10;
+  const int level = data::LevelNumber(zoneID, stageID);
   if (level <= topLevel) return;
   topLevel = level;
-  PlayerPrefs::SetInt(kTopLevelKey, level);
+  PlayerPrefs::SetInt(PlayerPreferDefined::topLevel, level);
   PlayerPrefs::Save();
   TopUserLocalServerManager::GetInStance()->SendTopUserLevel(level);
 }
@@ -126,7 +128,7 @@ void TopUserManager::CheckTopStar() {
   // An equal total is posted again.
   if (total < topStar) return;
   topStar = total;
-  PlayerPrefs::SetInt(kTopStarKey, total);
+  PlayerPrefs::SetInt(PlayerPreferDefined::topStar, total);
   PlayerPrefs::Save();
   TopUserLocalServerManager::GetInStance()->SendTopUserStar(total);
 }
@@ -135,7 +137,7 @@ void TopUserManager::CheckTopCP(int64_t combatpower) {
   if (!CheckLoggedIn()) return;
   if (combatpower <= topCombatPower) return;
   topCombatPower = combatpower;
-  PlayerPrefs::SetString(kTopCombatPowerKey, std::to_string(combatpower));
+  PlayerPrefs::SetString(PlayerPreferDefined::topCombatPower, std::to_string(combatpower));
   PlayerPrefs::Save();
   TopUserLocalServerManager::GetInStance()->SendTopUserCombatPower(combatpower);
 }

@@ -16,11 +16,6 @@ namespace game::online {
 /// popups.
 class TopUserManager {
  public:
-  /// Preferences that keep the bests across runs ("topCombatPower" as decimal text).
-  static constexpr const char* kTopLevelKey = "topLevel";
-  static constexpr const char* kTopStarKey = "topStar";
-  static constexpr const char* kTopCombatPowerKey = "topCombatPower";
-
   /// The instance; the first call reads the stored bests.
   static TopUserManager* GetInstance();
   /// Forgets the instance, so the next `GetInstance` reads the stored bests again (a new run, tests).

@@ -9,6 +9,7 @@
 #include "game/services/FileUtils.h"
 #include "game/services/JsonMapping.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::services {
 
@@ -66,7 +67,7 @@ void Lang::setLanguage(const std::string& name) {
   // language names get that far.
   const std::string language = IsKnownLanguage(name) ? name : std::string(kEnglish);
   curLanguage = language;
-  engine::PlayerPrefs::SetString(kSaveLanguageKey, language);
+  engine::PlayerPrefs::SetString(PlayerPreferDefined::save_language, language);
   engine::PlayerPrefs::Save();
   languageData.clear();
 
@@ -78,7 +79,7 @@ void Lang::setLanguage(const std::string& name) {
   if (table.empty()) {
     // No usable file for this language (Korean ships none, for one): show English, but keep the
     // player's choice so the settings still show it.
-    engine::PlayerPrefs::SetString(kSaveLanguageKey, curLanguage);
+    engine::PlayerPrefs::SetString(PlayerPreferDefined::save_language, curLanguage);
     engine::PlayerPrefs::Save();
     languageData = LoadLanguageFile(kEnglish);
     return;

@@ -15,8 +15,6 @@ namespace game::services {
 /// Lazily created; lives for the run. Main thread only.
 class Lang {
  public:
-  /// Preference that remembers the chosen language.
-  static constexpr const char* kSaveLanguageKey = "save_language";
   /// The language every other one falls back to.
   static constexpr const char* kEnglish = "English";
   /// Folder of the language files in the resource store.

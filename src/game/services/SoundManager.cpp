@@ -5,6 +5,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::services {
 
@@ -17,6 +18,7 @@ constexpr float kEnemyDieVolume = 0.5f;
 constexpr float kHomeMusicVolume = 1.0f;
 constexpr float kBattleMusicVolume = 0.5f;
 
+// A switch preference: 1 on; absent counts as on, anything else as off.
 bool SwitchIsOn(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 1) == 1; }
 
 }  // namespace
@@ -30,8 +32,8 @@ SoundManager* SoundManager::GetInstance() {
   auto& holder = Holder();
   if (!holder) {
     holder = std::make_unique<SoundManager>();
-    holder->isPlayMusic = SwitchIsOn(MusicEnabledKey);
-    holder->isPlaySound = SwitchIsOn(SoundEnabledKey);
+    holder->isPlayMusic = SwitchIsOn(PlayerPreferDefined::music_enabled);
+    holder->isPlaySound = SwitchIsOn(PlayerPreferDefined::sound_enabled);
   }
   return holder.get();
 }

@@ -85,10 +85,6 @@ class SoundManager {
   static inline const std::string HomeMusic = "HomeMusic";
   static inline const std::string InGameMusic = "InGameMusic";
 
-  /// Preference keys of the two switches (1 on; absent counts as on, anything else as off).
-  static inline const std::string MusicEnabledKey = "music_enabled";
-  static inline const std::string SoundEnabledKey = "sound_enabled";
-
   /// The singleton; the first call creates it and reads "music_enabled" and "sound_enabled".
   static SoundManager* GetInstance();
   /// Forgets the singleton, so the next `GetInstance` reads the switches again (tests).

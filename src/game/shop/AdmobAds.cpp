@@ -8,6 +8,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shop/admanager.h"
 
 namespace game::shop {
@@ -93,22 +94,24 @@ void AdmobAds::OnDestroy() {
 }
 
 void AdmobAds::SetUserConsent(bool accept) {
-  engine::PlayerPrefs::SetInt(userConsent,
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::userConsent,
                               static_cast<int>(accept ? UserConsent::Accept : UserConsent::Deny));
   engine::PlayerPrefs::Save();
 }
 
 void AdmobAds::SetCCPAConsent(bool accept) {
-  engine::PlayerPrefs::SetInt(ccpaConsent,
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::ccpaConsent,
                               static_cast<int>(accept ? UserConsent::Accept : UserConsent::Deny));
   engine::PlayerPrefs::Save();
 }
 
-UserConsent AdmobAds::GetUserConsent() const { return GetConsent(userConsent); }
+UserConsent AdmobAds::GetUserConsent() const {
+  return GetConsent(services::PlayerPreferDefined::userConsent);
+}
 
-bool AdmobAds::UserConsentWasSet() const { return ConsentWasSet(userConsent); }
+bool AdmobAds::UserConsentWasSet() const { return ConsentWasSet(services::PlayerPreferDefined::userConsent); }
 
-bool AdmobAds::CCPAConsentWasSet() const { return ConsentWasSet(ccpaConsent); }
+bool AdmobAds::CCPAConsentWasSet() const { return ConsentWasSet(services::PlayerPreferDefined::ccpaConsent); }
 
 UserConsent AdmobAds::GetConsent(const std::string& fileName) const {
   const int value = engine::PlayerPrefs::GetInt(fileName, static_cast<int>(UserConsent::Unset));
@@ -121,10 +124,12 @@ bool AdmobAds::ConsentWasSet(const std::string& fileName) const {
   return engine::PlayerPrefs::HasKey(fileName);
 }
 
-bool AdmobAds::CanShowAds() const { return engine::PlayerPrefs::GetInt(removeAds, 0) == 0; }
+bool AdmobAds::CanShowAds() const {
+  return engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::removeAds, 0) == 0;
+}
 
 void AdmobAds::RemoveAds(bool remove) {
-  engine::PlayerPrefs::SetInt(removeAds, remove ? 1 : 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::removeAds, remove ? 1 : 0);
   engine::PlayerPrefs::Save();
   if (!remove) return;
   hideBannerBottomLeft();

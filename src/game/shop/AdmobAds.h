@@ -38,10 +38,6 @@ enum class UserConsent : int { Unset = 0, Accept = 1, Deny = 2 };
 /// (`bannerAdId1` to `bannerAdId5`).
 class AdmobAds : public engine::ComponentOf<AdmobAds> {
  public:
-  /// Preference keys.
-  static constexpr const char* userConsent = "UserConsent";
-  static constexpr const char* ccpaConsent = "CcpaConsent";
-  static constexpr const char* removeAds = "RemoveAds";
   /// The placement network's rewarded placement and banner placement as the game is built.
   static constexpr const char* kRewardedPlacement = "Rewarded_Android";
   static constexpr const char* kBannerPlacement = "banner";

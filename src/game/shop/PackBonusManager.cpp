@@ -7,6 +7,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerManager.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
+#include "game/services/PreferenceCounter.h"
 #include "game/shell/app/MainController.h"
 #include "game/shop/UserDetailManager.h"
 #include "platform/Analytics.h"
@@ -16,9 +18,6 @@ namespace {
 
 using Offer = PackBonusManager::Offer;
 
-constexpr const char* kNumbWinKey = "NumbWin";
-constexpr const char* kNumbLoseKey = "NumbLose";
-constexpr const char* kBoughtPacksKey = "BonusPackHasBuy";
 constexpr const char* kAlliesPackEvent = "hero_pack_proactive";
 
 // Wins count only once the tutorial is over.
@@ -66,13 +65,6 @@ bool OwnsHero3(const data::PlayerManager& manager) { return manager.GetMainHeroW
 
 bool IsOnline() { return services::MPHelper::checkInternetAvail(); }
 
-int Count(const char* key) {
-  const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
-  engine::PlayerPrefs::SetInt(key, count);
-  engine::PlayerPrefs::Save();
-  return count;
-}
-
 Offer PackOffer(int pack) { return {Offer::Kind::Pack, pack}; }
 
 // The first offers of a series: paying players the subscription (or their own pack once subscribed),
@@ -107,8 +99,8 @@ std::unique_ptr<PackBonusManager>& PackBonusManager::Held() {
 PackBonusManager* PackBonusManager::GetInstance() {
   std::unique_ptr<PackBonusManager>& held = Held();
   if (!held) held = std::make_unique<PackBonusManager>();
-  held->numbWin = engine::PlayerPrefs::GetInt(kNumbWinKey, 0);
-  held->numbLose = engine::PlayerPrefs::GetInt(kNumbLoseKey, 0);
+  held->numbWin = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::NumbWin, 0);
+  held->numbLose = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::NumbLose, 0);
   return held.get();
 }
 
@@ -122,14 +114,14 @@ Offer PackBonusManager::ChooseOfferOnlose(int zoneID) {
   // An offline battle is not counted at all.
   if (!IsOnline()) return {};
   data::PlayerManager& manager = Manager();
-  numbLose = Count(kNumbLoseKey);
+  numbLose = services::IncrementPreference(services::PlayerPreferDefined::NumbLose);
   UserDetailManager::GetInstance()->GetUserDetail();
 
   const int every = zoneID >= 1 && zoneID <= kLastZoneOfLossBase ? kLossEveryBase - zoneID : kLossEvery;
   if (numbLose % every != 0) return {};
   if (numbLose == every || numbLose == 3 * every) return FirstOffer(manager, kLastLossSaleOffPack);
 
-  bonusPackBuy = engine::PlayerPrefs::GetString(kBoughtPacksKey, "");
+  bonusPackBuy = engine::PlayerPrefs::GetString(services::PlayerPreferDefined::BonusPackHasBuy, "");
   const data::PlayerDataModel& player = *manager._playerdata;
   const bool epic = player.zoneID <= kLastEpicZone;
   int pack = kEpicFallbackPack;
@@ -151,14 +143,14 @@ Offer PackBonusManager::ChooseOfferOnWin(int zoneID) {
   data::PlayerManager& manager = Manager();
   if (manager._playerdata->Tutorial < kTutorialDone) return {};
   UserDetailManager::GetInstance()->GetUserDetail();
-  numbWin = Count(kNumbWinKey);
+  numbWin = services::IncrementPreference(services::PlayerPreferDefined::NumbWin);
 
   const int every = zoneID == 1 ? kFirstZoneWinEvery : kWinEvery;
   if (numbWin % every != 0) return {};
   if (numbWin == every || numbWin == 3 * every) return FirstOffer(manager, kLastWinSaleOffPack);
 
   // Read afresh, so a pack bought in an earlier run (or since the last loss) is not offered again.
-  bonusPackBuy = engine::PlayerPrefs::GetString(kBoughtPacksKey, "");
+  bonusPackBuy = engine::PlayerPrefs::GetString(services::PlayerPreferDefined::BonusPackHasBuy, "");
   const int choice = RandomBetween(1, 6);
   int pack = kHero3Pack;
   if (choice % 2 != 0 || OwnsHero3(manager)) {

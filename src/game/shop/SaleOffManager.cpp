@@ -15,6 +15,7 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/TimeText.h"
 #include "game/online/RemoteSettingSaveGame.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::shop {
 
@@ -56,7 +57,8 @@ Needs NeedsOf(data::PlayerModel& player) {
   Needs needs;
   needs.coinPoor = row.money < kCoinsPerZone * zone;
   needs.gemPoor =
-      engine::PlayerPrefs::GetInt("NoGemCount", 0) > kNoGemAlertsTolerated || row.diamond < kFewGems;
+      engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::NoGemCount, 0) > kNoGemAlertsTolerated ||
+      row.diamond < kFewGems;
   needs.allyPoor = zone >= kFirstZoneNeedingAllies &&
                    data::PlayerManager::GetInstance()->GetNumbAlliesEpic() < kEnoughEpicAllies;
   needs.itemPoor = player.GetNumbEpicItem() < zone;

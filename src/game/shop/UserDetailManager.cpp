@@ -7,6 +7,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::shop {
 namespace {
@@ -130,16 +131,17 @@ void UserDetailManager::ResetInstance() { Held().reset(); }
 
 void UserDetailManager::GetUserDetail() {
   using engine::PlayerPrefs;
-  const int luckySpinNumb = PlayerPrefs::GetInt("luckySpinNumb", 0);
-  const int x2CoinsOnWin = PlayerPrefs::GetInt("x2CoinsOnWin", 0);
-  const int x2CoinsOnLose = PlayerPrefs::GetInt("x2CoinsOnLose", 0);
-  const int x2CoinsOffline = PlayerPrefs::GetInt("x2CoinsOffline", 0);
-  const int x2CoinsPush = PlayerPrefs::GetInt("x2CoinsPush", 0);
-  const float spent = PlayerPrefs::GetFloat("totalMoneyBuy", 0.0f);
-  const int numbOpenShop = PlayerPrefs::GetInt("NumbOpenShop", 0);
-  const int showPopupExchange = PlayerPrefs::GetInt("ShowPopupExchange", 0);
-  const int noGemCount = PlayerPrefs::GetInt("NoGemCount", 0);
-  const int noCoinsCount = PlayerPrefs::GetInt("NoCoinsCount", 0);
+  using services::PlayerPreferDefined;
+  const int luckySpinNumb = PlayerPrefs::GetInt(PlayerPreferDefined::luckySpinNumb, 0);
+  const int x2CoinsOnWin = PlayerPrefs::GetInt(PlayerPreferDefined::x2CoinsOnWin, 0);
+  const int x2CoinsOnLose = PlayerPrefs::GetInt(PlayerPreferDefined::x2CoinsOnLose, 0);
+  const int x2CoinsOffline = PlayerPrefs::GetInt(PlayerPreferDefined::x2CoinsOffline, 0);
+  const int x2CoinsPush = PlayerPrefs::GetInt(PlayerPreferDefined::x2CoinsPush, 0);
+  const float spent = PlayerPrefs::GetFloat(PlayerPreferDefined::totalMoneyBuy, 0.0f);
+  const int numbOpenShop = PlayerPrefs::GetInt(PlayerPreferDefined::NumbOpenShop, 0);
+  const int showPopupExchange = PlayerPrefs::GetInt(PlayerPreferDefined::ShowPopupExchange, 0);
+  const int noGemCount = PlayerPrefs::GetInt(PlayerPreferDefined::NoGemCount, 0);
+  const int noCoinsCount = PlayerPrefs::GetInt(PlayerPreferDefined::NoCoinsCount, 0);
   const PlayerFacts player = ReadPlayer();
 
   totalUserAds = luckySpinNumb + x2CoinsOnWin + x2CoinsOnLose + x2CoinsOffline + x2CoinsPush;

@@ -7,6 +7,7 @@
 #include "game/battle/PopupLoseBossController.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shop/AdmobAds.h"
 #include "platform/Adverts.h"
 
@@ -53,7 +54,7 @@ void admanager::OnDestroy() {
 }
 
 void admanager::ShowRewardedVideAdGeneric(int placement) {
-  engine::PlayerPrefs::SetInt(kRewardKey, placement);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::RewardKey, placement);
   engine::PlayerPrefs::Save();
   AdmobAds* ads = AdmobAds::instance();
   if (!ads) return;
@@ -73,7 +74,7 @@ void admanager::ShowRewardedVideAdGeneric(int placement) {
 }
 
 void admanager::rewardOfRewardedVideo() {
-  const int placement = engine::PlayerPrefs::GetInt(kRewardKey, 0);
+  const int placement = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::RewardKey, 0);
   if (claimForTests) {
     claimForTests(placement);
     return;

@@ -16,9 +16,6 @@ namespace game::shop {
 /// none ready (`BraskPriorityRewarded` and `BraskPriorityInter` on, the other two off).
 class admanager : public engine::ComponentOf<admanager> {
  public:
-  /// Preference key of the placement of the last rewarded video asked for.
-  static constexpr const char* kRewardKey = "RewardKey";
-
   /// The run's instance; null before one is made.
   static admanager* instance();
   /// The run's instance, making it first when there is none: an object "AdmobAds" (unless one lives)

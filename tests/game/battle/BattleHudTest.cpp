@@ -24,6 +24,7 @@
 #include "game/battle/WaveProgressPointer.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "support/GameTest.h"
 
 namespace game::battle {
@@ -242,7 +243,7 @@ TEST_F(BattleHudTest, TheHudShowsAStageAsTheWaveDriverFeedsIt) {
   hud_.skillGroup->ResetSkill(2);
   EXPECT_EQ(1.0f, At<Image>("SkillGroup/ButtonSkill2/imgBgFill")->fillAmount);
 
-  engine::PlayerPrefs::SetInt(SkillGroupUI::kSkillAreaKey, 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, 1);
   hud_.skillGroup->UpdateSideArea();
   host_.Step();
   for (int n = 1; n <= 3; ++n)

@@ -39,6 +39,7 @@
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/services/Lang.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/components/AutoDestroy.h"
 
 namespace game::battle {
@@ -265,7 +266,7 @@ TEST_F(RunningBattleTest, TheSettingsSkillSideMovesTheSkillGroupAndTheTutorialSk
   host().Step(2);
   auto* group = host().Get("Canvas/SkillGroup")->GetComponent<engine::ui::RectTransform>();
   EXPECT_FLOAT_EQ(-72.0f, group->anchoredPosition().x);
-  engine::PlayerPrefs::SetInt(SkillGroupUI::kSkillAreaKey, 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, 1);
   GamePlayController::GetInstance()->UpdateSkillUI();
   EXPECT_FLOAT_EQ(72.0f, group->anchoredPosition().x);
 

@@ -13,6 +13,7 @@
 #include "game/battle/SkillGroupUI.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "support/GameTest.h"
 
 namespace game::battle {
@@ -80,8 +81,8 @@ TEST_F(SkillGroupUITest, TheSettingPicksTheEdgeWhenTheBattleStarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerPrefs::DeleteKey(SkillGroupUI::kSkillAreaKey);
-    if (c.skillArea) PlayerPrefs::SetInt(SkillGroupUI::kSkillAreaKey, *c.skillArea);
+    PlayerPrefs::DeleteKey(services::PlayerPreferDefined::SKILL_AREA);
+    if (c.skillArea) PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, *c.skillArea);
     ExpectPlaced(Group(), c.anchor, c.position);
   }
 }
@@ -91,13 +92,13 @@ TEST_F(SkillGroupUITest, ChangingTheSettingMovesTheGroupAtOnceMidBattle) {
   const float middle = static_cast<float>(1080) * 0.5f;
   EXPECT_GT(buttons_[0]->GetComponent<RectTransform>()->ScreenRect().x, middle);
 
-  PlayerPrefs::SetInt(SkillGroupUI::kSkillAreaKey, 1);
+  PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, 1);
   group->UpdateSideArea();
   ExpectPlaced(group, {0.0f, 0.5f}, {72.0f, -625.0f});
   host_.Step();
   EXPECT_LT(buttons_[0]->GetComponent<RectTransform>()->ScreenRect().x, middle);
 
-  PlayerPrefs::SetInt(SkillGroupUI::kSkillAreaKey, 0);
+  PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, 0);
   group->UpdateSideArea();
   ExpectPlaced(group, {1.0f, 0.5f}, {-72.0f, -625.0f});
 }

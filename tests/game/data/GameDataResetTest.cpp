@@ -41,6 +41,7 @@
 #include "game/data/database/ZoneDBModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shop/BlackMarketManager.h"
 
 namespace game::data {
@@ -355,7 +356,7 @@ TEST_F(GameDataResetTest, DuringAFrameTheMarkerStaysOnDiskUntilTheFrameHasWritte
   });
   // Within the frame: the file still had the old player, and the preferences on disk the marker.
   EXPECT_EQ(duringPlayer.at("money"), 12345);
-  EXPECT_EQ(duringPreferences.value(GameDataManager::kResetPendingKey, 0), 1);
+  EXPECT_EQ(duringPreferences.value(services::PlayerPreferDefined::DataResetPending, 0), 1);
   EXPECT_EQ(duringPreferences.value("totalCoins", 0), 40000);
   // After it: the reset is in the file and the marker gone.
   EXPECT_EQ(Rows(PlayerDataModel::Mapping()).at(0).at("money"), 0);
@@ -375,7 +376,7 @@ TEST_F(GameDataResetTest, AFrameWhoseCommitFailsKeepsTheMarkerSoTheNextStartFini
   EXPECT_ANY_THROW(InAFrame([&] { hub_->ResetData(); }));
   reader->Execute("commit");
   EXPECT_EQ(PreferencesOnDisk(),
-            json({{"save_language", "Japanese"}, {GameDataManager::kResetPendingKey, 1}}));
+            json({{"save_language", "Japanese"}, {services::PlayerPreferDefined::DataResetPending, 1}}));
   EXPECT_TRUE(GameDataManager::IsResetPending());
 }
 
@@ -390,7 +391,7 @@ TEST_F(GameDataResetTest, AResetTheFileRefusesAtItsLastWriteLeavesEveryRowAsItWa
   EXPECT_ANY_THROW(hub_->ResetData());
   EXPECT_EQ(Tables(), before);
   const json preferences = PreferencesOnDisk();
-  EXPECT_EQ(preferences.value(GameDataManager::kResetPendingKey, 0), 1);
+  EXPECT_EQ(preferences.value(services::PlayerPreferDefined::DataResetPending, 0), 1);
   EXPECT_EQ(preferences.value("totalCoins", 0), 40000);
   EXPECT_TRUE(GameDataManager::IsResetPending());
   // The game goes on as the file has it: the same managers, the rows as stored.

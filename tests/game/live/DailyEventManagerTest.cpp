@@ -20,6 +20,7 @@
 #include "game/data/database/GameStatsDBModel.h"
 #include "game/live/DailyEventManager.h"
 #include "game/services/JsonMapping.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 #include "support/GameTest.h"
 
@@ -133,7 +134,7 @@ class DailyEventManagerTest : public stonewatch::test::GameTest {
 
   /// Marks a new day, as the daily-login check does, and checks the events.
   static void NewDay() {
-    engine::PlayerPrefs::SetInt(DailyEventManager::kDailyEventKey, 1);
+    engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::DailyEvent, 1);
     Manager()->CheckDailyEvent();
   }
 
@@ -265,7 +266,7 @@ TEST_F(DailyEventManagerTest, ANewDayReplacesTheTableWithOneRowPerTaskNumberedFr
   NewDay();
   DailyEventManager* manager = Manager();
 
-  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(DailyEventManager::kDailyEventKey, -1));
+  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::DailyEvent, -1));
   EXPECT_EQ(5u, EventsOfToday().size());
   const std::vector<EventDBModel> rows = Rows();
   ASSERT_EQ(7u, rows.size()) << "seven tasks in five events; yesterday's row is gone";
@@ -429,7 +430,7 @@ TEST_F(DailyEventManagerTest, AnOnlineTaskOfThirtyMinutesBecomesClaimableAtTheFi
   ASSERT_EQ(1800, watch->eventDBModel->eventValue);
 
   // Without the app-wide controller the count it stored is read.
-  engine::PlayerPrefs::SetInt(shell::MainController::kTimeOnlineKey, 1740);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::TimeOnline, 1740);
   Manager()->CheckDailyEvent();
   EXPECT_EQ(1740, watch->eventDBModel->currentValue);
 
@@ -443,7 +444,7 @@ TEST_F(DailyEventManagerTest, AnOnlineTaskOfThirtyMinutesBecomesClaimableAtTheFi
 
   bed_.host().Advance(shell::MainController::kStaminaTick);
   ASSERT_EQ(1800, controller->timeOnline);
-  engine::PlayerPrefs::SetInt(shell::MainController::kTimeOnlineKey, 0);  // the controller's count wins
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::TimeOnline, 0);  // the controller's count wins
   Manager()->CheckDailyEvent();
   EXPECT_EQ(1800, watch->eventDBModel->currentValue);
   EXPECT_EQ(1, watch->eventDBModel->eventStatus);
@@ -475,7 +476,7 @@ TEST_F(DailyEventManagerTest, ATaskOfAnUnknownKindNeverMoves) {
   const auto odd = Task(5, 1);  // target 0
   ASSERT_NE(nullptr, odd);
   Stats().todayenemyKill = 7;
-  engine::PlayerPrefs::SetInt(shell::MainController::kTimeOnlineKey, 600);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::TimeOnline, 600);
   Manager()->CheckDailyEvent();
   EXPECT_EQ(0, odd->eventDBModel->currentValue);
   EXPECT_EQ(0, odd->eventDBModel->eventStatus);
@@ -515,7 +516,7 @@ TEST_F(DailyEventManagerTest, ALaterStartOfTheDayRebuildsTheSameTasksWithTheSame
   Manager()->CheckDailyEvent();
 
   EXPECT_EQ(before, made());
-  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(DailyEventManager::kDailyEventKey, -1));
+  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::DailyEvent, -1));
   EXPECT_EQ(2, Manager()->totalNotifi)
       << "the claimable kill task and the reached stage task, not the claimed one";
   EXPECT_EQ(2, Task(4, 1)->eventDBModel->eventStatus);
@@ -527,12 +528,12 @@ TEST_F(DailyEventManagerTest, ALaterStartOfTheDayRebuildsTheSameTasksWithTheSame
 }
 
 TEST_F(DailyEventManagerTest, AnEmptyTableOnADayAlreadyMadeMakesANewSet) {
-  engine::PlayerPrefs::SetInt(DailyEventManager::kDailyEventKey, 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::DailyEvent, 0);
   ASSERT_TRUE(Rows().empty());
   Manager()->CheckDailyEvent();
   EXPECT_FALSE(Manager()->listDailyEventModel.empty());
   EXPECT_EQ(Manager()->listDailyEventModel.size(), Rows().size());
-  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(DailyEventManager::kDailyEventKey, -1));
+  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::DailyEvent, -1));
 }
 
 TEST_F(DailyEventManagerTest, ARowTheContentNoLongerKnowsIsSkippedWithALineNamingIt) {
@@ -541,7 +542,7 @@ TEST_F(DailyEventManagerTest, ARowTheContentNoLongerKnowsIsSkippedWithALineNamin
   Store(Row(3, 2, 9, 11));   // event 2 has no task 9
   Store(Row(4, 3, 1, 77));   // prize 77 is gone
   Store(Row(5, 4, 1, 21, 1, DailyEventType::KillBoss, 2));
-  engine::PlayerPrefs::SetInt(DailyEventManager::kDailyEventKey, 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::DailyEvent, 0);
 
   ::testing::internal::CaptureStderr();
   Manager()->CheckDailyEvent();
@@ -572,7 +573,7 @@ TEST_F(DailyEventManagerTest, ARowTheContentNoLongerKnowsIsSkippedWithALineNamin
 
 TEST_F(DailyEventManagerTest, ADayWhoseRowsTheContentAllForgotGetsANewSet) {
   Store(Row(1, 42, 1, 11, 1));
-  engine::PlayerPrefs::SetInt(DailyEventManager::kDailyEventKey, 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::DailyEvent, 0);
   ::testing::internal::CaptureStderr();
   Manager()->CheckDailyEvent();
   const std::string log = ::testing::internal::GetCapturedStderr();

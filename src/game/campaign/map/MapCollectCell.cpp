@@ -13,20 +13,17 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/data/records/LevelModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 
 namespace game::campaign {
-namespace {
-
-constexpr const char* kShowMapTutorial = "ShowMapTutorial";
-
-}  // namespace
 
 void MapCollectCell::SetLevelData(int level) {
-  zoneID = data::MapManager::ZoneOfStageNumber(level);
-  stageID = data::MapManager::StageOfStageNumber(level);
+  zoneID = data::ZoneOfLevelNumber(level);
+  stageID = data::StageOfLevelNumber(level);
 
   data::GameDataManager* hub = data::GameDataManager::GetInstance();
   const data::PlayerDataModel* player = hub->playerData ? hub->playerData->_playerdata.get() : nullptr;
@@ -57,7 +54,7 @@ void MapCollectCell::OpenStagePopup() {
                        " in the level index");
     return;
   }
-  engine::PlayerPrefs::SetInt(kShowMapTutorial, 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::ShowMapTutorial, 0);
   engine::PlayerPrefs::Save();
   shell::MainController::GetInstance()->ShowPopupRaidLevel(currentLevel, _levelSaveInfo, gameObject());
 }

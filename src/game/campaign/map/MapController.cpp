@@ -10,14 +10,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/home/GameTabbar.h"
 
 namespace game::campaign {
 
 namespace {
 
-constexpr const char* kShowMapTutorial = "ShowMapTutorial";
-constexpr const char* kReadyTutorial = "ReadyTutorial";
 // The quest lesson (step 3) and the treasure lesson before it is ready (step 7) send the player to
 // the map; after the last lesson (step 8) the hands are never wanted again.
 constexpr int kQuestLessonStep = 3;
@@ -30,7 +29,7 @@ constexpr int kLastTutorialStage = 4;
 const data::PlayerDataModel* Player() { return data::PlayerManager::GetInstance()->_playerdata.get(); }
 
 void SetShowMapTutorial(int value) {
-  engine::PlayerPrefs::SetInt(kShowMapTutorial, value);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::ShowMapTutorial, value);
   engine::PlayerPrefs::Save();
 }
 
@@ -65,12 +64,13 @@ void MapController::ReloadTutorial() {
   if (!player) return;
   const int step = player->Tutorial;
   if (step == kQuestLessonStep ||
-      (step == kTreasureLessonStep && engine::PlayerPrefs::GetInt(kReadyTutorial) == 0))
+      (step == kTreasureLessonStep &&
+       engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::ReadyTutorial) == 0))
     SetShowMapTutorial(1);
   if (step > kLastLessonStep) {
     SetShowMapTutorial(0);
     HideAllTutorial();
-  } else if (engine::PlayerPrefs::GetInt(kShowMapTutorial) == 1) {
+  } else if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::ShowMapTutorial) == 1) {
     StopRoutine("ShowTutorial");
     StartRoutine("ShowTutorial", ShowTutorial());
   } else {

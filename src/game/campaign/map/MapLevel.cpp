@@ -17,12 +17,12 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 
 namespace game::campaign {
 namespace {
 
-constexpr const char* kShowMapTutorial = "ShowMapTutorial";
 /// The pulse of a stage still to be won: red, fading to this alpha and back, half a second each way.
 constexpr float kPulseAlpha = 0.4f;
 constexpr float kPulseTime = 0.5f;
@@ -109,7 +109,7 @@ void MapLevel::OnClick() {
   if (!_levelBaseInfo) return;
   shell::MainController::GetInstance()->ShowPopupRaidLevel(_levelBaseInfo, _levelSaveInfo, gameObject());
   // The player found a stage on the map: the map lesson's hands are no longer wanted.
-  engine::PlayerPrefs::SetInt(kShowMapTutorial, 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::ShowMapTutorial, 0);
   engine::PlayerPrefs::Save();
 }
 

@@ -25,6 +25,7 @@
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/services/Lang.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/popups/PopupController.h"
 
 namespace game::campaign {
@@ -193,7 +194,7 @@ void BuildSkillStep(TutorialInGameStep2* panel, const battle::GamePlayScene::Bui
   RectTransform* group = UIFactory::CreateRect("SkillGroup", root);
   group->sizeDelta = hudGroup->sizeDelta;
   const float centreAbovePivot = hudGroup->sizeDelta.y * (0.5f - hudGroup->pivot.y);
-  const bool right = engine::PlayerPrefs::GetInt(battle::SkillGroupUI::kSkillAreaKey, 0) == 0;
+  const bool right = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::SKILL_AREA, 0) == 0;
   group->anchorMin = group->anchorMax = {right ? 1.0f : 0.0f, 0.5f};
   group->SetAnchoredPosition({right ? -battle::SkillGroupUI::kEdgeX : battle::SkillGroupUI::kEdgeX,
                               battle::SkillGroupUI::kEdgeY + centreAbovePivot});

@@ -8,6 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/database/DatabaseSeams.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::data {
 namespace {
@@ -47,27 +48,27 @@ void CountSpend(campaign::UsingQuestTarget usingTarget, campaign::ShopQuestTarge
 void PlayerDataModel::IncreaseMoney(int value, CurrencyDestination) {
   int amount = Amount(value);
   money = ClampBalance(static_cast<std::int64_t>(money) + amount);
-  AddToTotal("totalCoins", amount);
+  AddToTotal(services::PlayerPreferDefined::totalCoins, amount);
 }
 
 void PlayerDataModel::IncreaseDiamond(int value, CurrencyDestination) {
   int amount = Amount(value);
   diamond = ClampBalance(static_cast<std::int64_t>(diamond) + amount);
-  AddToTotal("totalDiamond", amount);
+  AddToTotal(services::PlayerPreferDefined::totalDiamond, amount);
 }
 
 void PlayerDataModel::DecreaseMoney(int value, CurrencyDestination destination) {
   int amount = Amount(value);
   money = ClampBalance(static_cast<std::int64_t>(money) - amount);
   CountSpend(campaign::UsingQuestTarget::Coin, campaign::ShopQuestTarget::Coin, value, amount, destination);
-  AddToTotal("totalCoinsUsed", amount);
+  AddToTotal(services::PlayerPreferDefined::totalCoinsUsed, amount);
 }
 
 void PlayerDataModel::DecreaseDiamond(int value, CurrencyDestination destination) {
   int amount = Amount(value);
   diamond = ClampBalance(static_cast<std::int64_t>(diamond) - amount);
   CountSpend(campaign::UsingQuestTarget::Gem, campaign::ShopQuestTarget::Gem, value, amount, destination);
-  AddToTotal("diamondUsed", amount);
+  AddToTotal(services::PlayerPreferDefined::diamondUsed, amount);
 }
 
 int PlayerDataModel::GetCoinsMultiply() const { return zoneID / 4 + 1; }

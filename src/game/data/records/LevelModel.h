@@ -219,7 +219,13 @@ class LevelModel {
   }
 };
 
-/// The level number of a stage: 10 × zone + stage − 10.
+/// The level number of a stage, also called its global stage number: 10 × zone + stage − 10, the same
+/// as 10 × (zone − 1) + stage (zone 1 stage 1 is 1, zone 10 stage 10 is 100). Of the player row's
+/// `zoneID` and `stageID` (stage 0 = none cleared yet in that zone) it is the player's progress number.
 inline constexpr int32_t LevelNumber(int32_t zone, int32_t stage) { return 10 * zone + stage - 10; }
+/// The zone of a level number n from 1 on: (n − 1) / 10 + 1.
+inline constexpr int32_t ZoneOfLevelNumber(int32_t n) { return (n - 1) / 10 + 1; }
+/// The stage within its zone of a level number n from 1 on: (n − 1) mod 10 + 1.
+inline constexpr int32_t StageOfLevelNumber(int32_t n) { return (n - 1) % 10 + 1; }
 
 }  // namespace game::data

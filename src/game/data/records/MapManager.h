@@ -12,7 +12,7 @@
 namespace game::data {
 
 /// The level cache and the table of the stages on which each crafting material drops.
-/// A stage is given by its global number n = 10 × (zone − 1) + stage.
+/// A stage is given by its global number n = 10 × (zone − 1) + stage (`LevelNumber`).
 class MapManager {
  public:
   /// The one cache, built on first use.
@@ -28,13 +28,6 @@ class MapManager {
 
   /// The stages on which material `materialId` (601 to 640) drops; throws `std::out_of_range` otherwise.
   const std::vector<int32_t>& GetMaterialDropStages(int32_t materialId) const;
-
-  /// Zone of a global stage number: (n − 1) / 10 + 1.
-  static constexpr int32_t ZoneOfStageNumber(int32_t n) { return (n - 1) / 10 + 1; }
-  /// Stage within its zone of a global stage number: (n − 1) mod 10 + 1.
-  static constexpr int32_t StageOfStageNumber(int32_t n) { return (n - 1) % 10 + 1; }
-  /// Global stage number of a zone and stage: 10 × (zone − 1) + stage.
-  static constexpr int32_t StageNumber(int32_t zone, int32_t stage) { return 10 * (zone - 1) + stage; }
 
   /// First material id of the drop table.
   static constexpr int32_t kFirstDropMaterial = 601;

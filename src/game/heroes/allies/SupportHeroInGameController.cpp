@@ -20,8 +20,8 @@
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/heroes/EvolutionStars.h"
-#include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/skills/BulletPlayerNormal.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/services/SoundManager.h"
 
 namespace game::heroes {
@@ -135,7 +135,7 @@ engine::Routine SupportHeroInGameController::AlliesUsedSkill(float delay) {
   for (;;) {
     // A tap meanwhile, the player's switch or a battle not in play leave the skill to the player.
     if (!canUsedSkill || !InPlay()) co_return;
-    if (engine::PlayerPrefs::GetInt(MainHeroIngame::kAutoSkillKey, 1) != 1) co_return;
+    if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AutoSkill, 1) != 1) co_return;
     if (!TargetUsable()) {
       co_await engine::Wait(kTargetRetry);
       continue;

@@ -11,6 +11,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/heroes/main/ListEnemyOnRange.h"
 #include "game/heroes/main/MainHeroIngame.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::heroes {
 
@@ -69,7 +70,7 @@ void MainHeroAuto::Update() {
 
 void MainHeroAuto::OnChangeAutoAttack() {
   autoAttack = !autoAttack;
-  engine::PlayerPrefs::SetInt(kAutoAttackKey, autoAttack ? 1 : 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoAttack, autoAttack ? 1 : 0);
   engine::PlayerPrefs::Save();
 }
 

@@ -26,9 +26,6 @@ class MainHeroIngame;
 /// the main hero's place to attack it.
 class MainHeroAuto : public engine::ComponentOf<MainHeroAuto> {
  public:
-  /// Preference key of the switch.
-  static constexpr const char* kAutoAttackKey = "AutoAttack";
-
   /// Notes the frame it woke on: its acting frames are counted from there.
   void Awake() override;
   /// The per-frame decision.

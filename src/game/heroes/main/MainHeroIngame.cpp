@@ -13,6 +13,7 @@
 #include "game/heroes/main/MainHeroIngameController.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::heroes {
 
@@ -96,7 +97,7 @@ void MainHeroIngame::Attack(engine::Vector2 direction, engine::GameObject* enemy
 
 void MainHeroIngame::OnChangeAuto() {
   _autoSkill = !_autoSkill;
-  engine::PlayerPrefs::SetInt(kAutoSkillKey, _autoSkill ? 1 : 0);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoSkill, _autoSkill ? 1 : 0);
   engine::PlayerPrefs::Save();
 }
 

@@ -29,8 +29,6 @@ class SkillIngameController;
 /// that come before the hero stands are skipped.
 class MainHeroIngame : public engine::ComponentOf<MainHeroIngame> {
  public:
-  /// Preference key of the automatic-skill switch.
-  static constexpr const char* kAutoSkillKey = "AutoSkill";
   /// Seconds after the battle starts before automatic skills may act.
   static constexpr float kFirstAutoSkillWait = 10.0f;
   /// Seconds after an automatic skill before the next.

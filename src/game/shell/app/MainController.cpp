@@ -17,6 +17,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/ScreenRefresh.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/BaseGameController.h"
 #include "game/shell/app/CoverSceneController.h"
 
@@ -39,7 +40,6 @@ constexpr float kHeldLoadProgress = 0.9f;
 // Stamina refills up to 20 points per zone reached plus 80.
 constexpr int32_t kStaminaCapPerZone = 20;
 constexpr int32_t kStaminaCapBase = 80;
-constexpr const char* kIphoneXKey = "isIphoneX";
 
 // The registered controller, and its low-memory subscription on the app it runs in.
 engine::ObjectRef<MainController> registered;
@@ -108,7 +108,7 @@ void StaminaTick(MainController& controller) {
     manager->SavePlayerData();
   }
   controller.timeOnline += static_cast<int32_t>(MainController::kStaminaTick);
-  engine::PlayerPrefs::SetInt(MainController::kTimeOnlineKey, controller.timeOnline);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::TimeOnline, controller.timeOnline);
   engine::PlayerPrefs::Save();
 }
 
@@ -137,7 +137,7 @@ void MainController::Start() {
     return;
   }
   ListenForLowMemory();
-  timeOnline = engine::PlayerPrefs::GetInt(kTimeOnlineKey, 0);
+  timeOnline = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::TimeOnline, 0);
   Register(this);
   engine::DontDestroyOnLoad(gameObject());
   if (coverScenePopup) engine::DontDestroyOnLoad(coverScenePopup.Get());
@@ -145,7 +145,8 @@ void MainController::Start() {
   staminaIncrease = StartRoutine(IncreaseStamina());
   _canvas = GetComponentInChildren<engine::ui::Canvas>(true);
   _camera = engine::Camera::main();
-  if (_canvas && engine::PlayerPrefs::GetInt(kIphoneXKey, 0) == 1) _canvas->matchWidthOrHeight = 0.0f;
+  if (_canvas && engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::isIphoneX, 0) == 1)
+    _canvas->matchWidthOrHeight = 0.0f;
 }
 
 void MainController::OnDestroy() {

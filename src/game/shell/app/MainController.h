@@ -38,8 +38,6 @@ class MainController : public engine::ComponentOf<MainController> {
   static constexpr const char* kTemplateName = "MainController";
   /// Name of the cover screen's template.
   static constexpr const char* kCoverTemplateName = "CoverScene";
-  /// Preference key of the seconds counted online today.
-  static constexpr const char* kTimeOnlineKey = "TimeOnline";
   /// Seconds of real time between two stamina and online-time ticks.
   static constexpr float kStaminaTick = 30.0f;
   /// Popup template names of the popup table, element id − 1 (ids 1 to 19). A name not registered

@@ -7,12 +7,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/campaign/map/RaidLevelController.h"
 #include "game/services/Lang.h"
+#include "game/services/PlayerPreferDefined.h"
+#include "game/services/PreferenceCounter.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/MainControllerTemplate.h"
 #include "game/shell/popups/AlertAdsController.h"
@@ -62,12 +63,6 @@ constexpr int kSubscribePosition = 1;
 constexpr int kRaidLevelPosition = 3;
 constexpr int kAlliesDetailPosition = 4;
 
-// Preference counters read by the offer logic and analytics.
-constexpr const char* kNumbOpenShop = "NumbOpenShop";
-constexpr const char* kShowPopupExchange = "ShowPopupExchange";
-constexpr const char* kNoGemCount = "NoGemCount";
-constexpr const char* kNoCoinsCount = "NoCoinsCount";
-
 void LogNotAvailable(const std::string& popupName) { engine::Log::Error(popupName + ": not available yet"); }
 
 // The popup when this controller has it; else null, with "not available yet" logged.
@@ -87,14 +82,6 @@ T& Required(engine::GameObject& popup, const char* componentName) {
 }
 
 void Show(engine::GameObject& popup) { Required<PopupController>(popup, "PopupController").ShowPopup(); }
-
-// Adds 1 to a preference counter, saves it and returns the new count.
-int Count(const char* key) {
-  const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
-  engine::PlayerPrefs::SetInt(key, count);
-  engine::PlayerPrefs::Save();
-  return count;
-}
 
 void First(engine::GameObject& popup) { popup.transform()->SetAsFirstSibling(); }
 void Last(engine::GameObject& popup) { popup.transform()->SetAsLastSibling(); }
@@ -161,7 +148,7 @@ engine::GameObject* MainController::PopupEntry(int id) {
 void MainController::ShowPopupMoney() {
   engine::GameObject* popup = Available(popupMoney, MainControllerTemplate::kPopupMoney);
   if (!popup) return;
-  Count(kNumbOpenShop);
+  services::IncrementPreference(services::PlayerPreferDefined::NumbOpenShop);
   Show(*popup);
   Last(*popup);
 }
@@ -170,7 +157,7 @@ void MainController::ShowPopupExchangeGem() {
   engine::GameObject* popup = Available(popupExchangeGem, MainControllerTemplate::kPopupExchangeGem);
   if (!popup) return;
   Show(*popup);
-  Count(kShowPopupExchange);
+  services::IncrementPreference(services::PlayerPreferDefined::ShowPopupExchange);
 }
 
 void MainController::ShowPopupItemDetail(const data::BonusItems& entry) {
@@ -222,7 +209,7 @@ void MainController::ShowAlert(const std::string& title, const std::string& cont
 void MainController::ShowAlertNoGem(const std::string& title, const std::string& /*content*/) {
   engine::GameObject* popup = Available(popupNoGem, MainControllerTemplate::kPopupNoGem);
   if (!popup) return;
-  const int count = Count(kNoGemCount);
+  const int count = services::IncrementPreference(services::PlayerPreferDefined::NoGemCount);
   Show(*popup);
   Required<AlertController>(*popup, "AlertController")
       .ShowAlert(title, services::Lang::getInstance()->getString("alert_no_gem"));
@@ -232,7 +219,7 @@ void MainController::ShowAlertNoGem(const std::string& title, const std::string&
 void MainController::ShowAlertNoCoins(const std::string& title, const std::string& /*content*/) {
   engine::GameObject* popup = Available(popupNoMoney, MainControllerTemplate::kPopupNoMoney);
   if (!popup) return;
-  const int count = Count(kNoCoinsCount);
+  const int count = services::IncrementPreference(services::PlayerPreferDefined::NoCoinsCount);
   Show(*popup);
   Required<AlertController>(*popup, "AlertController")
       .ShowAlert(title, services::Lang::getInstance()->getString("alert_no_coins"));

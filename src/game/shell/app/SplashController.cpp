@@ -47,12 +47,12 @@ namespace {
 
 using data::TimeText;
 using engine::PlayerPrefs;
+using services::PlayerPreferDefined;
 
-// The day's reset is remembered on its own, apart from the last-play time, which only an online start
-// moves on: so an offline start on a day already reset resets nothing. The gifts that a new day gives
-// only online are marked as owed when its reset ran offline, and given at its first online start.
-constexpr const char* kDailyResetDateKey = "DailyResetDate";
-constexpr const char* kDailyGiftOwedKey = "DailyGiftOwed";
+// The day's reset is remembered on its own ("DailyResetDate"), apart from the last-play time, which
+// only an online start moves on: so an offline start on a day already reset resets nothing. The gifts
+// that a new day gives only online are marked as owed ("DailyGiftOwed") when its reset ran offline, and
+// given at its first online start.
 
 // The pauses after each step of the loading routine.
 constexpr float kPauseBeforeStart = 0.25f;
@@ -135,12 +135,12 @@ engine::Clock::TimePoint LaterDay(std::optional<engine::Clock::TimePoint> stored
 // What every new day starts with: no spins taken, the free spins, the VIP gift and the advert bonus
 // due, the day's events to be drawn, and no time online.
 void ResetDayPreferences() {
-  PlayerPrefs::SetInt("totalSpinToday", 0);
-  PlayerPrefs::SetInt("FreeSpin", kFreeSpins);
-  PlayerPrefs::SetInt("AdsDailyGift", 1);
-  PlayerPrefs::SetInt("VipUserDailyGift", 1);
-  PlayerPrefs::SetInt("DailyEvent", 1);
-  PlayerPrefs::SetInt(MainController::kTimeOnlineKey, 0);
+  PlayerPrefs::SetInt(PlayerPreferDefined::totalSpinToday, 0);
+  PlayerPrefs::SetInt(PlayerPreferDefined::FreeSpin, kFreeSpins);
+  PlayerPrefs::SetInt(PlayerPreferDefined::AdsDailyGift, 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::VipUserDailyGift, 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::DailyEvent, 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::TimeOnline, 0);
   if (MainController::Exists()) MainController::GetInstance()->timeOnline = 0;
 }
 
@@ -185,18 +185,18 @@ void SplashController::Start() {
   engine::Tween::SetTweensCapacity(kTweenCapacity, kSequenceCapacity);
   if (_btnStart) _btnStart->interactable = false;
 
-  std::string language = PlayerPrefs::GetString("save_language", "English");
+  std::string language = PlayerPrefs::GetString(PlayerPreferDefined::save_language, "English");
   if (language.empty()) language = LanguageOfSystem(platform::Device::Get().SystemLanguage());
   services::Lang::getInstance()->setLanguage(language);
   SetStatus("Loading");
 
   services::SoundManager::GetInstance();
   engine::Time::SetTargetFrameRate(kFrameRate);
-  PlayerPrefs::SetInt("isIphoneX", 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::isIphoneX, 1);
   if (auto* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>())
     canvas->matchWidthOrHeight = 0.0f;
   if (platform::Device::Get().SystemMemorySize() <= kLowMemoryMegabytes) {
-    PlayerPrefs::SetInt(services::PlayerPreferDefined::HIGH_FRAME_RATE, 0);
+    PlayerPrefs::SetInt(PlayerPreferDefined::HIGH_FRAME_RATE, 0);
     engine::Time::SetTargetFrameRate(kLowMemoryFrameRate);
     PlayerPrefs::Save();
   }
@@ -322,15 +322,15 @@ void SplashController::RoutePlayer() {
             .SetUpdate(true);
       }
     }
-    PlayerPrefs::SetInt("FirstPlay", 0);
-    PlayerPrefs::SetInt("player_happy", 0);
-    PlayerPrefs::SetInt("Show_later", 0);
+    PlayerPrefs::SetInt(PlayerPreferDefined::FirstPlay, 0);
+    PlayerPrefs::SetInt(PlayerPreferDefined::player_happy, 0);
+    PlayerPrefs::SetInt(PlayerPreferDefined::Show_later, 0);
     if (player.loginDay >= kSkipTutorialLoginDay && player.Tutorial >= kFirstSkippedTutorialStep &&
         player.Tutorial <= kLastSkippedTutorialStep) {
       player.Tutorial = kTutorialDone;
     }
     if (player.Tutorial >= kTutorialDone) {
-      PlayerPrefs::SetInt("ReadyTutorial", 0);
+      PlayerPrefs::SetInt(PlayerPreferDefined::ReadyTutorial, 0);
       PlayerPrefs::Save();
     }
     if (player.diamond < 0) player.diamond = kRepairedGems;
@@ -345,8 +345,8 @@ void SplashController::RoutePlayer() {
   if (manager->_gameStatsDBModel) manager->_gameStatsDBModel->dayActive = 1;
   manager->SavePlayerData();
   ResetDayPreferences();
-  PlayerPrefs::SetInt("DailyGiftLogin", 1);
-  PlayerPrefs::SetInt("Gift7DayLogin", 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftLogin, 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::Gift7DayLogin, 1);
   PlayerPrefs::Save();
   MainController::GetInstance()->goToScecen(data::GameDataManager::GetInstance()->TutorialScene);
 }
@@ -365,20 +365,21 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
     player.numbAdsBossHunter = 0;
     if (manager->_gameStatsDBModel) manager->_gameStatsDBModel->dayActive = 1;
     ResetDayPreferences();
-    PlayerPrefs::SetInt("DailyGiftLogin", 1);
-    PlayerPrefs::SetInt("Gift7DayLogin", 1);
-    PlayerPrefs::SetInt("OflineMinutes", 0);
-    PlayerPrefs::SetInt("report_active_user", 1);
-    PlayerPrefs::SetString(kDailyResetDateKey, today);
-    PlayerPrefs::SetInt(kDailyGiftOwedKey, 0);
+    PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftLogin, 1);
+    PlayerPrefs::SetInt(PlayerPreferDefined::Gift7DayLogin, 1);
+    PlayerPrefs::SetInt(PlayerPreferDefined::OflineMinutes, 0);
+    PlayerPrefs::SetInt(PlayerPreferDefined::report_active_user, 1);
+    PlayerPrefs::SetString(PlayerPreferDefined::DailyResetDate, today);
+    PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftOwed, 0);
     const int staminaCap = kStaminaPerZone * player.zoneID + kStaminaBase;
     if (player.stamina < staminaCap) player.stamina = staminaCap;
   } else {
     const std::optional<engine::Clock::TimePoint> parsed = ParseLastPlay(player.lastTimePlay);
     const engine::Clock::TimePoint lastTime = parsed.value_or(timeNow);
     const auto minutesAway = std::chrono::duration_cast<std::chrono::minutes>(timeNow - lastTime).count();
-    if (PlayerPrefs::GetInt("OflineMinutes", 0) < minutesAway) {
-      PlayerPrefs::SetInt("OflineMinutes", static_cast<int>(std::min<int64_t>(minutesAway, INT32_MAX)));
+    if (PlayerPrefs::GetInt(PlayerPreferDefined::OflineMinutes, 0) < minutesAway) {
+      PlayerPrefs::SetInt(PlayerPreferDefined::OflineMinutes,
+                          static_cast<int>(std::min<int64_t>(minutesAway, INT32_MAX)));
     }
     PlayerPrefs::Save();
     const bool online = services::MPHelper::checkInternetAvail();
@@ -390,12 +391,13 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
     // A new day is a later calendar date than the last reset's: the same day of another month is a
     // new day, and a clock put back resets nothing.
     const engine::Clock::TimePoint lastReset =
-        LaterDay(TimeText::ParseDate(PlayerPrefs::GetString(kDailyResetDateKey)), lastTime);
+        LaterDay(TimeText::ParseDate(PlayerPrefs::GetString(PlayerPreferDefined::DailyResetDate)), lastTime);
     if (todayStart <= lastReset) {
-      if (online && PlayerPrefs::GetInt(kDailyGiftOwedKey, 0) == 1 && todayStart == lastReset) {
-        PlayerPrefs::SetInt("DailyGiftLogin", 1);
-        if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt("Gift7DayLogin", 1);
-        PlayerPrefs::SetInt(kDailyGiftOwedKey, 0);
+      if (online && PlayerPrefs::GetInt(PlayerPreferDefined::DailyGiftOwed, 0) == 1 &&
+          todayStart == lastReset) {
+        PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftLogin, 1);
+        if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt(PlayerPreferDefined::Gift7DayLogin, 1);
+        PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftOwed, 0);
         PlayerPrefs::Save();
       }
       return;
@@ -407,13 +409,13 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
     player.numbAdsBossHunter = 0;
     manager->SavePlayerData();
     ResetDayPreferences();
-    PlayerPrefs::SetString(kDailyResetDateKey, today);
+    PlayerPrefs::SetString(PlayerPreferDefined::DailyResetDate, today);
     if (online) {
-      PlayerPrefs::SetInt("DailyGiftLogin", 1);
-      PlayerPrefs::SetInt("report_active_user", 1);
-      if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt("Gift7DayLogin", 1);
+      PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftLogin, 1);
+      PlayerPrefs::SetInt(PlayerPreferDefined::report_active_user, 1);
+      if (player.gift7day <= kLastGift7Day) PlayerPrefs::SetInt(PlayerPreferDefined::Gift7DayLogin, 1);
     }
-    PlayerPrefs::SetInt(kDailyGiftOwedKey, online ? 0 : 1);
+    PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftOwed, online ? 0 : 1);
     if (manager->_gameStatsDBModel) {
       manager->_gameStatsDBModel->dayActive += 1;
       manager->SaveGameStats();
@@ -426,7 +428,7 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
   manager->ResetDailyQuest();
 
   if (BackendReady()) {
-    PlayerPrefs::SetInt("report_active_user", 0);
+    PlayerPrefs::SetInt(PlayerPreferDefined::report_active_user, 0);
     PlayerPrefs::Save();
     const int day = manager->_gameStatsDBModel ? manager->_gameStatsDBModel->dayActive : 0;
     platform::Analytics::Get().LogEvent("user_active", {{"day", std::to_string(day)}});
@@ -440,7 +442,7 @@ void SplashController::OnButtonStartClick() {
 }
 
 void SplashController::OnTokenReceived(const std::string& token) {
-  PlayerPrefs::SetString("PushToken", token);
+  PlayerPrefs::SetString(PlayerPreferDefined::PushToken, token);
   PlayerPrefs::Save();
 }
 
@@ -460,10 +462,10 @@ void SplashController::StorePushRewards(const std::map<std::string, std::string>
     const char* preference;
   };
   static constexpr Entry kEntries[] = {
-      {"Gem", &PushRewards::gemsBonus, "GemsBonusFromPushMsg"},
-      {"Stamina", &PushRewards::staminaBonus, "StaminasBonusFromPushMsg"},
-      {"Coins", &PushRewards::coinBonus, "CoinBonusFromPushMsg"},
-      {"Allies", &PushRewards::heroUnlock, "UnlockHeroFromPushMsg"},
+      {"Gem", &PushRewards::gemsBonus, PlayerPreferDefined::GemsBonusFromPushMsg},
+      {"Stamina", &PushRewards::staminaBonus, PlayerPreferDefined::StaminasBonusFromPushMsg},
+      {"Coins", &PushRewards::coinBonus, PlayerPreferDefined::CoinBonusFromPushMsg},
+      {"Allies", &PushRewards::heroUnlock, PlayerPreferDefined::UnlockHeroFromPushMsg},
   };
   for (const Entry& entry : kEntries) {
     auto found = data.find(entry.key);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::shell {
 namespace {
@@ -15,7 +16,9 @@ constexpr float kMatchHeight = 1.0f;
 void CanvasSacleCheck::Start() {
   auto* canvas = GetComponent<engine::ui::Canvas>();
   if (!canvas) return;
-  canvas->matchWidthOrHeight = engine::PlayerPrefs::GetInt("isIphoneX", 0) == 1 ? kMatchWidth : kMatchHeight;
+  canvas->matchWidthOrHeight = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::isIphoneX, 0) == 1
+                                   ? kMatchWidth
+                                   : kMatchHeight;
 }
 
 }  // namespace game::shell

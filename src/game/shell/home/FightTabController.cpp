@@ -8,6 +8,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/home/GameTabbar.h"
 #include "game/shell/home/HomeController.h"
@@ -40,7 +41,8 @@ bool SaleOffShown() {
   const shop::SaleOffManager* manager = shop::SaleOffManager::GetInstance();
   const data::PackSaleOffDBModel* row = manager->curSaleOffDBModel.get();
   if (!row || row->finish != 0) return false;
-  return engine::PlayerPrefs::GetFloat("totalMoneyBuy") <= 0.0f || manager->spendUserSaleOff;
+  return engine::PlayerPrefs::GetFloat(services::PlayerPreferDefined::totalMoneyBuy) <= 0.0f ||
+         manager->spendUserSaleOff;
 }
 
 }  // namespace
@@ -52,11 +54,12 @@ void FightTabController::OnEnable() {
   const online::RemoteSettingSaveGame* remote = online::RemoteSettingSaveGame::GetInstance();
 
   ShowIf(btnQuest, step > kQuestButtonAfterStep);
-  if (step == kQuestHintStep && engine::PlayerPrefs::GetInt("ReadyTutorial") == 1 && tutorialQuest)
+  if (step == kQuestHintStep &&
+      engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::ReadyTutorial) == 1 && tutorialQuest)
     StartRoutine(ShowAfter(tutorialQuest, kQuestHintDelay));
 
   if (step > kTutorialDoneAfterStep) {
-    ShowIf(startPack, engine::PlayerPrefs::GetInt("BuyStarterPack") == 0);
+    ShowIf(startPack, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::BuyStarterPack) == 0);
     ShowIf(bonusPack, true);
     ShowIf(luckySpin, true);
     ShowIf(starBonus, true);
@@ -66,7 +69,7 @@ void FightTabController::OnEnable() {
     if (player && player->starBonus >= kStarChestFull) ShowIf(starBonus, false);
     ShowIf(SaleOff, SaleOffShown());
     if (HomeController* home = HomeController::GetInstance())
-      home->ShowNotifiLuckySpin(engine::PlayerPrefs::GetInt("FreeSpin") > 0);
+      home->ShowNotifiLuckySpin(engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::FreeSpin) > 0);
   } else {
     for (const auto* button :
          {&startPack, &bonusPack, &luckySpin, &starBonus, &heroPack, &SaleOff, &btnEvent, &btnBossHunter})

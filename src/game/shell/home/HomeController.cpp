@@ -22,6 +22,7 @@
 #include "game/data/ScreenRefresh.h"
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/database/GameStageDBModel.h"
+#include "game/data/records/LevelModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
 #include "game/services/MPHelper.h"
@@ -38,6 +39,7 @@ namespace game::shell {
 namespace {
 
 using engine::PlayerPrefs;
+using services::PlayerPreferDefined;
 using HomeTab = HomeController::HomeTab;
 using Tabbar = GameTabbar::Tabbar;
 
@@ -64,12 +66,9 @@ constexpr int kDrawLow = 1;
 constexpr int kDrawHigh = 9;
 constexpr int kOfferDraw = 5;
 
-constexpr const char* kUnlockHeroKey = "UnlockHeroFromPushMsg";
-// The number of the ally copy a push grant took, kept until the grant's key is cleared: a start that
-// finds the key still set and that copy's row in the database knows the ally was already given.
-constexpr const char* kUnlockHeroRowKey = "UnlockHeroFromPushMsgRow";
-constexpr const char* kPushCurrencyKeys[] = {"GemsBonusFromPushMsg", "CoinBonusFromPushMsg",
-                                             "StaminasBonusFromPushMsg"};
+constexpr const char* kPushCurrencyKeys[] = {PlayerPreferDefined::GemsBonusFromPushMsg,
+                                             PlayerPreferDefined::CoinBonusFromPushMsg,
+                                             PlayerPreferDefined::StaminasBonusFromPushMsg};
 
 /// The controller that registered last. A handle, so it reads as absent once its scene is gone.
 engine::ObjectRef<HomeController>& Registered() {
@@ -133,8 +132,8 @@ bool AllyRowStored(int index, int charID) {
 }
 
 void ClearAllyGrant() {
-  PlayerPrefs::SetInt(kUnlockHeroKey, 0);
-  PlayerPrefs::DeleteKey(kUnlockHeroRowKey);
+  PlayerPrefs::SetInt(PlayerPreferDefined::UnlockHeroFromPushMsg, 0);
+  PlayerPrefs::DeleteKey(PlayerPreferDefined::UnlockHeroFromPushMsgRow);
   PlayerPrefs::Save();
 }
 
@@ -157,7 +156,7 @@ void HomeController::Awake() {
   data::ScreenRefresh::checkNotifiCraftItem = [self = engine::ObjectRef<HomeController>(this)] {
     if (self) self->CheckNotifiCraftITem();
   };
-  HighFrameRate = PlayerPrefs::GetInt(services::PlayerPreferDefined::HIGH_FRAME_RATE, 1) == 1;
+  HighFrameRate = PlayerPrefs::GetInt(PlayerPreferDefined::HIGH_FRAME_RATE, 1) == 1;
   engine::Time::SetTargetFrameRate(HighFrameRate ? 60 : 30);
 }
 
@@ -168,7 +167,7 @@ void HomeController::Start() {
   management::CastleManager::GetInstance()->GetCastleData();
   services::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
   GameUIManager::GetInstance()->inGamePlay = false;
-  if (PlayerPrefs::GetInt("FirstPlay") == 0)
+  if (PlayerPrefs::GetInt(PlayerPreferDefined::FirstPlay) == 0)
     data::GameStageManager::GetInstance()->curZonePlay = Player().zoneID;
   StartRoutine(LoadDataOnStart());
   StartRoutine(CheckPushData());
@@ -311,7 +310,7 @@ void HomeController::ShowPopupVip() {
 
 void HomeController::EventAction() {
   const data::PlayerDataModel& player = Player();
-  const int level = player.zoneID * 10 + player.stageID - 10;
+  const int level = data::LevelNumber(player.zoneID, player.stageID);
   if (level >= kEventLevel) {
     MainController::GetInstance()->ShowPopupEvent();
   } else {
@@ -338,7 +337,7 @@ engine::Routine HomeController::ShowTutorial() {
 void HomeController::ShowNotifiVipUser(bool show) { ShowBadge(notifiVipUser, show); }
 
 void HomeController::ShowNotifiLuckySpin(bool show) {
-  ShowBadge(notifiFreeSpin, show, PlayerPrefs::GetInt("FreeSpin"));
+  ShowBadge(notifiFreeSpin, show, PlayerPrefs::GetInt(PlayerPreferDefined::FreeSpin));
 }
 
 void HomeController::CheckNotifiCraftITem() {
@@ -378,10 +377,11 @@ engine::Routine HomeController::LoadDataOnStart() {
 
   const data::PlayerDataModel& player = Player();
   if (notifiVipUser)
-    ShowNotifiVipUser(PlayerPrefs::GetInt("VipUserDailyGift") == 1 && player.vipLevel > kVipAbove);
+    ShowNotifiVipUser(PlayerPrefs::GetInt(PlayerPreferDefined::VipUserDailyGift) == 1 &&
+                      player.vipLevel > kVipAbove);
 
-  if (const int gems = PlayerPrefs::GetInt("gemFixBugUpgrade"); gems > 0) {
-    PlayerPrefs::SetInt("gemFixBugUpgrade", 0);
+  if (const int gems = PlayerPrefs::GetInt(PlayerPreferDefined::gemFixBugUpgrade); gems > 0) {
+    PlayerPrefs::SetInt(PlayerPreferDefined::gemFixBugUpgrade, 0);
     PlayerPrefs::Save();
     MainController::GetInstance()->ShowAlert(
         "", "We had send back " + std::to_string(gems) +
@@ -389,7 +389,7 @@ engine::Routine HomeController::LoadDataOnStart() {
                 "support our game");
   }
 
-  if (PendingPush(kUnlockHeroKey) > 0) StartUnlockAllies();
+  if (PendingPush(PlayerPreferDefined::UnlockHeroFromPushMsg) > 0) StartUnlockAllies();
 
   bool pushShown = false;
   if (PushCurrencyPending()) {
@@ -398,7 +398,7 @@ engine::Routine HomeController::LoadDataOnStart() {
   }
 
   const int step = player.Tutorial;
-  if (PlayerPrefs::GetInt("ReadyTutorial") == 1) {
+  if (PlayerPrefs::GetInt(PlayerPreferDefined::ReadyTutorial) == 1) {
     if (step < 3 || step == 4 || step == 6 || step == 7) StartRoutine(ShowTutorial());
     co_return;
   }
@@ -407,24 +407,24 @@ engine::Routine HomeController::LoadDataOnStart() {
     co_return;
   }
 
-  if (PlayerPrefs::GetInt("DailyGiftLogin") == 1) {
+  if (PlayerPrefs::GetInt(PlayerPreferDefined::DailyGiftLogin) == 1) {
     StartRoutine(ShowDailyGift());
     ResetDailyPlay();
   } else if (pushShown) {
     // The push rewards are this arrival's greeting.
-  } else if (PlayerPrefs::GetInt("NewUserPlay") == 1) {
+  } else if (PlayerPrefs::GetInt(PlayerPreferDefined::NewUserPlay) == 1) {
     MainController::GetInstance()->ShowPopupBonusStartPack();
     Send("starter_pack_first");
-    PlayerPrefs::SetInt("FirstPlay", 1);
+    PlayerPrefs::SetInt(PlayerPreferDefined::FirstPlay, 1);
     PlayerPrefs::Save();
     co_return;
-  } else if (PlayerPrefs::GetInt("FirstPlay") != 0 && Draw() != kOfferDraw) {
-    if (PlayerPrefs::GetInt("isShowRating") == 0 && PlayerPrefs::GetInt("player_happy") == 1 &&
-        player.zoneID >= kRateZone && PlayerPrefs::GetInt("Show_later") == 0 &&
-        player.loginDay >= kRateLoginDays)
+  } else if (PlayerPrefs::GetInt(PlayerPreferDefined::FirstPlay) != 0 && Draw() != kOfferDraw) {
+    if (PlayerPrefs::GetInt(PlayerPreferDefined::isShowRating) == 0 &&
+        PlayerPrefs::GetInt(PlayerPreferDefined::player_happy) == 1 && player.zoneID >= kRateZone &&
+        PlayerPrefs::GetInt(PlayerPreferDefined::Show_later) == 0 && player.loginDay >= kRateLoginDays)
       MainController::GetInstance()->ShowPopupRate();
   } else {
-    PlayerPrefs::SetInt("FirstPlay", 1);
+    PlayerPrefs::SetInt(PlayerPreferDefined::FirstPlay, 1);
     PlayerPrefs::Save();
     ShowArrivalOffer();
   }
@@ -433,8 +433,8 @@ engine::Routine HomeController::LoadDataOnStart() {
 }
 
 void HomeController::ReportActiveDay() {
-  if (PlayerPrefs::GetInt("report_active_user") != 1) return;
-  PlayerPrefs::SetInt("report_active_user", 0);
+  if (PlayerPrefs::GetInt(PlayerPreferDefined::report_active_user) != 1) return;
+  PlayerPrefs::SetInt(PlayerPreferDefined::report_active_user, 0);
   PlayerPrefs::Save();
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
   data::GameStatsDBModel& stats =
@@ -461,7 +461,7 @@ void HomeController::ShowArrivalOffer() {
     }
   }
   if (packOffer) {
-    if (PlayerPrefs::GetInt("BuyStarterPack") != 0) {
+    if (PlayerPrefs::GetInt(PlayerPreferDefined::BuyStarterPack) != 0) {
       Send("bonus_pack_proacvite");
       app->ShowPopupBonusSpecialPack();
     } else {
@@ -474,8 +474,9 @@ void HomeController::ShowArrivalOffer() {
 
 void HomeController::SetArrivalBadges() {
   const bool tutorialDone = Player().Tutorial > kLastTutorialStep;
-  if (PlayerPrefs::GetInt("Gift7DayLogin") == 1 && tutorialDone) ShowBadge(notifi7dayBonus, true);
-  ShowNotifiLuckySpin(PlayerPrefs::GetInt("FreeSpin") > 0 && tutorialDone);
+  if (PlayerPrefs::GetInt(PlayerPreferDefined::Gift7DayLogin) == 1 && tutorialDone)
+    ShowBadge(notifi7dayBonus, true);
+  ShowNotifiLuckySpin(PlayerPrefs::GetInt(PlayerPreferDefined::FreeSpin) > 0 && tutorialDone);
   CheckNotifiCraftITem();
 }
 
@@ -488,7 +489,7 @@ engine::Routine HomeController::CheckPushData() {
       MainController::GetInstance()->ShowPopupNotificationMoneyPush();
       isShowPush = true;
     }
-    if (PendingPush(kUnlockHeroKey) > 0) {
+    if (PendingPush(PlayerPreferDefined::UnlockHeroFromPushMsg) > 0) {
       StartUnlockAllies();
       isShowPush = true;
     }
@@ -503,7 +504,7 @@ void HomeController::StartUnlockAllies() {
 engine::Routine HomeController::UnlockAllies() {
   while (!GamePopupController::GetInstance()) co_await engine::Wait(kHostPollSeconds);
 
-  const int id = PendingPush(kUnlockHeroKey);
+  const int id = PendingPush(PlayerPreferDefined::UnlockHeroFromPushMsg);
   if (id <= 0) co_return;
   data::GameDataManager* hub = data::GameDataManager::GetInstance();
   std::shared_ptr<data::CharacterModel> ally = hub->GetAlliesHeroWithID(id);
@@ -513,7 +514,8 @@ engine::Routine HomeController::UnlockAllies() {
     co_return;
   }
   // A grant whose row reached the database before the game stopped, with the key still set.
-  if (const int taken = PlayerPrefs::GetInt(kUnlockHeroRowKey); taken > 0 && AllyRowStored(taken, id)) {
+  if (const int taken = PlayerPrefs::GetInt(PlayerPreferDefined::UnlockHeroFromPushMsgRow);
+      taken > 0 && AllyRowStored(taken, id)) {
     ClearAllyGrant();
     co_return;
   }
@@ -521,7 +523,7 @@ engine::Routine HomeController::UnlockAllies() {
   // The copy's number reaches the disk before its row, and the key is cleared only once the row is
   // written, so a stop at any point neither loses the ally nor gives it twice.
   const int index = hub->playerData->GetNewAllyIndex();
-  PlayerPrefs::SetInt(kUnlockHeroRowKey, index);
+  PlayerPrefs::SetInt(PlayerPreferDefined::UnlockHeroFromPushMsgRow, index);
   PlayerPrefs::SaveIfChanged();  // now, not at the end of the frame
   data::GameItemManager::GetInstance()->GrantAlly(id);
   if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupAlliesReward(ally);

@@ -39,7 +39,6 @@ using LanguageToggleField = engine::ObjectRef<engine::ui::Toggle> SettingControl
 
 constexpr int kHighFrameRate = 60;
 constexpr int kLowFrameRate = 30;
-constexpr const char* kPushTokenKey = "PushToken";
 constexpr const char* kTokenTitle = "Game Token";
 constexpr const char* kNoInternet = "Please check your internet connection";
 
@@ -140,7 +139,7 @@ void SettingController::OnEnable() {
 void SettingController::OnChangeSound() {
   services::SoundManager* sound = services::SoundManager::GetInstance();
   sound->isPlaySound = !sound->isPlaySound;
-  PlayerPrefs::SetInt(services::SoundManager::SoundEnabledKey, sound->isPlaySound ? 1 : 0);
+  PlayerPrefs::SetInt(services::PlayerPreferDefined::sound_enabled, sound->isPlaySound ? 1 : 0);
   PlayerPrefs::Save();
   // Heard only when sound is now on: the manager refuses effects while the switch is off.
   sound->PlayButtonClick();
@@ -150,7 +149,7 @@ void SettingController::OnChangeSound() {
 void SettingController::OnChangeMusic() {
   services::SoundManager* sound = services::SoundManager::GetInstance();
   sound->isPlayMusic = !sound->isPlayMusic;
-  PlayerPrefs::SetInt(services::SoundManager::MusicEnabledKey, sound->isPlayMusic ? 1 : 0);
+  PlayerPrefs::SetInt(services::PlayerPreferDefined::music_enabled, sound->isPlayMusic ? 1 : 0);
   PlayerPrefs::Save();
   if (sound->isPlayMusic) {
     sound->PlayBgMusic();
@@ -257,7 +256,7 @@ void SettingController::FbAction() {
 }
 
 void SettingController::InfoAction() {
-  const std::string token = PlayerPrefs::GetString(kPushTokenKey, "");
+  const std::string token = PlayerPrefs::GetString(services::PlayerPreferDefined::PushToken, "");
   if (!token.empty()) {
     engine::GameObject* alert = popupAlert.Get();
     if (!alert) return;
@@ -273,7 +272,9 @@ void SettingController::InfoAction() {
   if (!services::MPHelper::checkInternetAvail()) MainController::GetInstance()->ShowAlert("", kNoInternet);
 }
 
-void SettingController::CopyToken() { CopyToClipboard(PlayerPrefs::GetString(kPushTokenKey, "")); }
+void SettingController::CopyToken() {
+  CopyToClipboard(PlayerPrefs::GetString(services::PlayerPreferDefined::PushToken, ""));
+}
 
 void SettingController::CopyToClipboard(const std::string& s) { platform::Device::Get().SetClipboard(s); }
 

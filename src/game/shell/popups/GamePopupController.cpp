@@ -13,6 +13,7 @@
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/PopupCraftReward.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/PopupViews.h"
 
@@ -89,7 +90,7 @@ std::shared_ptr<data::ItemModel> WornInSlot(const HeroSlotsView& heroScreen, dat
 GamePopupController* GamePopupController::GetInstance() { return Registered().Get(); }
 
 void GamePopupController::Start() {
-  if (engine::PlayerPrefs::GetInt("isIphoneX") == 1) {
+  if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::isIphoneX) == 1) {
     if (auto* canvas = GetComponent<engine::ui::Canvas>()) canvas->matchWidthOrHeight = 0.0f;
   }
   Registered() = this;

@@ -11,6 +11,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/components/ButtonSound.h"
 #include "game/shell/popups/PopupController.h"
@@ -120,12 +121,12 @@ void PopupRateGame::RateAction() {
   if (curStar == kFiveStars) platform::Device::Get().OpenURL(StoreAddress());
   if (auto* popup = GetComponent<PopupController>()) popup->ClosePopup();
   if (MainController* main = MainController::GetInstance()) main->ShowAlert(kThanksTitle, kThanksText);
-  engine::PlayerPrefs::SetInt(kIsShowRatingKey, 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::isShowRating, 1);
   engine::PlayerPrefs::Save();
 }
 
 void PopupRateGame::LaterAction() {
-  engine::PlayerPrefs::SetInt(kShowLaterKey, 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::Show_later, 1);
   engine::PlayerPrefs::Save();
 }
 

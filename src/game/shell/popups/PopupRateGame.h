@@ -17,10 +17,6 @@ class PopupRateGame : public engine::ComponentOf<PopupRateGame> {
  public:
   /// Name of the popup's template in `engine::ui::PopupRegistry`.
   static constexpr const char* kTemplateName = "PopupRate";
-  /// Preference set to 1 once the player rated.
-  static constexpr const char* kIsShowRatingKey = "isShowRating";
-  /// Preference set to 1 when the player chose to rate later.
-  static constexpr const char* kShowLaterKey = "Show_later";
   /// Setting: the store address before the application identifier.
   static constexpr const char* kStoreAddressSetting = "STONEWATCH_STORE_ADDRESS";
   /// Setting: the application identifier on the store.

@@ -68,9 +68,8 @@ TEST_F(MapCollectCellTest, PlayIsOpenWithTheStageAndRaidOnlyOnceTheStageWasWonOn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StageListTestBed::Stage(data::MapManager::ZoneOfStageNumber(c.number),
-                            data::MapManager::StageOfStageNumber(c.number))
-        ->hardMode = c.hardMode;
+    StageListTestBed::Stage(data::ZoneOfLevelNumber(c.number), data::StageOfLevelNumber(c.number))->hardMode =
+        c.hardMode;
     MapCollectCell* cell = MakeCell();
     cell->SetLevelData(c.number);
     EXPECT_EQ(cell->btnPlay->interactable, c.play);

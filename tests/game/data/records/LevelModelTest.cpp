@@ -49,10 +49,24 @@ TEST(LevelModelTest, StarRewards) {
   EXPECT_EQ(level->GetBonusCoins(-1), 0);
 }
 
-TEST(LevelModelTest, LevelNumberAndSpawnGrid) {
-  EXPECT_EQ(LevelNumber(1, 1), 1);
-  EXPECT_EQ(LevelNumber(2, 6), 16);
-  EXPECT_EQ(LevelNumber(10, 10), 100);
+TEST(LevelModelTest, LevelNumberBothWays) {
+  struct Case {
+    int32_t zone, stage, number;
+  };
+  const Case cases[] = {{1, 1, 1}, {1, 10, 10}, {2, 1, 11}, {2, 6, 16}, {3, 4, 24}, {10, 10, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "zone " << c.zone << " stage " << c.stage);
+    EXPECT_EQ(LevelNumber(c.zone, c.stage), c.number);
+    EXPECT_EQ(ZoneOfLevelNumber(c.number), c.zone);
+    EXPECT_EQ(StageOfLevelNumber(c.number), c.stage);
+  }
+  // The player row's stage 0 (nothing cleared yet in the zone reached) counts the zones before it.
+  EXPECT_EQ(LevelNumber(1, 0), 0);
+  EXPECT_EQ(LevelNumber(2, 0), 10);
+  EXPECT_EQ(LevelNumber(10, 0), 90);
+}
+
+TEST(LevelModelTest, SpawnGrid) {
   auto level = Level();
   EXPECT_EQ(level->listWaveLevel[0].listEnemy[0].GetSpawnIndex(), 3 + 21 * 2);
   EXPECT_EQ(level->listWaveLevel[1].listEnemy[0].GetSpawnIndex(), 264);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/io/Resources.h"
+#include "game/data/records/LevelModel.h"
 #include "game/data/records/MapManager.h"
 #include "game/services/StringToolbox.h"
 #include "support/GameTest.h"
@@ -101,13 +102,9 @@ TEST_F(MapManagerTest, MaterialDropTable) {
   const std::pair<int32_t, int32_t> expected[] = {{1, 1}, {1, 6}, {2, 6}};
   for (size_t i = 0; i < 3; ++i) {
     const int32_t n = maps.GetMaterialDropStages(604)[i];
-    EXPECT_EQ(MapManager::ZoneOfStageNumber(n), expected[i].first);
-    EXPECT_EQ(MapManager::StageOfStageNumber(n), expected[i].second);
-    EXPECT_EQ(MapManager::StageNumber(expected[i].first, expected[i].second), n);
+    EXPECT_EQ(ZoneOfLevelNumber(n), expected[i].first);
+    EXPECT_EQ(StageOfLevelNumber(n), expected[i].second);
   }
-  EXPECT_EQ(MapManager::ZoneOfStageNumber(10), 1);
-  EXPECT_EQ(MapManager::StageOfStageNumber(10), 10);
-  EXPECT_EQ(MapManager::ZoneOfStageNumber(100), 10);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/heroes/main/MainHeroIngameController.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::heroes {
 namespace {
@@ -258,13 +259,13 @@ TEST_F(MainHeroAutoTest, TheToggleFlipsTheSwitchAndStoresIt) {
   EXPECT_FALSE(auto_->autoAttack);
   engine::PlayerPrefs::WaitForWrites();
   engine::PlayerPrefs::Reload();  // what reached the disk
-  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(MainHeroAuto::kAutoAttackKey, -1));
+  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AutoAttack, -1));
 
   auto_->OnChangeAutoAttack();
   EXPECT_TRUE(auto_->autoAttack);
   engine::PlayerPrefs::WaitForWrites();
   engine::PlayerPrefs::Reload();
-  EXPECT_EQ(1, engine::PlayerPrefs::GetInt(MainHeroAuto::kAutoAttackKey, -1));
+  EXPECT_EQ(1, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AutoAttack, -1));
 }
 
 TEST_F(MainHeroAutoTest, AUsableEnemyIsThereActiveOnAndNeitherHiddenNorDeadNorInvisible) {

@@ -26,6 +26,7 @@
 #include "game/heroes/main/MainHeroIngameController.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "support/GameTest.h"
 
 namespace game::heroes {
@@ -355,13 +356,13 @@ TEST_F(MainHeroAttackChoiceTest, WhileTheBattleAreaIsHeldTheCallDoesNothing) {
 }
 
 TEST_F(MainHeroAttackChoiceTest, TogglingTwiceLeavesTheSwitchAndTheStoredChoiceAsTheyWere) {
-  engine::PlayerPrefs::SetInt(MainHeroIngame::kAutoSkillKey, 1);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoSkill, 1);
   place_->OnChangeAuto();
   EXPECT_FALSE(place_->_autoSkill);
-  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(MainHeroIngame::kAutoSkillKey, 1));
+  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AutoSkill, 1));
   place_->OnChangeAuto();
   EXPECT_TRUE(place_->_autoSkill);
-  EXPECT_EQ(1, engine::PlayerPrefs::GetInt(MainHeroIngame::kAutoSkillKey, 0));
+  EXPECT_EQ(1, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AutoSkill, 0));
 
   // With the switch off, a ready skill waits: the call is a normal attack.
   place_->OnChangeAuto();

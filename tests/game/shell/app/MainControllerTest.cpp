@@ -22,6 +22,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/ScreenRefresh.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/BaseGameController.h"
 #include "game/shell/app/CoverSceneController.h"
 #include "game/shell/app/MainController.h"
@@ -393,12 +394,12 @@ TEST_F(MainControllerStaminaTest, TheFirstTickComesThirtySecondsAfterTheStart) {
 
 TEST_F(MainControllerStaminaTest, TenMinutesAddSixHundredSecondsOnlineFromTheStoredCount) {
   data::testing::HubTestBed bed;
-  engine::PlayerPrefs::SetInt(MainController::kTimeOnlineKey, 90);
+  engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::TimeOnline, 90);
   MainController* controller = StartWith(bed, 3, 100);
   EXPECT_EQ(90, controller->timeOnline);
   bed.host().Advance(600.0);
   EXPECT_EQ(690, controller->timeOnline);
-  EXPECT_EQ(690, engine::PlayerPrefs::GetInt(MainController::kTimeOnlineKey));
+  EXPECT_EQ(690, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::TimeOnline));
   EXPECT_EQ(120, Player().stamina);
 }
 
@@ -456,7 +457,7 @@ TEST_F(MainControllerStaminaTest, ReopeningTheLaunchSceneKeepsTheFirstController
   EXPECT_EQ((std::vector<MainController*>{first}), engine::FindObjectsOfType<MainController>(true));
   EXPECT_EQ(first, MainController::GetInstance());
   EXPECT_EQ(60, first->timeOnline);
-  EXPECT_EQ(60, engine::PlayerPrefs::GetInt(MainController::kTimeOnlineKey));
+  EXPECT_EQ(60, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::TimeOnline));
   EXPECT_TRUE(BaseGameController::appCalls.goToScecen) << "the copy that went does not clear the calls";
   first->goToScecen("SwitchHome");
   EXPECT_TRUE(first->IsSwitchingScene());

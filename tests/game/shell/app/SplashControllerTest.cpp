@@ -36,6 +36,7 @@
 #include "game/live/DailyEventManager.h"
 #include "game/management/CastleManager.h"
 #include "game/services/Lang.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/SplashController.h"
 #include "game/shell/home/HomeController.h"
@@ -629,7 +630,7 @@ TEST_F(SplashControllerTest, AStartThatFindsAResetCutShortFinishesItAndStartsOve
   data::PlayerManager::GetInstance()->ds->_connection.Insert(stage);
   PlayerPrefs::SetString("save_language", "Japanese");
   PlayerPrefs::SetInt("totalCoins", 9000);
-  PlayerPrefs::SetInt(data::GameDataManager::kResetPendingKey, 1);
+  PlayerPrefs::SetInt(services::PlayerPreferDefined::DataResetPending, 1);
   PlayerPrefs::Save();
 
   RelaunchAt(LocalTime(2026, 3, 3, 11), kLoading + kLoadingAndSwitch);
@@ -648,7 +649,7 @@ TEST_F(SplashControllerTest, AStartThatFindsAResetCutShortFinishesItAndStartsOve
 
 TEST_F(SplashControllerTest, APendingResetThatCannotBeDoneIsReportedAndTheGameStartsOnItsData) {
   FirstLaunchThen([](data::PlayerDataModel& player) { player.money = 5000; });
-  PlayerPrefs::SetInt(data::GameDataManager::kResetPendingKey, 1);
+  PlayerPrefs::SetInt(services::PlayerPreferDefined::DataResetPending, 1);
   PlayerPrefs::Save();
   data::PlayerManager::GetInstance()->ds->_connection.Execute(
       "create trigger refuse_castle before update on \"CastleDBModel\" begin select raise(abort, 'no'); end");

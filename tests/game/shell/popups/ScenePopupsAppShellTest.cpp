@@ -15,6 +15,7 @@
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/popups/DetailPanels.h"
@@ -75,7 +76,7 @@ TEST_F(ScenePopupsAppShellTest, TemplateCloseAndLaterButtonsCloseTheirPopup) {
   EXPECT_TRUE(host_.Click("GamePopupController/PopupRate/ButtonLater"));
   host_.Advance(PopupController::kHideDelay + 0.1);
   EXPECT_FALSE(rate->activeSelf());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(PopupRateGame::kShowLaterKey), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::Show_later), 1);
 }
 
 TEST_F(ScenePopupsAppShellTest, RatingThanksThePlayerWithTheAppWideAlert) {
@@ -97,7 +98,7 @@ TEST_F(ScenePopupsAppShellTest, RatingThanksThePlayerWithTheAppWideAlert) {
   const std::vector<std::string> texts = TextsUnder(*alert);
   EXPECT_NE(std::find(texts.begin(), texts.end(), PopupRateGame::kThanksTitle), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), PopupRateGame::kThanksText), texts.end());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(PopupRateGame::kIsShowRatingKey), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::isShowRating), 1);
   host_.Advance(PopupController::kHideDelay + 0.1);
   EXPECT_FALSE(popup->activeSelf());
 }
