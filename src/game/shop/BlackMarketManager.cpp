@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/PlayerManager.h"
+#include "game/data/database/SQLiteConnection.h"
 
 namespace game::shop {
 namespace {
