@@ -38,6 +38,7 @@
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/MainThreadDispatcher.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TextCase.h"
 #include "game/shell/app/BaseGameController.h"
@@ -79,10 +80,7 @@ struct FixedRecipe {
 };
 constexpr FixedRecipe kFixedRecipes[] = {{1, 10, 401}, {2, 10, 402}, {1, 9, 408}};
 
-engine::ObjectRef<PopupWinController>& Registered() {
-  static engine::ObjectRef<PopupWinController> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<PopupWinController>;
 
 void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -101,14 +99,14 @@ void ResetHeroRecord(data::CharacterModel& hero) {
 
 }  // namespace
 
-PopupWinController* PopupWinController::ins() { return Registered().Get(); }
+PopupWinController* PopupWinController::ins() { return Holder::Get(); }
 
 void PopupWinController::Awake() {
-  if (!Registered()) Registered() = this;
+  if (!Holder::Held()) Holder::Held() = this;
 }
 
 void PopupWinController::OnDestroy() {
-  if (Registered().Get() == this) Registered() = nullptr;
+  if (Holder::Get() == this) Holder::Held() = nullptr;
 }
 
 void PopupWinController::Start() {

@@ -7,14 +7,16 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SpriteSheets.h"
 #include "platform/Device.h"
 
 namespace game::services {
 namespace {
 
+// The run's reset puts the default culture back.
 NumberCulture& Culture() {
-  static NumberCulture culture;
+  static ResetOnNewRun<NumberCulture> culture;
   return culture;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/MPHelper.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shop/admanager.h"
 
 namespace game::shop {
@@ -19,10 +20,7 @@ using platform::AdUnitAdverts;
 using platform::PlacementAdverts;
 using platform::ShowResult;
 
-engine::ObjectRef<AdmobAds>& Registered() {
-  static engine::ObjectRef<AdmobAds> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<AdmobAds>;
 
 bool& InitializedFlag() {
   static bool initialized = false;
@@ -53,9 +51,9 @@ AdPosition BoxPosition(BannerBoxPos pos) {
 
 }  // namespace
 
-AdmobAds* AdmobAds::instance() { return Registered().Get(); }
+AdmobAds* AdmobAds::instance() { return Holder::Get(); }
 
-bool AdmobAds::initialized() { return Registered() && InitializedFlag(); }
+bool AdmobAds::initialized() { return Holder::Held() && InitializedFlag(); }
 
 std::string AdmobAds::Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -67,11 +65,11 @@ std::string AdmobAds::Setting(const char* prefix, int number) {
 }
 
 void AdmobAds::Awake() {
-  if (Registered() && Registered() != this) {
+  if (Holder::Held() && Holder::Held() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  Registered() = this;
+  Holder::Held() = this;
   engine::DontDestroyOnLoad(gameObject());
   AdUnitAdverts::Get().Initialize(GameID);
   PlacementAdverts::Get().Initialize(BraskAdId);
@@ -86,8 +84,8 @@ void AdmobAds::Awake() {
 }
 
 void AdmobAds::OnDestroy() {
-  if (Registered() != this) return;
-  Registered().Reset();
+  if (Holder::Held() != this) return;
+  Holder::Reset();
   InitializedFlag() = false;
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/PopupCraftReward.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/PopupViews.h"
 
@@ -20,10 +21,7 @@ namespace game::shell {
 namespace {
 
 /// The host of the scene that started last. A handle, so it reads as absent once that scene is gone.
-engine::ObjectRef<GamePopupController>& Registered() {
-  static engine::ObjectRef<GamePopupController> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<GamePopupController>;
 
 void NotAvailable(const std::string& popup) {
   std::cerr << "GamePopupController: popup \"" << popup << "\" not available yet\n";
@@ -86,13 +84,13 @@ std::shared_ptr<data::ItemModel> WornInSlot(const HeroSlotsView& heroScreen, dat
 
 }  // namespace
 
-GamePopupController* GamePopupController::GetInstance() { return Registered().Get(); }
+GamePopupController* GamePopupController::GetInstance() { return Holder::Get(); }
 
 void GamePopupController::Start() {
   if (engine::PlayerPrefs::GetInt("isIphoneX") == 1) {
     if (auto* canvas = GetComponent<engine::ui::Canvas>()) canvas->matchWidthOrHeight = 0.0f;
   }
-  Registered() = this;
+  Holder::Held() = this;
 }
 
 void GamePopupController::OnDisable() { isOpen = false; }
