@@ -33,12 +33,14 @@
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/management/CastleManager.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 
 namespace game::battle {
 namespace {
 
-CastleIngameController* gInstance = nullptr;
+using Holder =
+    services::SingletonHolder<CastleIngameController, services::ResetScope::Run, CastleIngameController*>;
 
 // The tutorial lends a strong castle, strong allies and a strong main hero, so a new player cannot lose.
 constexpr int32_t kTutorialCastleLevel = 10;
@@ -75,14 +77,14 @@ std::string ShortestText(float value) {
 
 }  // namespace
 
-CastleIngameController* CastleIngameController::GetInstance() { return gInstance; }
+CastleIngameController* CastleIngameController::GetInstance() { return Holder::Get(); }
 
 void CastleIngameController::Awake() {
-  if (gInstance && gInstance != this) {
+  if (Holder::Held() && Holder::Held() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  gInstance = this;
+  Holder::Held() = this;
 }
 
 void CastleIngameController::Start() {
@@ -436,7 +438,7 @@ std::vector<heroes::AlliesHeroIngame*> CastleIngameController::AllySlots() const
 
 void CastleIngameController::OnDestroy() {
   if (isTutorial) RestoreTutorialBoost();
-  if (gInstance == this) gInstance = nullptr;
+  if (Holder::Held() == this) Holder::Held() = nullptr;
 }
 
 void CastleIngameController::RestoreTutorialBoost() {

@@ -35,14 +35,12 @@
 #include "game/enemies/MoveObject.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::battle {
 namespace {
 
-engine::ObjectRef<EnemyWaveManager>& Running() {
-  static engine::ObjectRef<EnemyWaveManager> running;
-  return running;
-}
+using Holder = services::ComponentHolder<EnemyWaveManager>;
 
 std::string WaveText(int wave, int total) {
   return "Wave " + std::to_string(wave) + "/" + std::to_string(total);
@@ -72,9 +70,9 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-EnemyWaveManager* EnemyWaveManager::Instance() { return Running().Get(); }
+EnemyWaveManager* EnemyWaveManager::Instance() { return Holder::Get(); }
 
-void EnemyWaveManager::Awake() { Running() = this; }
+void EnemyWaveManager::Awake() { Holder::Held() = this; }
 
 void EnemyWaveManager::OnEnable() {
   // The scene names the pools; they register themselves only once the scene runs.
@@ -85,7 +83,7 @@ void EnemyWaveManager::OnEnable() {
 
 void EnemyWaveManager::OnDestroy() {
   // Enemies that outlive the driver skip its handler: the binding knows when its target is gone.
-  if (Running().Get() == this) Running() = nullptr;
+  if (Holder::Get() == this) Holder::Held() = nullptr;
 }
 
 bool EnemyWaveManager::CountsKills() const {

@@ -30,6 +30,7 @@
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/app/GameUIManager.h"
 #include "game/shell/app/MainController.h"
@@ -47,15 +48,8 @@ constexpr float kSpeedUpZone2 = 1.3f;
 constexpr float kSpeedUpLaterZones = 1.2f;
 
 /// The battle that started last. A handle, so it reads as absent once that scene is gone.
-engine::ObjectRef<GamePlayController>& Registered() {
-  static engine::ObjectRef<GamePlayController> registered;
-  return registered;
-}
-
-engine::ObjectRef<InGameAreaClick>& RegisteredArea() {
-  static engine::ObjectRef<InGameAreaClick> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<GamePlayController>;
+using AreaHolder = services::ComponentHolder<InGameAreaClick>;
 
 /// The speed-up at the press for a battle in `level`'s zone.
 float SpeedUpAtPress(const data::LevelModel* level) {
@@ -82,9 +76,9 @@ void SetToggle(const engine::ObjectRef<engine::ui::Toggle>& toggle, bool on) {
 
 }  // namespace
 
-GamePlayController* GamePlayController::GetInstance() { return Registered().Get(); }
+GamePlayController* GamePlayController::GetInstance() { return Holder::Get(); }
 
-void GamePlayController::ResetInstance() { Registered().Reset(); }
+void GamePlayController::ResetInstance() { Holder::Reset(); }
 
 int32_t GamePlayController::PlayerProgress() {
   const data::GameDataManager* hub = data::GameDataManager::GetInstance();
@@ -104,7 +98,7 @@ void GamePlayController::Start() {
 
   enemies::EnemyBulf::GetInstance()->ResetBulf();
 
-  Registered() = this;
+  Holder::Held() = this;
   gameStatus = GameStatus::Play;
 
   pauseApp_ = &engine::App::Current();
@@ -194,7 +188,7 @@ void GamePlayController::Update() {
 }
 
 void GamePlayController::OnDestroy() {
-  if (Registered() == this) Registered().Reset();
+  if (Holder::Held() == this) Holder::Reset();
   if (pauseApp_ && engine::App::TryCurrent() == pauseApp_)
     pauseApp_->onApplicationPause -= engine::Bind(this, &GamePlayController::OnApplicationPause);
   pauseApp_ = nullptr;
@@ -351,14 +345,14 @@ std::shared_ptr<data::LevelModel> GamePlayController::SelectedLevel() const {
   }
 }
 
-InGameAreaClick* InGameAreaClick::GetInstance() { return RegisteredArea().Get(); }
+InGameAreaClick* InGameAreaClick::GetInstance() { return AreaHolder::Get(); }
 
-void InGameAreaClick::ResetInstance() { RegisteredArea().Reset(); }
+void InGameAreaClick::ResetInstance() { AreaHolder::Reset(); }
 
-void InGameAreaClick::Start() { RegisteredArea() = this; }
+void InGameAreaClick::Start() { AreaHolder::Held() = this; }
 
 void InGameAreaClick::OnDestroy() {
-  if (RegisteredArea() == this) RegisteredArea().Reset();
+  if (AreaHolder::Held() == this) AreaHolder::Reset();
 }
 
 }  // namespace game::battle

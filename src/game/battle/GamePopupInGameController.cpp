@@ -13,16 +13,14 @@
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
 #include "game/data/PlayerManager.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/popups/PopupController.h"
 
 namespace game::battle {
 namespace {
 
-engine::ObjectRef<GamePopupInGameController>& Running() {
-  static engine::ObjectRef<GamePopupInGameController> running;
-  return running;
-}
+using Holder = services::ComponentHolder<GamePopupInGameController>;
 
 void HandOverKills() {
   if (GameStats* stats = GameStats::Instance()) stats->SaveIngameStats();
@@ -41,12 +39,12 @@ bool InTutorial() {
 
 }  // namespace
 
-GamePopupInGameController* GamePopupInGameController::GetInstance() { return Running().Get(); }
+GamePopupInGameController* GamePopupInGameController::GetInstance() { return Holder::Get(); }
 
-void GamePopupInGameController::Start() { Running() = this; }
+void GamePopupInGameController::Start() { Holder::Held() = this; }
 
 void GamePopupInGameController::OnDestroy() {
-  if (Running().Get() == this) Running() = nullptr;
+  if (Holder::Get() == this) Holder::Held() = nullptr;
 }
 
 engine::GameObject* GamePopupInGameController::MakeAndShow(engine::ObjectRef<engine::GameObject>& field,

@@ -3,33 +3,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "game/data/PlayerManager.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::battle {
 namespace {
 
-engine::ObjectRef<GameStats>& Registered() {
-  static engine::ObjectRef<GameStats> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<GameStats>;
 
 }  // namespace
 
-GameStats* GameStats::Instance() { return Registered().Get(); }
+GameStats* GameStats::Instance() { return Holder::Get(); }
 
-void GameStats::ResetInstance() { Registered().Reset(); }
+void GameStats::ResetInstance() { Holder::Reset(); }
 
 void GameStats::Awake() {
-  if (GameStats* first = Registered().Get(); first && first != this) {
+  if (GameStats* first = Holder::Get(); first && first != this) {
     // Every battle scene carries one; the run keeps counting on the first.
     engine::Destroy(gameObject());
     return;
   }
-  Registered() = this;
+  Holder::Held() = this;
   engine::DontDestroyOnLoad(gameObject());
 }
 
 void GameStats::OnDestroy() {
-  if (Registered().Get() == this) Registered().Reset();
+  if (Holder::Get() == this) Holder::Reset();
 }
 
 void GameStats::AddNewKillStat(int eId, int amount) { _dicKilledEnemy[eId] += amount; }

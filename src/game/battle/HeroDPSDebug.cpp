@@ -5,23 +5,21 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Text.h"
 #include "game/battle/HeroStatManager.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::battle {
 namespace {
 
-engine::ObjectRef<HeroDPSDebug>& Registered() {
-  static engine::ObjectRef<HeroDPSDebug> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<HeroDPSDebug>;
 
 }  // namespace
 
-HeroDPSDebug* HeroDPSDebug::GetInstance() { return Registered().Get(); }
+HeroDPSDebug* HeroDPSDebug::GetInstance() { return Holder::Get(); }
 
-void HeroDPSDebug::ResetInstance() { Registered().Reset(); }
+void HeroDPSDebug::ResetInstance() { Holder::Reset(); }
 
 void HeroDPSDebug::Start() {
-  Registered() = this;
+  Holder::Held() = this;
   // The readout measures this battle only.
   HeroStatManager::GetInstance()->totolDamage = 0;
 }
@@ -36,7 +34,7 @@ void HeroDPSDebug::Update() {
 }
 
 void HeroDPSDebug::OnDestroy() {
-  if (Registered().Get() == this) Registered().Reset();
+  if (Holder::Get() == this) Holder::Reset();
 }
 
 void HeroDPSDebug::UpgradeHeroDps(int64_t dps) { lblDPS->text = std::to_string(dps); }

@@ -1,10 +1,15 @@
 #include "game/battle/HeroStatManager.h"
 
-namespace game::battle {
+#include "game/services/SingletonHolder.h"
 
-HeroStatManager* HeroStatManager::GetInstance() {
-  static HeroStatManager instance;
-  return &instance;
-}
+namespace game::battle {
+namespace {
+
+// Made on first use and kept in place; the run's reset puts the total back to 0.
+using Holder = services::SingletonHolder<HeroStatManager, services::ResetScope::Run, HeroStatManager>;
+
+}  // namespace
+
+HeroStatManager* HeroStatManager::GetInstance() { return Holder::Get(); }
 
 }  // namespace game::battle

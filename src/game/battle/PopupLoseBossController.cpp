@@ -12,6 +12,7 @@
 #include "game/data/records/BossHunterModel.h"
 #include "game/live/BossHunterManager.h"
 #include "game/services/MPHelper.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/app/MainController.h"
 #include "game/shop/admanager.h"
@@ -19,23 +20,20 @@
 namespace game::battle {
 namespace {
 
-engine::ObjectRef<PopupLoseBossController>& Registered() {
-  static engine::ObjectRef<PopupLoseBossController> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<PopupLoseBossController>;
 
 }  // namespace
 
-PopupLoseBossController* PopupLoseBossController::ins() { return Registered().Get(); }
+PopupLoseBossController* PopupLoseBossController::ins() { return Holder::Get(); }
 
 void PopupLoseBossController::Awake() {
-  if (!Registered()) Registered() = this;
+  if (!Holder::Held()) Holder::Held() = this;
 }
 
 void PopupLoseBossController::Start() { engine::Time::SetTimeScale(1.0f); }
 
 void PopupLoseBossController::OnDestroy() {
-  if (Registered().Get() == this) Registered() = nullptr;
+  if (Holder::Get() == this) Holder::Held() = nullptr;
 }
 
 void PopupLoseBossController::ShowPopupLose() {

@@ -17,6 +17,7 @@
 #include "game/online/TopUserManager.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TextCase.h"
 #include "game/shell/app/MainController.h"
@@ -27,10 +28,7 @@
 namespace game::battle {
 namespace {
 
-engine::ObjectRef<PopupLoseController>& Registered() {
-  static engine::ObjectRef<PopupLoseController> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<PopupLoseController>;
 
 /// Stars a loss earns: the level's bonus for it is 0 in every level file, but the popup reads it.
 constexpr int kLossStars = 0;
@@ -56,10 +54,10 @@ const char* ModeName(data::LevelMode mode) {
 
 }  // namespace
 
-PopupLoseController* PopupLoseController::ins() { return Registered().Get(); }
+PopupLoseController* PopupLoseController::ins() { return Holder::Get(); }
 
 void PopupLoseController::Awake() {
-  if (!Registered()) Registered() = this;
+  if (!Holder::Held()) Holder::Held() = this;
 }
 
 void PopupLoseController::Start() {
@@ -72,7 +70,7 @@ void PopupLoseController::Start() {
 }
 
 void PopupLoseController::OnDestroy() {
-  if (Registered().Get() == this) Registered() = nullptr;
+  if (Holder::Get() == this) Holder::Held() = nullptr;
 }
 
 void PopupLoseController::ShowPopupLose() {

@@ -40,6 +40,7 @@
 #include "game/services/MainThreadDispatcher.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/PreferenceCounter.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TextCase.h"
 #include "game/shell/app/BaseGameController.h"
@@ -81,10 +82,7 @@ struct FixedRecipe {
 };
 constexpr FixedRecipe kFixedRecipes[] = {{1, 10, 401}, {2, 10, 402}, {1, 9, 408}};
 
-engine::ObjectRef<PopupWinController>& Registered() {
-  static engine::ObjectRef<PopupWinController> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<PopupWinController>;
 
 void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -103,14 +101,14 @@ void ResetHeroRecord(data::CharacterModel& hero) {
 
 }  // namespace
 
-PopupWinController* PopupWinController::ins() { return Registered().Get(); }
+PopupWinController* PopupWinController::ins() { return Holder::Get(); }
 
 void PopupWinController::Awake() {
-  if (!Registered()) Registered() = this;
+  if (!Holder::Held()) Holder::Held() = this;
 }
 
 void PopupWinController::OnDestroy() {
-  if (Registered().Get() == this) Registered() = nullptr;
+  if (Holder::Get() == this) Holder::Held() = nullptr;
 }
 
 void PopupWinController::Start() {

@@ -9,6 +9,7 @@
 #include "game/campaign/QuestVocabulary.h"
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/database/PlayerQuestData.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 class DataService;
@@ -46,7 +47,7 @@ class QuestProgressCounters {
   std::function<int()> questTotalStar;
   /// The open quest window's re-check of one quest type (`QuestPanel::UpdateNewClaimable`); set by
   /// the window while it exists, empty otherwise.
-  static inline std::function<void(int questType)> updateNewClaimable;
+  static inline services::ResetOnNewRun<std::function<void(int questType)>> updateNewClaimable;
 
   // Counters: each adds to its row (made when missing) and writes it at once.
   void SaveKillQuestData(const std::map<int, int>& data);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/services/PlayerPreferDefined.h"
+
 namespace game::data {
 
 /// App-wide constant tables and names. The four-entry tables are indexed by rarity
@@ -34,6 +36,8 @@ class GameConstant {
   static constexpr int32_t startLevel = 1;
   static constexpr int32_t startVipLevel = 1;
 
+  /// The preference that marks the app as opened once (named with the other keys).
+  static constexpr const char* firstOpenApp = services::PlayerPreferDefined::firstOpenApp;
   static constexpr const char* playerMoney = "PlayerMoney";
   static constexpr const char* playerDiamond = "PlayerDiamond";
   static constexpr const char* playerLevel = "PlayerLevel";

@@ -18,7 +18,7 @@
 
 namespace game::data {
 
-std::unique_ptr<GameDataManager> GameDataManager::instance;
+std::unique_ptr<GameDataManager>& GameDataManager::instance = Holder::Held();
 
 namespace {
 

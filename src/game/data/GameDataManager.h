@@ -15,6 +15,7 @@
 #include "game/data/records/ListItemModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/QuestModel.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::services {
 struct TextAsset;
@@ -30,8 +31,11 @@ class PlayerModel;
 /// Main thread only.
 class GameDataManager {
  public:
-  /// The hub; null until it is first built. The start-up's routine replaces it with a new one.
-  static std::unique_ptr<GameDataManager> instance;
+  /// The hub's holder; a new launch drops the hub (`services::ResetScope::Launch`).
+  using Holder = services::SingletonHolder<GameDataManager, services::ResetScope::Launch>;
+  /// The hub (the holder's handle); null until it is first built. The start-up's routine replaces it
+  /// with a new one.
+  static std::unique_ptr<GameDataManager>& instance;
 
   /// Home tab opened by default (the fight tab).
   static constexpr int32_t kFightTab = 2;

@@ -19,6 +19,7 @@
 #include "game/data/records/TreasureItemModel.h"
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shop/LootBoxManager.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 using Kind = BonusItems::BonusItemType;
 using management::GameNotifiManager;
+using Holder = services::SingletonHolder<GameItemManager>;
 
 // A loot-box result with this item id is raid tickets, whatever its kind says.
 constexpr int32_t kRaidTicketItemId = -1;
@@ -56,18 +58,15 @@ void Present(Show&& show) {
 
 }  // namespace
 
-std::unique_ptr<GameItemManager> GameItemManager::instance;
-
 GameItemManager* GameItemManager::GetInstance() {
-  if (!instance) {
+  return Holder::GetOrMake([] {
     auto manager = std::make_unique<GameItemManager>();
     manager->ds = PlayerManager::GetInstance()->ds;
-    instance = std::move(manager);
-  }
-  return instance.get();
+    return manager;
+  });
 }
 
-void GameItemManager::ResetInstance() { instance.reset(); }
+void GameItemManager::ResetInstance() { Holder::Reset(); }
 
 PlayerModel& GameItemManager::Model() {
   GameDataManager* hub = GameDataManager::GetInstance();

@@ -84,7 +84,6 @@ class GameItemManager {
   static void RecheckGatherQuests();
 
   static PlayerModel& Model();
-  static std::unique_ptr<GameItemManager> instance;
 };
 
 }  // namespace game::data

@@ -18,16 +18,15 @@ bool IsCampaignStage(int32_t stageId) { return stageId >= 1 && stageId <= GameSt
 
 }  // namespace
 
-std::shared_ptr<GameStageManager> GameStageManager::_instance;
+std::shared_ptr<GameStageManager>& GameStageManager::_instance = Holder::Held();
 
 GameStageManager* GameStageManager::GetInstance() {
-  if (!_instance) {
+  return Holder::GetOrMake([] {
     auto manager = std::make_shared<GameStageManager>();
     manager->ds = PlayerManager::GetInstance()->ds;
     manager->GetListGameStage();
-    _instance = std::move(manager);
-  }
-  return _instance.get();
+    return manager;
+  });
 }
 
 GameStageManager::StageRows* GameStageManager::GetStageMap(int32_t zoneId) {

@@ -8,6 +8,7 @@
 #include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/ZoneDBModel.h"
 #include "game/data/records/ListLevelSave.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 
@@ -25,8 +26,12 @@ class GameStageManager {
   /// Stamina given when the player first moves into a new zone.
   static constexpr int32_t kNewZoneStamina = 100;
 
-  /// The singleton; null until the first `GetInstance` and again after `ResetData`.
-  static std::shared_ptr<GameStageManager> _instance;
+  /// The singleton's holder; a new launch drops the manager (`services::ResetScope::Launch`).
+  using Holder = services::SingletonHolder<GameStageManager, services::ResetScope::Launch,
+                                           std::shared_ptr<GameStageManager>>;
+  /// The singleton (the holder's handle); null until the first `GetInstance` and again after
+  /// `ResetData`.
+  static std::shared_ptr<GameStageManager>& _instance;
 
   /// The player manager's database.
   std::shared_ptr<DataService> ds;

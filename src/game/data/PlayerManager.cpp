@@ -42,18 +42,17 @@ PlayerModel* CurrentPlayerModel() {
 
 }  // namespace
 
-std::shared_ptr<PlayerManager> PlayerManager::_instance;
+std::shared_ptr<PlayerManager>& PlayerManager::_instance = Holder::Held();
 
 PlayerManager::PlayerManager() = default;
 PlayerManager::~PlayerManager() = default;
 
 PlayerManager* PlayerManager::GetInstance() {
-  if (!_instance) {
+  return Holder::GetOrMake([] {
     auto manager = std::make_shared<PlayerManager>();
     manager->Initialize();
-    _instance = std::move(manager);
-  }
-  return _instance.get();
+    return manager;
+  });
 }
 
 void PlayerManager::Initialize() {

@@ -18,6 +18,7 @@
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/PlayerSaveLoginDBModel.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 
@@ -56,9 +57,13 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   /// Name of the database file in the app data folder.
   static constexpr const char* DB_NAME = "gamedata2.sqlite";
 
-  /// The singleton; null until the first `GetInstance`. Setting it to null (start-up does, and a data
-  /// reset does) makes the next `GetInstance` build and initialise a new manager on the same file.
-  static std::shared_ptr<PlayerManager> _instance;
+  /// The singleton's holder; a new launch drops the manager (`services::ResetScope::Launch`).
+  using Holder =
+      services::SingletonHolder<PlayerManager, services::ResetScope::Launch, std::shared_ptr<PlayerManager>>;
+  /// The singleton (the holder's handle); null until the first `GetInstance`. Setting it to null
+  /// (start-up does, and a data reset does) makes the next `GetInstance` build and initialise a new
+  /// manager on the same file.
+  static std::shared_ptr<PlayerManager>& _instance;
 
   /// The run's database; the other data managers use its connection.
   std::shared_ptr<DataService> ds;
@@ -77,7 +82,8 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
 
   /// Where the log-in row's user id and session key go when the player's rows are loaded (the game
   /// service's log-in record); empty until the online services set it.
-  static inline std::function<void(const std::string& userId, const std::string& sessionKey)>
+  static inline services::ResetOnNewRun<
+      std::function<void(const std::string& userId, const std::string& sessionKey)>>
       onLoginRowLoaded;
 
   /// Groups the saves queued on a manager while it lives into one queued save that runs them, in

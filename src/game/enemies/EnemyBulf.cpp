@@ -1,11 +1,16 @@
 #include "game/enemies/EnemyBulf.h"
 
-namespace game::enemies {
+#include "game/services/SingletonHolder.h"
 
-EnemyBulf* EnemyBulf::GetInstance() {
-  static EnemyBulf instance;
-  return &instance;
-}
+namespace game::enemies {
+namespace {
+
+// Made on first use and kept in place; the run's reset clears it.
+using Holder = services::SingletonHolder<EnemyBulf, services::ResetScope::Run, EnemyBulf>;
+
+}  // namespace
+
+EnemyBulf* EnemyBulf::GetInstance() { return Holder::Get(); }
 
 void EnemyBulf::ResetBulf() {
   speedBulf = 0;

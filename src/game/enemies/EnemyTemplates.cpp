@@ -47,6 +47,7 @@
 #include "game/enemies/kinds/RevivingSplittingKinds.h"
 #include "game/enemies/projectiles/ThornBullet.h"
 #include "game/services/FileUtils.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::enemies {
 namespace {
@@ -159,8 +160,9 @@ constexpr std::string_view kThornBullet = "ThornBullet";
 
 constexpr int kLastMove = static_cast<int>(MoveObject::Move::ZigZagMove);
 
+// The run's reset empties it.
 std::map<int, std::string>& IdTable() {
-  static std::map<int, std::string> table;
+  static services::ResetOnNewRun<std::map<int, std::string>> table;
   return table;
 }
 

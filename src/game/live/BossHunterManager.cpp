@@ -13,20 +13,20 @@
 
 namespace game::live {
 
-std::unique_ptr<BossHunterManager> BossHunterManager::_instance;
+std::unique_ptr<BossHunterManager>& BossHunterManager::_instance = Holder::Held();
 
 BossHunterManager* BossHunterManager::GetInstance() {
-  if (_instance) return _instance.get();
-  auto manager = std::make_unique<BossHunterManager>();
-  manager->skillList = *services::FileUtils::LoadTextEncodeFile<data::SkillList>(kSkillListFile);
-  manager->_listBossModel = services::FileUtils::LoadTextEncodeFile<data::ListBossModel>(kBossListFile);
-  manager->ds = data::PlayerManager::GetInstance()->ds;
-  manager->CheckBossData();
-  _instance = std::move(manager);
-  return _instance.get();
+  return Holder::GetOrMake([] {
+    auto manager = std::make_unique<BossHunterManager>();
+    manager->skillList = *services::FileUtils::LoadTextEncodeFile<data::SkillList>(kSkillListFile);
+    manager->_listBossModel = services::FileUtils::LoadTextEncodeFile<data::ListBossModel>(kBossListFile);
+    manager->ds = data::PlayerManager::GetInstance()->ds;
+    manager->CheckBossData();
+    return manager;
+  });
 }
 
-void BossHunterManager::ResetInstance() { _instance.reset(); }
+void BossHunterManager::ResetInstance() { Holder::Reset(); }
 
 void BossHunterManager::CheckBossData() {
   ds = data::PlayerManager::GetInstance()->ds;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/records/SkillModel.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 class BossHunterModel;
@@ -68,8 +69,10 @@ class BossHunterManager {
   /// The player database; the saves do nothing while it is unset.
   std::shared_ptr<data::DataService> ds;
 
-  /// The one instance.
-  static std::unique_ptr<BossHunterManager> _instance;
+  /// The singleton's holder; the run's reset drops it.
+  using Holder = services::SingletonHolder<BossHunterManager>;
+  /// The one instance (the holder's handle).
+  static std::unique_ptr<BossHunterManager>& _instance;
 };
 
 }  // namespace game::live

@@ -22,7 +22,7 @@
 
 namespace game::live {
 
-std::unique_ptr<DailyEventManager> DailyEventManager::instance;
+std::unique_ptr<DailyEventManager>& DailyEventManager::instance = Holder::Held();
 
 namespace {
 
@@ -74,15 +74,14 @@ std::shared_ptr<data::EventPrizeModel> RequirePrize(std::shared_ptr<data::EventP
 }  // namespace
 
 DailyEventManager* DailyEventManager::GetInstance() {
-  if (!instance) {
+  return Holder::GetOrMake([] {
     auto made = std::make_unique<DailyEventManager>();
     made->Init();
-    instance = std::move(made);
-  }
-  return instance.get();
+    return made;
+  });
 }
 
-void DailyEventManager::ResetInstance() { instance.reset(); }
+void DailyEventManager::ResetInstance() { Holder::Reset(); }
 
 void DailyEventManager::Init() {
   _listDailyEvent =

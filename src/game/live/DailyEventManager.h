@@ -10,6 +10,7 @@
 #include "game/data/records/EventModel.h"
 #include "game/data/records/ListPrizeDetailModel.h"
 #include "game/live/DailyEventModel.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::live {
 
@@ -72,8 +73,10 @@ class DailyEventManager {
   std::shared_ptr<data::EventPrizeModel> GetEventPrizeWithPercent(float common, float rare, float epic,
                                                                   float legendary);
 
-  /// The one instance.
-  static std::unique_ptr<DailyEventManager> instance;
+  /// The singleton's holder; the run's reset drops it.
+  using Holder = services::SingletonHolder<DailyEventManager>;
+  /// The one instance (the holder's handle).
+  static std::unique_ptr<DailyEventManager>& instance;
 
   /// The player database's service.
   std::shared_ptr<data::DataService> ds;

@@ -13,14 +13,13 @@
 #include "game/data/records/GameTextAssets.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/services/FileUtils.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::management {
 namespace {
 
-std::unique_ptr<CastleManager>& Held() {
-  static std::unique_ptr<CastleManager> manager;
-  return manager;
-}
+// A new launch drops the manager.
+using Holder = services::SingletonHolder<CastleManager, services::ResetScope::Launch>;
 
 // The allies the tutorial battle lends the player, by slot: they are content records, so a new
 // player who owns no ally still fights the lesson with a full castle.
@@ -48,17 +47,15 @@ const std::string& CastleTable() { return data::CastleDBModel::Mapping().TableNa
 }  // namespace
 
 CastleManager* CastleManager::GetInstance() {
-  std::unique_ptr<CastleManager>& held = Held();
-  if (!held) {
+  return Holder::GetOrMake([] {
     auto made = std::make_unique<CastleManager>();
     made->listCastle = LoadCastles();
     made->ds = data::PlayerManager::GetInstance()->ds;
-    held = std::move(made);
-  }
-  return held.get();
+    return made;
+  });
 }
 
-void CastleManager::ResetInstance() { Held().reset(); }
+void CastleManager::ResetInstance() { Holder::Reset(); }
 
 void CastleManager::GetCastleData() {
   if (curCastleDBModel) return;

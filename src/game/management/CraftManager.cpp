@@ -7,15 +7,17 @@
 #include "game/data/records/GameTextAssets.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/services/FileUtils.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::management {
 
 using data::CraftModel;
 using data::ListCraftRecipeModel;
 
-std::unique_ptr<CraftManager> CraftManager::instance;
-
 namespace {
+
+// A new launch drops the manager.
+using Holder = services::SingletonHolder<CraftManager, services::ResetScope::Launch>;
 
 // Recipe ids are grouped by the kind of item they make, and lookups pick the table by id alone.
 constexpr int32_t kLastWeaponRecipe = 200;
@@ -34,6 +36,7 @@ data::PlayerModel& RequirePlayerModel() {
 }  // namespace
 
 CraftManager* CraftManager::GetInstance() {
+  std::unique_ptr<CraftManager>& instance = Holder::Held();
   if (instance) return instance.get();
   instance = std::make_unique<CraftManager>();
   try {
@@ -46,7 +49,7 @@ CraftManager* CraftManager::GetInstance() {
   return instance.get();
 }
 
-void CraftManager::ResetData() { instance.reset(); }
+void CraftManager::ResetData() { Holder::Reset(); }
 
 void CraftManager::Build() {
   const data::GameTextAssets* assets = data::GameTextAssets::GetInstance();

@@ -74,8 +74,6 @@ class CraftManager {
  private:
   /// Loads the tables, marks and orders them, and fills the class lists.
   void Build();
-
-  static std::unique_ptr<CraftManager> instance;
 };
 
 }  // namespace game::management

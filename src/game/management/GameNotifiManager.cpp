@@ -1,14 +1,19 @@
 #include "game/management/GameNotifiManager.h"
 
-namespace game::management {
+#include "game/services/SingletonHolder.h"
 
-std::unique_ptr<GameNotifiManager> GameNotifiManager::instance;
+namespace game::management {
+namespace {
+
+// A new launch drops the flags.
+using Holder = services::SingletonHolder<GameNotifiManager, services::ResetScope::Launch>;
+
+}  // namespace
 
 GameNotifiManager* GameNotifiManager::GetInstance() {
-  if (!instance) instance = std::make_unique<GameNotifiManager>();
-  return instance.get();
+  return Holder::GetOrMake([] { return std::make_unique<GameNotifiManager>(); });
 }
 
-void GameNotifiManager::ResetInstance() { instance.reset(); }
+void GameNotifiManager::ResetInstance() { Holder::Reset(); }
 
 }  // namespace game::management

@@ -22,9 +22,6 @@ class GameNotifiManager {
 
   /// Forgets the flags, so the next `GetInstance` makes them again, all false (a new run, tests).
   static void ResetInstance();
-
- private:
-  static std::unique_ptr<GameNotifiManager> instance;
 };
 
 }  // namespace game::management

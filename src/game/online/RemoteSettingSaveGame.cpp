@@ -21,6 +21,7 @@
 #include "game/online/CurlBody.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::online {
 namespace {
@@ -186,10 +187,7 @@ std::string Refusal(const std::string& address) {
          ": settings are fetched over https only (plain http only from this machine)";
 }
 
-engine::ObjectRef<RemoteSettingSaveGame>& Registered() {
-  static engine::ObjectRef<RemoteSettingSaveGame> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<RemoteSettingSaveGame>;
 
 }  // namespace
 
@@ -249,19 +247,19 @@ std::string RemoteSettingsDocument::GetString(const std::string& key, const std:
 }
 
 RemoteSettingSaveGame* RemoteSettingSaveGame::GetInstance() {
-  if (!Registered()) {
+  if (!Holder::Held()) {
     engine::GameObject* object = engine::GameObject::Create("RemoteSettingSaveGame");
-    Registered() = object->AddComponent<RemoteSettingSaveGame>();
+    Holder::Held() = object->AddComponent<RemoteSettingSaveGame>();
   }
-  return Registered().Get();
+  return Holder::Get();
 }
 
 void RemoteSettingSaveGame::Start() {
-  if (Registered() && Registered() != this) {
+  if (Holder::Held() && Holder::Held() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  Registered() = this;
+  Holder::Held() = this;
   engine::DontDestroyOnLoad(gameObject());
   LoadDefault();
   RequestRemoteSettings();

@@ -4,7 +4,7 @@
 
 namespace game::online {
 
-PlayerSaveModel SaveGameController::PlayerSave;
+services::ResetOnNewRun<PlayerSaveModel> SaveGameController::PlayerSave;
 
 void SaveGameController::TakeLoginRow(const std::string& userId, const std::string& sessionKey) {
   PlayerSave.UserId = userId;

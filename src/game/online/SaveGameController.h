@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/online/PlayerSaveModel.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::online {
 
@@ -10,8 +11,8 @@ namespace game::online {
 /// player's user id from.
 class SaveGameController {
  public:
-  /// The log-in record of the linked account.
-  static PlayerSaveModel PlayerSave;
+  /// The log-in record of the linked account; a new run starts without one.
+  static services::ResetOnNewRun<PlayerSaveModel> PlayerSave;
 
   /// Takes the user id and session key of the account-login row into `PlayerSave`.
   static void TakeLoginRow(const std::string& userId, const std::string& sessionKey);

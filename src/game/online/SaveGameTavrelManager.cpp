@@ -6,7 +6,7 @@
 
 namespace game::online {
 
-SaveGameTavrelManager* SaveGameTavrelManager::Instance = nullptr;
+SaveGameTavrelManager*& SaveGameTavrelManager::Instance = Holder::Held();
 
 SaveGameTavrelManager::SaveGameTavrelManager() {
   for (std::string_view name : kCloudSaveTables) listTableDataName.emplace_back(std::string(name), false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::online {
 
@@ -24,8 +25,11 @@ class SaveGameTavrelManager : public engine::ComponentOf<SaveGameTavrelManager> 
       "ItemsDBModel",      "MainHeroesDBModel", "PlayerDataModel",      "PlayerQuestData",
       "ZoneDBModel",       "BossHunterDBModel", "BossHunterDetailModel"};
 
-  /// The manager of the run, or null before its object exists (tests without one).
-  static SaveGameTavrelManager* Instance;
+  /// The registration's holder: the manager registers itself; the run's reset forgets it.
+  using Holder =
+      services::SingletonHolder<SaveGameTavrelManager, services::ResetScope::Run, SaveGameTavrelManager*>;
+  /// The manager of the run (the holder's handle), or null before its object exists (tests without one).
+  static SaveGameTavrelManager*& Instance;
 
   /// A manager with every cloud-saved table unchanged.
   SaveGameTavrelManager();

@@ -14,14 +14,12 @@
 #include "game/online/Request.h"
 #include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::online {
 namespace {
 
-engine::ObjectRef<TopUserLocalServerManager>& Registered() {
-  static engine::ObjectRef<TopUserLocalServerManager> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<TopUserLocalServerManager>;
 
 // The answer comes from outside: it goes into the log as one line of printable text, cut short.
 std::string LoggableAnswer(const std::string& text) {
@@ -43,22 +41,22 @@ void TellOnce(bool& told, const char* line) {
 }  // namespace
 
 TopUserLocalServerManager* TopUserLocalServerManager::GetInStance() {
-  if (!Registered()) {
+  if (!Holder::Held()) {
     engine::GameObject* object = engine::GameObject::Create(kObjectName);
-    Registered() = object->AddComponent<TopUserLocalServerManager>();
+    Holder::Held() = object->AddComponent<TopUserLocalServerManager>();
     engine::DontDestroyOnLoad(object);
   }
-  return Registered().Get();
+  return Holder::Get();
 }
 
-TopUserLocalServerManager* TopUserLocalServerManager::instance() { return Registered().Get(); }
+TopUserLocalServerManager* TopUserLocalServerManager::instance() { return Holder::Get(); }
 
 void TopUserLocalServerManager::Start() {
-  if (Registered() && Registered() != this) {
+  if (Holder::Held() && Holder::Held() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  Registered() = this;
+  Holder::Held() = this;
 }
 
 bool TopUserLocalServerManager::IsLoggedIn() {

@@ -18,12 +18,14 @@
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::online {
 namespace {
 
 using engine::PlayerPrefs;
 using services::PlayerPreferDefined;
+using Holder = services::SingletonHolder<TopUserManager>;
 
 constexpr const char* kHighlight = "<color=\"#00FFD4\">";
 constexpr const char* kRed = "<color=\"red\">";
@@ -82,13 +84,8 @@ int AliveEnemies() {
 
 }  // namespace
 
-std::unique_ptr<TopUserManager>& TopUserManager::Holder() {
-  static std::unique_ptr<TopUserManager> holder;
-  return holder;
-}
-
 TopUserManager* TopUserManager::GetInstance() {
-  std::unique_ptr<TopUserManager>& holder = Holder();
+  std::unique_ptr<TopUserManager>& holder = Holder::Held();
   if (!holder) {
     holder = std::make_unique<TopUserManager>();
     holder->LoadBests();
@@ -96,7 +93,7 @@ TopUserManager* TopUserManager::GetInstance() {
   return holder.get();
 }
 
-void TopUserManager::ResetInstance() { Holder().reset(); }
+void TopUserManager::ResetInstance() { Holder::Reset(); }
 
 void TopUserManager::LoadBests() {
   topLevel = PlayerPrefs::GetInt(PlayerPreferDefined::topLevel, 0);

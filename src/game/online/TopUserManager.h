@@ -54,8 +54,6 @@ class TopUserManager {
   /// log-in posts the current value. True when logged in.
   bool CheckLoggedIn();
   void LoadBests();
-
-  static std::unique_ptr<TopUserManager>& Holder();
 };
 
 }  // namespace game::online

@@ -10,23 +10,23 @@
 #include "game/services/JsonMapping.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::services {
 
 using TextTable = std::map<std::string, std::string, std::less<>>;
 
-std::unique_ptr<Lang>& Lang::Holder() {
-  static std::unique_ptr<Lang> instance;
-  return instance;
-}
+namespace {
+
+using Holder = SingletonHolder<Lang>;
+
+}  // namespace
 
 Lang* Lang::getInstance() {
-  auto& holder = Holder();
-  if (!holder) holder = std::make_unique<Lang>();
-  return holder.get();
+  return Holder::GetOrMake([] { return std::make_unique<Lang>(); });
 }
 
-void Lang::ResetInstance() { Holder().reset(); }
+void Lang::ResetInstance() { Holder::Reset(); }
 
 const std::vector<std::string>& Lang::KnownLanguages() {
   static const std::vector<std::string> names = {"English", "Vietnamese", "Brazilian",  "Chinese",

@@ -51,9 +51,6 @@ class Lang {
   /// Reads the language file `name` and throws when it is missing, or when it is unreadable (a
   /// `ContentError` naming the file and the key).
   static std::map<std::string, std::string, std::less<>> LoadLanguageFile(const std::string& name);
-
- private:
-  static std::unique_ptr<Lang>& Holder();
 };
 
 }  // namespace game::services

@@ -8,14 +8,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SpriteSheets.h"
 #include "platform/Device.h"
 
 namespace game::services {
 namespace {
 
+// The run's reset puts the default culture back.
 NumberCulture& Culture() {
-  static NumberCulture culture;
+  static ResetOnNewRun<NumberCulture> culture;
   return culture;
 }
 

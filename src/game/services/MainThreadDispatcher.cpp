@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::services {
 namespace {
@@ -21,10 +22,7 @@ ExecutionQueue& Queue() {
   return queue;
 }
 
-engine::ObjectRef<MainThreadDispatcher>& Registered() {
-  static engine::ObjectRef<MainThreadDispatcher> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<MainThreadDispatcher>;
 
 }  // namespace
 
@@ -32,12 +30,12 @@ MainThreadDispatcher* MainThreadDispatcher::Instance() {
   if (!Exists()) {
     engine::GameObject* object = engine::GameObject::Create("MainThreadDispatcher");
     MainThreadDispatcher* dispatcher = object->AddComponent<MainThreadDispatcher>();
-    Registered() = dispatcher;
+    Holder::Held() = dispatcher;
   }
-  return Registered().Get();
+  return Holder::Get();
 }
 
-bool MainThreadDispatcher::Exists() { return static_cast<bool>(Registered()); }
+bool MainThreadDispatcher::Exists() { return static_cast<bool>(Holder::Held()); }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
   ExecutionQueue& queue = Queue();
@@ -56,12 +54,12 @@ void MainThreadDispatcher::ClearQueue() {
 }
 
 void MainThreadDispatcher::Awake() {
-  if (!Exists()) Registered() = this;
+  if (!Exists()) Holder::Held() = this;
 }
 
 void MainThreadDispatcher::Start() {
   engine::DontDestroyOnLoad(gameObject());
-  Registered() = this;
+  Holder::Held() = this;
 }
 
 namespace {
@@ -90,8 +88,8 @@ void MainThreadDispatcher::Update() { Drain(); }
 void MainThreadDispatcher::RunQueued() { Drain(); }
 
 void MainThreadDispatcher::OnDestroy() {
-  if (Registered() != this) return;
-  Registered().Reset();
+  if (Holder::Held() != this) return;
+  Holder::Reset();
   // The last dispatcher goes when the app closes: the writes still queued run now rather than being
   // lost, or being left for whatever app runs next in this process. There is no next frame to leave
   // the rest for, so a write that fails is reported and the ones after it (other tables' writes and

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
 #include "game/services/MPHelper.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::services {
 
@@ -23,7 +24,7 @@ std::string SingletonTypeName(const std::type_info& type);
 ///
 /// A destroyed instance is forgotten and the next call finds or makes a new one; only while the app is
 /// quitting does the accessor refuse to make one (returning null), so shutting down leaves no stray
-/// objects behind.
+/// objects behind. The registration is T's `ComponentHolder`, so the run's reset forgets it.
 template <class T>
 class Singleton : public engine::Component {
  public:
@@ -36,10 +37,7 @@ class Singleton : public engine::Component {
   static bool applicationIsQuitting();
 
  private:
-  static engine::ObjectRef<T>& Registered() {
-    static engine::ObjectRef<T> instance;
-    return instance;
-  }
+  static engine::ObjectRef<T>& Registered() { return ComponentHolder<T>::Held(); }
   static std::recursive_mutex& Lock() {
     static std::recursive_mutex lock;
     return lock;

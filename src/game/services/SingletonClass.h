@@ -5,13 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::services {
 
 /// Cached access to a screen's component in the current scene (the currency bar, hero and item lists,
 /// castle slots, ...): `SingletonClass<PlayerController>::Instance()`. The scene search runs only when
-/// nothing live is cached, so the accessor is cheap enough to call after every currency change.
-/// Main thread only.
+/// nothing live is cached, so the accessor is cheap enough to call after every currency change. The
+/// run's reset empties the caches. Main thread only.
 template <class T>
 class SingletonClass {
  public:
@@ -39,11 +40,11 @@ class SingletonClass {
 
  private:
   static engine::ObjectRef<T>& CachedInstance() {
-    static engine::ObjectRef<T> instance;
+    static ResetOnNewRun<engine::ObjectRef<T>> instance;
     return instance;
   }
   static std::vector<engine::ObjectRef<T>>& CachedList() {
-    static std::vector<engine::ObjectRef<T>> list;
+    static ResetOnNewRun<std::vector<engine::ObjectRef<T>>> list;
     return list;
   }
 };

@@ -6,12 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::services {
 
 namespace {
 
 using engine::audio::AudioManager;
+using Holder = SingletonHolder<SoundManager>;
 
 constexpr float kShotVolume = 0.5f;
 constexpr float kEnemyDieVolume = 0.5f;
@@ -23,13 +25,8 @@ bool SwitchIsOn(const std::string& key) { return engine::PlayerPrefs::GetInt(key
 
 }  // namespace
 
-std::unique_ptr<SoundManager>& SoundManager::Holder() {
-  static std::unique_ptr<SoundManager> instance;
-  return instance;
-}
-
 SoundManager* SoundManager::GetInstance() {
-  auto& holder = Holder();
+  auto& holder = Holder::Held();
   if (!holder) {
     holder = std::make_unique<SoundManager>();
     holder->isPlayMusic = SwitchIsOn(PlayerPreferDefined::music_enabled);
@@ -38,7 +35,7 @@ SoundManager* SoundManager::GetInstance() {
   return holder.get();
 }
 
-void SoundManager::ResetInstance() { Holder().reset(); }
+void SoundManager::ResetInstance() { Holder::Reset(); }
 
 const std::string& SoundManager::EnemyDieSound(int enemyId) {
   // Element id − 1; the two orc riders share one sound.

@@ -134,9 +134,6 @@ class SoundManager {
   bool isPlayMusicHome = false;
   /// Castle hits played so far in this run.
   int numbCastlAttack = 0;
-
- private:
-  static std::unique_ptr<SoundManager>& Holder();
 };
 
 }  // namespace game::services

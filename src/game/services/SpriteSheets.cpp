@@ -3,11 +3,14 @@
 #include <map>
 #include <utility>
 
+#include "game/services/SingletonHolder.h"
+
 namespace game::services {
 namespace {
 
+// The run's reset empties it.
 std::map<std::string, std::vector<engine::Sprite>>& Sheets() {
-  static std::map<std::string, std::vector<engine::Sprite>> sheets;
+  static ResetOnNewRun<std::map<std::string, std::vector<engine::Sprite>>> sheets;
   return sheets;
 }
 

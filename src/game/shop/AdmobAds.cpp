@@ -9,6 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shop/admanager.h"
 
 namespace game::shop {
@@ -21,10 +22,7 @@ using platform::AdUnitAdverts;
 using platform::PlacementAdverts;
 using platform::ShowResult;
 
-engine::ObjectRef<AdmobAds>& Registered() {
-  static engine::ObjectRef<AdmobAds> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<AdmobAds>;
 
 bool& InitializedFlag() {
   static bool initialized = false;
@@ -55,9 +53,9 @@ AdPosition BoxPosition(BannerBoxPos pos) {
 
 }  // namespace
 
-AdmobAds* AdmobAds::instance() { return Registered().Get(); }
+AdmobAds* AdmobAds::instance() { return Holder::Get(); }
 
-bool AdmobAds::initialized() { return Registered() && InitializedFlag(); }
+bool AdmobAds::initialized() { return Holder::Held() && InitializedFlag(); }
 
 std::string AdmobAds::Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -69,11 +67,11 @@ std::string AdmobAds::Setting(const char* prefix, int number) {
 }
 
 void AdmobAds::Awake() {
-  if (Registered() && Registered() != this) {
+  if (Holder::Held() && Holder::Held() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  Registered() = this;
+  Holder::Held() = this;
   engine::DontDestroyOnLoad(gameObject());
   AdUnitAdverts::Get().Initialize(GameID);
   PlacementAdverts::Get().Initialize(BraskAdId);
@@ -88,8 +86,8 @@ void AdmobAds::Awake() {
 }
 
 void AdmobAds::OnDestroy() {
-  if (Registered() != this) return;
-  Registered().Reset();
+  if (Holder::Held() != this) return;
+  Holder::Reset();
   InitializedFlag() = false;
 }
 

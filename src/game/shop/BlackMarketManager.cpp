@@ -5,20 +5,17 @@
 
 #include "game/data/PlayerManager.h"
 #include "game/data/database/SQLiteConnection.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 namespace {
 
-std::unique_ptr<BlackMarketManager>& Held() {
-  static std::unique_ptr<BlackMarketManager> manager;
-  return manager;
-}
+using Holder = services::SingletonHolder<BlackMarketManager>;
 
 }  // namespace
 
 BlackMarketManager* BlackMarketManager::GetInstance() {
-  std::unique_ptr<BlackMarketManager>& held = Held();
-  if (!held) {
+  return Holder::GetOrMake([] {
     auto made = std::make_unique<BlackMarketManager>();
     made->ds = data::PlayerManager::GetInstance()->ds;
     if (made->ds) {
@@ -26,12 +23,11 @@ BlackMarketManager* BlackMarketManager::GetInstance() {
       if (!rows.empty())
         made->blackmarketDBModel = std::make_shared<data::BlackMarketDBModel>(std::move(rows.front()));
     }
-    held = std::move(made);
-  }
-  return held.get();
+    return made;
+  });
 }
 
-void BlackMarketManager::ResetInstance() { Held().reset(); }
+void BlackMarketManager::ResetInstance() { Holder::Reset(); }
 
 void BlackMarketManager::SaveBlackMarketDBModel(const data::BlackMarketDBModel& row) { ds->SaveRow(row); }
 

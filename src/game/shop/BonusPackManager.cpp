@@ -4,29 +4,25 @@
 
 #include "engine/core/Log.h"
 #include "game/data/PlayerManager.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 namespace {
 
-std::unique_ptr<BonusPackManager>& Held() {
-  static std::unique_ptr<BonusPackManager> manager;
-  return manager;
-}
+using Holder = services::SingletonHolder<BonusPackManager>;
 
 }  // namespace
 
 BonusPackManager* BonusPackManager::GetInstance() {
-  std::unique_ptr<BonusPackManager>& held = Held();
-  if (!held) {
+  return Holder::GetOrMake([] {
     auto made = std::make_unique<BonusPackManager>();
     made->ds = data::PlayerManager::GetInstance()->ds;
     made->GetlistBonuspackDBModel();
-    held = std::move(made);
-  }
-  return held.get();
+    return made;
+  });
 }
 
-void BonusPackManager::ResetInstance() { Held().reset(); }
+void BonusPackManager::ResetInstance() { Holder::Reset(); }
 
 void BonusPackManager::GetlistBonuspackDBModel() {
   if (startPack || !ds) return;

@@ -7,17 +7,17 @@
 #include "game/data/records/GameTextAssets.h"
 #include "game/services/FileUtils.h"
 #include "game/services/MPHelper.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 namespace {
 
-std::unique_ptr<LootBoxManager>& Held() {
-  static std::unique_ptr<LootBoxManager> manager;
-  return manager;
-}
+// A new launch drops the manager.
+using Holder = services::SingletonHolder<LootBoxManager, services::ResetScope::Launch>;
 
+// Let go of by the run's reset, after the launch's managers are dropped.
 std::shared_ptr<data::DataService>& HandedOverService() {
-  static std::shared_ptr<data::DataService> service;
+  static services::ResetOnNewRun<std::shared_ptr<data::DataService>> service;
   return service;
 }
 
@@ -36,20 +36,18 @@ std::shared_ptr<ListTreaSureModelSave> LoadDefinitions() {
 }  // namespace
 
 LootBoxManager* LootBoxManager::GetInstance() {
-  std::unique_ptr<LootBoxManager>& held = Held();
-  if (!held) {
+  return Holder::GetOrMake([] {
     auto made = std::make_unique<LootBoxManager>();
     made->Init();
-    held = std::move(made);
-  }
-  return held.get();
+    return made;
+  });
 }
 
 void LootBoxManager::SetDataService(std::shared_ptr<data::DataService> service) {
   HandedOverService() = std::move(service);
 }
 
-void LootBoxManager::ResetInstance() { Held().reset(); }
+void LootBoxManager::ResetInstance() { Holder::Reset(); }
 
 void LootBoxManager::Init() {
   listLootBoxes = *LoadDefinitions();

@@ -9,6 +9,7 @@
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/PreferenceCounter.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shell/app/MainController.h"
 #include "game/shop/UserDetailManager.h"
 #include "platform/Analytics.h"
@@ -16,6 +17,7 @@
 namespace game::shop {
 namespace {
 
+using Holder = services::SingletonHolder<PackBonusManager>;
 using Offer = PackBonusManager::Offer;
 
 constexpr const char* kAlliesPackEvent = "hero_pack_proactive";
@@ -91,20 +93,14 @@ bool IsFallbackPack(int pack) {
 
 }  // namespace
 
-std::unique_ptr<PackBonusManager>& PackBonusManager::Held() {
-  static std::unique_ptr<PackBonusManager> manager;
-  return manager;
-}
-
 PackBonusManager* PackBonusManager::GetInstance() {
-  std::unique_ptr<PackBonusManager>& held = Held();
-  if (!held) held = std::make_unique<PackBonusManager>();
+  PackBonusManager* held = Holder::GetOrMake([] { return std::make_unique<PackBonusManager>(); });
   held->numbWin = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::NumbWin, 0);
   held->numbLose = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::NumbLose, 0);
-  return held.get();
+  return held;
 }
 
-void PackBonusManager::ResetInstance() { Held().reset(); }
+void PackBonusManager::ResetInstance() { Holder::Reset(); }
 
 void PackBonusManager::CheckShowBonusPackOnWin(int zoneID) { ShowOffer(ChooseOfferOnWin(zoneID)); }
 

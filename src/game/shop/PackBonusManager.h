@@ -50,9 +50,6 @@ class PackBonusManager {
   int numbLose = 0;
   /// The bought packs ("BonusPackHasBuy": ids joined by "#") as last loaded by a check.
   std::string bonusPackBuy;
-
- private:
-  static std::unique_ptr<PackBonusManager>& Held();
 };
 
 }  // namespace game::shop

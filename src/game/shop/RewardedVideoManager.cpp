@@ -4,36 +4,34 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "game/services/MPHelper.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 namespace {
 
 using game::services::MPHelper;
 
-engine::ObjectRef<RewardedVideoManager>& Registered() {
-  static engine::ObjectRef<RewardedVideoManager> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<RewardedVideoManager>;
 
 }  // namespace
 
-RewardedVideoManager* RewardedVideoManager::instance() { return Registered().Get(); }
+RewardedVideoManager* RewardedVideoManager::instance() { return Holder::Get(); }
 
 RewardedVideoManager* RewardedVideoManager::GetInstance() {
-  if (Registered()) return Registered().Get();
+  if (Holder::Held()) return Holder::Get();
   if (!engine::App::TryCurrent()) return nullptr;
   engine::GameObject* object = engine::GameObject::Create(kObjectName);
-  Registered() = object->AddComponent<RewardedVideoManager>();
+  Holder::Held() = object->AddComponent<RewardedVideoManager>();
   engine::DontDestroyOnLoad(object);
-  return Registered().Get();
+  return Holder::Get();
 }
 
 void RewardedVideoManager::Awake() {
-  if (!Registered()) Registered() = this;
+  if (!Holder::Held()) Holder::Held() = this;
 }
 
 void RewardedVideoManager::OnDestroy() {
-  if (Registered() == this) Registered().Reset();
+  if (Holder::Held() == this) Holder::Reset();
 }
 
 void RewardedVideoManager::ShowRewardedVideoAds() {

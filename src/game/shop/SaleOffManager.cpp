@@ -19,7 +19,7 @@
 
 namespace game::shop {
 
-std::unique_ptr<SaleOffManager> SaleOffManager::instance;
+std::unique_ptr<SaleOffManager>& SaleOffManager::instance = Holder::Held();
 
 namespace {
 
@@ -79,15 +79,14 @@ std::pair<int, int> MonthAndDay(engine::Clock::TimePoint when) {
 }  // namespace
 
 SaleOffManager* SaleOffManager::GetInstance() {
-  if (!instance) {
+  return Holder::GetOrMake([] {
     auto made = std::make_unique<SaleOffManager>();
     made->LoadSaleOffPack();
-    instance = std::move(made);
-  }
-  return instance.get();
+    return made;
+  });
 }
 
-void SaleOffManager::ResetInstance() { instance.reset(); }
+void SaleOffManager::ResetInstance() { Holder::Reset(); }
 
 SaleOffManager::SaleOffManager() : ds(data::PlayerManager::GetInstance()->ds) {}
 

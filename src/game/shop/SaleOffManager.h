@@ -7,6 +7,7 @@
 
 #include "game/data/database/DataService.h"
 #include "game/data/database/PackSaleOffDBModel.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 
@@ -31,8 +32,10 @@ class SaleOffManager {
   /// Drops the singleton.
   static void ResetInstance();
 
-  /// The one instance; null until the first `GetInstance` has loaded it.
-  static std::unique_ptr<SaleOffManager> instance;
+  /// The singleton's holder; the run's reset drops it.
+  using Holder = services::SingletonHolder<SaleOffManager>;
+  /// The one instance (the holder's handle); null until the first `GetInstance` has loaded it.
+  static std::unique_ptr<SaleOffManager>& instance;
 
   /// Takes the player database's service from the player manager; `LoadSaleOffPack` does the rest.
   SaleOffManager();

@@ -8,10 +8,12 @@
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 namespace {
 
+using Holder = services::SingletonHolder<UserDetailManager>;
 using Catalog = UserDetailManager::UserCatalogDetail;
 using Group = UserDetailManager::UserGroupTypeDetail;
 
@@ -113,13 +115,8 @@ Group SpendingGroup(const PlayerFacts& player, float spent, int totalUserAds) {
 
 }  // namespace
 
-std::unique_ptr<UserDetailManager>& UserDetailManager::Held() {
-  static std::unique_ptr<UserDetailManager> manager;
-  return manager;
-}
-
 UserDetailManager* UserDetailManager::GetInstance() {
-  std::unique_ptr<UserDetailManager>& held = Held();
+  std::unique_ptr<UserDetailManager>& held = Holder::Held();
   if (!held) {
     held = std::make_unique<UserDetailManager>();
     held->GetUserDetail();
@@ -127,7 +124,7 @@ UserDetailManager* UserDetailManager::GetInstance() {
   return held.get();
 }
 
-void UserDetailManager::ResetInstance() { Held().reset(); }
+void UserDetailManager::ResetInstance() { Holder::Reset(); }
 
 void UserDetailManager::GetUserDetail() {
   using engine::PlayerPrefs;

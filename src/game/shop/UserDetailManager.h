@@ -69,9 +69,6 @@ class UserDetailManager {
   UserGroupTypeDetail userGroupTypeDetail = UserGroupTypeDetail::NoPaySub1;
   /// Rewarded adverts taken and lucky spins made, as last counted.
   int totalUserAds = 0;
-
- private:
-  static std::unique_ptr<UserDetailManager>& Held();
 };
 
 }  // namespace game::shop

@@ -8,41 +8,39 @@
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shop/AdmobAds.h"
 #include "platform/Adverts.h"
 
 namespace game::shop {
 namespace {
 
-engine::ObjectRef<admanager>& Registered() {
-  static engine::ObjectRef<admanager> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<admanager>;
 
 }  // namespace
 
-admanager* admanager::instance() { return Registered().Get(); }
+admanager* admanager::instance() { return Holder::Get(); }
 
 admanager* admanager::GetInstance() {
-  if (Registered()) return Registered().Get();
+  if (Holder::Held()) return Holder::Get();
   if (!engine::App::TryCurrent()) return nullptr;
   if (!AdmobAds::instance()) engine::GameObject::Create("AdmobAds")->AddComponent<AdmobAds>();
   // Registered here as well: inside a scene builder the component wakes only once the build is done.
-  Registered() = engine::GameObject::Create("admanager")->AddComponent<admanager>();
-  return Registered().Get();
+  Holder::Held() = engine::GameObject::Create("admanager")->AddComponent<admanager>();
+  return Holder::Get();
 }
 
 void admanager::Awake() {
-  if (Registered() && Registered() != this) {
+  if (Holder::Held() && Holder::Held() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  Registered() = this;
+  Holder::Held() = this;
   engine::DontDestroyOnLoad(gameObject());
 }
 
 void admanager::Start() {
-  if (Registered() != this) return;
+  if (Holder::Held() != this) return;
   AdmobAds* ads = AdmobAds::instance();
   if (!ads) return;
   ads->requestInterstital();
@@ -50,7 +48,7 @@ void admanager::Start() {
 }
 
 void admanager::OnDestroy() {
-  if (Registered() == this) Registered().Reset();
+  if (Holder::Held() == this) Holder::Reset();
 }
 
 void admanager::ShowRewardedVideAdGeneric(int placement) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 
@@ -27,7 +28,7 @@ class admanager : public engine::ComponentOf<admanager> {
 
   /// For tests only: when set, `rewardOfRewardedVideo` hands the placement to it instead of paying a
   /// screen, so a test sees which placement a reward reached without building the popups.
-  static inline std::function<void(int placement)> claimForTests;
+  static inline services::ResetOnNewRun<std::function<void(int placement)>> claimForTests;
 
   /// Removes its object when another instance is registered; else registers and stays across scenes.
   void Awake() override;

@@ -9,6 +9,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/CraftModel.h"
 #include "game/data/records/ItemModel.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shop/LootBoxManager.h"
 #include "game/shop/TreaSureModel.h"
 
@@ -16,10 +17,7 @@ namespace game::data {
 
 namespace {
 
-engine::ObjectRef<GamePrefabsManager>& Registered() {
-  static engine::ObjectRef<GamePrefabsManager> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<GamePrefabsManager>;
 
 const engine::Sprite* Element(const std::vector<engine::Sprite>& list, int index, const char* listName,
                               int id) {
@@ -54,10 +52,10 @@ constexpr int kRaidTicketItemId = -1;
 
 }  // namespace
 
-GamePrefabsManager* GamePrefabsManager::GetInstance() { return Registered().Get(); }
+GamePrefabsManager* GamePrefabsManager::GetInstance() { return Holder::Get(); }
 
 void GamePrefabsManager::Start() {
-  auto& registered = Registered();
+  auto& registered = Holder::Held();
   if (registered && registered.Get() != this) {
     engine::Destroy(gameObject());
     return;

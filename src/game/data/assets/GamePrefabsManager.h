@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "game/data/records/ContentEnums.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shop {
 class TreaSureModel;
@@ -61,9 +62,10 @@ class GamePrefabsManager : public engine::ComponentOf<GamePrefabsManager> {
 
   /// The content item with an id (the content hub's `GetItemWithId`); set where the content hub is
   /// made. Unset, item and recipe rewards cannot be drawn and their lookups throw.
-  static inline std::function<std::shared_ptr<ItemModel>(int itemID)> findItemWithId;
+  static inline services::ResetOnNewRun<std::function<std::shared_ptr<ItemModel>(int itemID)>> findItemWithId;
   /// The loot box with an id; by default the loot-box manager's.
-  static inline std::function<std::shared_ptr<shop::TreaSureModel>(int boxID)> findLootBoxWithId;
+  static inline services::ResetOnNewRun<std::function<std::shared_ptr<shop::TreaSureModel>(int boxID)>>
+      findLootBoxWithId;
 
   std::vector<engine::Sprite> listImgItemWeapon;    ///< element itemID − 1
   std::vector<engine::Sprite> listImgItemArmor;     ///< element itemID − 201

@@ -4,15 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 
 namespace {
 
-engine::ObjectRef<PrefabsInGame>& Registered() {
-  static engine::ObjectRef<PrefabsInGame> instance;
-  return instance;
-}
+using Holder = services::ComponentHolder<PrefabsInGame>;
 
 const std::string& Element(const std::vector<std::string>& list, int id, const char* listName) {
   if (id < 1 || id > static_cast<int>(list.size())) {
@@ -25,12 +23,12 @@ const std::string& Element(const std::vector<std::string>& list, int id, const c
 }  // namespace
 
 PrefabsInGame* PrefabsInGame::GetInstance() {
-  auto& registered = Registered();
+  auto& registered = Holder::Held();
   if (!registered) registered = engine::GameObject::Create("PrefabsInGame")->AddComponent<PrefabsInGame>();
   return registered.Get();
 }
 
-void PrefabsInGame::Start() { Registered() = this; }
+void PrefabsInGame::Start() { Holder::Held() = this; }
 
 const std::string& PrefabsInGame::GetMainHero(int heroId) const {
   return Element(prefabsMainHero, heroId, "prefabsMainHero");

@@ -8,12 +8,14 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
 #include "game/data/database/DatabaseFileCheck.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 namespace {
 
+// Cleared by the run's reset.
 std::function<void(const std::string&)>& LogSink() {
-  static std::function<void(const std::string&)> sink;
+  static services::ResetOnNewRun<std::function<void(const std::string&)>> sink;
   return sink;
 }
 

@@ -5,12 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/io/Resources.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 
-engine::ObjectRef<GameTextAssets> GameTextAssets::_instance;
+namespace {
 
-GameTextAssets* GameTextAssets::GetInstance() { return _instance.Get(); }
+using Holder = services::ComponentHolder<GameTextAssets>;
+
+}  // namespace
+
+GameTextAssets* GameTextAssets::GetInstance() { return Holder::Get(); }
 
 void GameTextAssets::RegisterTemplate() {
   engine::Templates::Register(kTemplateName, [](engine::GameObject& root) {
@@ -61,7 +66,7 @@ void GameTextAssets::LoadFromResources() {
 }
 
 void GameTextAssets::Start() {
-  _instance = this;
+  Holder::Held() = this;
   engine::DontDestroyOnLoad(gameObject());
 }
 

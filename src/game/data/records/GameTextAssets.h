@@ -97,9 +97,6 @@ class GameTextAssets : public engine::ComponentOf<GameTextAssets> {
   const services::TextAsset* GetDailyEvent() const { return dailyEvent.get(); }
   /// `eventPrize` (`ListPrizeDetailModel`).
   const services::TextAsset* GetListEventPrize() const { return eventPrize.get(); }
-
- private:
-  static engine::ObjectRef<GameTextAssets> _instance;
 };
 
 }  // namespace game::data

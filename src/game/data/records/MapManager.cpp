@@ -6,10 +6,7 @@
 
 namespace game::data {
 
-MapManager& MapManager::GetInstance() {
-  static MapManager instance;
-  return instance;
-}
+MapManager& MapManager::GetInstance() { return *Holder::Get(); }
 
 MapManager::MapManager() { InitizingData(); }
 
@@ -49,6 +46,6 @@ const std::vector<int32_t>& MapManager::GetMaterialDropStages(int32_t materialId
   return listMaterialDrop[static_cast<size_t>(k)];
 }
 
-void MapManager::ResetInstance() { GetInstance() = MapManager(); }
+void MapManager::ResetInstance() { Holder::Reset(); }
 
 }  // namespace game::data

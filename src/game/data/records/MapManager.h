@@ -8,6 +8,7 @@
 
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListLevelSave.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 
@@ -82,6 +83,11 @@ class MapManager {
   static void ResetInstance();
 
  private:
+  /// The cache's holder: made on first use and kept at its address for the run; the run's reset (and
+  /// `ResetInstance`) puts a new cache in its place.
+  using Holder = services::SingletonHolder<MapManager, services::ResetScope::Run, MapManager>;
+  friend Holder;
+
   MapManager();
   /// Fills `listMaterialDrop` with material_601 to material_640 in order.
   void InitizingData();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::shell {
 
@@ -25,7 +26,7 @@ class BaseGameController : public engine::Component {
     std::function<void()> showPopupAlliesPack;
   };
   /// The calls of the running app; empty until the app-wide controller exists.
-  static inline AppCalls appCalls;
+  static inline services::ResetOnNewRun<AppCalls> appCalls;
 
   /// The scene-start operation; empty here.
   void Start() override {}

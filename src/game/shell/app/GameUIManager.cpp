@@ -3,26 +3,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/input/Input.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/popups/GamePopupController.h"
 
 namespace game::shell {
 namespace {
 
-engine::ObjectRef<GameUIManager> registered;
+using Holder = services::ComponentHolder<GameUIManager>;
 
 }  // namespace
 
 GameUIManager* GameUIManager::GetInstance() {
-  if (GameUIManager* manager = registered.Get()) return manager;
+  if (GameUIManager* manager = Holder::Get()) return manager;
   engine::GameObject* object = engine::GameObject::Create("GameUIManager");
   engine::DontDestroyOnLoad(object);
   auto* manager = object->AddComponent<GameUIManager>();
-  registered = manager;
+  Holder::Held() = manager;
   return manager;
 }
 
-void GameUIManager::ResetInstance() { registered.Reset(); }
+void GameUIManager::ResetInstance() { Holder::Reset(); }
 
 void GameUIManager::Update() {
   if (!engine::Input::backPressed()) return;
@@ -39,7 +40,7 @@ void GameUIManager::Update() {
 }
 
 void GameUIManager::OnDestroy() {
-  if (registered.Get() == this) registered.Reset();
+  if (Holder::Get() == this) Holder::Reset();
 }
 
 }  // namespace game::shell

@@ -18,6 +18,7 @@
 #include "game/data/ScreenRefresh.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shell/app/BaseGameController.h"
 #include "game/shell/app/CoverSceneController.h"
 
@@ -41,16 +42,17 @@ constexpr float kHeldLoadProgress = 0.9f;
 constexpr int32_t kStaminaCapPerZone = 20;
 constexpr int32_t kStaminaCapBase = 80;
 
-// The registered controller, and its low-memory subscription on the app it runs in.
-engine::ObjectRef<MainController> registered;
+// The registered controller, and its low-memory subscription on the app it runs in; the run's reset
+// forgets both.
+using Holder = services::ComponentHolder<MainController>;
 struct LowMemoryListener {
   engine::App* app = nullptr;
   engine::EventToken token;
 };
-LowMemoryListener lowMemory;
+services::ResetOnNewRun<LowMemoryListener> lowMemory;
 
 void Register(MainController* controller) {
-  registered = controller;
+  Holder::Held() = controller;
   auto& calls = BaseGameController::appCalls;
   calls.goToScecen = [controller](const std::string& sceneName) { controller->goToScecen(sceneName); };
   calls.ShowPopupMoney = [controller] { controller->ShowPopupMoney(); };
@@ -115,7 +117,7 @@ void StaminaTick(MainController& controller) {
 }  // namespace
 
 MainController* MainController::GetInstance() {
-  if (MainController* controller = registered.Get()) return controller;
+  if (MainController* controller = Holder::Get()) return controller;
   engine::GameObject* object = engine::GameObject::Create("MainController");
   engine::DontDestroyOnLoad(object);
   auto* controller = object->AddComponent<MainController>();
@@ -123,15 +125,15 @@ MainController* MainController::GetInstance() {
   return controller;
 }
 
-bool MainController::Exists() { return registered.Get() != nullptr; }
+bool MainController::Exists() { return Holder::Get() != nullptr; }
 
 void MainController::ResetInstance() {
-  registered.Reset();
+  Holder::Reset();
   lowMemory = {};
 }
 
 void MainController::Start() {
-  if (MainController* other = registered.Get(); other && other != this) {
+  if (MainController* other = Holder::Get(); other && other != this) {
     // The launch scene makes a controller each time it opens; the first one stays.
     engine::Destroy(gameObject());
     return;
@@ -150,9 +152,9 @@ void MainController::Start() {
 }
 
 void MainController::OnDestroy() {
-  if (registered.Get() != this) return;
+  if (Holder::Get() != this) return;
   StopListeningForLowMemory();
-  registered.Reset();
+  Holder::Reset();
   auto& calls = BaseGameController::appCalls;
   calls.goToScecen = {};
   calls.ShowPopupMoney = {};

@@ -32,6 +32,7 @@
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/app/MainController.h"
 #include "game/shop/SaleOffManager.h"
@@ -88,15 +89,13 @@ constexpr int kStaminaBase = 80;
 constexpr int kLastGift7Day = 6;
 
 // The one push subscription of the run: a reopened launch scene replaces it rather than adding one.
+// The run's reset puts it back to 0.
 std::atomic<int>& PushSubscription() {
-  static std::atomic<int> id{0};
+  static services::ResetOnNewRun<std::atomic<int>> id;
   return id;
 }
 
-engine::ObjectRef<SplashController>& Current() {
-  static engine::ObjectRef<SplashController> current;
-  return current;
-}
+using Holder = services::ComponentHolder<SplashController>;
 
 // The system language's name as the language files are named; only these have texts.
 std::string LanguageOfSystem(const std::string& system) {
@@ -149,7 +148,7 @@ void ResetDayPreferences() {
 void SplashController::ResetStatics() {
   sceneAfterLoading.reset();
   PushSubscription().store(0);
-  Current() = nullptr;
+  Holder::Reset();
 }
 
 void SplashController::Awake() {
@@ -176,7 +175,7 @@ void SplashController::Awake() {
 }
 
 void SplashController::Start() {
-  Current() = this;
+  Holder::Held() = this;
   _timeNow = engine::Clock::Now();
   engine::Log::SetEnabled(false);
   // The hero preview, dressed in its default weapon here, comes with the heroes' looks; until then
@@ -225,7 +224,7 @@ void SplashController::SubscribePush() {
   const int id =
       platform::PushService::Get().Subscribe([](const std::string& token) { OnTokenReceived(token); },
                                              [](const platform::PushMessage& message) {
-                                               if (SplashController* splash = Current().Get()) {
+                                               if (SplashController* splash = Holder::Get()) {
                                                  splash->OnMessageReceived(message);
                                                } else {
                                                  PushRewards rewards;

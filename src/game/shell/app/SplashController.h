@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shell/app/BaseGameController.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class SplashController : public engine::ComponentOf<SplashController, BaseGameCo
   static constexpr int kRepairedGems = 100;
 
   /// A scene to open once loading has ended instead of routing the player (`--scene`); empty routes.
-  static inline std::optional<std::string> sceneAfterLoading;
+  static inline services::ResetOnNewRun<std::optional<std::string>> sceneAfterLoading;
   /// Forgets the push subscription and the scene to open (tests, a new run).
   static void ResetStatics();
 

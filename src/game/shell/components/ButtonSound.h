@@ -7,6 +7,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 
 namespace game::shell {
@@ -18,7 +19,7 @@ class ButtonSound : public engine::ComponentOf<ButtonSound> {
  public:
   /// Shows the button touch effect at a world position; set by the touch-effect layer while it
   /// exists, empty otherwise.
-  static inline std::function<void(float x, float y, float z)> showButtonFX;
+  static inline services::ResetOnNewRun<std::function<void(float x, float y, float z)>> showButtonFX;
 
   /// Hooks the click sound onto the object's button, else onto its toggle.
   void Start() override;

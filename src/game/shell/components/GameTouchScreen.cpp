@@ -8,6 +8,8 @@
 
 namespace game::shell {
 
+GameTouchScreen*& GameTouchScreen::Instance = Holder::Held();
+
 void GameTouchScreen::Start() {
   if (Instance && Instance != this) {
     engine::Destroy(gameObject());

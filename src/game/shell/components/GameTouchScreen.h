@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Vector3.h"
+#include "game/services/SingletonHolder.h"
 
 namespace engine {
 class Camera;
@@ -20,8 +21,10 @@ namespace game::shell {
 /// through it. The effects are expected to go back to their pool by themselves (`AutoDestroy`).
 class GameTouchScreen : public engine::ComponentOf<GameTouchScreen> {
  public:
-  /// The one instance, or null.
-  static inline GameTouchScreen* Instance = nullptr;
+  /// The registration's holder: the layer registers itself; the run's reset forgets it.
+  using Holder = services::SingletonHolder<GameTouchScreen, services::ResetScope::Run, GameTouchScreen*>;
+  /// The one instance (the holder's handle), or null.
+  static GameTouchScreen*& Instance;
 
   /// The scene object holding the effect pool (switched on when the layer starts).
   engine::ObjectRef<engine::GameObject> _touchFXPool;

@@ -28,6 +28,7 @@
 #include "game/services/MPHelper.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/app/GameUIManager.h"
 #include "game/shell/app/MainController.h"
@@ -71,10 +72,7 @@ constexpr const char* kPushCurrencyKeys[] = {PlayerPreferDefined::GemsBonusFromP
                                              PlayerPreferDefined::StaminasBonusFromPushMsg};
 
 /// The controller that registered last. A handle, so it reads as absent once its scene is gone.
-engine::ObjectRef<HomeController>& Registered() {
-  static engine::ObjectRef<HomeController> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<HomeController>;
 
 /// The panel each tab of the bar shows; none for a value that is no tab.
 std::optional<HomeTab> PanelOf(Tabbar tab) {
@@ -149,10 +147,10 @@ void ShowBadge(const engine::ObjectRef<engine::GameObject>& badge, bool show, st
 
 }  // namespace
 
-HomeController* HomeController::GetInstance() { return Registered().Get(); }
+HomeController* HomeController::GetInstance() { return Holder::Get(); }
 
 void HomeController::Awake() {
-  Registered() = this;
+  Holder::Held() = this;
   data::ScreenRefresh::checkNotifiCraftItem = [self = engine::ObjectRef<HomeController>(this)] {
     if (self) self->CheckNotifiCraftITem();
   };
@@ -186,7 +184,7 @@ void HomeController::OnDisable() {
 void HomeController::OnDestroy() {
   OnDisable();
   // A newer home controller keeps its own hook.
-  if (Registered().Get() == this) data::ScreenRefresh::checkNotifiCraftItem = {};
+  if (Holder::Get() == this) data::ScreenRefresh::checkNotifiCraftItem = {};
 }
 
 // ---- Panels ----

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "game/services/SingletonHolder.h"
 
 namespace game::data {
 class BonusItems;
@@ -27,7 +28,8 @@ class DetailGameItemController : public engine::ComponentOf<DetailGameItemContro
  public:
   /// The black-market offer with an id; set by the black market while it exists, empty otherwise
   /// (then black-market entries show nothing and are logged).
-  static inline std::function<std::optional<data::BlackMarketItemModel>(int offerID)> findBlackMarketItem;
+  static inline services::ResetOnNewRun<std::function<std::optional<data::BlackMarketItemModel>(int offerID)>>
+      findBlackMarketItem;
 
   /// Shows whatever a reward entry points at; kinds without a panel leave the popup as it was.
   void ShowGameItemDetail(const data::BonusItems& entry);

@@ -14,6 +14,7 @@
 #include "game/data/records/ItemModel.h"
 #include "game/management/PopupCraftReward.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/services/SingletonHolder.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/PopupViews.h"
 
@@ -21,10 +22,7 @@ namespace game::shell {
 namespace {
 
 /// The host of the scene that started last. A handle, so it reads as absent once that scene is gone.
-engine::ObjectRef<GamePopupController>& Registered() {
-  static engine::ObjectRef<GamePopupController> registered;
-  return registered;
-}
+using Holder = services::ComponentHolder<GamePopupController>;
 
 void NotAvailable(const std::string& popup) {
   engine::Log::Error("GamePopupController: popup \"" + popup + "\" not available yet");
@@ -87,13 +85,13 @@ std::shared_ptr<data::ItemModel> WornInSlot(const HeroSlotsView& heroScreen, dat
 
 }  // namespace
 
-GamePopupController* GamePopupController::GetInstance() { return Registered().Get(); }
+GamePopupController* GamePopupController::GetInstance() { return Holder::Get(); }
 
 void GamePopupController::Start() {
   if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::isIphoneX) == 1) {
     if (auto* canvas = GetComponent<engine::ui::Canvas>()) canvas->matchWidthOrHeight = 0.0f;
   }
-  Registered() = this;
+  Holder::Held() = this;
 }
 
 void GamePopupController::OnDisable() { isOpen = false; }
