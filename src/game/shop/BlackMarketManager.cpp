@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/data/PlayerManager.h"
-#include "game/data/database/SQLiteConnection.h"
 #include "game/services/SingletonHolder.h"
 
 namespace game::shop {

@@ -145,12 +145,6 @@ void ResetDayPreferences() {
 
 }  // namespace
 
-void SplashController::ResetStatics() {
-  sceneAfterLoading.reset();
-  PushSubscription().store(0);
-  Holder::Reset();
-}
-
 void SplashController::Awake() {
   platform::SocialNetwork& sdk = platform::SocialNetwork::Get();
   auto activate = [] {

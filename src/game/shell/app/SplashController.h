@@ -48,8 +48,6 @@ class SplashController : public engine::ComponentOf<SplashController, BaseGameCo
 
   /// A scene to open once loading has ended instead of routing the player (`--scene`); empty routes.
   static inline services::ResetOnNewRun<std::optional<std::string>> sceneAfterLoading;
-  /// Forgets the push subscription and the scene to open (tests, a new run).
-  static void ResetStatics();
 
   /// Starts the social-network SDK.
   void Awake() override;
