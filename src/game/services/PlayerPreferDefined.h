@@ -83,6 +83,8 @@ struct PlayerPreferDefined {
   static constexpr const char* DailyResetDate = "DailyResetDate";
   /// 1 when a day's reset ran offline and its online-only gifts are still owed.
   static constexpr const char* DailyGiftOwed = "DailyGiftOwed";
+  /// The date, as date text, of the home arrival that last reset every stage's plays of the day.
+  static constexpr const char* DailyPlayResetDate = "DailyPlayResetDate";
 
   // ---- Push-message rewards ----
 

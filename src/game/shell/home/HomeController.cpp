@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "game/data/ScreenRefresh.h"
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/database/GameStageDBModel.h"
+#include "game/data/database/TimeText.h"
 #include "game/data/records/LevelModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
@@ -395,6 +397,8 @@ engine::Routine HomeController::LoadDataOnStart() {
     pushShown = true;
   }
 
+  ResetDailyPlayOncePerDay();
+
   const int step = player.Tutorial;
   if (PlayerPrefs::GetInt(PlayerPreferDefined::ReadyTutorial) == 1) {
     if (step < 3 || step == 4 || step == 6 || step == 7) StartRoutine(ShowTutorial());
@@ -407,7 +411,6 @@ engine::Routine HomeController::LoadDataOnStart() {
 
   if (PlayerPrefs::GetInt(PlayerPreferDefined::DailyGiftLogin) == 1) {
     StartRoutine(ShowDailyGift());
-    ResetDailyPlay();
   } else if (pushShown) {
     // The push rewards are this arrival's greeting.
   } else if (PlayerPrefs::GetInt(PlayerPreferDefined::NewUserPlay) == 1) {
@@ -543,6 +546,19 @@ engine::Routine HomeController::UnlockAllies() {
 }
 
 // ---- Daily plays ----
+
+void HomeController::ResetDailyPlayOncePerDay() {
+  // The gift's key stays 1 until the gift is claimed, so it can't say whether today's plays were
+  // already reset: every visit home would give back every stage's plays. The day of the last reset
+  // is kept instead; only a later day resets again, so a clock put back gives nothing back either.
+  const engine::Clock::TimePoint now = engine::Clock::Now();
+  const std::optional<engine::Clock::TimePoint> last =
+      data::TimeText::ParseDate(PlayerPrefs::GetString(PlayerPreferDefined::DailyPlayResetDate));
+  if (last && data::TimeText::StartOfDay(now) <= *last) return;
+  ResetDailyPlay();
+  PlayerPrefs::SetString(PlayerPreferDefined::DailyPlayResetDate, data::TimeText::FormatDate(now));
+  PlayerPrefs::Save();
+}
 
 void HomeController::ResetDailyPlay() {
   data::GameStageManager* stages = data::GameStageManager::GetInstance();

@@ -79,6 +79,9 @@ class HomeController : public engine::ComponentOf<HomeController, BaseGameContro
   engine::Routine UnlockAllies();
   /// Sets every stage row's daily plays to 0, all rows in one transaction.
   void ResetDailyPlay();
+  /// The arrival's reset of the day's plays: `ResetDailyPlay` on the first arrival of a calendar day
+  /// later than the last one that reset ("DailyPlayResetDate"), never twice on one day.
+  void ResetDailyPlayOncePerDay();
 
   // The five panels, the one shown, and the panel id shown or being faded in.
   engine::ObjectRef<engine::GameObject> heroesTab;

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +33,7 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/ScreenRefresh.h"
 #include "game/data/database/AllyHeroesDBModel.h"
+#include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/GameStatsDBModel.h"
 #include "game/management/CraftManager.h"
@@ -785,6 +787,52 @@ TEST_F(HomeControllerTest, TheDailyGiftResetsTodaysPlaysOfEveryStageInOneWrite) 
   for (int zone : {1, 4, 10}) {
     for (const auto& [stage, row] : *data::GameStageManager::GetInstance()->GetStageMap(zone))
       EXPECT_EQ(0, row->dailyPlay) << zone << "-" << stage;
+  }
+}
+
+// The gift's key stays 1 until the gift is claimed, and says nothing of a new day reached offline:
+// the plays are given back on the first arrival of each later day, once, whatever the key says.
+TEST_F(HomeControllerTest, TodaysPlaysAreGivenBackOnceADayWhateverTheDailyGiftKeySays) {
+  data::GameStageDBModel row;
+  row.zoneID = 1;
+  row.stageID = 1;
+  row.numbStar = 1;
+  row.dailyPlay = 4;
+  data::PlayerManager::GetInstance()->ds->_connection.Insert(row);
+  data::GameStageManager::_instance = nullptr;  // loads the row above
+  auto plays = [] { return data::GameStageManager::GetInstance()->GetGameStage(1, 1)->dailyPlay; };
+  auto stored = [&] { return bed_.OpenDatabase()->Table<data::GameStageDBModel>().ToList().at(0).dailyPlay; };
+
+  struct Visit {
+    const char* what;
+    engine::Clock::TimePoint when;
+    int giftKey;
+    int playsBefore;
+    int playsAfter;
+  };
+  const Visit visits[] = {
+      {"the first arrival of the day", data::testing::LocalTime(2026, 5, 10, 9), 1, 4, 0},
+      {"back home the same day, the gift unclaimed", data::testing::LocalTime(2026, 5, 10, 18), 1, 3, 3},
+      {"the same day with the gift claimed", data::testing::LocalTime(2026, 5, 10, 23, 59), 0, 5, 5},
+      {"the next day, offline (the key left at 0)", data::testing::LocalTime(2026, 5, 11, 0, 1), 0, 5, 0},
+      {"the clock put back a day", data::testing::LocalTime(2026, 5, 10, 12), 1, 2, 2},
+      {"a later day again", data::testing::LocalTime(2026, 6, 2, 8), 1, 2, 0},
+  };
+  for (const Visit& v : visits) {
+    SCOPED_TRACE(v.what);
+    engine::Clock::SetFixed(v.when);
+    std::shared_ptr<data::GameStageDBModel> held = data::GameStageManager::GetInstance()->GetGameStage(1, 1);
+    held->dailyPlay = v.playsBefore;
+    data::GameStageManager::GetInstance()->SaveGameStage(held);
+    PlayerPrefs::SetInt("DailyGiftLogin", v.giftKey);
+    HomeController& home = MakeHome();
+    Arrive();
+    host().Step(2);
+    EXPECT_EQ(v.playsAfter, plays());
+    EXPECT_EQ(v.playsAfter, stored());
+    engine::Destroy(home.gameObject());
+    engine::Destroy(popupHost_->gameObject());
+    host().Step();
   }
 }
 
