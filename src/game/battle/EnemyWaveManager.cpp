@@ -365,7 +365,7 @@ engine::Vector3 EnemyWaveManager::CoinTarget() const {
 void EnemyWaveManager::AddEnemy(enemies::Enemy* info, int parentID, int hp) {
   const std::shared_ptr<data::EnemyModel> model = CopyOfRecord(parentID);
   if (!model) {
-    engine::Log::Error("curEnemy == null");
+    engine::Log::Info("curEnemy == null");
     return;
   }
   Hook(info);

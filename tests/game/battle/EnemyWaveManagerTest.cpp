@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -523,6 +524,15 @@ TEST_F(EnemyWaveManagerTest, AnEnemyPutOnTheFieldByAnotherIsLiveUnscaledAndAnArc
   testing::internal::CaptureStderr();
   driver->AddEnemy(other->GetComponent<enemies::Enemy>(), 999, 40);
   EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("curEnemy == null"));
+  EXPECT_EQ(2u, driver->listEnemy.size());
+  // A developer's note, not an error: with ordinary lines off, as the game has them once started,
+  // the player's stderr stays quiet.
+  engine::Log::SetEnabled(false);
+  testing::internal::CaptureStderr();
+  driver->AddEnemy(other->GetComponent<enemies::Enemy>(), 999, 40);
+  const std::string quiet = testing::internal::GetCapturedStderr();
+  engine::Log::SetEnabled(true);
+  EXPECT_EQ("", quiet);
   EXPECT_EQ(2u, driver->listEnemy.size());
 }
 
