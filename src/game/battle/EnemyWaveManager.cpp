@@ -329,7 +329,12 @@ void EnemyWaveManager::OnEnemyDieing(enemies::Enemy* enemy) {
 
   if (counts && model && _coinSpawnPool && !coinTemplate.empty()) {
     engine::GameObject* coin = _coinSpawnPool->Spawn(coinTemplate, enemy->transform()->position(), 0.0f);
-    if (auto* flight = coin->GetComponent<EnemyCoin>()) flight->SetData(model->coinRefund, CoinTarget());
+    if (auto* flight = coin->GetComponent<EnemyCoin>()) {
+      flight->SetData(model->coinRefund, CoinTarget());
+      std::erase_if(coinsInFlight_,
+                    [](const engine::ObjectRef<EnemyCoin>& c) { return !c || c->HasLanded(); });
+      coinsInFlight_.push_back(flight);
+    }
   }
 
   const int total = currentLevel ? static_cast<int>(currentLevel->listWaveLevel.size()) : 0;
@@ -365,7 +370,7 @@ engine::Vector3 EnemyWaveManager::CoinTarget() const {
 void EnemyWaveManager::AddEnemy(enemies::Enemy* info, int parentID, int hp) {
   const std::shared_ptr<data::EnemyModel> model = CopyOfRecord(parentID);
   if (!model) {
-    engine::Log::Error("curEnemy == null");
+    engine::Log::Info("curEnemy == null");
     return;
   }
   Hook(info);
@@ -412,6 +417,15 @@ void EnemyWaveManager::CollectMoney(int value) {
   if (_coinGroup && _coinGroup->transform()->parent() &&
       _coinGroup->transform()->parent()->gameObject()->activeInHierarchy())
     _coinGroup->SetText(curMoney);
+}
+
+void EnemyWaveManager::LandCoinsInFlight() {
+  int landed = 0;
+  for (const engine::ObjectRef<EnemyCoin>& coin : coinsInFlight_)
+    if (coin) landed += coin->Land();
+  coinsInFlight_.clear();
+  // One count-up to the final total, not one per coin.
+  if (landed > 0) CollectMoney(landed);
 }
 
 }  // namespace game::battle

@@ -36,6 +36,7 @@ class Enemy;
 namespace game::battle {
 
 class CoinGroup;
+class EnemyCoin;
 class PanelWaveStep;
 class WaveProgressBar;
 
@@ -136,6 +137,10 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   void OnGameOver();
   /// Adds collected coins and lets the counter count up.
   void CollectMoney(int value);
+  /// The battle's end is being paid: every coin still flying to the counter lands now and is
+  /// collected, so the end pays every coin the battle dropped and the counter shows what it paid.
+  /// Each coin counts once, however it lands.
+  void LandCoinsInFlight();
   std::shared_ptr<data::LevelModel> GetCurrentLevel() const { return currentLevel; }
   const std::vector<engine::ObjectRef<enemies::Enemy>>& GetListEnemy() const { return listEnemy; }
 
@@ -172,6 +177,9 @@ class EnemyWaveManager : public engine::ComponentOf<EnemyWaveManager> {
   /// The spawn point of grid cell `index`.
   engine::Vector2 GridPoint(int index) const;
   bool CountsKills() const;
+
+  /// Coins dropped and not yet known to have landed; landed ones are dropped from it now and then.
+  std::vector<engine::ObjectRef<EnemyCoin>> coinsInFlight_;
 };
 
 }  // namespace game::battle

@@ -78,6 +78,9 @@ void PopupLoseController::ShowPopupLose() {
   const std::shared_ptr<data::LevelModel> level =
       enemyWaveManager ? enemyWaveManager->GetCurrentLevel() : nullptr;
 
+  // Coins of the last kills may still be flying to the counter as the castle falls: they land now and
+  // are paid with the rest.
+  if (enemyWaveManager) enemyWaveManager->LandCoinsInFlight();
   coinBonus =
       (level ? level->GetBonusCoins(kLossStars) : 0) + (enemyWaveManager ? enemyWaveManager->curMoney : 0);
   const int gems = level ? level->GetBonusGem(kLossStars) : 0;

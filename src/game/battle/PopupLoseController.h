@@ -12,7 +12,7 @@ namespace game::battle {
 
 class EnemyWaveManager;
 
-/// The loss popup of a stage battle: pays the coins collected during the battle (half again for VIP
+/// The loss popup of a stage battle: pays the coins the battle dropped (half again for VIP
 /// players), offers to double them with a rewarded video and reports the loss.
 class PopupLoseController : public engine::ComponentOf<PopupLoseController> {
  public:

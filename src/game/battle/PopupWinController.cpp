@@ -253,6 +253,9 @@ void PopupWinController::PayStage() {
   data::PlayerDataModel& player = *players->_playerdata;
   data::GameStageDBModel& row = *gameStageDBModel;
 
+  // The last kills' coins are still flying to the counter when the popup opens; they are the battle's
+  // too, so they land now and are paid with the rest.
+  if (enemyWaveManager) enemyWaveManager->LandCoinsInFlight();
   coinBonus = currentLevel->GetBonusCoins(numbStar) + (enemyWaveManager ? enemyWaveManager->curMoney : 0);
   if (player.vipLevel > 1) coinBonus += static_cast<int>(std::floor(static_cast<float>(coinBonus) * 0.5f));
 

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/CastleIngameController.h"
+#include "game/battle/EnemyCoin.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
@@ -27,6 +30,7 @@
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
+#include "game/enemies/Enemy.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/MainControllerTemplate.h"
@@ -39,6 +43,52 @@ using data::LevelMode;
 
 /// Where the battle scene's popup host makes the win popup.
 inline constexpr const char* kWinPopup = "Canvas/GamePopupInGame/PopupWin";
+/// The battle's coin counter.
+inline constexpr const char* kCoinCounter = "Canvas/CoinGroup/txtCoin";
+
+/// The coins the battle's enemies dropped, counted as they drop: every coin on the field once, by the
+/// value it carries.
+class DroppedCoins {
+ public:
+  /// Counts the coins that came onto the field since the last look; call after every frame.
+  void Look() {
+    flying_ = 0;
+    for (EnemyCoin* coin : engine::FindObjectsOfType<EnemyCoin>()) {
+      if (seen_.insert(coin->gameObject()->GetInstanceID()).second) total_ += coin->GetCoinValue();
+      if (!coin->HasLanded()) ++flying_;
+    }
+  }
+  /// Coins dropped so far.
+  int total() const { return total_; }
+  /// Coins on their way to the counter at the last look.
+  int flying() const { return flying_; }
+
+ private:
+  std::set<uint64_t> seen_;
+  int total_ = 0;
+  int flying_ = 0;
+};
+
+/// Makes `level` one wave of `gnolls` gnolls side by side, each dropping one coin (a money value of 0
+/// rolls no coins, and a kill drops at least one).
+inline void OneCoinGnolls(data::LevelModel& level, int gnolls) {
+  constexpr int32_t kGnoll = 1;
+  data::WaveModel wave;
+  wave.delayTime = 0.5f;
+  for (int i = 0; i < gnolls; ++i) {
+    data::EnemyWaveModel entry;
+    entry.enemyID = kGnoll;
+    entry.posX = 8 + 2 * i;
+    entry.posY = 1;
+    wave.listEnemy.push_back(entry);
+  }
+  level.listWaveLevel = {wave};
+  data::EnemyGoal goal;
+  goal.enemyID = kGnoll;
+  goal.enemyZoneValue = 1.0f;
+  goal.moneyZoneValue = 0.0f;
+  level.listEnemyGoal = {goal};
+}
 
 /// A won stage battle on the real battle scene with the shipped content and a fresh player database:
 /// the level is chosen, the battle started, then the host is told the last wave fell.
@@ -110,6 +160,18 @@ class BattleEndTest : public ::testing::Test {
   /// The whole reveal: stars, rewards and buttons.
   void Reveal() { host().Advance(4.0); }
 
+  /// Steps frames until `done` or `seconds` of game time have passed, counting the coins dropped;
+  /// true when done.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    const int frames = static_cast<int>(seconds / host().step());
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      host().Step();
+      dropped_.Look();
+    }
+    return done();
+  }
+
   /// The win popup, once made.
   PopupWinController& Popup() {
     engine::GameObject* popup = host().Get(kWinPopup);
@@ -144,6 +206,8 @@ class BattleEndTest : public ::testing::Test {
   data::testing::HubTestBed bed_;
   std::shared_ptr<data::LevelModel> level_;
   platform::AnalyticsDouble* analytics_ = nullptr;
+  /// Filled by `RunUntil`.
+  DroppedCoins dropped_;
 };
 
 }  // namespace game::battle::battle_end

@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -413,6 +414,43 @@ TEST_F(EnemyWaveManagerTest, ACoinFliesToTheCounterAndPaysWhenItArrives) {
   EXPECT_TRUE(engine::FindObjectsOfType<EnemyCoin>().empty()) << "the coin is gone after it landed";
 }
 
+TEST_F(EnemyWaveManagerTest, CoinsStillFlyingLandOnceWhenTheBattlesEndIsPaid) {
+  std::shared_ptr<LevelModel> level =
+      MakeLevel({{0.5f, {{1, 8, 1}, {1, 10, 1}, {1, 12, 1}}}, {30.0f, {{1}}}});
+  level->listEnemyGoal.push_back(Goal(1, 1.0f, 10.0f));
+  Choose(level);
+  EnemyWaveManager* driver = Start();
+  host().Advance(1.2);
+  const std::vector<enemies::Enemy*> enemies = Live(*driver);
+  ASSERT_EQ(3u, enemies.size());
+
+  // The first coin lands by itself before the end.
+  enemies[0]->DestroyEnemy();
+  const int landed = enemies[0]->_curEnemy->coinRefund;
+  ASSERT_TRUE(RunUntil([driver] { return driver->curMoney > 0; }, 5.0));
+  ASSERT_EQ(landed, driver->curMoney);
+
+  enemies[1]->DestroyEnemy();
+  enemies[2]->DestroyEnemy();
+  const int flying = enemies[1]->_curEnemy->coinRefund + enemies[2]->_curEnemy->coinRefund;
+  auto inTheAir = [] {
+    int count = 0;
+    for (EnemyCoin* coin : engine::FindObjectsOfType<EnemyCoin>()) count += coin->HasLanded() ? 0 : 1;
+    return count;
+  };
+  ASSERT_EQ(2, inTheAir());
+  driver->LandCoinsInFlight();
+  EXPECT_EQ(landed + flying, driver->curMoney);
+  driver->LandCoinsInFlight();
+  EXPECT_EQ(landed + flying, driver->curMoney) << "a coin counts once";
+  EXPECT_EQ(0, inTheAir());
+
+  host().Advance(5.0);
+  EXPECT_EQ(landed + flying, driver->curMoney) << "a landed coin's flight pays nothing more";
+  EXPECT_TRUE(engine::FindObjectsOfType<EnemyCoin>().empty()) << "the landed coins are gone";
+  EXPECT_EQ(std::to_string(landed + flying), host().TextOf("Canvas/CoinGroup/txtCoin"));
+}
+
 TEST_F(EnemyWaveManagerTest, TheCastleFallingFreezesTheFieldAndStopsTheWaves) {
   Choose(MakeLevel({{0.5f, {{1}, {2, 12, 1}}}, {2.0f, {{4}}}}));
   EnemyWaveManager* driver = Start();
@@ -523,6 +561,15 @@ TEST_F(EnemyWaveManagerTest, AnEnemyPutOnTheFieldByAnotherIsLiveUnscaledAndAnArc
   testing::internal::CaptureStderr();
   driver->AddEnemy(other->GetComponent<enemies::Enemy>(), 999, 40);
   EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("curEnemy == null"));
+  EXPECT_EQ(2u, driver->listEnemy.size());
+  // A developer's note, not an error: with ordinary lines off, as the game has them once started,
+  // the player's stderr stays quiet.
+  engine::Log::SetEnabled(false);
+  testing::internal::CaptureStderr();
+  driver->AddEnemy(other->GetComponent<enemies::Enemy>(), 999, 40);
+  const std::string quiet = testing::internal::GetCapturedStderr();
+  engine::Log::SetEnabled(true);
+  EXPECT_EQ("", quiet);
   EXPECT_EQ(2u, driver->listEnemy.size());
 }
 

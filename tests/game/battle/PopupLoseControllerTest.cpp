@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "game/battle/BattleEndTestSupport.h"
 #include "game/battle/LossPopupTestSupport.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/WaveDriverSupport.h"
@@ -97,6 +98,41 @@ TEST_F(PopupLoseControllerTest, PaysTheCollectedCoinsHalfAgainForVipAndAVideoDou
     engine::Destroy(EnemyWaveManager::Instance()->gameObject());
     host_.Step();
   }
+}
+
+// The loss on the real battle scene: the castle falls while a kill's coin is still in the air.
+using LossInBattleTest = battle_end::BattleEndTest;
+
+TEST_F(LossInBattleTest, TheCoinOfAKillStillInTheAirAsTheCastleFallsIsPaidOnce) {
+  battle_end::OneCoinGnolls(Select(1, 2, data::LevelMode::Easy), 2);
+  Player().vipLevel = 1;
+  host().Step();
+  const int saved = SavedPlayer().money;
+  const int money = Player().money;
+  StartBattle();
+  ASSERT_FALSE(HasFatalFailure());
+  CastleIngameController* castle = CastleIngameController::GetInstance();
+  castle->_imortalMode = true;
+  EnemyWaveManager* driver = EnemyWaveManager::Instance();
+  driver->curMoney = 10;  // picked up earlier in the battle
+  ASSERT_TRUE(RunUntil([driver] { return driver->listEnemy.size() == 2; }, 5.0));
+
+  driver->listEnemy[0]->DestroyEnemy();
+  castle->_imortalMode = false;
+  castle->EnemyAttack(1.0e9f, 0.0f);
+  ASSERT_EQ(GameStatus::GameOver, GamePlayController::GetInstance()->gameStatus);
+  PopupLoseController* popup = PopupLoseController::ins();
+  ASSERT_NE(nullptr, popup);
+  // The 10 picked up and the flying coin's 1; a loss earns no star coins.
+  EXPECT_EQ(11, popup->coinBonus);
+  EXPECT_EQ(11, Player().money - money);
+
+  // The coin had been counted: the end of its flight pays nothing more.
+  host().Advance(3.0);
+  EXPECT_EQ(11, Player().money - money);
+  EXPECT_EQ(11, driver->curMoney);
+  EXPECT_EQ("11", host().TextOf(battle_end::kCoinCounter)) << "the counter ends on what was paid";
+  EXPECT_EQ(saved + 11, SavedPlayer().money);
 }
 
 TEST_F(PopupLoseControllerTest, AVideoThatNeverAnswersLeavesThePlainRewardPaid) {

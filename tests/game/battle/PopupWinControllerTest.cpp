@@ -167,6 +167,75 @@ TEST_F(PopupWinControllerTest, HardWinsCountTheHardPassOnceADay) {
   EXPECT_EQ(1, Row(2, 3)->hardMode);
 }
 
+// ---- Coins still flying to the counter at the win ----
+
+TEST_F(PopupWinControllerTest, TheLastKillsCoinStillInTheAirIsPaidWithTheWinAndOnlyOnce) {
+  data::LevelModel& level = Select(2, 3, LevelMode::Easy);
+  level.bonusCoin1Star = 100;
+  battle_end::OneCoinGnolls(level, 1);
+  Player().vipLevel = 1;
+  host().Step();
+  const int saved = SavedPlayer().money;
+  const int money = Player().money;
+  StartBattle();
+  ASSERT_FALSE(HasFatalFailure());
+  CastleIngameController::GetInstance()->_imortalMode = true;
+  EnemyWaveManager* driver = EnemyWaveManager::Instance();
+  driver->curMoney = 10;  // picked up earlier in the battle
+  ASSERT_TRUE(RunUntil([driver] { return driver->checkEndGame && !driver->listEnemy.empty(); }, 5.0));
+
+  driver->listEnemy[0]->DestroyEnemy();
+  ASSERT_TRUE(RunUntil([] { return GamePlayController::GetInstance()->gameStatus == GameStatus::Win; }, 5.0));
+  EXPECT_EQ(1, dropped_.total());
+  // 100 for the star, the 10 picked up and the last kill's 1, in the one write of the win.
+  EXPECT_EQ(111, Popup().coinBonus);
+  EXPECT_EQ(111, Player().money - money);
+  host().Step();
+  EXPECT_EQ(saved + 111, SavedPlayer().money);
+
+  // The coin had been counted: the end of its flight pays nothing more.
+  Reveal();
+  EXPECT_EQ(111, Player().money - money);
+  EXPECT_EQ(11, driver->curMoney);
+  EXPECT_EQ("11", host().TextOf(battle_end::kCoinCounter)) << "the counter ends on what was paid";
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(111), host().TextOf(InPopup("rewardObj/itemCoins/TextNumb")));
+  host().Step();
+  EXPECT_EQ(saved + 111, SavedPlayer().money);
+}
+
+TEST_F(PopupWinControllerTest, ZoneOneStageTenPaysItsStarCoinsAndEveryCoinItsEnemiesDropped) {
+  // The stage as shipped, whose boss falls last: its drop is in the air when the popup opens.
+  const data::LevelModel& level = Select(1, 10, LevelMode::Easy);
+  ASSERT_LE(Player().vipLevel, 1) << "a new player is no VIP";
+  engine::PlayerPrefs::SetInt("AutoAttack", 1);
+  engine::PlayerPrefs::SetInt("AutoSkill", 1);
+  host().Step();
+  const int saved = SavedPlayer().money;
+  StartBattle();
+  ASSERT_FALSE(HasFatalFailure());
+  // The coins are under test here, not the balance: the castle holds whatever the heroes let through.
+  CastleIngameController::GetInstance()->_imortalMode = true;
+
+  auto won = [] { return GamePlayController::GetInstance()->gameStatus == GameStatus::Win; };
+  int flyingAtTheWin = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (won()) return true;
+        flyingAtTheWin = dropped_.flying();
+        return false;
+      },
+      900.0))
+      << "the stage was not won";
+  RunUntil([] { return false; }, 4.0);  // the reveal, still counting what drops
+  EXPECT_GT(flyingAtTheWin, 0) << "no coin was in the air when the popup opened";
+  EXPECT_GT(dropped_.total(), 0);
+  EXPECT_EQ(dropped_.total(), EnemyWaveManager::Instance()->curMoney);
+  EXPECT_EQ(1, Popup().numbStar);
+
+  host().Step();
+  EXPECT_EQ(saved + level.GetBonusCoins(1) + dropped_.total(), SavedPlayer().money);
+}
+
 // ---- Progress, first-clear ally, recipes and materials ----
 
 TEST_F(PopupWinControllerTest, AWinAdvancesTheProgressAndTheLastStageOfAZoneOpensTheNext) {
