@@ -21,9 +21,9 @@ class ContentFolderCheck {
   /// Every content file the game loads, as the content folder holds it.
   static const std::vector<File>& Files();
 
-  /// Every error in the folder `dir`, each naming its file (and key where there is one), in the order
-  /// of the files' paths; empty when the folder passes. A file that does not fit its record gives its
-  /// first error; every sound name missing from the list is an error of its own.
+  /// Every error in the folder `dir`, each naming its file (and key where there is one): a missing sound
+  /// list first, then by the files' paths; empty when the folder passes. A file that does not fit its
+  /// record gives its first error; every sound name missing from the list is an error of its own.
   static std::vector<std::string> Run(const std::filesystem::path& dir);
 };
 
