@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 
 #include "app/GameRegistration.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -16,16 +19,23 @@
 #include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/battle/CastleIngameController.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/PlayerModel.h"
+#include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/SplashController.h"
+#include "game/shell/popups/PopupController.h"
 
 namespace battlesim {
 
@@ -39,6 +49,10 @@ using game::data::LevelMode;
 // their buttons and the covered switch home ends well within it too.
 constexpr double kLongestWaitSeconds = 120.0;
 constexpr int kLongestWaitFrames = static_cast<int>(kLongestWaitSeconds / BattleSimulator::kStep);
+// More popups than this over an end popup's home button means one keeps opening as it is closed.
+constexpr int kMostPopupsOverHome = 8;
+// The tutorial step its win leaves the player on: the whole tutorial done.
+constexpr int kTutorialDone = 9;
 
 GameStatus Status() {
   GamePlayController* game = GamePlayController::GetInstance();
@@ -73,6 +87,49 @@ engine::GameObject* ActiveChild(engine::GameObject& root, std::string_view name)
     return false;
   });
   return found;
+}
+
+// The top-most touch target at the middle of `object` on screen, as a press there would find it.
+engine::GameObject* TopAtMiddleOf(const engine::GameObject& object) {
+  const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+  if (!rect) return nullptr;
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::RectF area = rect->ScreenRect();
+  return engine::ui::UISystem::Raycast({area.CenterX(), area.CenterY()});
+}
+
+// The close button of the popup `popup` itself (not of a panel inside it that is a popup of its own).
+engine::GameObject* CloseButtonOf(const game::shell::PopupController& popup) {
+  engine::GameObject* found = nullptr;
+  popup.gameObject()->VisitBranch(false, [&](const engine::GameObject& o) {
+    if (o.name != "ButtonClose" || o.GetComponentInParent<game::shell::PopupController>() != &popup)
+      return true;
+    found = const_cast<engine::GameObject*>(&o);
+    return false;
+  });
+  return found;
+}
+
+// The simulator plays stages straight from the home screen, past the battle tutorial a new player is
+// sent to. Its player is made the returning one that tutorial's win leaves: otherwise the next start
+// of the same save folder takes the player for a new one and starts it over (zone 1, the starting
+// coins, no allies), whatever the battles paid.
+void FinishBattleTutorial() {
+  game::data::PlayerManager* manager = game::data::PlayerManager::GetInstance();
+  game::data::PlayerDataModel& player = *manager->_playerdata;
+  if (player.Tutorial >= kTutorialDone) return;
+  player.Tutorial = kTutorialDone;
+  manager->SavePlayerData();
+  engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::ReadyTutorial, 0);
+  engine::PlayerPrefs::Save();
+}
+
+// The copies of allies the player owns, by their index.
+std::set<int32_t> OwnedAllies() {
+  std::set<int32_t> owned;
+  for (const auto& [index, row] : game::data::GameDataManager::GetInstance()->playerData->listAllyHeroesDB)
+    if (row) owned.insert(index);
+  return owned;
 }
 
 // Three decimals: short numbers that print the same text for the same battle.
@@ -115,6 +172,8 @@ std::string BattleResult::ToJson() const {
 }
 
 BattleSimulator::BattleSimulator(Options options) : options_(std::move(options)) {
+  if (options_.lineUp.isSaved && !options_.saveDir)
+    throw LineUpError("the saved line-up is a save folder's own: it needs a save folder");
   engine::TestHost::Options hostOptions;
   hostOptions.step = kStep;
   host_ = std::make_unique<engine::TestHost>(hostOptions);
@@ -130,6 +189,9 @@ BattleSimulator::BattleSimulator(Options options) : options_(std::move(options))
   host_->LoadScene(game::shell::SplashController::kSceneName);
   if (!StepUntil(*host_, AtHome)) throw BattleError("the game did not reach the home screen after starting");
   game::shell::SplashController::sceneAfterLoading.reset();
+  // As the game once started: only error lines reach stderr, not the battles' debug lines.
+  engine::Log::SetEnabled(false);
+  FinishBattleTutorial();
   options_.lineUp.Field();
   host_->Step();  // the line-up's saves reach the database
 }
@@ -163,6 +225,8 @@ BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t
   for (const auto& wave : level->listWaveLevel) waves += wave.delayTime;
   const long frameLimit = static_cast<long>((waves + kSecondsAfterLastWave) / kStep);
 
+  const std::set<int32_t> alliesBefore = OwnedAllies();
+
   const auto wallStart = std::chrono::steady_clock::now();
   engine::Random::InitState(seed);
   host_->LoadScene(GamePlayController::kSceneName);
@@ -194,21 +258,56 @@ BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t
   result.frames = frames;
   result.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
   if (options_.saveDir) ClaimEndPopup(result.won);
+  // Played on with what it has, a save takes the ally a first clear brings to the castle, as a player
+  // would, so it fights from the next battle on.
+  if (options_.lineUp.isSaved) {
+    for (int32_t index : OwnedAllies())
+      if (!alliesBefore.contains(index)) LineUp::PlaceOnFreeSlot(index);
+  }
   return result;
 }
 
 void BattleSimulator::ClaimEndPopup(bool won) {
+  const std::string popupName = won ? "win" : "loss";
+  engine::Component* popup = nullptr;
   engine::GameObject* home = nullptr;
   StepUntil(*host_, [&] {
-    engine::Component* popup = won ? static_cast<engine::Component*>(game::battle::PopupWinController::ins())
-                                   : game::battle::PopupLoseController::ins();
+    popup = won ? static_cast<engine::Component*>(game::battle::PopupWinController::ins())
+                : game::battle::PopupLoseController::ins();
     if (popup && popup->gameObject()->activeInHierarchy())
       home = ActiveChild(*popup->gameObject(), "ButtonHome");
     return home != nullptr;
   });
-  if (!home)
-    throw BattleError(std::string("the ") + (won ? "win" : "loss") + " popup offered no home button");
-  host_->Click(PathOf(*home));
+  if (!home) throw BattleError("the " + popupName + " popup offered no home button");
+
+  // What the end opened over its popup (the ally a first clear brings, an offer) takes the touches
+  // until it is closed: a player closes each by its own close button, top-most first, then goes home.
+  for (int closed = 0;; ++closed) {
+    engine::GameObject* top = TopAtMiddleOf(*home);
+    if (top && top->transform()->IsChildOf(home->transform())) break;
+    if (!top) throw BattleError("the " + popupName + " popup's home button takes no press");
+    auto* cover = top->GetComponentInParent<game::shell::PopupController>();
+    if (!cover || cover->gameObject() == popup->gameObject()) {
+      throw BattleError("the " + popupName + " popup's home button is covered by \"" + PathOf(*top) +
+                        "\", which is no popup over it");
+    }
+    const std::string coverPath = PathOf(*cover->gameObject());
+    if (closed == kMostPopupsOverHome) {
+      throw BattleError("popups kept opening over the " + popupName + " popup; the last was \"" + coverPath +
+                        "\"");
+    }
+    engine::GameObject* close = CloseButtonOf(*cover);
+    if (!close)
+      throw BattleError("the popup \"" + coverPath + "\" over the " + popupName +
+                        " popup has no close button");
+    if (!host_->Click(PathOf(*close)))
+      throw BattleError("the close button of the popup \"" + coverPath + "\" could not be pressed");
+    const engine::ObjectRef<engine::GameObject> closing = cover->gameObject();
+    if (!StepUntil(*host_, [&] { return !closing || !closing->activeInHierarchy(); }))
+      throw BattleError("the popup \"" + coverPath + "\" did not close by its close button");
+  }
+  if (!host_->Click(PathOf(*home)))
+    throw BattleError("the " + popupName + " popup's home button could not be pressed");
   if (!StepUntil(*host_, AtHome)) throw BattleError("the end popup's home button did not lead home");
 }
 

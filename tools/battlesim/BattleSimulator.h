@@ -56,19 +56,22 @@ std::optional<game::data::LevelMode> ModeOfName(const std::string& name);
 /// battle scene with automatic attack and automatic skills. Without a save folder the game runs on a
 /// temporary data folder that is removed afterwards; with one, each battle ends through the game's own
 /// win or loss popup (claimed without a video) on that folder, so its database holds what the battle
-/// paid, as in the game. One simulator at a time per process.
+/// paid, as in the game. The player is the returning one the battle tutorial's win leaves, so a save
+/// folder started again is loaded as it stands. One simulator at a time per process.
 class BattleSimulator {
  public:
   /// Settings of a simulator.
   struct Options {
-    /// The line-up given to the player before the first battle.
+    /// The line-up given to the player before the first battle. The saved one needs `saveDir`; with it,
+    /// the ally a first clear grants is put on a free open castle slot and fights in the next battles.
     LineUp lineUp = LineUp::NewPlayer();
     /// The data folder to play on and keep; none plays on a temporary one.
     std::optional<std::filesystem::path> saveDir;
   };
 
-  /// Starts the game (its registrations, content and the player's data) and fields the line-up.
-  /// Throws `LineUpError` for a line-up the content can't field.
+  /// Starts the game (its registrations, content and the player's data), switches the log's ordinary
+  /// lines off as the started game does, and fields the line-up. Throws `LineUpError` for a line-up the
+  /// content can't field or the saved line-up without a save folder.
   explicit BattleSimulator(Options options);
   ~BattleSimulator();
   BattleSimulator(const BattleSimulator&) = delete;
@@ -84,7 +87,8 @@ class BattleSimulator {
   static constexpr double kSecondsAfterLastWave = 600.0;
 
  private:
-  // Steps until the battle's end popup offers its buttons, then claims it; steps until home is shown.
+  // Steps until the battle's end popup offers its buttons, closes what opened over it (each popup by
+  // its own close button, top-most first), presses its home button and steps until home is shown.
   void ClaimEndPopup(bool won);
 
   Options options_;

@@ -1,5 +1,6 @@
 #include "battlesim/LineUp.h"
 
+#include <array>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -142,12 +143,23 @@ void Raise(game::data::CharacterModel& record, Row& row, const LineUpHero& hero,
   }
 }
 
+// The castle row's columns of slots 1 to 4: left front, right front, left back and right back.
+std::array<int*, 4> SlotColumns(game::data::CastleDBModel& row) {
+  return {&row.leftHero1, &row.rightHero1, &row.leftHero2, &row.rightHero2};
+}
+
 }  // namespace
 
 LineUp LineUp::NewPlayer() {
   LineUp lineUp;
   lineUp.isNew = true;
   lineUp.main.id = 1;
+  return lineUp;
+}
+
+LineUp LineUp::Saved() {
+  LineUp lineUp;
+  lineUp.isSaved = true;
   return lineUp;
 }
 
@@ -182,7 +194,7 @@ LineUp LineUp::Load(const std::string& path) {
 }
 
 void LineUp::Field() const {
-  if (isNew) return;
+  if (isNew || isSaved) return;
   using game::data::GameDataManager;
   GameDataManager* hub = GameDataManager::GetInstance();
   game::data::PlayerModel& model = *hub->playerData;
@@ -219,13 +231,11 @@ void LineUp::Field() const {
   Raise(*hero, *heroRow, main, mainName);
   manager->SaveMainHeroes(heroRow);
 
-  // Slots 1 to 4 are the row's left front, right front, left back and right back columns. An ally the
-  // player owns already is fielded as it is (raised to the line-up); only a missing one is granted, so
-  // a data folder played on again keeps one copy of each.
+  // An ally the player owns already is fielded as it is (raised to the line-up); only a missing one is
+  // granted, so a data folder played on again keeps one copy of each.
   castles->listSupportHero.clear();
   game::data::CastleDBModel& castleRow = *castles->curCastleDBModel;
-  int* slotColumns[] = {&castleRow.leftHero1, &castleRow.rightHero1, &castleRow.leftHero2,
-                        &castleRow.rightHero2};
+  const std::array<int*, 4> slotColumns = SlotColumns(castleRow);
   for (int* column : slotColumns) *column = 0;
   std::set<int32_t> fielded;
   for (size_t i = 0; i < allies.size(); ++i) {
@@ -255,6 +265,30 @@ void LineUp::Field() const {
   }
   if (castle) castleRow.level = castles->curCastleModel->level = *castle;
   castles->UpdateCastle(castleRow);
+}
+
+bool LineUp::PlaceOnFreeSlot(int32_t index) {
+  game::data::PlayerModel& model = *game::data::GameDataManager::GetInstance()->playerData;
+  std::shared_ptr<game::data::CharacterModel> ally = model.GetAlliesHeroWithID(index);
+  if (!ally) return false;
+  auto* castles = game::management::CastleManager::GetInstance();
+  castles->GetCastleData();
+  game::data::CastleDBModel& row = *castles->curCastleDBModel;
+  const std::array<int*, 4> slotColumns = SlotColumns(row);
+  for (const int* column : slotColumns)
+    if (*column == index) return false;
+  // The castle's level opens its first slots only; the castle screen keeps the rest locked.
+  const int open = castles->curCastleModel->GetCurrentLevelUp().slot;
+  for (int slot = 1; slot <= open && slot <= static_cast<int>(slotColumns.size()); ++slot) {
+    int& column = *slotColumns[static_cast<size_t>(slot - 1)];
+    if (column > 0 && model.GetAlliesHeroWithID(column)) continue;
+    column = index;
+    ally->equip = true;
+    castles->listSupportHero[slot] = ally;
+    castles->UpdateCastle(row);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace battlesim

@@ -31,7 +31,8 @@ struct LineUpHero {
 
 /// What the player fields in a battle: the main hero, up to four allies (slots 1 to 4 in order) and,
 /// when given, the castle's level. A new player's line-up is main hero 1 at level 1, tier 1, no allies,
-/// no items and the castle as a new player has it.
+/// no items and the castle as a new player has it. The saved line-up is whatever the save folder's
+/// player fields already: its main hero, the allies on its castle slots, their levels and worn items.
 ///
 /// The file format (JSON; every key but "main" may be left out):
 ///
@@ -46,6 +47,8 @@ struct LineUpHero {
 struct LineUp {
   /// The new player's line-up.
   static LineUp NewPlayer();
+  /// The save folder's own line-up, fielded as it stands (on a folder with no save yet, the new player's).
+  static LineUp Saved();
   /// Reads a line-up from JSON text; `source` names it in errors. Throws `LineUpError`.
   static LineUp Parse(const std::string& text, const std::string& source);
   /// Reads a line-up file. Throws `LineUpError`.
@@ -54,11 +57,18 @@ struct LineUp {
   /// Gives the line-up to the player of the running game, as the game's own grants would: the main
   /// hero unlocked and chosen, each ally granted as a new copy and put on its slot, each item granted
   /// and worn, levels and tiers set on the heroes and their rows, the castle's level set. A new player's
-  /// line-up changes nothing. Call once the game has loaded the player. Throws `LineUpError` naming the
-  /// hero, item or level the content doesn't have.
+  /// line-up and the saved one change nothing. Call once the game has loaded the player. Throws
+  /// `LineUpError` naming the hero, item or level the content doesn't have.
   void Field() const;
 
+  /// Puts the player's ally copy `index` on the castle's first open slot that stands empty (a slot the
+  /// castle's level opens, as the castle screen counts them) and saves the castle row, as the castle
+  /// screen does when the player places an ally; false, changing nothing, when every open slot is taken,
+  /// the copy stands on a slot already or the player has no such copy.
+  static bool PlaceOnFreeSlot(int32_t index);
+
   bool isNew = false;
+  bool isSaved = false;
   LineUpHero main;
   std::vector<LineUpHero> allies;
   std::optional<int32_t> castle;

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kHelp =
     R"(usage: battlesim --zone Z --stage S [--to-stage S2] --mode easy|normal|hard --seed N
                  --lineup new|FILE.json [--save DIR]
+       battlesim --zone Z --stage S [--to-stage S2] --mode easy|normal|hard --seed N
+                 --save DIR [--lineup saved|new|FILE.json]
 
 Plays stage S of zone Z (or stages S to S2, one after another) headless on the game's own battle
 scene, with automatic attack and automatic skills, on the virtual clock at 60 frames a second. Every
@@ -28,11 +30,23 @@ same battle on every run.
   --to-stage S2     the last stage to play (S2 >= S); one battle per stage
   --mode M          easy, normal or hard
   --seed N          seed of the battle's random generator, 0 to 4294967295
-  --lineup new      a new player's line-up: main hero 1 at level 1, no allies, no items
+  --lineup new      a new player's line-up: main hero 1 at level 1, no allies, no items; with --save
+                    nothing is given, so on a folder played before the player keeps what it fields
   --lineup FILE     a line-up file (below)
+  --lineup saved    the save folder's own line-up, as it stands: its main hero, the allies on its
+                    castle slots, their levels and worn items and the castle's level. An ally that a
+                    first clear brings is put on the castle's first free slot (of those its level
+                    opens), as a player would, and fights from the next battle on (with new or a
+                    file it is only owned). On a folder with no save yet the game makes a new
+                    player there, so this is the new player's line-up. Needs --save; with --save it
+                    is the default.
   --save DIR        play on the data folder DIR (made when missing) and end each battle through the
-                    game's win or loss popup, claimed without a video, so DIR's database holds what
-                    the battle paid, as in the game; the line-up is given to DIR's player first.
+                    game's win or loss popup, claimed without a video: what opened over it (the
+                    ally a first clear brings) is closed by its own close button, then the popup's
+                    home button is pressed, so DIR's database holds what the battle paid, as in the
+                    game. A line-up file is given to DIR's player first. DIR's player is a returning
+                    player who has done the battle tutorial, so the next run on DIR goes on from
+                    where this one ended, wherever its first battle was.
                     Without --save the game plays on a temporary folder and writes nothing.
   --help            this text
 
@@ -50,10 +64,14 @@ count it; "items" the worn weapon, armour and artifact (at most one of each) by 
 
 Output: one JSON line per battle, with the keys zone, stage, mode, seed, outcome ("win" or "loss"),
 battle_seconds (the seconds the battle counted), castle_hp_left, kills, coins (collected on the
-field), frames and wall_seconds (real time taken; the only key that differs between runs).
+field), frames and wall_seconds (real time taken; the only key that differs between runs). The
+game's error lines go to stderr.
 
 Exit status: 0 when every battle was played, 1 when the game failed, 2 for bad arguments.
 )";
+
+constexpr const char* kNewLineUp = "new";
+constexpr const char* kSavedLineUp = "saved";
 
 struct Arguments {
   int zone = 0;
@@ -104,7 +122,7 @@ Arguments Parse(int argc, char** argv) {
       a.seed = ParseNumber<uint32_t>(flag, value(), 0, UINT32_MAX);
     } else if (flag == "--lineup") {
       a.lineUp = value();
-      if (a.lineUp.empty()) throw BadArguments("--lineup needs \"new\" or a file");
+      if (a.lineUp.empty()) throw BadArguments("--lineup needs \"new\", \"saved\" or a file");
     } else if (flag == "--save") {
       a.saveDir = value();
       if (a.saveDir->empty()) throw BadArguments("--save needs a folder");
@@ -117,7 +135,10 @@ Arguments Parse(int argc, char** argv) {
   if (a.stage == 0) throw BadArguments("--stage is needed");
   if (!a.mode) throw BadArguments("--mode is needed");
   if (!a.seed) throw BadArguments("--seed is needed");
-  if (a.lineUp.empty()) throw BadArguments("--lineup is needed");
+  if (a.lineUp.empty() && a.saveDir) a.lineUp = kSavedLineUp;
+  if (a.lineUp.empty()) throw BadArguments("--lineup is needed (or --save, which plays the save's own)");
+  if (a.lineUp == kSavedLineUp && !a.saveDir)
+    throw BadArguments("--lineup saved is the line-up of a save folder: it needs --save DIR");
   if (a.toStage && *a.toStage < a.stage) throw BadArguments("--to-stage must not come before --stage");
   return a;
 }
@@ -135,7 +156,11 @@ int main(int argc, char** argv) {
   battlesim::BattleSimulator::Options options;
   try {
     arguments = Parse(argc, argv);
-    if (arguments.lineUp != "new") options.lineUp = battlesim::LineUp::Load(arguments.lineUp);
+    if (arguments.lineUp == kSavedLineUp) {
+      options.lineUp = battlesim::LineUp::Saved();
+    } else if (arguments.lineUp != kNewLineUp) {
+      options.lineUp = battlesim::LineUp::Load(arguments.lineUp);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "battlesim: %s\n(battlesim --help says how to call it)\n", e.what());
     return 2;

@@ -50,6 +50,32 @@ std::vector<std::string> Battles(const std::string& out) {
 
 bool EmptyFolder(const fs::path& dir) { return fs::is_directory(dir) && fs::is_empty(dir); }
 
+/// What a save folder's database holds of the player, its allies (by index) and its castle.
+struct Save {
+  explicit Save(const fs::path& dir) {
+    game::data::SQLiteConnection db((dir / "gamedata2.sqlite").string());
+    const auto players = db.Table<game::data::PlayerDataModel>().ToList();
+    if (players.size() == 1) player = players[0];
+    allies = db.Table<game::data::AllyHeroesDBModel>().ToList();
+    std::sort(allies.begin(), allies.end(),
+              [](const auto& a, const auto& b) { return a.indexHero < b.indexHero; });
+    // The player's castle is the row read last.
+    const auto castles = db.Table<game::data::CastleDBModel>().ToList();
+    if (!castles.empty()) castle = castles.back();
+    stages = db.Table<game::data::GameStageDBModel>().ToList();
+  }
+  game::data::GameStageDBModel Stage(int zone, int stage) const {
+    for (const auto& row : stages)
+      if (row.zoneID == zone && row.stageID == stage) return row;
+    return {};
+  }
+
+  game::data::PlayerDataModel player;
+  std::vector<game::data::AllyHeroesDBModel> allies;
+  game::data::CastleDBModel castle;
+  std::vector<game::data::GameStageDBModel> stages;
+};
+
 class BattleSimTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -209,6 +235,9 @@ TEST_F(BattleSimTest, BadCallsExitWithTwoAndSayWhatIsWrong) {
       {{"--lineup", file("ally-too-high.json")}, "ally 7: level 100000 is above tier 1's highest level 20"},
       {{"--lineup", file("five-allies.json")}, "at most 4 allies stand on the castle"},
       {{"--lineup", file("two-weapons.json")}, "already wears an item of that kind"},
+      {{"--lineup", "saved"}, "--lineup saved is the line-up of a save folder: it needs --save DIR"},
+      {{}, "--lineup is needed (or --save, which plays the save's own)", {"--lineup"}},
+      {{"--lineup", ""}, "--lineup needs \"new\", \"saved\" or a file"},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, std::string>> flags{
@@ -239,11 +268,12 @@ TEST_F(BattleSimTest, BadCallsExitWithTwoAndSayWhatIsWrong) {
 TEST_F(BattleSimTest, HelpNamesTheFlagsTheResultsKeysAndTheLineUpFormat) {
   const Exit run = Start({"--help"});
   EXPECT_EQ(0, run.status);
-  for (const char* word : {"--zone",     "--stage",   "--to-stage",     "--mode",         "--seed",
-                           "--lineup",   "--save",    "zone",           "stage",          "mode",
-                           "seed",       "outcome",   "battle_seconds", "castle_hp_left", "kills",
-                           "coins",      "frames",    "wall_seconds",   "\"castle\"",     "\"main\"",
-                           "\"allies\"", "\"items\"", "\"level\"",      "\"tier\"",       "\"id\""}) {
+  for (const char* word :
+       {"--zone",       "--stage",        "--to-stage",     "--mode",     "--seed",    "--lineup",
+        "--save",       "saved",          "zone",           "stage",      "mode",      "seed",
+        "outcome",      "battle_seconds", "castle_hp_left", "kills",      "coins",     "frames",
+        "wall_seconds", "\"castle\"",     "\"main\"",       "\"allies\"", "\"items\"", "\"level\"",
+        "\"tier\"",     "\"id\""}) {
     EXPECT_NE(std::string::npos, run.out.find(word)) << word;
   }
 }
@@ -317,6 +347,145 @@ TEST_F(BattleSimTest, ASaveFolderPlayedOnTwiceHoldsTheLineUpOnce) {
   ASSERT_FALSE(castles.empty());
   EXPECT_EQ(3, castles.back().level);
   EXPECT_EQ(allies[0].indexHero, castles.back().leftHero1);
+}
+
+// A first clear that brings an ally opens the ally's popup over the win popup: the run closes it as a
+// player would, goes home, and the ally is the save's.
+TEST_F(BattleSimTest, AFirstClearThatBringsAnAllyIsClaimedThroughThePopupsItOpens) {
+  struct Case {
+    int zone;
+    int stage;
+    bool builtUp;  // else the new player's line-up
+    size_t alliesGiven;
+  };
+  const Case cases[] = {{1, 5, false, 0}, {2, 5, true, 4}};
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.zone) + "-" + std::to_string(c.stage);
+    SCOPED_TRACE(name);
+    const fs::path save = *dir_ / ("first-clear-" + name);
+    std::vector<std::string> args{"--zone",   std::to_string(c.zone),
+                                  "--stage",  std::to_string(c.stage),
+                                  "--mode",   "easy",
+                                  "--seed",   "1",
+                                  "--lineup", c.builtUp ? BuiltUp() : "new",
+                                  "--save",   save.string()};
+    const Exit run = Start(args);
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::vector<std::string> lines = Battles(run.out);
+    ASSERT_EQ(1u, lines.size()) << run.out;
+    EXPECT_EQ("win", nlohmann::json::parse(lines[0]).at("outcome")) << lines[0];
+
+    const Save saved(save);
+    EXPECT_EQ(c.alliesGiven + 1, saved.allies.size()) << "the first clear's ally is owned";
+    EXPECT_GE(saved.Stage(c.zone, c.stage).numbStar, 1);
+  }
+}
+
+// The ten first stages played on a fresh folder with its own line-up: the ally stage 5 brings stands
+// on the castle and fights in the battles after it, and in the next run on the folder.
+TEST_F(BattleSimTest, ASavePlayedOnWithItsOwnLineUpFightsWithTheAllyItWon) {
+  const fs::path save = *dir_ / "played-on";
+  const Exit first = Start({"--zone", "1", "--stage", "1", "--to-stage", "10", "--mode", "easy", "--seed",
+                            "1", "--save", save.string()});
+  ASSERT_EQ(0, first.status) << first.err;
+  const std::vector<std::string> lines = Battles(first.out);
+  ASSERT_EQ(10u, lines.size()) << first.out;
+  // On a folder with no save yet, the save's own line-up is the new player's.
+  EXPECT_EQ(Play(1, 1, 1, "easy", 1, "new"), std::vector<std::string>{lines[0]});
+
+  const Save played(save);
+  ASSERT_FALSE(played.allies.empty()) << "zone 1 brings an ally";
+  const game::data::AllyHeroesDBModel& won = played.allies.front();
+  EXPECT_EQ(won.indexHero, played.castle.leftHero1) << "on the castle's one open slot";
+  const fs::path wonLineUp = *dir_ / "won-ally.json";
+  Write(wonLineUp, R"({"main": {"id": 1}, "allies": [{"id": )" + std::to_string(won.charID) + "}]}");
+
+  // Stage 6 of the run, after the ally came, is the battle of the line-up that holds it.
+  EXPECT_EQ(Play(1, 6, 6, "easy", 1, wonLineUp.string()), std::vector<std::string>{lines[5]});
+  const Exit second = Start({"--zone", "1", "--stage", "1", "--mode", "easy", "--seed", "1", "--lineup",
+                             "saved", "--save", save.string()});
+  ASSERT_EQ(0, second.status) << second.err;
+  const std::vector<std::string> again = Battles(second.out);
+  EXPECT_EQ(Play(1, 1, 1, "easy", 1, wonLineUp.string()), again);
+  EXPECT_NE(std::vector<std::string>{lines[0]}, again)
+      << "the ally fought: the battle is not the first one's";
+}
+
+// The won ally goes to the first free slot of those the castle's level opens, never onto a taken one or
+// a locked one.
+TEST_F(BattleSimTest, AWonAllyTakesTheFirstFreeSlotTheCastlesLevelOpens) {
+  const nlohmann::json castles =
+      nlohmann::json::parse(ReadFileText(fs::path(STONEWATCH_BUILD_DIR) / "assets" / "gameCastle.json"));
+  const nlohmann::json& steps = castles.at("listCastle").at(0).at("listLevelUp");
+  auto levelOpening = [&](auto wanted) {
+    for (size_t i = 0; i < steps.size(); ++i)
+      if (wanted(steps[i].at("slot").get<int>())) return static_cast<int>(i + 1);
+    return 0;
+  };
+  struct Case {
+    int castle;
+    bool placed;  // on slot 2, beside the file's ally on slot 1
+  };
+  const Case cases[] = {{levelOpening([](int open) { return open == 1; }), false},
+                        {levelOpening([](int open) { return open >= 2; }), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("castle level " + std::to_string(c.castle));
+    ASSERT_GT(c.castle, 0) << "the castle has such a level";
+    const fs::path save = *dir_ / ("slots-" + std::to_string(c.castle));
+    const fs::path lineUp = *dir_ / ("slots-" + std::to_string(c.castle) + ".json");
+    Write(lineUp, R"({"castle": )" + std::to_string(c.castle) +
+                      R"(, "main": {"id": 1, "level": 10}, "allies": [{"id": 7}]})");
+    const Exit fielded = Start({"--zone", "1", "--stage", "1", "--mode", "easy", "--seed", "1", "--lineup",
+                                lineUp.string(), "--save", save.string()});
+    ASSERT_EQ(0, fielded.status) << fielded.err;
+    const Exit cleared =
+        Start({"--zone", "1", "--stage", "5", "--mode", "easy", "--seed", "1", "--save", save.string()});
+    ASSERT_EQ(0, cleared.status) << cleared.err;
+
+    const Save saved(save);
+    ASSERT_EQ(2u, saved.allies.size()) << "the file's ally and the won one";
+    const game::data::AllyHeroesDBModel& mine =
+        saved.allies[0].charID == 7 ? saved.allies[0] : saved.allies[1];
+    const game::data::AllyHeroesDBModel& won =
+        saved.allies[0].charID == 7 ? saved.allies[1] : saved.allies[0];
+    EXPECT_EQ(mine.indexHero, saved.castle.leftHero1);
+    EXPECT_EQ(c.placed ? won.indexHero : 0, saved.castle.rightHero1);
+    EXPECT_EQ(0, saved.castle.leftHero2);
+    EXPECT_EQ(0, saved.castle.rightHero2);
+  }
+}
+
+// A fresh folder whose first battle is past zone 1 (so no zone-1 win finished the tutorial for the
+// player) is a returning player's on the next run, played with the same line-up file or with the save's
+// own: its coins, zone and allies are kept.
+TEST_F(BattleSimTest, AFreshSaveWhoseFirstBattleIsPastZoneOneGoesOnFromItOnTheNextRun) {
+  for (const std::string& next : {BuiltUp(), std::string("saved")}) {
+    SCOPED_TRACE("the next run's line-up: " + next);
+    const fs::path save = *dir_ / ("zone-3-first-" + std::string(next == "saved" ? "saved" : "file"));
+    const Exit first = Start({"--zone", "3", "--stage", "1", "--mode", "easy", "--seed", "1", "--lineup",
+                              BuiltUp(), "--save", save.string()});
+    ASSERT_EQ(0, first.status) << first.err;
+    const Save before(save);
+    EXPECT_EQ(3, before.player.zoneID);
+    EXPECT_EQ(4u, before.allies.size());
+
+    const Exit second = Start({"--zone", "3", "--stage", "2", "--mode", "easy", "--seed", "1", "--lineup",
+                               next, "--save", save.string()});
+    ASSERT_EQ(0, second.status) << second.err;
+    const std::vector<std::string> lines = Battles(second.out);
+    EXPECT_EQ(Play(3, 2, 2, "easy", 1, BuiltUp()), lines) << "the save's line-up is the one it was given";
+    ASSERT_EQ(1u, lines.size());
+    const int collected = nlohmann::json::parse(lines[0]).at("coins").get<int>();
+
+    const Save after(save);
+    EXPECT_EQ(3, after.player.zoneID);
+    EXPECT_GE(after.player.money, before.player.money + collected) << "the coins of the first run are kept";
+    EXPECT_EQ(4u, after.allies.size());
+    // As the battle tutorial's win leaves them.
+    EXPECT_EQ(9, after.player.Tutorial);
+    const nlohmann::json prefs = nlohmann::json::parse(ReadFileText(save / "prefs.json"));
+    EXPECT_EQ(0, prefs.value("ReadyTutorial", -1));
+  }
 }
 
 TEST_F(BattleSimTest, WithoutASaveFolderNoDataIsLeftAnywhere) {
