@@ -128,18 +128,19 @@ engine::GameObject* PopupLootBoxInfo::MakePanel(const std::string& name, engine:
   auto* popup = object->AddComponent<PopupLootBoxInfo>();
   engine::Transform* at = rect->transform();
 
-  engine::ui::RectTransform* cellRect = UIFactory::CreateRect("LootBoxItem", at, kBoxCellPosition, {420, 520});
+  engine::ui::RectTransform* cellRect =
+      UIFactory::CreateRect("LootBoxItem", at, kBoxCellPosition, {420, 520});
   auto* cell = cellRect->gameObject()->AddComponent<LootBoxItemUI>();
-  cell->imgLootBox = UIFactory::CreateImage("Picture", cellRect->transform(), {}, kBoxPictureSize, Color::White());
+  cell->imgLootBox =
+      UIFactory::CreateImage("Picture", cellRect->transform(), {}, kBoxPictureSize, Color::White());
   cell->lblName = UIFactory::CreateText("TextName", cellRect->transform(), "", 48, {0, -210}, {420, 80},
                                         engine::TextAnchor::MiddleCenter);
   popup->lootBoxItemUI = cell;
 
   engine::ui::RectTransform* opening = UIFactory::CreateRect("OpenLootBox", at, {}, kPanelSize);
   popup->openLootBoxObj = opening->gameObject();
-  engine::ui::Image* box =
-      UIFactory::CreateImage("ImageLootBoxOpen", opening->transform(), kBoxCellPosition, kBoxPictureSize,
-                             Color::White());
+  engine::ui::Image* box = UIFactory::CreateImage("ImageLootBoxOpen", opening->transform(), kBoxCellPosition,
+                                                  kBoxPictureSize, Color::White());
   auto* animator = box->gameObject()->AddComponent<engine::Animator>();
   animator->controllerName = kAnimatorController;
   popup->imgLootBoxOpen = box;
@@ -149,8 +150,8 @@ engine::GameObject* PopupLootBoxInfo::MakePanel(const std::string& name, engine:
     popup->listItemRevice.emplace_back(MakeResultCell("Result" + std::to_string(k), results));
   opening->gameObject()->SetActive(false);
 
-  engine::ui::Button* close = UIFactory::CreateButton("ButtonClose", at, Localized("claim"), kClosePosition,
-                                                      {380, 110});
+  engine::ui::Button* close =
+      UIFactory::CreateButton("ButtonClose", at, Localized("claim"), kClosePosition, {380, 110});
   close->gameObject()->AddComponent<shell::ButtonSound>();
   const engine::ObjectRef<PopupLootBoxInfo> self = popup;
   close->onClick.AddListener([self] {

@@ -127,10 +127,12 @@ void IronBox(int id, int numb) {
 std::vector<std::string> ListedLootBoxResults(GrantBed& bed, const shell::MainController& controller) {
   auto* detail = controller.popupItemDetail->GetComponent<shell::DetailGameItemController>();
   auto* popup = detail->lootBoxDetail->GetComponent<shop::PopupLootBoxInfo>();
-  for (int frame = 0; frame < 1200 && !popup->btnClose->gameObject()->activeInHierarchy(); ++frame) bed.Step();
+  for (int frame = 0; frame < 1200 && !popup->btnClose->gameObject()->activeInHierarchy(); ++frame)
+    bed.Step();
   std::vector<std::string> listed;
   for (const auto& cell : popup->listItemRevice) {
-    if (cell->gameObject()->activeInHierarchy()) listed.push_back(cell->lblName->text + " " + cell->lblNumb->text);
+    if (cell->gameObject()->activeInHierarchy())
+      listed.push_back(cell->lblName->text + " " + cell->lblNumb->text);
   }
   return listed;
 }

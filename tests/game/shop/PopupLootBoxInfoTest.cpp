@@ -153,9 +153,9 @@ TEST_F(PopupLootBoxInfoTest, TheFreeOpeningGrantsEveryBoxAtOnceThenShowsThemOneA
     bool close;
   };
   const Step steps[] = {
-      {0.0, false, 0, false, false},  {0.55, false, 0, false, false}, {0.85, true, 0, false, false},
-      {2.15, true, 0, false, false},  {2.45, true, 1, true, false},   {2.75, true, 2, true, false},
-      {3.05, true, 3, true, false},   {4.05, true, 3, true, false},   {4.35, true, 3, true, true},
+      {0.0, false, 0, false, false}, {0.55, false, 0, false, false}, {0.85, true, 0, false, false},
+      {2.15, true, 0, false, false}, {2.45, true, 1, true, false},   {2.75, true, 2, true, false},
+      {3.05, true, 3, true, false},  {4.05, true, 3, true, false},   {4.35, true, 3, true, true},
   };
   double now = 0.0;
   for (const Step& step : steps) {
@@ -167,7 +167,8 @@ TEST_F(PopupLootBoxInfoTest, TheFreeOpeningGrantsEveryBoxAtOnceThenShowsThemOneA
     EXPECT_EQ(OpeningSounds(), step.results) << "one box-opening sound per result";
     EXPECT_EQ(*BoxPicture(), step.open ? *opened : *closed);
     EXPECT_EQ(Shown(popup_->btnClose->gameObject()), step.close);
-    if (step.opening) EXPECT_EQ(popup_->_lootBoxOpenAnim->currentStateName(), PopupLootBoxInfo::kOpenAnimState);
+    if (step.opening)
+      EXPECT_EQ(popup_->_lootBoxOpenAnim->currentStateName(), PopupLootBoxInfo::kOpenAnimState);
   }
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Iron X3", "Iron X3", "Iron X3"}));
   bed_.Step();
@@ -240,7 +241,8 @@ TEST_F(PopupLootBoxInfoTest, TheCloseButtonGoesThroughTheScenesPopupHostWhenTheP
   engine::GameObject* canvas = engine::Instantiate(shell::ScenePopupTemplates::kPopupCanvasTemplate);
   bed_.Step();
   auto* host = canvas->GetComponent<shell::GamePopupController>();
-  engine::GameObject* popup = engine::ui::PopupRegistry::Open(shell::kPopupItemDetailTemplate, canvas->transform());
+  engine::GameObject* popup =
+      engine::ui::PopupRegistry::Open(shell::kPopupItemDetailTemplate, canvas->transform());
   host->SetCurPopup(popup);
   host->blackFilter->SetActive(true);
   popup->GetComponent<shell::PopupController>()->ShowPopup();
@@ -260,7 +262,8 @@ void GiveRarities(GrantBed& bed) {
   bed.hub->GetItemWithId(kIron)->gameItemType = GameItemsType::Legendary;
   bed.hub->GetAlliesHeroWithID(1)->gameItemType = GameItemsType::Rare;
   bed.hub->GetMainHeroWithId(2)->gameItemType = GameItemsType::Legendary;
-  management::CraftManager::GetInstance()->GetCraftModelByID(kSwordRecipe)->gameItemType = GameItemsType::Rare;
+  management::CraftManager::GetInstance()->GetCraftModelByID(kSwordRecipe)->gameItemType =
+      GameItemsType::Rare;
 }
 
 TEST(ItemBonusUITest, AResultsRarityComesFromWhatItGives) {
@@ -272,7 +275,8 @@ TEST(ItemBonusUITest, AResultsRarityComesFromWhatItGives) {
     GameItemsType rarity;
   };
   const Case cases[] = {
-      {"raid tickets, whatever their kind says", Sure(Kind::ItemWeapon, -1, 2, "Raid Ticket"), GameItemsType::Epic},
+      {"raid tickets, whatever their kind says", Sure(Kind::ItemWeapon, -1, 2, "Raid Ticket"),
+       GameItemsType::Epic},
       {"a weapon: the item's", Sure(Kind::ItemWeapon, kBow, 1, "Bow"), GameItemsType::Rare},
       {"a material: the item's", Sure(Kind::Material, kIron, 1, "Iron"), GameItemsType::Legendary},
       {"an ally: the hero's", Sure(Kind::AllyHero, 1, 1, "Elf Archer"), GameItemsType::Rare},
@@ -300,8 +304,10 @@ TEST(ItemBonusUITest, ACellShowsTheRewardsPictureOnItsRarityWithItsNameAndCount)
   auto* cell = object->AddComponent<ItemBonusUI>();
   using engine::ui::UIFactory;
   cell->imgItem = UIFactory::CreateImage("Item", object->transform(), {}, {100, 100}, engine::Color::Clear());
-  cell->imgCenter = UIFactory::CreateImage("Center", object->transform(), {}, {100, 100}, engine::Color::Clear());
-  cell->imgBoder = UIFactory::CreateImage("Border", object->transform(), {}, {100, 100}, engine::Color::Clear());
+  cell->imgCenter =
+      UIFactory::CreateImage("Center", object->transform(), {}, {100, 100}, engine::Color::Clear());
+  cell->imgBoder =
+      UIFactory::CreateImage("Border", object->transform(), {}, {100, 100}, engine::Color::Clear());
   cell->lblName = UIFactory::CreateText("Name", object->transform(), "", 20, {}, {100, 30});
   cell->lblNumb = UIFactory::CreateText("Numb", object->transform(), "", 20, {}, {100, 30});
 

@@ -26,8 +26,8 @@
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/database/ZoneDBModel.h"
 #include "game/data/records/BonusItems.h"
-#include "game/data/records/TreasureItemModel.h"
 #include "game/data/records/MapManager.h"
+#include "game/data/records/TreasureItemModel.h"
 #include "game/heroes/HeroData.h"
 #include "game/shop/LootBoxManager.h"
 #include "game/shop/TreaSureModel.h"
@@ -260,13 +260,25 @@ TEST_F(LevelControllerTest, TheFirstChestOpensBoxTwoOnceAndGrantsWhatItListsWith
     std::function<void(Possessions&)> granted;
   };
   const Case cases[] = {
-      {"a material", {StageListTestBed::Sure(Kind::Material, 601, 3, "Iron")}, 0, "Iron X3",
+      {"a material",
+       {StageListTestBed::Sure(Kind::Material, 601, 3, "Iron")},
+       0,
+       "Iron X3",
        [](Possessions& p) { p.items[601] += 3; }},
-      {"an ally", {StageListTestBed::Sure(Kind::AllyHero, 2, 1, "Monk")}, 0, "Monk X1",
+      {"an ally",
+       {StageListTestBed::Sure(Kind::AllyHero, 2, 1, "Monk")},
+       0,
+       "Monk X1",
        [](Possessions& p) { p.allies.push_back(2); }},
-      {"coins", {StageListTestBed::Sure(Kind::Coins, 0, 500, "Coins")}, 0, "Coins X500",
+      {"coins",
+       {StageListTestBed::Sure(Kind::Coins, 0, 500, "Coins")},
+       0,
+       "Coins X500",
        [](Possessions& p) { p.money += 500; }},
-      {"raid tickets from a tier without entries", {}, 2, "Raid Ticket X2",
+      {"raid tickets from a tier without entries",
+       {},
+       2,
+       "Raid Ticket X2",
        [](Possessions& p) { p.raidTicket += 2; }},
   };
   bed_.At(10, 0);
@@ -295,6 +307,27 @@ TEST_F(LevelControllerTest, TheFirstChestOpensBoxTwoOnceAndGrantsWhatItListsWith
     EXPECT_EQ(StoredPossessions(*db), expected) << "nothing more arrives later";
     ++zone;
   }
+}
+
+TEST_F(LevelControllerTest, AClaimWhoseSaveFailsLeavesTheFileWithTheChestAndWithoutItsBox) {
+  bed_.At(4, 0);
+  StageListTestBed::Stars(3, 5, 3);
+  StageListTestBed::Zone(3);
+  StageListTestBed::OneTierBox(
+      2, {StageListTestBed::Sure(data::BonusItems::BonusItemType::Material, 601, 3, "Iron")});
+  LevelController* list = StartList(3);
+  const std::unique_ptr<data::SQLiteConnection> db = bed_.OpenDatabase();
+  const Possessions before = StoredPossessions(*db);
+  // The zone row's save is the claim's last write; a full disk refuses it.
+  db->Execute(
+      "create trigger fail_zone before update on \"ZoneDBModel\" begin select raise(abort, 'the disk is "
+      "full'); end");
+
+  EXPECT_ANY_THROW(list->ClaimTreasureBonusStar());
+  bed_.host().Step();
+  EXPECT_EQ(StageListTestBed::StoredZone(3).treasureClaim, 0);
+  EXPECT_EQ(StoredPossessions(*db), before) << "the box's grant went back with the claim";
+  EXPECT_EQ(StoredOpenings(*db, 2), 0) << "and so did its roll";
 }
 
 TEST_F(LevelControllerTest, SelectingACellFoldsTheOtherAndSelectingItAgainTogglesIt) {

@@ -198,7 +198,8 @@ class StageListTestBed {
     engine::GameObject* content = UIFactory::CreateRect("Content", root, {}, {1000, 1600})->gameObject();
     list->contentPanel = content;
     list->listLevelUI = content;
-    list->imgProgress = UIFactory::CreateImage("Progress", root, {0, 800}, {600, 30}, engine::Color::Yellow());
+    list->imgProgress =
+        UIFactory::CreateImage("Progress", root, {0, 800}, {600, 30}, engine::Color::Yellow());
     list->imgProgress->type = engine::ui::Image::Type::Filled;
     list->lblZoneStar = UIFactory::CreateText("TextStar", root, "", 36, {300, 800}, {200, 50});
     list->btnTreasureSilver = UIFactory::CreateButton("ChestSilver", root, "", {-200, 880}, {100, 100});
@@ -262,8 +263,10 @@ class StageListTestBed {
 
   /// The loot-box popup: the loot-box panel of the item-detail popup.
   shop::PopupLootBoxInfo& LootBoxPopup() {
-    return *main_->popupItemDetail->transform()->Find("LootBoxDetail")->gameObject()->GetComponent<
-        shop::PopupLootBoxInfo>();
+    return *main_->popupItemDetail->transform()
+                ->Find("LootBoxDetail")
+                ->gameObject()
+                ->GetComponent<shop::PopupLootBoxInfo>();
   }
 
   /// What the loot-box panel of the item-detail popup opened, once its opening has played to the end:
@@ -296,7 +299,8 @@ class StageListTestBed {
   /// Makes loot box `id` of the content give `entries` of its normal tier, which every roll draws, or
   /// `raidTickets` raid tickets when the entries' rates leave the draw short.
   static void OneTierBox(int id, std::vector<data::TreasureItemModel> entries, int raidTickets = 0) {
-    std::shared_ptr<shop::TreaSureModel> box = shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(id);
+    std::shared_ptr<shop::TreaSureModel> box =
+        shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(id);
     ASSERT_NE(box, nullptr) << "no loot box " << id;
     box->normalRare = 100;
     box->mediumRare = box->hardRare = box->superHardRate = 0;
