@@ -191,8 +191,16 @@ void GameItemManager::ClaimTreasureItem(const TreasureItemModel& item) {
       if (!GrantRecipe(entry.itemID, item.numb))
         engine::Log::Error("===> null: " + std::to_string(entry.itemID));
       break;
+    case Kind::Coins:
+      // Coins and gems drawn from a box are paid here like every other result, so what the box's
+      // popup lists is what the player gets.
+      GrantCurrency(false, item.numb);
+      break;
+    case Kind::Gem:
+      GrantCurrency(true, item.numb);
+      break;
     default:
-      // A box never holds another box, and its coins and gems are paid by the box's popup.
+      // A box never holds another box.
       break;
   }
 }

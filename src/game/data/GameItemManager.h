@@ -46,7 +46,8 @@ class GameItemManager {
   void ClaimBonusItem(const BonusItems& item, bool show) = delete;
   /// Grants every entry of a list as `ClaimBonusItem(entry, show)` does, saved as one grant.
   void ClaimBonusItems(std::vector<BonusItems>& items, bool show);
-  /// Grants one loot-box result: `numb` of its entry, or `numb` raid tickets when its `itemID` is -1.
+  /// Grants one loot-box result: `numb` of its entry (coins and gems included), or `numb` raid tickets
+  /// when its `itemID` is -1.
   void ClaimTreasureItem(const TreasureItemModel& item);
   /// Grants a stage's material drop; the material is marked new.
   void ClaimItem(const BonusMaterial& material);

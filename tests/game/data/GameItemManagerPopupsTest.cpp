@@ -1,7 +1,8 @@
-// Rewards that open app-wide popups (the reward counter, the item detail, the loot-box opening) or
+// Rewards that open app-wide popups (the reward counter, the item detail, the loot-box popup) or
 // the scene's reward popups, with the app-wide controller made from its template.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/GameItemManagerTestSupport.h"
+#include "game/data/database/LootBoxDBModel.h"
 #include "game/data/records/QuestModel.h"
+#include "game/data/records/TreasureItemModel.h"
 #include "game/management/PopupCraftReward.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/app/MainController.h"
@@ -20,6 +23,10 @@
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
+#include "game/shop/ItemBonusUI.h"
+#include "game/shop/LootBoxManager.h"
+#include "game/shop/PopupLootBoxInfo.h"
+#include "game/shop/TreaSureModel.h"
 
 namespace game::data {
 namespace {
@@ -36,6 +43,7 @@ constexpr int kSwordRecipe = 3;
 constexpr int kNoRecipe = 999;
 constexpr int kFirstLootBox = 1;
 constexpr int kNoLootBox = 99;
+constexpr int kIron = 601;
 
 /// The app-wide controller made from its template, as the start-up makes it, on the grant bed's host.
 shell::MainController* MakeAppController(GrantBed& bed) {
@@ -101,21 +109,61 @@ TEST(GameItemManagerPopupsTest, CoinsAndGemsByAmountCountTheAmountUp) {
   }
 }
 
-TEST(GameItemManagerPopupsTest, ALootBoxRewardGoesToTheLootBoxPopupAndGrantsNothingItself) {
+/// Makes loot box `id` of the content give `numb` iron at every opening.
+void IronBox(int id, int numb) {
+  std::shared_ptr<shop::TreaSureModel> box = shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(id);
+  ASSERT_NE(box, nullptr);
+  box->normalRare = 100;
+  box->mediumRare = box->hardRare = box->superHardRate = 0;
+  TreasureItemModel iron;
+  iron.numb = numb;
+  iron.dropRate = 100;
+  iron.items = Reward(Kind::Material, kIron, numb);
+  iron.items.itemName = "Iron";
+  box->listItemsNormal = {iron};
+}
+
+/// The result cells the app-wide loot-box popup shows once its opening has ended, as name and count.
+std::vector<std::string> ListedLootBoxResults(GrantBed& bed, const shell::MainController& controller) {
+  auto* detail = controller.popupItemDetail->GetComponent<shell::DetailGameItemController>();
+  auto* popup = detail->lootBoxDetail->GetComponent<shop::PopupLootBoxInfo>();
+  for (int frame = 0; frame < 1200 && !popup->btnClose->gameObject()->activeInHierarchy(); ++frame)
+    bed.Step();
+  std::vector<std::string> listed;
+  for (const auto& cell : popup->listItemRevice) {
+    if (cell->gameObject()->activeInHierarchy())
+      listed.push_back(cell->lblName->text + " " + cell->lblNumb->text);
+  }
+  return listed;
+}
+
+/// Openings of a loot box as the database file counts them.
+int StoredOpenings(GrantBed& bed, int boxID) {
+  for (const auto& row : bed.bed.OpenDatabase()->Table<LootBoxDBModel>().ToList())
+    if (row.id == boxID) return row.numbOpen;
+  return 0;
+}
+
+TEST(GameItemManagerPopupsTest, ALootBoxRewardIsOpenedInTheLootBoxPopupWhichGrantsWhatItLists) {
   struct BoxCase {
     const char* name;
     int boxID;
-    bool show;  // the show form with `numbItems`, else the amount form
-    bool opened;
+    bool show;  // the show form with `numbItems` 2, else the amount form with 3
+    int opened;
   };
-  for (const BoxCase& c : {BoxCase{"a box, show form", kFirstLootBox, true, true},
-                           BoxCase{"a box, amount form", kFirstLootBox, false, true},
-                           BoxCase{"a box no content has", kNoLootBox, true, false}}) {
+  for (const BoxCase& c : {BoxCase{"a box, show form", kFirstLootBox, true, 2},
+                           BoxCase{"a box, amount form", kFirstLootBox, false, 3},
+                           BoxCase{"a box no content has", kNoLootBox, true, 0}}) {
     SCOPED_TRACE(c.name);
     GrantBed bed;
     shell::MainController* controller = MakeAppController(bed);
+    IronBox(kFirstLootBox, 4);
     bed.Settle();
-    const Inventory before = bed.Take();
+    Inventory expected = bed.Take();
+    if (c.opened > 0) {
+      expected.newItems.push_back(expected.AddItem(kIron, 4 * c.opened, 1));
+      expected.changeItem = true;
+    }
     BonusItems reward = Reward(Kind::LootBox, c.boxID, 2);
     if (c.show) {
       bed.items->ClaimBonusItem(reward, true);
@@ -123,14 +171,41 @@ TEST(GameItemManagerPopupsTest, ALootBoxRewardGoesToTheLootBoxPopupAndGrantsNoth
       bed.items->ClaimBonusItem(reward, 3);
     }
     ASSERT_TRUE(controller->popupItemDetail);
-    EXPECT_EQ(controller->popupItemDetail->activeSelf(), c.opened);
-    if (c.opened) {
-      auto* detail = controller->popupItemDetail->GetComponent<shell::DetailGameItemController>();
-      EXPECT_TRUE(detail->lootBoxDetail->activeSelf());
-      EXPECT_FALSE(detail->itemDetailObj->activeSelf());
-    }
-    EXPECT_EQ(bed.Take(), before);
+    EXPECT_EQ(controller->popupItemDetail->activeSelf(), c.opened > 0);
+    // The box's own transaction: rolls and grants are in the file when the grant returns.
+    EXPECT_EQ(bed.Take(), expected);
+    EXPECT_EQ(bed.FromFile(), Stored::Of(expected));
+    EXPECT_EQ(StoredOpenings(bed, c.boxID), c.opened);
+    if (c.opened == 0) continue;
+    auto* detail = controller->popupItemDetail->GetComponent<shell::DetailGameItemController>();
+    EXPECT_TRUE(detail->lootBoxDetail->activeSelf());
+    EXPECT_FALSE(detail->itemDetailObj->activeSelf());
+    EXPECT_EQ(ListedLootBoxResults(bed, *controller), std::vector<std::string>(c.opened, "Iron X4"));
+    EXPECT_EQ(bed.FromFile(), Stored::Of(expected));
   }
+}
+
+TEST(GameItemManagerPopupsTest, AQuestRewardsLootBoxIsGrantedWithTheQuestsOtherRewardsAndItsClaim) {
+  GrantBed bed;
+  shell::MainController* controller = MakeAppController(bed);
+  IronBox(kFirstLootBox, 4);
+  bed.Settle();
+  Inventory expected = bed.Take();
+
+  QuestTypeModel quest;
+  quest.Id = 3;
+  quest.RewardItems = {{1, Reward(Kind::LootBox, kFirstLootBox, 1)}, {100, Reward(Kind::Coins, 0, 1)}};
+  bed.items->ClaimQuestReward(false, quest, 5, nullptr);
+  expected.newItems.push_back(expected.AddItem(kIron, 4, 1));
+  expected.changeItem = true;
+  expected.money += 100;
+  expected.currencyBarRefreshes = 1;
+  expected.quest = "5.3";
+  EXPECT_EQ(bed.Take(), expected);
+  bed.Step();
+  EXPECT_EQ(bed.FromFile(), Stored::Of(expected));
+  EXPECT_EQ(ListedLootBoxResults(bed, *controller), std::vector<std::string>{"Iron X4"});
+  EXPECT_EQ(StoredOpenings(bed, kFirstLootBox), 1);
 }
 
 TEST(GameItemManagerPopupsTest, ARecipeWithTheShowFlagIsGrantedThenShownInTheItemDetail) {

@@ -327,8 +327,16 @@ TEST(GameItemManagerTest, LootBoxResultsAreGrantedByKind) {
          e.changeItemRecipe = true;
        }},
       {"a loot box", NoSeed, Reward(Kind::LootBox, 1, 7), NoChange},
-      {"coins", NoSeed, Reward(Kind::Coins, 0, 7), NoChange},
-      {"gems", NoSeed, Reward(Kind::Gem, 0, 7), NoChange},
+      {"coins: three, with the currency bar refreshed", NoSeed, Reward(Kind::Coins, 0, 7),
+       [](Inventory& e) {
+         e.money += 3;
+         e.currencyBarRefreshes = 1;
+       }},
+      {"gems: three, with the currency bar refreshed", NoSeed, Reward(Kind::Gem, 0, 7),
+       [](Inventory& e) {
+         e.diamond += 3;
+         e.currencyBarRefreshes = 1;
+       }},
       {"raid tickets with an id", NoSeed, Reward(Kind::RaidTicket, 1, 7), NoChange},
   };
   RunTable(cases, [](GrantBed& bed, BonusItems& reward) {

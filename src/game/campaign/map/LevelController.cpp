@@ -13,8 +13,10 @@
 #include "game/campaign/map/RaidLevelController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
+#include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/data/database/SQLiteTransaction.h"
 #include "game/data/database/ZoneDBModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
@@ -183,10 +185,15 @@ void LevelController::ClaimTreasureBonusStar() {
     throw std::runtime_error("LevelController: no loot box " + std::to_string(claim + 1) +
                              " for star chest " + std::to_string(claim));
   canClaimTreasure = false;
+  // The claim, the box's rolls and everything they grant reach the file in one transaction: a crash at
+  // any point leaves the chest claimable with nothing granted, or claimed with all of it. The box is
+  // rolled and granted while it is opened, inside this transaction; its popup only shows the results.
+  data::SQLiteTransaction transaction = data::PlayerManager::GetInstance()->ds->BeginTransaction();
   curZoneDBModel->treasureClaim = claim;
   shell::MainController::GetInstance()->OpenLootBox(box, 1);
   CheckTreasureClaim();
   data::GameStageManager::GetInstance()->SaveZoneDbModel(curZoneDBModel);
+  transaction.Commit();
 }
 
 void LevelController::SelectCell(LevelCell* _levelSelect) {

@@ -19,7 +19,7 @@
 #include "game/shell/popups/DetailGameItemController.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
-#include "game/shop/TreaSureModel.h"
+#include "game/shop/PopupLootBoxInfo.h"
 
 namespace game::shell {
 namespace {
@@ -116,7 +116,7 @@ engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
       AddDropList(detail->itemDetailObj->transform());
   detail->heroDetailObj = AddPanel<HeroDetailPlaceholder>("HeroDetail", root->transform());
   detail->alliesDetailObj = AddPanel<AllyDetailPlaceholder>("AlliesDetail", root->transform());
-  detail->lootBoxDetail = AddPanel<LootBoxPlaceholder>("LootBoxDetail", root->transform());
+  detail->lootBoxDetail = shop::PopupLootBoxInfo::MakePanel("LootBoxDetail", root->transform());
   detail->recipeDetail = AddPanel<RecipeDetailPlaceholder>("RecipeDetail", root->transform());
 
   engine::ui::Button* close =
@@ -133,6 +133,7 @@ engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
 }  // namespace
 
 void RegisterPopupItemDetail() {
+  shop::PopupLootBoxInfo::RegisterAnimations();
   engine::ui::PopupRegistry::Register(kPopupItemDetailTemplate, BuildPopupItemDetail);
 }
 
@@ -165,17 +166,6 @@ void HeroDetailPlaceholder::SetHeroData(const std::shared_ptr<data::CharacterMod
 void AllyDetailPlaceholder::SetHeroData(const std::shared_ptr<data::CharacterModel>& ally, int) {
   if (!ally) return Present(nullptr, "");
   Present(HeroPortrait(*ally, true), WithLevel(ally->name, ally->level));
-}
-
-void LootBoxPlaceholder::SetLootBoxData(const std::shared_ptr<shop::TreaSureModel>& box, int count, bool) {
-  OpenLootBox(box, count);
-}
-
-void LootBoxPlaceholder::OpenLootBox(const std::shared_ptr<shop::TreaSureModel>& box, int count) {
-  if (!box) return Present(nullptr, "");
-  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
-  Present(art ? PictureAt(art->GetlistImgLootBoxes(), static_cast<int>(box->treasureType)) : nullptr,
-          WithCount(box->name, count));
 }
 
 void RecipeDetailPlaceholder::SetRecipeDetail(const std::shared_ptr<data::CraftModel>& recipe) {

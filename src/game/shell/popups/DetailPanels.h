@@ -14,15 +14,17 @@ namespace game::campaign {
 class MapCollectController;
 }
 
-// The five panels of the item-detail popup as they stand until the hero, item, recipe and loot-box
-// screens exist: each shows the record's picture and one line naming it, so the popup is legible.
+// The panels of the item-detail popup as they stand until the hero, item and recipe screens exist: each
+// shows the record's picture and one line naming it, so the popup is legible. The loot-box panel is the
+// loot-box popup itself (`shop::PopupLootBoxInfo`).
 namespace game::shell {
 
 /// Name of the item-detail popup's template in `engine::ui::PopupRegistry`.
 inline constexpr const char* kPopupItemDetailTemplate = "PopupItemDetail";
 
 /// Registers the item-detail popup "PopupItemDetail": a `PopupController` and a
-/// `DetailGameItemController` on its root, the five panels below it and a close button.
+/// `DetailGameItemController` on its root, the five panels below it and a close button; and the
+/// animations of its loot-box panel.
 void RegisterPopupItemDetail();
 
 /// What every placeholder panel has: a picture and a line of text.
@@ -68,16 +70,6 @@ class AllyDetailPlaceholder : public engine::ComponentOf<AllyDetailPlaceholder, 
  public:
   /// Shows `ally`; the evolution view is not drawn yet.
   void SetHeroData(const std::shared_ptr<data::CharacterModel>& ally, int evolution) override;
-};
-
-/// The loot-box panel: the box's picture, its name and the number of boxes.
-class LootBoxPlaceholder : public engine::ComponentOf<LootBoxPlaceholder, DetailPanelPlaceholder>,
-                           public LootBoxPanel {
- public:
-  /// Shows the box and `count` (none when 0).
-  void SetLootBoxData(const std::shared_ptr<shop::TreaSureModel>& box, int count, bool tutorial) override;
-  /// Shows the box and `count`; the opening itself belongs to the loot-box screen.
-  void OpenLootBox(const std::shared_ptr<shop::TreaSureModel>& box, int count) override;
 };
 
 /// The recipe panel: the picture of what the recipe makes, its name and the copies held.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,8 +19,15 @@
 #include "game/campaign/map/StageListTestBed.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/database/AllyHeroesDBModel.h"
+#include "game/data/database/ItemsDBModel.h"
+#include "game/data/database/LootBoxDBModel.h"
+#include "game/data/database/PlayerDataModel.h"
+#include "game/data/database/SQLiteConnection.h"
 #include "game/data/database/ZoneDBModel.h"
+#include "game/data/records/BonusItems.h"
 #include "game/data/records/MapManager.h"
+#include "game/data/records/TreasureItemModel.h"
 #include "game/heroes/HeroData.h"
 #include "game/shop/LootBoxManager.h"
 #include "game/shop/TreaSureModel.h"
@@ -31,26 +41,7 @@ using testing::StageListTestBed;
 class LevelControllerTest : public stonewatch::test::GameTest {
  protected:
   /// The stage list as the home scene lays it out, showing `zone`; it starts at the next frame.
-  LevelController* MakeList(int zone) {
-    using engine::ui::UIFactory;
-    engine::Transform* root =
-        UIFactory::CreateRect("StageList", bed_.canvas(), {}, {1080, 1920})->transform();
-    auto* list = root->gameObject()->AddComponent<LevelController>();
-    list->stageID = zone;
-    list->levelCell = testing::kLevelCellTemplate;
-    engine::GameObject* content = UIFactory::CreateRect("Content", root, {}, {1000, 1600})->gameObject();
-    list->contentPanel = content;
-    list->listLevelUI = content;
-    list->imgProgress =
-        UIFactory::CreateImage("Progress", root, {0, 800}, {600, 30}, engine::Color::Yellow());
-    list->imgProgress->type = engine::ui::Image::Type::Filled;
-    list->lblZoneStar = UIFactory::CreateText("TextStar", root, "", 36, {300, 800}, {200, 50});
-    list->btnTreasureSilver = UIFactory::CreateButton("ChestSilver", root, "", {-200, 880}, {100, 100});
-    list->btnTreasureGold = UIFactory::CreateButton("ChestGold", root, "", {0, 880}, {100, 100});
-    list->btnTreasureDiamond = UIFactory::CreateButton("ChestDiamond", root, "", {200, 880}, {100, 100});
-    list->popupRaidLevel = StageListTestBed::BuildStagePopup(root);
-    return list;
-  }
+  LevelController* MakeList(int zone) { return bed_.MakeStageList(zone); }
   LevelController* StartList(int zone) {
     LevelController* list = MakeList(zone);
     bed_.host().Step();
@@ -223,6 +214,120 @@ TEST_F(LevelControllerTest, SwitchingZonesShowsThatZonesChestsAndClaimsGoToItsRo
   StageListTestBed::Stage(2, 1)->numbStar = 3;
   list->SetZoneID(2);
   EXPECT_EQ(list->lblZoneStar->text, "20/30");
+}
+
+// What the player owns, as the database file holds it.
+struct Possessions {
+  std::map<int, int> items;  // item id -> count over its rows
+  std::vector<int> allies;   // ally ids, one per row
+  int raidTicket = 0;
+  int money = 0;
+  bool operator==(const Possessions&) const = default;
+};
+
+void PrintTo(const Possessions& p, std::ostream* out) {
+  *out << "items {";
+  for (const auto& [id, numb] : p.items) *out << ' ' << id << "x" << numb;
+  *out << " } allies {";
+  for (int ally : p.allies) *out << ' ' << ally;
+  *out << " } raid tickets " << p.raidTicket << " coins " << p.money;
+}
+
+Possessions StoredPossessions(data::SQLiteConnection& db) {
+  Possessions p;
+  for (const auto& row : db.Table<data::ItemsDBModel>().ToList()) p.items[row.id] += row.numb;
+  for (const auto& row : db.Table<data::AllyHeroesDBModel>().ToList()) p.allies.push_back(row.charID);
+  const auto player = db.Table<data::PlayerDataModel>().First();
+  p.raidTicket = player.raidTicket;
+  p.money = player.money;
+  return p;
+}
+
+int StoredOpenings(data::SQLiteConnection& db, int boxID) {
+  for (const auto& row : db.Table<data::LootBoxDBModel>().ToList())
+    if (row.id == boxID) return row.numbOpen;
+  return 0;
+}
+
+TEST_F(LevelControllerTest, TheFirstChestOpensBoxTwoOnceAndGrantsWhatItListsWithTheClaim) {
+  using Kind = data::BonusItems::BonusItemType;
+  using data::TreasureItemModel;
+  struct Case {
+    const char* name;
+    std::vector<TreasureItemModel> entries;
+    int raidTickets;
+    const char* listed;
+    std::function<void(Possessions&)> granted;
+  };
+  const Case cases[] = {
+      {"a material",
+       {StageListTestBed::Sure(Kind::Material, 601, 3, "Iron")},
+       0,
+       "Iron X3",
+       [](Possessions& p) { p.items[601] += 3; }},
+      {"an ally",
+       {StageListTestBed::Sure(Kind::AllyHero, 2, 1, "Monk")},
+       0,
+       "Monk X1",
+       [](Possessions& p) { p.allies.push_back(2); }},
+      {"coins",
+       {StageListTestBed::Sure(Kind::Coins, 0, 500, "Coins")},
+       0,
+       "Coins X500",
+       [](Possessions& p) { p.money += 500; }},
+      {"raid tickets from a tier without entries",
+       {},
+       2,
+       "Raid Ticket X2",
+       [](Possessions& p) { p.raidTicket += 2; }},
+  };
+  bed_.At(10, 0);
+  LevelController* list = StartList(1);
+  int zone = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StageListTestBed::OneTierBox(2, c.entries, c.raidTickets);
+    StageListTestBed::Stars(zone, 5, 3);
+    StageListTestBed::Zone(zone);
+    list->SetZoneID(zone);
+    const std::unique_ptr<data::SQLiteConnection> db = bed_.OpenDatabase();
+    Possessions expected = StoredPossessions(*db);
+    const int openings = StoredOpenings(*db, 2);
+
+    list->ClaimTreasureBonusStar();
+    // The claim, the roll and the grant are in the file together as soon as the claim returns.
+    c.granted(expected);
+    EXPECT_EQ(StoredPossessions(*db), expected);
+    EXPECT_EQ(StageListTestBed::StoredZone(zone).treasureClaim, 1);
+    EXPECT_EQ(StoredOpenings(*db, 2), openings + 1) << "box 2 was rolled once";
+    EXPECT_EQ(bed_.ListedLootBoxResults(), std::vector<std::string>{c.listed});
+    EXPECT_EQ(bed_.host().TextOf("MainController/PopupItemDetail/LootBoxDetail/LootBoxItem/TextName"),
+              "Silver Chest");
+    bed_.host().Step();
+    EXPECT_EQ(StoredPossessions(*db), expected) << "nothing more arrives later";
+    ++zone;
+  }
+}
+
+TEST_F(LevelControllerTest, AClaimWhoseSaveFailsLeavesTheFileWithTheChestAndWithoutItsBox) {
+  bed_.At(4, 0);
+  StageListTestBed::Stars(3, 5, 3);
+  StageListTestBed::Zone(3);
+  StageListTestBed::OneTierBox(
+      2, {StageListTestBed::Sure(data::BonusItems::BonusItemType::Material, 601, 3, "Iron")});
+  LevelController* list = StartList(3);
+  const std::unique_ptr<data::SQLiteConnection> db = bed_.OpenDatabase();
+  const Possessions before = StoredPossessions(*db);
+  // The zone row's save is the claim's last write; a full disk refuses it.
+  db->Execute(
+      "create trigger fail_zone before update on \"ZoneDBModel\" begin select raise(abort, 'the disk is "
+      "full'); end");
+
+  EXPECT_ANY_THROW(list->ClaimTreasureBonusStar());
+  bed_.host().Step();
+  EXPECT_EQ(StageListTestBed::StoredZone(3).treasureClaim, 0);
+  EXPECT_EQ(StoredPossessions(*db), before) << "the box's grant went back with the claim";
+  EXPECT_EQ(StoredOpenings(*db, 2), 0) << "and so did its roll";
 }
 
 TEST_F(LevelControllerTest, SelectingACellFoldsTheOtherAndSelectingItAgainTogglesIt) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/LevelCell.h"
+#include "game/campaign/map/LevelController.h"
 #include "game/campaign/map/RaidLevelController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
@@ -26,10 +29,13 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/data/database/SQLiteConnection.h"
 #include "game/data/database/ZoneDBModel.h"
+#include "game/data/records/BonusItems.h"
 #include "game/data/records/LevelModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
+#include "game/data/records/TreasureItemModel.h"
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/services/Lang.h"
 #include "game/shell/app/CoverSceneController.h"
@@ -37,6 +43,10 @@
 #include "game/shell/app/MainControllerTemplate.h"
 #include "game/shell/popups/DetailPanels.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/ItemBonusUI.h"
+#include "game/shop/LootBoxManager.h"
+#include "game/shop/PopupLootBoxInfo.h"
+#include "game/shop/TreaSureModel.h"
 
 namespace game::campaign::testing {
 
@@ -103,13 +113,15 @@ inline constexpr const char* kLevelCellTemplate = "TestLevelCell";
 /// The campaign as the stage list, the zone map and the drop list meet it: the hub over the fixture
 /// content, a level index of ten zones of ten stages whose level definitions are already in the level
 /// cache (stage 5 of each zone a mini boss, stage 10 a boss), the app-wide controller made from its
-/// template with the item-detail popup (whose loot-box panel shows the box opened), a stand-in for the
+/// template with the item-detail popup (whose loot-box panel is the loot-box popup), a stand-in for the
 /// stage popup of the popup table, and a battle scene that marks its arrival.
 class StageListTestBed {
  public:
   /// Stamina cost and wins a day of every stage unless a test changes them.
   static constexpr int kStamina = 6;
   static constexpr int kDailyPlay = 5;
+  /// Frames a loot-box opening is given to end (well over ten seconds).
+  static constexpr int kOpeningFrames = 1200;
 
   StageListTestBed() {
     services::Lang::getInstance()->languageData = {
@@ -175,6 +187,35 @@ class StageListTestBed {
     player_->stageID = stage;
   }
 
+  /// The stage list as the home scene lays it out, on the canvas, showing `zone`, with its chest
+  /// buttons bound to the claim; it starts at the next frame.
+  LevelController* MakeStageList(int zone) {
+    using engine::ui::UIFactory;
+    engine::Transform* root = UIFactory::CreateRect("StageList", canvas(), {}, {1080, 1920})->transform();
+    auto* list = root->gameObject()->AddComponent<LevelController>();
+    list->stageID = zone;
+    list->levelCell = kLevelCellTemplate;
+    engine::GameObject* content = UIFactory::CreateRect("Content", root, {}, {1000, 1600})->gameObject();
+    list->contentPanel = content;
+    list->listLevelUI = content;
+    list->imgProgress =
+        UIFactory::CreateImage("Progress", root, {0, 800}, {600, 30}, engine::Color::Yellow());
+    list->imgProgress->type = engine::ui::Image::Type::Filled;
+    list->lblZoneStar = UIFactory::CreateText("TextStar", root, "", 36, {300, 800}, {200, 50});
+    list->btnTreasureSilver = UIFactory::CreateButton("ChestSilver", root, "", {-200, 880}, {100, 100});
+    list->btnTreasureGold = UIFactory::CreateButton("ChestGold", root, "", {0, 880}, {100, 100});
+    list->btnTreasureDiamond = UIFactory::CreateButton("ChestDiamond", root, "", {200, 880}, {100, 100});
+    const engine::ObjectRef<LevelController> self = list;
+    for (engine::ui::Button* chest :
+         {list->btnTreasureSilver.Get(), list->btnTreasureGold.Get(), list->btnTreasureDiamond.Get()}) {
+      chest->onClick.AddListener([self] {
+        if (self) self->ClaimTreasureBonusStar();
+      });
+    }
+    list->popupRaidLevel = BuildStagePopup(root);
+    return list;
+  }
+
   /// A stage cell from the test template, on the canvas.
   LevelCell* MakeCell() {
     return engine::Instantiate(kLevelCellTemplate, canvas())->GetComponent<LevelCell>();
@@ -220,12 +261,68 @@ class StageListTestBed {
   /// The popup of table entry 14 once it has been made, or null.
   engine::GameObject* StagePopup() { return main_->popupByIDs[13].Get(); }
 
-  /// The label of the loot-box panel of the item-detail popup: the box opened and the count.
-  std::string OpenedLootBox() {
-    engine::GameObject* panel = main_->popupItemDetail->transform()->Find("LootBoxDetail")->gameObject();
-    if (!main_->popupItemDetail->activeSelf() || !panel->activeSelf()) return "";
-    return host().TextOf("MainController/PopupItemDetail/LootBoxDetail/Label");
+  /// The loot-box popup: the loot-box panel of the item-detail popup.
+  shop::PopupLootBoxInfo& LootBoxPopup() {
+    return *main_->popupItemDetail->transform()
+                ->Find("LootBoxDetail")
+                ->gameObject()
+                ->GetComponent<shop::PopupLootBoxInfo>();
   }
+
+  /// What the loot-box panel of the item-detail popup opened, once its opening has played to the end:
+  /// the box it shows and the number of results it lists ("Silver Chest X1"); empty when the panel is
+  /// not shown.
+  std::string OpenedLootBox() {
+    engine::GameObject* panel = LootBoxPopup().gameObject();
+    if (!main_->popupItemDetail->activeSelf() || !panel->activeSelf()) return "";
+    return host().TextOf("MainController/PopupItemDetail/LootBoxDetail/LootBoxItem/TextName") + " X" +
+           std::to_string(ListedLootBoxResults().size());
+  }
+
+  /// Plays the loot-box popup's opening until its close button shows, then answers the result cells
+  /// shown, in order, as name and count ("Iron X3").
+  std::vector<std::string> ListedLootBoxResults() {
+    shop::PopupLootBoxInfo& popup = LootBoxPopup();
+    for (int frame = 0; frame < kOpeningFrames && !popup.btnClose->gameObject()->activeSelf(); ++frame)
+      host().Step();
+    EXPECT_TRUE(popup.btnClose->gameObject()->activeSelf()) << "the opening did not end";
+    std::vector<std::string> listed;
+    std::vector<shop::ItemBonusUI*> cells;
+    for (const auto& cell : popup.listItemRevice) cells.push_back(cell.Get());
+    for (const auto& cell : popup.listItemBonus) cells.push_back(cell.Get());
+    for (shop::ItemBonusUI* cell : cells) {
+      if (cell->gameObject()->activeSelf()) listed.push_back(cell->lblName->text + " " + cell->lblNumb->text);
+    }
+    return listed;
+  }
+
+  /// Makes loot box `id` of the content give `entries` of its normal tier, which every roll draws, or
+  /// `raidTickets` raid tickets when the entries' rates leave the draw short.
+  static void OneTierBox(int id, std::vector<data::TreasureItemModel> entries, int raidTickets = 0) {
+    std::shared_ptr<shop::TreaSureModel> box =
+        shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(id);
+    ASSERT_NE(box, nullptr) << "no loot box " << id;
+    box->normalRare = 100;
+    box->mediumRare = box->hardRare = box->superHardRate = 0;
+    box->increaseMediumRare = box->increaseHardRare = box->increasesuperHardRate = 0;
+    box->listItemsNormal = std::move(entries);
+    box->raidTicketNormal = raidTickets;
+  }
+  /// A loot-box entry of `numb` of a reward, always drawn.
+  static data::TreasureItemModel Sure(data::BonusItems::BonusItemType kind, int itemID, int numb,
+                                      const std::string& name) {
+    data::TreasureItemModel entry;
+    entry.numb = numb;
+    entry.dropRate = 100;
+    entry.items.bonusItemTypes = kind;
+    entry.items.itemID = itemID;
+    entry.items.numbItems = numb;
+    entry.items.itemName = name;
+    return entry;
+  }
+
+  /// A separate connection to the player's database, to read back what the game wrote.
+  std::unique_ptr<data::SQLiteConnection> OpenDatabase() const { return bed_.OpenDatabase(); }
 
   /// Whether the stage popup in this build keeps the stage it is shown: its component may still be
   /// the placeholder that shows nothing, and then what it was given cannot be read back.

@@ -102,13 +102,12 @@ TEST_F(DetailPanelsTest, EachPanelShowsThePictureAndNameOfWhatItHolds) {
   EXPECT_EQ(Label("HeroDetail"), "Paladin Lv.1");
   EXPECT_EQ(*Picture("HeroDetail").sprite, Art().GetListImgMainHero()[1]);
 
+  // The loot-box panel is the loot-box popup, showing the box in its own cell.
   const auto box = shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(2);
   popup_->ShowGameItemDetail(Entry(Kind::LootBox, 2));
-  EXPECT_EQ(Label("LootBoxDetail"), box->name);
-  EXPECT_EQ(*Picture("LootBoxDetail").sprite,
+  EXPECT_EQ(bed_.host().TextOf("Canvas/PopupItemDetail/LootBoxDetail/LootBoxItem/TextName"), box->name);
+  EXPECT_EQ(*Picture("LootBoxDetail/LootBoxItem").sprite,
             Art().GetlistImgLootBoxes()[static_cast<size_t>(box->treasureType)]);
-  popup_->OpenLootBox(box, 10);
-  EXPECT_EQ(Label("LootBoxDetail"), box->name + " X10");
 
   auto recipe = std::make_shared<data::CraftModel>();
   recipe->name = "Sword Recipe";
