@@ -19,10 +19,23 @@
 #include "game/data/ScreenRefresh.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/BonusItems.h"
+#include "game/data/records/TreasureItemModel.h"
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
 
 namespace game::data::testing {
+
+/// A loot-box entry of `numb` of a reward, always drawn (drop rate 100).
+inline TreasureItemModel Sure(BonusItems::BonusItemType kind, int itemID, int numb, const std::string& name) {
+  TreasureItemModel entry;
+  entry.numb = numb;
+  entry.dropRate = 100;
+  entry.items.bonusItemTypes = kind;
+  entry.items.itemID = itemID;
+  entry.items.numbItems = numb;
+  entry.items.itemName = name;
+  return entry;
+}
 
 /// Small recipe tables over the hub fixture's items: six iron make the sword, one wood the bow, one
 /// iron the robe.

@@ -43,6 +43,7 @@ using data::TreasureItemModel;
 using data::testing::GrantBed;
 using data::testing::Inventory;
 using data::testing::Stored;
+using data::testing::Sure;
 using Kind = BonusItems::BonusItemType;
 
 constexpr int kIron = 601;
@@ -50,16 +51,6 @@ constexpr int kBow = 1;
 constexpr int kSwordRecipe = 3;
 constexpr int kBox = 2;  // the content's second box: a silver chest
 
-TreasureItemModel Sure(Kind kind, int itemID, int numb, const std::string& name) {
-  TreasureItemModel entry;
-  entry.numb = numb;
-  entry.dropRate = 100;
-  entry.items.bonusItemTypes = kind;
-  entry.items.itemID = itemID;
-  entry.items.numbItems = numb;
-  entry.items.itemName = name;
-  return entry;
-}
 
 // A new player's game with the placeholder art, and the item-detail popup as registered on a canvas,
 // its loot-box panel being the popup under test. The content's box 2 draws only from its normal tier.

@@ -24,6 +24,7 @@
 #include "game/campaign/map/RaidLevelController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
+#include "game/data/GameItemManagerTestSupport.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
@@ -311,14 +312,7 @@ class StageListTestBed {
   /// A loot-box entry of `numb` of a reward, always drawn.
   static data::TreasureItemModel Sure(data::BonusItems::BonusItemType kind, int itemID, int numb,
                                       const std::string& name) {
-    data::TreasureItemModel entry;
-    entry.numb = numb;
-    entry.dropRate = 100;
-    entry.items.bonusItemTypes = kind;
-    entry.items.itemID = itemID;
-    entry.items.numbItems = numb;
-    entry.items.itemName = name;
-    return entry;
+    return data::testing::Sure(kind, itemID, numb, name);
   }
 
   /// A separate connection to the player's database, to read back what the game wrote.
