@@ -79,8 +79,10 @@ StageBuilder::StageBuilder(const ZoneTable& table, const EnemyTable& enemies)
 
 void StageBuilder::ChooseEnemies() {
   const Curve& c = table_.curve;
-  double previous = 0.0;
-  for (const Zone& zone : table_.zones)
+  for (const Zone& zone : table_.zones) {
+    // The stages of one zone are held to rise; a zone's first stage starts afresh, since from one zone
+    // to the next every enemy grows and the zone step carries the curve.
+    double previous = 0.0;
     for (int stage = 1; stage <= kStagesPerZone; ++stage) {
       // Later stages of a zone bring in its later kinds.
       const int kinds = std::min<int>(zone.enemies.size(), 2 + (stage - 1) / 2);
@@ -88,14 +90,29 @@ void StageBuilder::ChooseEnemies() {
                             std::pow(c.stageHpGrowth, stage - 1) * zone.stageHpFactor;
       std::vector<int> picked;
       double total = 0.0;
-      for (int i = 0; total < target || total <= previous; ++i) {
+      int i = 0;
+      auto pick = [&] {
         const int id = zone.enemies[(i * 3 + i / kinds + stage) % kinds];
+        ++i;
         picked.push_back(id);
-        total += enemies_.at(id).blood * HpFactor(zone.zone, stage) * c.easyFactor;
-      }
+        total += Weighed(zone, stage, id);
+      };
+      while (total < target || total <= previous) pick();
       previous = total;
+      // The stage's own factor then adds enemies of its mix or takes the last ones away.
+      const double wanted = total * zone.stageFactors[static_cast<size_t>(stage - 1)];
+      while (total < wanted) pick();
+      while (picked.size() > 1 && total - Weighed(zone, stage, picked.back()) >= wanted) {
+        total -= Weighed(zone, stage, picked.back());
+        picked.pop_back();
+      }
       ordinary_.push_back(std::move(picked));
     }
+  }
+}
+
+double StageBuilder::Weighed(const Zone& zone, int stage, int id) const {
+  return enemies_.at(id).blood * KindWeight(id) * HpFactor(zone.zone, stage) * table_.curve.easyFactor;
 }
 
 std::string StageBuilder::FileName(int zone, int stage) {
@@ -118,6 +135,11 @@ double StageBuilder::KindHpFactor(const Zone& zone, int stage, int id) const {
   if (stage == kBossStage && id == zone.boss) return Round(factor * zone.bossFactor, 4);
   if (stage == kMiniBossStage && id == zone.miniBoss) return Round(factor * zone.miniBossFactor, 4);
   return factor;
+}
+
+double StageBuilder::KindWeight(int id) const {
+  const auto it = table_.kindWeights.find(id);
+  return it == table_.kindWeights.end() ? 1.0 : it->second;
 }
 
 double StageBuilder::CoinFactor(int n) const { return Round(std::pow(table_.curve.coinGrowth, n - 1), 4); }

@@ -118,6 +118,12 @@ ZoneTable LoadZoneTable(const std::filesystem::path& file) {
     if (z.contains("miniBossFactor")) zone.miniBossFactor = Get<float>(z, "miniBossFactor", where);
     if (z.contains("bossFactor")) zone.bossFactor = Get<float>(z, "bossFactor", where);
     if (z.contains("stageHpFactor")) zone.stageHpFactor = Get<float>(z, "stageHpFactor", where);
+    if (z.contains("stageFactors")) {
+      zone.stageFactors = Get<std::vector<float>>(z, "stageFactors", where);
+      if (zone.stageFactors.size() != 10) throw std::runtime_error(where + ".stageFactors: needs one factor per stage, ten");
+      for (float f : zone.stageFactors)
+        if (!(f > 0.0f)) throw std::runtime_error(where + ".stageFactors: every factor must be above 0");
+    }
     if (!(zone.miniBossFactor > 0.0f) || !(zone.bossFactor > 0.0f) || !(zone.stageHpFactor > 0.0f))
       throw std::runtime_error(where + ": miniBossFactor, bossFactor and stageHpFactor must be above 0");
     if (zone.zone != static_cast<int>(i) + 1)
@@ -125,6 +131,14 @@ ZoneTable LoadZoneTable(const std::filesystem::path& file) {
     if (zone.enemies.size() < 2) throw std::runtime_error(where + ".enemies: needs at least two kinds");
     if (zone.recipes.empty()) throw std::runtime_error(where + ".recipes: needs at least one recipe");
     table.zones.push_back(std::move(zone));
+  }
+  if (root.contains("kindWeights")) {
+    for (const auto& [key, value] : root["kindWeights"].items()) {
+      const int id = ParseKey(key, name + ".kindWeights");
+      const float weight = Get<float>(root["kindWeights"], key.c_str(), name + ".kindWeights");
+      if (!(weight > 0.0f)) throw std::runtime_error(name + ".kindWeights." + key + ": must be above 0");
+      table.kindWeights[id] = weight;
+    }
   }
   for (const auto& [key, value] : Need(root, "unlockAllies", name).items())
     table.unlockAllies[ParseKey(key, name + ".unlockAllies")] = value.get<int>();

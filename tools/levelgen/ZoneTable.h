@@ -58,12 +58,18 @@ struct Zone {
   // The hit points of the zone's ordinary waves, as a multiple of what the curve alone gives its
   // stages: the zones' kinds differ in how hard they press the walls for their hit points.
   float stageHpFactor = 1.0f;
+  // And each stage's own, stage 1 first (all 1 when not given), on top of the rising curve: a few
+  // stages' mixes of kinds press harder or softer than their hit points say.
+  std::vector<float> stageFactors = std::vector<float>(10, 1.0f);
   std::vector<int> recipes;
 };
 
 struct ZoneTable {
   Curve curve;
   std::vector<Zone> zones;
+  // How much each enemy kind counts toward a stage's total, per hit point (1 when not listed): a kind
+  // that presses the walls harder for its hit points, by speed, range or tricks, counts for more.
+  std::map<int, float> kindWeights;
   std::map<int, int> unlockAllies;                // global stage -> ally given on the first clear
   std::map<int, std::vector<int>> materialDrops;  // material id -> global stages it drops on
 };
