@@ -54,7 +54,8 @@ json Table() {
     "curve": { "hpGrowth": 1.035, "coinGrowth": 1.035, "stageHp": 1300, "stageHpGrowth": 1.057,
       "easyFactor": 1, "normalFactor": 1.5, "hardFactor": 2, "bonusCoin": [200, 300, 400],
       "bonusGem": [1, 2, 3], "bossBonusGem": [3, 5, 8], "bossCoinFactor": 2, "dailyPlay": 10,
-      "firstWaveDelay": 3, "waveDelay": 14, "waveDelayPerZone": 0.3, "bossWaveDelay": 16, "maxWaveSize": 14, "waves": 4,
+      "firstWaveDelay": 3, "waveDelay": 14, "waveDelayPerZone": 0.3, "bossWaveDelay": 16, "maxWaveSize": 14,
+      "waves": 4,
       "materialRates": [30, 40, 55], "materialCount": [1, 3], "recipeRates": [4, 6, 10],
       "raidCoin": [0.8, 1.2], "raidGem": [1, 3], "raidGemRate": 10, "gridColumns": 21, "spawnRows": 3 },
     "zones": [ { "zone": 1, "name": "Mirkwood", "stamina": 5, "waveSize": 4, "enemies": [16, 1, 4],
@@ -239,17 +240,27 @@ TEST_F(LevelgenToolTest, ZoneStageAndKindFactorsShapeTheStageTotals) {
   struct Case {
     const char* what;
     std::function<void(json&)> change;
-    int stage;       // the stage to compare
-    double ratio;    // its ordinary hit points against the plain table's
-    bool othersKept; // every other stage unchanged
+    int stage;        // the stage to compare
+    double ratio;     // its ordinary hit points against the plain table's
+    bool othersKept;  // every other stage unchanged
   };
   const std::vector<Case> cases = {
       {"zone factor 2", [](json& t) { t["zones"][0]["stageHpFactor"] = 2.0; }, 3, 2.0, false},
       {"stage 3 factor 1.5",
-       [](json& t) { t["zones"][0]["stageFactors"] = json::array({1, 1, 1.5, 1, 1, 1, 1, 1, 1, 1}); }, 3, 1.5, true},
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1.5, 1, 1, 1, 1, 1, 1, 1});
+       },
+       3, 1.5, true},
       {"stage 7 factor 0.5",
-       [](json& t) { t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 1, 1, 1, 0.5, 1, 1, 1}); }, 7, 0.5, true},
-      {"every kind weighs 2", [](json& t) { t["kindWeights"] = {{"16", 2}, {"1", 2}, {"4", 2}}; }, 3, 0.5, false},
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 1, 1, 1, 0.5, 1, 1, 1});
+       },
+       7, 0.5, true},
+      {"every kind weighs 2",
+       [](json& t) {
+         t["kindWeights"] = {{"16", 2}, {"1", 2}, {"4", 2}};
+       },
+       3, 0.5, false},
   };
   for (const Case& c : cases) {
     json table = Table();
@@ -315,10 +326,20 @@ TEST_F(LevelgenToolTest, BadTablesFailNamingTheFault) {
       {"negative mini-boss factor", [](json& t) { t["zones"][0]["miniBossFactor"] = -1; }, "miniBossFactor"},
       {"zone factor of 0", [](json& t) { t["zones"][0]["stageHpFactor"] = 0; }, "stageHpFactor"},
       {"nine stage factors",
-       [](json& t) { t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 1, 1, 1, 1, 1, 1}); }, "stageFactors"},
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 1, 1, 1, 1, 1, 1});
+       },
+       "stageFactors"},
       {"a stage factor of 0",
-       [](json& t) { t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 0, 1, 1, 1, 1, 1, 1}); }, "stageFactors"},
-      {"a kind weight of 0", [](json& t) { t["kindWeights"] = {{"4", 0}}; }, "kindWeights.4"},
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 0, 1, 1, 1, 1, 1, 1});
+       },
+       "stageFactors"},
+      {"a kind weight of 0",
+       [](json& t) {
+         t["kindWeights"] = {{"4", 0}};
+       },
+       "kindWeights.4"},
       {"no waves", [](json& t) { t["curve"]["waves"] = 0; }, "waves"},
       {"a boss stage too small for nine waves", [](json& t) { t["curve"]["stageHp"] = 100; }, "stage 10"},
       {"a boss stage too large for nine waves", [](json& t) { t["curve"]["maxWaveSize"] = 2; }, "stage 10"},

@@ -163,7 +163,8 @@ std::vector<StageBuilder::Wave> StageBuilder::Waves(const Zone& zone, int stage)
                              std::to_string(waveCount) + " waves of 1 to maxWaveSize each");
   if (stage == kMiniBossStage && waveCount == kBigBossWaveIndex)
     throw std::runtime_error(where + "the mini-boss would come with wave index " +
-                             std::to_string(kBigBossWaveIndex) + ", which the battle announces as the zone's boss");
+                             std::to_string(kBigBossWaveIndex) +
+                             ", which the battle announces as the zone's boss");
 
   auto place = [&](std::vector<Spawn>& out, const std::vector<int>& ids, int wave) {
     const int n = static_cast<int>(ids.size());

@@ -71,8 +71,10 @@ Curve ReadCurve(const json& j, const std::string& where) {
     throw std::runtime_error(where + ": materialCount, raidCoin and raidGem need two values each");
   if (c.gridColumns < 3 || c.spawnRows < 1 || c.maxWaveSize < 1 || c.waves < 1 || c.stageHp <= 0)
     throw std::runtime_error(where + ": gridColumns, spawnRows, waves and maxWaveSize must be positive");
-  if (!(c.hpGrowth > 0.0f) || !(c.hpZoneStep > 0.0f) || !(c.stageHpGrowth > 0.0f) || !(c.stageHpZoneStep > 0.0f))
-    throw std::runtime_error(where + ": hpGrowth, hpZoneStep, stageHpGrowth and stageHpZoneStep must be above 0");
+  if (!(c.hpGrowth > 0.0f) || !(c.hpZoneStep > 0.0f) || !(c.stageHpGrowth > 0.0f) ||
+      !(c.stageHpZoneStep > 0.0f))
+    throw std::runtime_error(where +
+                             ": hpGrowth, hpZoneStep, stageHpGrowth and stageHpZoneStep must be above 0");
   return c;
 }
 
@@ -120,7 +122,8 @@ ZoneTable LoadZoneTable(const std::filesystem::path& file) {
     if (z.contains("stageHpFactor")) zone.stageHpFactor = Get<float>(z, "stageHpFactor", where);
     if (z.contains("stageFactors")) {
       zone.stageFactors = Get<std::vector<float>>(z, "stageFactors", where);
-      if (zone.stageFactors.size() != 10) throw std::runtime_error(where + ".stageFactors: needs one factor per stage, ten");
+      if (zone.stageFactors.size() != 10)
+        throw std::runtime_error(where + ".stageFactors: needs one factor per stage, ten");
       for (float f : zone.stageFactors)
         if (!(f > 0.0f)) throw std::runtime_error(where + ".stageFactors: every factor must be above 0");
     }

@@ -36,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "battlesim/BattleSimulator.h"
 #include "battlesim/LineUp.h"
 #include "engine/io/Resources.h"
 #include "game/data/GameConfiguration.h"
@@ -80,19 +81,8 @@ constexpr long long kTutorialGems = 100;
 // Main heroes the tutorial unlocks: any of them may lead a line-up at no price.
 const std::set<int> kTutorialHeroes = {1, 2, 3, 4};
 
-enum class Mode { Easy, Normal, Hard };
+using Mode = game::data::LevelMode;
 constexpr std::array<Mode, 3> kModes = {Mode::Easy, Mode::Normal, Mode::Hard};
-const char* ModeName(Mode mode) {
-  switch (mode) {
-    case Mode::Easy:
-      return "easy";
-    case Mode::Normal:
-      return "normal";
-    case Mode::Hard:
-      return "hard";
-  }
-  return "easy";
-}
 // The stars, and so the star coins, a win in `mode` pays.
 int StarsOf(Mode mode) { return static_cast<int>(mode) + 1; }
 
@@ -104,11 +94,14 @@ fs::path AssetsDir() {
 // The line-up file of a player facing `zone`'s hard stages; zone 0 is a new player's ("new").
 std::string LineUpArgument(int zone) {
   if (zone == 0) return "new";
-  return (fs::path(STONEWATCH_SOURCE_DIR) / "content" / "balance" / ("zone-" + std::to_string(zone) + ".json"))
+  return (fs::path(STONEWATCH_SOURCE_DIR) / "content" / "balance" /
+          ("zone-" + std::to_string(zone) + ".json"))
       .string();
 }
 
-std::string LineUpName(int zone) { return zone == 0 ? "a new player's line-up" : "zone-" + std::to_string(zone) + ".json"; }
+std::string LineUpName(int zone) {
+  return zone == 0 ? "a new player's line-up" : "zone-" + std::to_string(zone) + ".json";
+}
 
 LineUp LoadLineUp(int zone) { return zone == 0 ? LineUp::NewPlayer() : LineUp::Load(LineUpArgument(zone)); }
 
@@ -291,7 +284,6 @@ struct Battle {
   bool won = false;
   double seconds = 0.0;
   double castleHpLeft = 0.0;
-  int kills = 0;
   std::string line;  // the simulator's own line, for messages
 };
 
@@ -327,27 +319,30 @@ std::map<BattleKey, Battle> PlayAll(const std::vector<Run>& runs, std::vector<st
       const stonewatch::test::ProgramRun played = stonewatch::test::RunProgram(
           tool,
           {"--zone", std::to_string(run.zone), "--stage", std::to_string(run.first), "--to-stage",
-           std::to_string(run.last), "--mode", ModeName(run.mode), "--seed", std::to_string(run.seed), "--lineup",
-           LineUpArgument(run.lineUpZone)},
+           std::to_string(run.last), "--mode", battlesim::ModeName(run.mode), "--seed",
+           std::to_string(run.seed), "--lineup", LineUpArgument(run.lineUpZone)},
           fs::temp_directory_path());
       std::vector<std::pair<BattleKey, Battle>> results;
       std::string error;
       if (played.status != 0) {
         error = tool.string() + " failed on zone " + std::to_string(run.zone) + ", stages " +
-                std::to_string(run.first) + " to " + std::to_string(run.last) + " (" + ModeName(run.mode) +
-                ", seed " + std::to_string(run.seed) + "):\n" + played.err;
+                std::to_string(run.first) + " to " + std::to_string(run.last) + " (" +
+                battlesim::ModeName(run.mode) + ", seed " + std::to_string(run.seed) + "):\n" + played.err;
       } else {
         std::istringstream lines(played.out);
         for (std::string line; std::getline(lines, line);) {
           if (line.empty()) continue;
-          const nlohmann::json j = nlohmann::json::parse(line);
-          Battle b;
-          b.won = j.at("outcome") == "win";
-          b.seconds = j.at("battle_seconds").get<double>();
-          b.castleHpLeft = j.at("castle_hp_left").get<double>();
-          b.kills = j.at("kills").get<int>();
-          b.line = line;
-          results.push_back({{run.lineUpZone, run.mode, j.at("stage").get<int>(), run.seed}, b});
+          try {
+            const nlohmann::json j = nlohmann::json::parse(line);
+            Battle b;
+            b.won = j.at("outcome") == "win";
+            b.seconds = j.at("battle_seconds").get<double>();
+            b.castleHpLeft = j.at("castle_hp_left").get<double>();
+            b.line = line;
+            results.push_back({{run.lineUpZone, run.mode, j.at("stage").get<int>(), run.seed}, b});
+          } catch (const nlohmann::json::exception& e) {
+            error = tool.string() + " printed a line that is not a battle (" + e.what() + "): " + line;
+          }
         }
       }
       const std::lock_guard<std::mutex> guard(lock);
@@ -420,35 +415,43 @@ TEST_P(BalanceCurve, HoldsForTheZone) {
   for (int stage = 1; stage <= kStagesPerZone; ++stage) {
     if (IsBossStage(stage)) continue;
     EXPECT_GE(leastLeft[stage], kLeastCastleLeft)
-        << "with " << LineUpName(zone) << ", zone " << zone << " stage " << stage << " on hard leaves too little of "
-        << fullHp << " hit points";
+        << "with " << LineUpName(zone) << ", zone " << zone << " stage " << stage
+        << " on hard leaves too little of " << fullHp << " hit points";
     EXPECT_LE(leastLeft[stage], kMostCastleLeft)
-        << "with " << LineUpName(zone) << ", zone " << zone << " stage " << stage << " on hard leaves too much of "
-        << fullHp << " hit points";
+        << "with " << LineUpName(zone) << ", zone " << zone << " stage " << stage
+        << " on hard leaves too much of " << fullHp << " hit points";
   }
   EXPECT_LE(leastLeft[kBossStage], leastLeft[kMiniBossStage])
       << "zone " << zone << "'s boss stage leaves more of the castle than its mini-boss stage";
 
   // The previous line-up: the zone's easy stages and first normal stages won, its hard boss stage lost.
-  // The best-paying of those wins, per second, is what a replay pays in the budget below.
+  // The best-paying of those wins, per second of its longer battle, is what a replay pays in the budget
+  // below.
   double replayCoinsPerSecond = 0.0;
-  for (uint32_t seed : kSeeds) {
-    for (int stage = 1; stage <= kStagesPerZone; ++stage) {
-      const std::vector<Mode> modes =
-          stage <= kPreviousLineUpNormalStages && zone > 1 ? std::vector{Mode::Easy, Mode::Normal}
-                                                           : std::vector{Mode::Easy};
-      for (Mode mode : modes) {
+  for (int stage = 1; stage <= kStagesPerZone; ++stage) {
+    const std::vector<Mode> modes = stage <= kPreviousLineUpNormalStages && zone > 1
+                                        ? std::vector{Mode::Easy, Mode::Normal}
+                                        : std::vector{Mode::Easy};
+    for (Mode mode : modes) {
+      bool won = true;
+      double seconds = 0.0;
+      for (uint32_t seed : kSeeds) {
         const Battle& b = battle(previous, mode, stage, seed);
         EXPECT_TRUE(b.won) << "with " << LineUpName(previous) << ": " << b.line;
-        const LevelModel* level = records.Level(zone, stage);
-        if (b.won && level && b.seconds > 0.0) {
-          const double paid = level->GetBonusCoins(StarsOf(mode)) + static_cast<double>(FieldCoins(*level));
-          replayCoinsPerSecond = std::max(replayCoinsPerSecond, paid / b.seconds);
-        }
+        won = won && b.won;
+        seconds = std::max(seconds, b.seconds);
+      }
+      const LevelModel* level = records.Level(zone, stage);
+      if (won && level && seconds > 0.0) {
+        const double paid = level->GetBonusCoins(StarsOf(mode)) + static_cast<double>(FieldCoins(*level));
+        replayCoinsPerSecond = std::max(replayCoinsPerSecond, paid / seconds);
       }
     }
+  }
+  for (uint32_t seed : kSeeds) {
     const Battle& boss = battle(previous, Mode::Hard, kBossStage, seed);
-    EXPECT_FALSE(boss.won) << "with " << LineUpName(previous) << " (castle " << previousFullHp << "): " << boss.line;
+    EXPECT_FALSE(boss.won) << "with " << LineUpName(previous) << " (castle " << previousFullHp
+                           << "): " << boss.line;
   }
 
   // The price: the first clears before the zone's hard stages and 15 minutes of replays. Replays pay no
@@ -469,9 +472,9 @@ TEST_P(BalanceCurve, HoldsForTheZone) {
   for (int stage = 1; stage <= 4; ++stage) least1to4 = std::min(least1to4, leastLeft[stage]);
   for (int stage = 6; stage <= 9; ++stage) least6to9 = std::min(least6to9, leastLeft[stage]);
   std::printf(
-      "zone %d on hard, castle left (lowest): stages 1-4 %d %%, 5 %d %%, 6-9 %d %%, 10 %d %%; longest %.0f s; "
-      "line-up %lld coins / %lld gems of %lld / %lld paid (first clears %lld / %lld, replays %lld coins at "
-      "%.1f a second)\n",
+      "zone %d on hard, castle left (lowest): stages 1-4 %d %%, 5 %d %%, 6-9 %d %%, 10 %d %%; "
+      "longest %.0f s; line-up %lld coins / %lld gems of %lld / %lld paid (first clears %lld / %lld, "
+      "replays %lld coins at %.1f a second)\n",
       zone, percent(least1to4), percent(leastLeft[kMiniBossStage]), percent(least6to9),
       percent(leastLeft[kBossStage]), longestHard, price.coins, price.gems, paid.coins, paid.gems,
       budget.firstClears.coins, budget.firstClears.gems, replays.coins, replayCoinsPerSecond);
