@@ -28,6 +28,12 @@ foreach(d ${TEST_DIRS})
   add_dependencies(${name} stonewatch_assets ${STONEWATCH_TOOL_TARGETS})
   stonewatch_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  set(test_properties "")
+  if(name STREQUAL "test_content_balance")
+    # Each zone's check runs up to four battle simulators at once and takes a few minutes of processor
+    # time under the sanitizers: ctest counts its processors and gives it longer than the default.
+    set(test_properties PROCESSORS 4 TIMEOUT 900)
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "STONEWATCH_ASSETS_DIR=${STONEWATCH_ASSETS_DIR}")
+    PROPERTIES ENVIRONMENT "STONEWATCH_ASSETS_DIR=${STONEWATCH_ASSETS_DIR}" ${test_properties})
 endforeach()

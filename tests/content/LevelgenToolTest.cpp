@@ -55,6 +55,7 @@ json Table() {
       "easyFactor": 1, "normalFactor": 1.5, "hardFactor": 2, "bonusCoin": [200, 300, 400],
       "bonusGem": [1, 2, 3], "bossBonusGem": [3, 5, 8], "bossCoinFactor": 2, "dailyPlay": 10,
       "firstWaveDelay": 3, "waveDelay": 14, "waveDelayPerZone": 0.3, "bossWaveDelay": 16, "maxWaveSize": 14,
+      "waves": 4,
       "materialRates": [30, 40, 55], "materialCount": [1, 3], "recipeRates": [4, 6, 10],
       "raidCoin": [0.8, 1.2], "raidGem": [1, 3], "raidGemRate": 10, "gridColumns": 21, "spawnRows": 3 },
     "zones": [ { "zone": 1, "name": "Mirkwood", "stamina": 5, "waveSize": 4, "enemies": [16, 1, 4],
@@ -88,8 +89,9 @@ class LevelgenToolTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  json Level(int stage) {
-    return json::parse(ReadText(dir_ / "out" / ("Level_1_" + std::to_string(stage) + ".json")));
+  json Level(int stage, int zone = 1) {
+    return json::parse(
+        ReadText(dir_ / "out" / ("Level_" + std::to_string(zone) + "_" + std::to_string(stage) + ".json")));
   }
 
   fs::path dir_;
@@ -192,6 +194,116 @@ TEST_F(LevelgenToolTest, AnUnchangedTableLeavesTheFilesAlone) {
   EXPECT_NE(fs::last_write_time(file), old);
 }
 
+// The battle announces a big boss when wave index 9 holds it: the boss stage has nine ordinary waves and
+// its boss in the tenth, the mini-boss comes in the last wave of its shorter stage, and the other stages
+// have the table's count of waves.
+TEST_F(LevelgenToolTest, TheZonesBossComesWithTheTenthWave) {
+  ASSERT_EQ(Run(Table()), 0) << errors_;
+  auto bossWaves = [](const json& level) {
+    std::vector<size_t> found;
+    for (size_t w = 0; w < level["listWaveLevel"].size(); ++w)
+      for (const json& e : level["listWaveLevel"][w]["listEnemy"])
+        if (e["isBoss"].get<bool>()) found.push_back(w);
+    return found;
+  };
+  const json boss = Level(10);
+  EXPECT_EQ(boss["listWaveLevel"].size(), 10u);
+  EXPECT_EQ(bossWaves(boss), std::vector<size_t>{9});
+  EXPECT_EQ(boss["listWaveLevel"][9]["listEnemy"][0]["enemyID"], 25);
+  const json mini = Level(5);
+  EXPECT_EQ(mini["listWaveLevel"].size(), 5u);
+  EXPECT_EQ(bossWaves(mini), std::vector<size_t>{4});
+  for (int stage : {1, 4, 9}) EXPECT_EQ(Level(stage)["listWaveLevel"].size(), 4u) << "stage " << stage;
+}
+
+// The hit points of a stage's ordinary waves (not the boss's wave), easy mode.
+double OrdinaryHp(const json& level) {
+  double hp = 0;
+  for (const json& wave : level["listWaveLevel"]) {
+    double waveHp = 0;
+    bool boss = false;
+    for (const json& e : wave["listEnemy"]) {
+      boss = boss || e["isBoss"].get<bool>();
+      waveHp += e["blood"].get<double>();
+    }
+    if (!boss) hp += waveHp;
+  }
+  return hp;
+}
+
+// A zone's factor scales all its stages, a stage factor only its own stage, a kind's weight how much of
+// that kind makes up a stage; the rest of the table keeps its stages.
+TEST_F(LevelgenToolTest, ZoneStageAndKindFactorsShapeTheStageTotals) {
+  ASSERT_EQ(Run(Table()), 0) << errors_;
+  std::vector<json> plain;
+  for (int stage = 1; stage <= 10; ++stage) plain.push_back(Level(stage));
+  struct Case {
+    const char* what;
+    std::function<void(json&)> change;
+    int stage;        // the stage to compare
+    double ratio;     // its ordinary hit points against the plain table's
+    bool othersKept;  // every other stage unchanged
+  };
+  const std::vector<Case> cases = {
+      {"zone factor 2", [](json& t) { t["zones"][0]["stageHpFactor"] = 2.0; }, 3, 2.0, false},
+      {"stage 3 factor 1.5",
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1.5, 1, 1, 1, 1, 1, 1, 1});
+       },
+       3, 1.5, true},
+      {"stage 7 factor 0.5",
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 1, 1, 1, 0.5, 1, 1, 1});
+       },
+       7, 0.5, true},
+      {"every kind weighs 2",
+       [](json& t) {
+         t["kindWeights"] = {{"16", 2}, {"1", 2}, {"4", 2}};
+       },
+       3, 0.5, false},
+  };
+  for (const Case& c : cases) {
+    json table = Table();
+    c.change(table);
+    ASSERT_EQ(Run(table), 0) << c.what << ": " << errors_;
+    for (int stage = 1; stage <= 10; ++stage) {
+      const json level = Level(stage);
+      if (stage == c.stage) {
+        // Whole enemies: within one enemy (at most 100 hit points) of the wanted total.
+        EXPECT_NEAR(OrdinaryHp(level), OrdinaryHp(plain[stage - 1]) * c.ratio, 150.0) << c.what;
+      } else if (c.othersKept) {
+        EXPECT_EQ(level, plain[stage - 1]) << c.what << ", stage " << stage;
+      }
+    }
+  }
+}
+
+// From one zone to the next each enemy grows by the zone step and the stage totals start afresh from
+// the zone step, however far the last zone's stages rose.
+TEST_F(LevelgenToolTest, TheNextZoneStepsFromTheFirstStageOfTheLast) {
+  json table = Table();
+  table["curve"]["hpZoneStep"] = 1.5;
+  table["curve"]["stageHpZoneStep"] = 1.2;
+  json second = table["zones"][0];
+  second["zone"] = 2;
+  second["name"] = "Dead Swamp";
+  table["zones"].push_back(second);
+  ASSERT_EQ(Run(table), 0) << errors_;
+  const json first1 = Level(1, 1), first10 = Level(10, 1), second1 = Level(1, 2);
+  EXPECT_NEAR(second1["listEnemyGoal"][0]["enemyZoneValue"].get<double>(),
+              first1["listEnemyGoal"][0]["enemyZoneValue"].get<double>() * 1.5, 1e-3);
+  // Zone 1 rises 5.7 % a stage, 1.65 times by its last; zone 2's first stage is 1.2 times zone 1's
+  // first (within one enemy of 150 hit points), in fewer but stronger enemies.
+  EXPECT_LT(OrdinaryHp(second1), OrdinaryHp(first10));
+  EXPECT_NEAR(OrdinaryHp(second1), OrdinaryHp(first1) * 1.2, 160.0);
+  auto count = [](const json& level) {
+    size_t n = 0;
+    for (const json& wave : level["listWaveLevel"]) n += wave["listEnemy"].size();
+    return n;
+  };
+  EXPECT_LT(count(second1), count(first1));
+}
+
 TEST_F(LevelgenToolTest, BadTablesFailNamingTheFault) {
   struct Case {
     const char* what;
@@ -212,6 +324,26 @@ TEST_F(LevelgenToolTest, BadTablesFailNamingTheFault) {
       {"material key not a number", [](json& t) { t["materialDrops"]["x601"] = json::array({1}); }, "x601"},
       {"boss factor of 0", [](json& t) { t["zones"][0]["bossFactor"] = 0; }, "bossFactor"},
       {"negative mini-boss factor", [](json& t) { t["zones"][0]["miniBossFactor"] = -1; }, "miniBossFactor"},
+      {"zone factor of 0", [](json& t) { t["zones"][0]["stageHpFactor"] = 0; }, "stageHpFactor"},
+      {"nine stage factors",
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 1, 1, 1, 1, 1, 1});
+       },
+       "stageFactors"},
+      {"a stage factor of 0",
+       [](json& t) {
+         t["zones"][0]["stageFactors"] = json::array({1, 1, 1, 0, 1, 1, 1, 1, 1, 1});
+       },
+       "stageFactors"},
+      {"a kind weight of 0",
+       [](json& t) {
+         t["kindWeights"] = {{"4", 0}};
+       },
+       "kindWeights.4"},
+      {"no waves", [](json& t) { t["curve"]["waves"] = 0; }, "waves"},
+      {"a boss stage too small for nine waves", [](json& t) { t["curve"]["stageHp"] = 100; }, "stage 10"},
+      {"a boss stage too large for nine waves", [](json& t) { t["curve"]["maxWaveSize"] = 2; }, "stage 10"},
+      {"a mini-boss in wave index 9", [](json& t) { t["curve"]["waves"] = 9; }, "stage 5"},
   };
   for (const Case& c : cases) {
     json table = Table();

@@ -16,6 +16,9 @@ using nlohmann::ordered_json;
 constexpr int kStagesPerZone = 10;
 constexpr int kMiniBossStage = 5;
 constexpr int kBossStage = 10;
+// The battle HUD announces a big boss when the wave at index 9 holds it, so the boss stage has nine
+// ordinary waves and the boss walks in with the tenth; a mini-boss must never come with that wave.
+constexpr int kBigBossWaveIndex = 9;
 
 // Enumeration numbers of the level format.
 constexpr int kLevelTypeNormal = 0;
@@ -76,23 +79,40 @@ StageBuilder::StageBuilder(const ZoneTable& table, const EnemyTable& enemies)
 
 void StageBuilder::ChooseEnemies() {
   const Curve& c = table_.curve;
-  double previous = 0.0;
-  for (const Zone& zone : table_.zones)
+  for (const Zone& zone : table_.zones) {
+    // The stages of one zone are held to rise; a zone's first stage starts afresh, since from one zone
+    // to the next every enemy grows and the zone step carries the curve.
+    double previous = 0.0;
     for (int stage = 1; stage <= kStagesPerZone; ++stage) {
-      const int n = game::data::LevelNumber(zone.zone, stage);
       // Later stages of a zone bring in its later kinds.
       const int kinds = std::min<int>(zone.enemies.size(), 2 + (stage - 1) / 2);
-      const double target = c.stageHp * std::pow(c.stageHpGrowth, n - 1);
+      const double target = c.stageHp * std::pow(c.stageHpZoneStep, zone.zone - 1) *
+                            std::pow(c.stageHpGrowth, stage - 1) * zone.stageHpFactor;
       std::vector<int> picked;
       double total = 0.0;
-      for (int i = 0; total < target || total <= previous; ++i) {
+      int i = 0;
+      auto pick = [&] {
         const int id = zone.enemies[(i * 3 + i / kinds + stage) % kinds];
+        ++i;
         picked.push_back(id);
-        total += enemies_.at(id).blood * HpFactor(n) * c.easyFactor;
-      }
+        total += Weighed(zone, stage, id);
+      };
+      while (total < target || total <= previous) pick();
       previous = total;
+      // The stage's own factor then adds enemies of its mix or takes the last ones away.
+      const double wanted = total * zone.stageFactors[static_cast<size_t>(stage - 1)];
+      while (total < wanted) pick();
+      while (picked.size() > 1 && total - Weighed(zone, stage, picked.back()) >= wanted) {
+        total -= Weighed(zone, stage, picked.back());
+        picked.pop_back();
+      }
       ordinary_.push_back(std::move(picked));
     }
+  }
+}
+
+double StageBuilder::Weighed(const Zone& zone, int stage, int id) const {
+  return enemies_.at(id).blood * KindWeight(id) * HpFactor(zone.zone, stage) * table_.curve.easyFactor;
 }
 
 std::string StageBuilder::FileName(int zone, int stage) {
@@ -105,13 +125,21 @@ const Zone& StageBuilder::ZoneAt(int zone) const {
   return table_.zones[zone - 1];
 }
 
-double StageBuilder::HpFactor(int n) const { return Round(std::pow(table_.curve.hpGrowth, n - 1), 4); }
+double StageBuilder::HpFactor(int zone, int stage) const {
+  const Curve& c = table_.curve;
+  return Round(std::pow(c.hpZoneStep, zone - 1) * std::pow(c.hpGrowth, stage - 1), 4);
+}
 
 double StageBuilder::KindHpFactor(const Zone& zone, int stage, int id) const {
-  const double factor = HpFactor(game::data::LevelNumber(zone.zone, stage));
+  const double factor = HpFactor(zone.zone, stage);
   if (stage == kBossStage && id == zone.boss) return Round(factor * zone.bossFactor, 4);
   if (stage == kMiniBossStage && id == zone.miniBoss) return Round(factor * zone.miniBossFactor, 4);
   return factor;
+}
+
+double StageBuilder::KindWeight(int id) const {
+  const auto it = table_.kindWeights.find(id);
+  return it == table_.kindWeights.end() ? 1.0 : it->second;
 }
 
 double StageBuilder::CoinFactor(int n) const { return Round(std::pow(table_.curve.coinGrowth, n - 1), 4); }
@@ -127,7 +155,16 @@ std::vector<StageBuilder::Wave> StageBuilder::Waves(const Zone& zone, int stage)
   const std::vector<int>& picked = ordinary_[game::data::LevelNumber(zone.zone, stage) - 1];
   const int cols = c.gridColumns;
   const int count = static_cast<int>(picked.size());
-  const int waveCount = std::max(3 + (stage - 1) / 3, (count + c.maxWaveSize - 1) / c.maxWaveSize);
+  const int neededWaves = (count + c.maxWaveSize - 1) / c.maxWaveSize;
+  const int waveCount = stage == kBossStage ? kBigBossWaveIndex : std::max(c.waves, neededWaves);
+  const std::string where = "zone " + std::to_string(zone.zone) + ", stage " + std::to_string(stage) + ": ";
+  if (stage == kBossStage && (neededWaves > waveCount || count < waveCount))
+    throw std::runtime_error(where + std::to_string(count) + " ordinary enemies do not fill " +
+                             std::to_string(waveCount) + " waves of 1 to maxWaveSize each");
+  if (stage == kMiniBossStage && waveCount == kBigBossWaveIndex)
+    throw std::runtime_error(where + "the mini-boss would come with wave index " +
+                             std::to_string(kBigBossWaveIndex) +
+                             ", which the battle announces as the zone's boss");
 
   auto place = [&](std::vector<Spawn>& out, const std::vector<int>& ids, int wave) {
     const int n = static_cast<int>(ids.size());

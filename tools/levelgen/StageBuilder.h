@@ -54,7 +54,12 @@ class StageBuilder {
   // The hit-point (and damage) factor of kind `id` on `stage` of `zone`: the stage's own, times the
   // zone's boss factor for its mini-boss or boss on their stages.
   double KindHpFactor(const Zone& zone, int stage, int id) const;
-  double HpFactor(int globalStage) const;
+  // Each enemy's hit-point (and damage) factor on `stage` of `zone`, before any boss factor.
+  double HpFactor(int zone, int stage) const;
+  // How much a hit point of kind `id` counts toward a stage's total.
+  double KindWeight(int id) const;
+  // What one enemy of kind `id` adds to the total of `stage` of `zone`: its easy-mode hit points, weighed.
+  double Weighed(const Zone& zone, int stage, int id) const;
   double CoinFactor(int globalStage) const;
   int Bonus(const std::vector<int>& base, int star, int globalStage, bool boss) const;
 

@@ -1,5 +1,6 @@
 #include "ZoneTable.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -30,6 +31,12 @@ Curve ReadCurve(const json& j, const std::string& where) {
   c.coinGrowth = Get<float>(j, "coinGrowth", where);
   c.stageHp = Get<float>(j, "stageHp", where);
   c.stageHpGrowth = Get<float>(j, "stageHpGrowth", where);
+  // Without a step of its own between zones, a zone's stages carry on the growth of the last one's.
+  auto step = [&](const char* key, float growth) {
+    return j.contains(key) ? Get<float>(j, key, where) : static_cast<float>(std::pow(growth, 10));
+  };
+  c.hpZoneStep = step("hpZoneStep", c.hpGrowth);
+  c.stageHpZoneStep = step("stageHpZoneStep", c.stageHpGrowth);
   c.easyFactor = Get<float>(j, "easyFactor", where);
   c.normalFactor = Get<float>(j, "normalFactor", where);
   c.hardFactor = Get<float>(j, "hardFactor", where);
@@ -43,6 +50,7 @@ Curve ReadCurve(const json& j, const std::string& where) {
   c.waveDelayPerZone = Get<float>(j, "waveDelayPerZone", where);
   c.bossWaveDelay = Get<float>(j, "bossWaveDelay", where);
   c.maxWaveSize = Get<int>(j, "maxWaveSize", where);
+  c.waves = Get<int>(j, "waves", where);
   c.materialRates = Get<std::vector<float>>(j, "materialRates", where);
   c.materialCount = Get<std::vector<int>>(j, "materialCount", where);
   c.recipeRates = Get<std::vector<float>>(j, "recipeRates", where);
@@ -61,8 +69,12 @@ Curve ReadCurve(const json& j, const std::string& where) {
   three(c.recipeRates.size(), "recipeRates");
   if (c.materialCount.size() != 2 || c.raidCoin.size() != 2 || c.raidGem.size() != 2)
     throw std::runtime_error(where + ": materialCount, raidCoin and raidGem need two values each");
-  if (c.gridColumns < 3 || c.spawnRows < 1 || c.maxWaveSize < 1 || c.stageHp <= 0)
-    throw std::runtime_error(where + ": gridColumns, spawnRows and maxWaveSize must be positive");
+  if (c.gridColumns < 3 || c.spawnRows < 1 || c.maxWaveSize < 1 || c.waves < 1 || c.stageHp <= 0)
+    throw std::runtime_error(where + ": gridColumns, spawnRows, waves and maxWaveSize must be positive");
+  if (!(c.hpGrowth > 0.0f) || !(c.hpZoneStep > 0.0f) || !(c.stageHpGrowth > 0.0f) ||
+      !(c.stageHpZoneStep > 0.0f))
+    throw std::runtime_error(where +
+                             ": hpGrowth, hpZoneStep, stageHpGrowth and stageHpZoneStep must be above 0");
   return c;
 }
 
@@ -107,13 +119,29 @@ ZoneTable LoadZoneTable(const std::filesystem::path& file) {
     zone.recipes = Get<std::vector<int>>(z, "recipes", where);
     if (z.contains("miniBossFactor")) zone.miniBossFactor = Get<float>(z, "miniBossFactor", where);
     if (z.contains("bossFactor")) zone.bossFactor = Get<float>(z, "bossFactor", where);
-    if (!(zone.miniBossFactor > 0.0f) || !(zone.bossFactor > 0.0f))
-      throw std::runtime_error(where + ": miniBossFactor and bossFactor must be above 0");
+    if (z.contains("stageHpFactor")) zone.stageHpFactor = Get<float>(z, "stageHpFactor", where);
+    if (z.contains("stageFactors")) {
+      zone.stageFactors = Get<std::vector<float>>(z, "stageFactors", where);
+      if (zone.stageFactors.size() != 10)
+        throw std::runtime_error(where + ".stageFactors: needs one factor per stage, ten");
+      for (float f : zone.stageFactors)
+        if (!(f > 0.0f)) throw std::runtime_error(where + ".stageFactors: every factor must be above 0");
+    }
+    if (!(zone.miniBossFactor > 0.0f) || !(zone.bossFactor > 0.0f) || !(zone.stageHpFactor > 0.0f))
+      throw std::runtime_error(where + ": miniBossFactor, bossFactor and stageHpFactor must be above 0");
     if (zone.zone != static_cast<int>(i) + 1)
       throw std::runtime_error(where + ".zone: zones must be listed 1, 2, 3, ... in order");
     if (zone.enemies.size() < 2) throw std::runtime_error(where + ".enemies: needs at least two kinds");
     if (zone.recipes.empty()) throw std::runtime_error(where + ".recipes: needs at least one recipe");
     table.zones.push_back(std::move(zone));
+  }
+  if (root.contains("kindWeights")) {
+    for (const auto& [key, value] : root["kindWeights"].items()) {
+      const int id = ParseKey(key, name + ".kindWeights");
+      const float weight = Get<float>(root["kindWeights"], key.c_str(), name + ".kindWeights");
+      if (!(weight > 0.0f)) throw std::runtime_error(name + ".kindWeights." + key + ": must be above 0");
+      table.kindWeights[id] = weight;
+    }
   }
   for (const auto& [key, value] : Need(root, "unlockAllies", name).items())
     table.unlockAllies[ParseKey(key, name + ".unlockAllies")] = value.get<int>();
