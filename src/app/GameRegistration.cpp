@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Screen.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/campaign/tutorials/TutorialScene.h"
 #include "game/data/assets/PlaceholderArt.h"
@@ -28,6 +29,8 @@ const char* const GameRegistration::kSceneNames[6] = {SplashController::kSceneNa
                                                       "BossHunterScene"};
 
 void GameRegistration::RegisterAll() {
+  // Every screen is laid out for a portrait phone: any other window shows it whole, fitted and centred.
+  engine::Screen::SetAspect(kDesignWidth, kDesignHeight);
   ShellTemplates::Register();
   game::data::PlaceholderArt::RegisterTemplates();
   game::data::GameTextAssets::RegisterTemplate();

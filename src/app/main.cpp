@@ -1,9 +1,10 @@
 // The executable: the game in a portrait window, or headless on the virtual clock.
 //
-//   stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR]
+//   stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR] [--size WxH]
 //
 // It starts the game's launch scene "Splash"; with --scene, the scene NAME is opened once the start-up
-// has loaded everything, in place of the start screen or the tutorial.
+// has loaded everything, in place of the start screen or the tutorial. --size opens the window (or
+// draws the headless screenshot) at W x H pixels; the game keeps its portrait shape inside it.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +35,22 @@ struct Options {
   std::string screenshot;
   std::string scene;
   std::string dataDir;
+  int width = 540;
+  int height = 960;
 };
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
+// "WxH" with two whole numbers of pixels from 1 to 16384.
+bool ParseSize(const std::string& text, int* width, int* height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto whole = [](const char* first, const char* last, int* out) {
+    auto [p, ec] = std::from_chars(first, last, *out);
+    return ec == std::errc() && p == last && *out >= 1 && *out <= 16384;
+  };
+  const char* begin = text.data();
+  return whole(begin, begin + x, width) && whole(begin + x + 1, begin + text.size(), height);
+}
+
 constexpr double kHeadlessStep = 1.0 / 60.0;
 
 // Once a frame: moves playlists on to their next song, and ends the run when the game asks to quit.
@@ -56,7 +69,8 @@ class FrameServices : public engine::System {
 
 void Usage() {
   engine::Log::Error(
-      "usage: stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR]");
+      "usage: stonewatch [--headless] [--frames N] [--screenshot FILE] [--scene NAME] [--data-dir DIR] "
+      "[--size WxH]");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -83,6 +97,13 @@ std::optional<Options> Parse(int argc, char** argv) {
       o.dataDir = argv[++i];
       if (o.dataDir.empty()) {
         engine::Log::Error("stonewatch: --data-dir needs a folder");
+        return std::nullopt;
+      }
+    } else if (a == "--size" && i + 1 < argc) {
+      const std::string v = argv[++i];
+      if (!ParseSize(v, &o.width, &o.height)) {
+        engine::Log::Error("stonewatch: --size needs WxH in whole pixels (for example 960x540), not \"" + v +
+                           "\"");
         return std::nullopt;
       }
     } else if (a == "--help" || a == "-h") {
@@ -129,8 +150,8 @@ int main(int argc, char** argv) {
     }
 #endif
     engine::PresentationOptions present;
-    present.width = kWindowWidth;
-    present.height = kWindowHeight;
+    present.width = options->width;
+    present.height = options->height;
     if (options->headless) {
       // Headless draws nothing unless a screenshot is wanted, then with the software renderer.
       present.backend = options->screenshot.empty() ? engine::PresentationOptions::Backend::Null

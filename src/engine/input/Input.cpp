@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -121,6 +122,29 @@ bool IsFinger(InputEvent::Type type) {
          type == InputEvent::Type::FingerUp;
 }
 
+bool IsPress(InputEvent::Type type) {
+  return type == InputEvent::Type::PointerDown || type == InputEvent::Type::FingerDown;
+}
+
+// Events arrive in window pixels; the game reads them in its area's pixels. A press on a band beside
+// the area is dropped (the release and moves of a finger that never went down change nothing either).
+bool ToArea(InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::Type::KeyDown:
+    case InputEvent::Type::KeyUp:
+    case InputEvent::Type::Quit:
+      return true;
+    default:
+      break;
+  }
+  const Vector2 window{e.x, e.y};
+  if (IsPress(e.type) && !Screen::InArea(window)) return false;
+  const Vector2 at = Screen::WindowToArea(window);
+  e.x = at.x;
+  e.y = at.y;
+  return true;
+}
+
 }  // namespace
 
 void Input::Queue(const InputEvent& event) { S().queue.push_back(event); }
@@ -165,7 +189,8 @@ void Input::BeginFrame(float unscaledDeltaTime, const std::function<void(const I
     }
     if (applied && dispatch) dispatch(e);
   };
-  for (const auto& e : events) {
+  for (InputEvent e : events) {
+    if (!ToArea(e)) continue;
     if (!IsFinger(e.type)) {
       apply(e);
       continue;

@@ -28,9 +28,10 @@ struct Touch {
 /// listed in the frame it is lifted, with phase `Ended`, and is gone in the next; a finger put down
 /// and lifted within one frame reads `Began` in that frame and `Ended` in the next, so neither phase
 /// is missed. The first finger down while the pointer is up becomes the pointer until it is lifted.
-/// Positions are screen pixels, origin top-left, y downward (`Camera::ScreenToWorldPoint` takes them
-/// as they are). Events queued with `Queue` are applied in order at the start of the next frame's
-/// input phase.
+/// Events are queued in window pixels; positions read here are the game area's pixels (`Screen`),
+/// origin top-left, y downward (`Camera::ScreenToWorldPoint` takes them as they are), and a press on a
+/// band beside the area is dropped. Events queued with `Queue` are applied in order at the start of the
+/// next frame's input phase.
 class Input {
  public:
   /// Adds an event for the next input phase.

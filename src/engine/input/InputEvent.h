@@ -5,7 +5,7 @@ namespace engine {
 /// Keys the game reads. The Android back key arrives as `Escape`, as players expect of the back key.
 enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, F1, F2, F3 };
 
-/// One input happening, in screen pixels (origin top-left, y downward). The window back end, the
+/// One input happening, in window pixels (origin top-left, y downward). The window back end, the
 /// test host and any other source feed these to `Input`, which applies them at the input phase.
 /// Pointer events move the one primary pointer (the mouse, scripted presses); finger events are the
 /// touches of a touch screen, told apart by `finger`, and the first finger down also moves the pointer.

@@ -16,6 +16,11 @@
 
 namespace engine {
 
+namespace {
+// The bands beside (or above and below) the game's area when the window has another shape.
+const Color kBandColor = Color::FromBytes(0, 0, 0);
+}  // namespace
+
 RenderSystem::RenderSystem(App&, std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
   Screen::SetSize(renderer_->Width(), renderer_->Height());
 }
@@ -36,7 +41,19 @@ void RenderSystem::OnRender() {
 
 void RenderSystem::DrawFrame(Renderer& renderer) {
   Camera* cam = Camera::main();
-  renderer.BeginFrame(cam ? cam->backgroundColor : Color::FromBytes(34, 40, 49));
+  const Color clear = cam ? cam->backgroundColor : Color::FromBytes(34, 40, 49);
+  const RectF area = Screen::area();
+  const bool banded =
+      area.w < static_cast<float>(renderer.Width()) || area.h < static_cast<float>(renderer.Height());
+  if (banded) {
+    // The window is another shape than the game: plain bands around the game's area, which is
+    // cleared and drawn into as if it were the whole window.
+    renderer.BeginFrame(kBandColor);
+    renderer.SetViewport(area);
+    renderer.FillRect({0.0f, 0.0f, area.w, area.h}, clear);
+  } else {
+    renderer.BeginFrame(clear);
+  }
   if (cam) {
     std::vector<Drawable2D*> items;
     for (Drawable2D* d : Drawable2D::All()) {
@@ -56,6 +73,7 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
     for (const auto& [y, d] : keyed) d->Draw(renderer, *cam);
   }
   ui::UISystem::DrawCanvases(renderer);
+  if (banded) renderer.SetViewport(std::nullopt);
   renderer.EndFrame();
 }
 
@@ -63,7 +81,7 @@ bool RenderSystem::Screenshot(const std::string& path) {
   // Screenshots always come from the software renderer, so they look the same with or without a window.
   if (dynamic_cast<SoftwareRenderer*>(renderer_.get()) && frames_ > 0) return renderer_->SavePng(path);
   try {
-    SoftwareRenderer sw(Screen::width(), Screen::height());
+    SoftwareRenderer sw(Screen::windowWidth(), Screen::windowHeight());
     DrawFrame(sw);
     return sw.SavePng(path);
   } catch (const std::exception& e) {

@@ -49,6 +49,9 @@ class Renderer {
   virtual void DrawTextRun(const PlacedRun& run, Color tint) = 0;
   /// Limits drawing to `clip` (pixels); empty removes the limit.
   virtual void SetClip(std::optional<RectF> clip) = 0;
+  /// Draws from now on into `area` of the surface (pixels): coordinates, clips included, start at its
+  /// top-left and nothing lands outside it; empty gives back the whole surface. A frame starts whole.
+  virtual void SetViewport(std::optional<RectF> area) { (void)area; }
   /// Writes the last drawn frame as a PNG; false (with the reason on stderr) when it can't.
   virtual bool SavePng(const std::string& path) = 0;
   /// True when this back end produces pixels (a null renderer doesn't).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -63,6 +64,7 @@ int SdlRenderer::DropUndrawnTexts() {
 void SdlRenderer::BeginFrame(Color clear) {
   if (!renderer_) return;
   ++frame_;
+  SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -72,6 +74,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::EndFrame() {
   if (!renderer_) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
   Present();
   if (texts_.size() > 64) {
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -145,6 +148,20 @@ void SdlRenderer::SetClip(std::optional<RectF> clip) {
   // SDL treats an empty clip rectangle as "no clip"; a one-pixel rectangle off-screen clips all.
   SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::SetViewport(std::optional<RectF> area) {
+  if (!renderer_) return;
+  // A new viewport drops the clip, which SDL keeps relative to the viewport it was set in.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!area) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::lround(area->x)), static_cast<int>(std::lround(area->y)),
+             std::max(1, static_cast<int>(std::lround(area->w))),
+             std::max(1, static_cast<int>(std::lround(area->h)))};
+  SDL_RenderSetViewport(renderer_, &r);
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class SdlRenderer : public Renderer {
   void FillTriangles(const Vertex* vertices, int count) override;
   void DrawTextRun(const PlacedRun& run, Color tint) override;
   void SetClip(std::optional<RectF> clip) override;
+  void SetViewport(std::optional<RectF> area) override;
 
  protected:
   SdlRenderer() = default;

@@ -16,6 +16,7 @@
 #include "engine/render/CameraShake.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,8 @@ TestHost::TestHost(const Options& options) : options_(options) {
 
 TestHost::~TestHost() {
   app_.reset();
+  // The shape a game kept its area in does not outlive its host.
+  Screen::SetAspect(0, 0);
   audio::AudioManager::Reset();
   AppData::Reset();
   if (!options_.keepDataFolder) {
@@ -125,8 +128,10 @@ bool TestHost::Click(std::string_view path) {
   float y = r.CenterY();
   GameObject* hit = ui::UISystem::Raycast({x, y});
   bool reached = hit && hit->transform()->IsChildOf(target->transform());
-  Input::Queue(InputEvent::Down(x, y));
-  Input::Queue(InputEvent::Up(x, y));
+  // The UI lays out in the game's area; the press comes from the window, as a player's would.
+  const Vector2 at = Screen::AreaToWindow({x, y});
+  Input::Queue(InputEvent::Down(at.x, at.y));
+  Input::Queue(InputEvent::Up(at.x, at.y));
   Step();
   return reached;
 }

@@ -34,9 +34,10 @@ class TestHost {
     uint32_t seed = 12345;
     /// Keep the data folder after the host ends (for looking at a failed test's files).
     bool keepDataFolder = false;
-    /// Size of the virtual screen in pixels (the UI canvas scales to it; screenshots have this size).
+    /// Size of the virtual window in pixels (the game's area fits in it, and the UI canvas scales to
+    /// that; screenshots have the window's size).
     int screenWidth = 1080;
-    /// Height of the virtual screen in pixels.
+    /// Height of the virtual window in pixels.
     int screenHeight = 1920;
   };
 
@@ -78,13 +79,13 @@ class TestHost {
   /// one of its children was the top-most element there. Throws `std::runtime_error` naming the path
   /// when there is no such object, it is inactive or it has no rectangle on screen.
   bool Click(std::string_view path);
-  /// The pointer goes down at pixel (x, y) (origin top-left) at the next frame's input phase.
+  /// The pointer goes down at window pixel (x, y) (origin top-left) at the next frame's input phase.
   void PointerDown(float x, float y);
-  /// The pointer moves to pixel (x, y) at the next frame's input phase (a drag while it is down).
+  /// The pointer moves to window pixel (x, y) at the next frame's input phase (a drag while it is down).
   void PointerMove(float x, float y);
-  /// The pointer is released at pixel (x, y) at the next frame's input phase.
+  /// The pointer is released at window pixel (x, y) at the next frame's input phase.
   void PointerUp(float x, float y);
-  /// Finger `id` touches the screen at pixel (x, y) at the next frame's input phase (several fingers
+  /// Finger `id` touches the screen at window pixel (x, y) at the next frame's input phase (several fingers
   /// can be down at once; the first one down while the pointer is up also presses the pointer).
   void TouchDown(long long id, float x, float y);
   /// Finger `id` moves to pixel (x, y) at the next frame's input phase.
@@ -99,7 +100,7 @@ class TestHost {
   /// The text of the Text on the object at `path` (or on its first descendant that has one), tags
   /// included as the game set it; throws `std::runtime_error` naming the path when there is none.
   std::string TextOf(std::string_view path) const;
-  /// Writes the current frame as a PNG with the software renderer at the screen size; false on failure.
+  /// Writes the current frame as a PNG with the software renderer at the window's size; false on failure.
   bool Screenshot(const std::string& file);
 
  private:
