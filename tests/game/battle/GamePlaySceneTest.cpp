@@ -265,10 +265,10 @@ TEST_F(RunningBattleTest, TheHudShowsTheBannersTheProgressBarTheCoinsTheSkillsAn
 TEST_F(RunningBattleTest, TheSettingsSkillSideMovesTheSkillGroupAndTheTutorialSkipWins) {
   host().Step(2);
   auto* group = host().Get("Canvas/SkillGroup")->GetComponent<engine::ui::RectTransform>();
-  EXPECT_FLOAT_EQ(-72.0f, group->anchoredPosition().x);
+  EXPECT_FLOAT_EQ(-SkillGroupUI::kEdgeX, group->anchoredPosition().x);
   engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, 1);
   GamePlayController::GetInstance()->UpdateSkillUI();
-  EXPECT_FLOAT_EQ(72.0f, group->anchoredPosition().x);
+  EXPECT_FLOAT_EQ(SkillGroupUI::kEdgeX, group->anchoredPosition().x);
 
   GamePlayController::GetInstance()->SkipTutotorialScene();
   host().Advance(0.6);

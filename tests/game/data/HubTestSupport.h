@@ -79,11 +79,13 @@ inline std::map<std::string, std::string> FixtureContent() {
 
 /// A headless run for the hub: a fresh data folder, the built assets as the resource root (the
 /// packaged database, the loot boxes and every content file), a content holder whose files may be
-/// replaced by test texts, and none of the run's singletons yet. The game is reset before the run's
-/// host is made and again after it has gone.
+/// replaced by test texts, and none of the run's singletons yet; the host's window may be given. The
+/// game is reset before the run's host is made and again after it has gone.
 class HubTestBed {
  public:
-  explicit HubTestBed(const std::map<std::string, std::string>& content = FixtureContent()) {
+  explicit HubTestBed(const std::map<std::string, std::string>& content = FixtureContent(),
+                      const engine::TestHost::Options& window = {})
+      : host_(window) {
     engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
     engine::GameObject* object = engine::GameObject::Create(GameTextAssets::kTemplateName);
     holder_ = object->AddComponent<GameTextAssets>();
