@@ -2,6 +2,7 @@
 // bands around it show.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -22,6 +23,17 @@ namespace {
 
 class ScreenFitTest : public ::testing::Test {
  protected:
+  /// A 960 x 540 window showing the portrait game's scene `scene`.
+  static std::unique_ptr<TestHost> WideWindow(const std::string& scene) {
+    TestHost::Options options;
+    options.screenWidth = 960;
+    options.screenHeight = 540;
+    auto host = std::make_unique<TestHost>(options);
+    Screen::SetAspect(1080, 1920);
+    host->LoadScene(scene);
+    host->Step();
+    return host;
+  }
   void TearDown() override {
     Screen::SetAspect(0, 0);
     Screen::SetSize(540, 960);
@@ -78,13 +90,8 @@ void BuildCornerScene(Scene&) {
 
 TEST_F(ScreenFitTest, PressesLandInTheAreaAndAPressOnABandDoesNothing) {
   SceneManager::RegisterScene("ScreenFitCorner", BuildCornerScene);
-  TestHost::Options options;
-  options.screenWidth = 960;
-  options.screenHeight = 540;
-  TestHost host(options);
-  Screen::SetAspect(1080, 1920);
-  host.LoadScene("ScreenFitCorner");
-  host.Step();
+  std::unique_ptr<TestHost> wide = WideWindow("ScreenFitCorner");
+  TestHost& host = *wide;
   int clicks = 0;
   host.Get("Canvas/Corner")->GetComponent<ui::Button>()->onClick.AddListener([&clicks] { ++clicks; });
 
@@ -136,13 +143,8 @@ void BuildFieldScene(Scene&) {
 
 TEST_F(ScreenFitTest, TheBandsArePlainAndTheGameDrawsOnlyInItsArea) {
   SceneManager::RegisterScene("ScreenFitField", BuildFieldScene);
-  TestHost::Options options;
-  options.screenWidth = 960;
-  options.screenHeight = 540;
-  TestHost host(options);
-  Screen::SetAspect(1080, 1920);
-  host.LoadScene("ScreenFitField");
-  host.Step();
+  std::unique_ptr<TestHost> wide = WideWindow("ScreenFitField");
+  TestHost& host = *wide;
   // Drawn as a screenshot is, in a picture of the window's size.
   SoftwareRenderer picture(960, 540);
   RenderSystem::DrawFrame(picture);
