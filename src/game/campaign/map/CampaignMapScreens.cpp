@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -94,6 +95,14 @@ constexpr std::array<float, 10> kNodeX = {-0.25f, 0.0f,   0.25f, 0.1f,  -0.18f,
                                           -0.3f,  -0.05f, 0.25f, 0.08f, -0.2f};
 constexpr float kNodeLowestY = -0.41f;
 constexpr float kNodeRise = 0.82f / 9.0f;
+
+// The zone's caption on its map, in the same fractions: right of stages 5 and 6, where the path bends
+// farthest left, between the rows of stages 4 and 7. Their icons and stars stay outside it at both
+// node sizes.
+constexpr Vector2 kCaptionCentre{0.27f, 0.0f};
+constexpr Vector2 kCaptionSize{0.38f, 0.1f};
+// Font size per unit of the caption's width: "Zone 10" fits.
+constexpr float kCaptionFontPerWidth = 0.2f;
 
 // Zone cards: one centred at a time, with room at both ends so the first and last can be centred.
 constexpr Vector2 kCardSize{640, 1200};
@@ -204,6 +213,17 @@ MapLevel* MakeNode(Transform* map, Vector2 mapSize, int zone, int stage, float s
   return node;
 }
 
+// The zone's caption over the map whose centre is `mapCentre` (in `parent`) and whose size is
+// `mapSize`; a sibling of the map, so the map's own children stay its nodes.
+Text* MakeZoneCaption(Transform* parent, Vector2 mapCentre, Vector2 mapSize, const std::string& name) {
+  const Vector2 size{kCaptionSize.x * mapSize.x, kCaptionSize.y * mapSize.y};
+  const Vector2 at = mapCentre + Vector2{kCaptionCentre.x * mapSize.x, kCaptionCentre.y * mapSize.y};
+  Text* caption = MenuLook::MakeText(name, parent, "", static_cast<int>(size.x * kCaptionFontPerWidth), at,
+                                     size, MenuLook::kTitle);
+  caption->raycastTarget = false;
+  return caption;
+}
+
 std::optional<Sprite> ZonePicture(int zone) {
   const Sprite* picture = CampaignMapScreens::Pictures().GetSprite(data::GameConstant::GetZoneName(zone));
   return picture ? std::optional<Sprite>(*picture) : std::nullopt;
@@ -242,10 +262,13 @@ GameObject* MakeZoneMapPopup(Transform* world, MapZoneUI*& zoneMap, Button*& sta
   });
 
   constexpr Vector2 kMapSize{920, 1240};
-  Image* picture = UIFactory::CreateImage("Map", at, {0, 20}, kMapSize, Color::White(), ZonePicture(1));
+  constexpr Vector2 kMapCentre{0, 20};
+  Image* picture = UIFactory::CreateImage("Map", at, kMapCentre, kMapSize, Color::White());
   zoneMap->imgMap = picture;
   for (int stage = 1; stage <= CampaignMapScreens::kZones; ++stage)
     zoneMap->listMapLevel.emplace_back(MakeNode(picture->transform(), kMapSize, 1, stage, kPopupNodeSize));
+  zoneMap->lblZoneCaption = MakeZoneCaption(at, kMapCentre, kMapSize, "ZoneCaption");
+  if (const std::optional<Sprite> first = ZonePicture(1)) zoneMap->ShowZonePicture(*first);
 
   stageListButton = MakeButton("ButtonStageList", at, MenuLook::Localized("stage_list"), {0, -700},
                                {440, 120}, MenuLook::kButton, 44);
@@ -519,12 +542,20 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
   auto* map = view->gameObject()->AddComponent<MapController>();
   map->scrollRect = scroll;
   map->contentPanel = content;
+  struct Captioned {
+    MapZoneUI* map;
+    int zone;
+    float centre;
+  };
+  std::vector<Captioned> captioned;
   for (int zone = 1; zone <= kZones; ++zone) {
     const float centre = kStageMapSize.y * (static_cast<float>(zone) - 0.5f);
     Image* stageMap = UIFactory::CreateImage("StageMap" + std::to_string(zone), content->transform(), {},
-                                             kStageMapSize, Color::White(), ZonePicture(zone));
+                                             kStageMapSize, Color::White());
     stageMap->rectTransform()->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, kStageMapSize, {0, centre});
     auto* zoneMap = stageMap->gameObject()->AddComponent<MapZoneUI>();
+    zoneMap->imgMap = stageMap;
+    captioned.push_back({zoneMap, zone, centre});
     for (int stage = 1; stage <= kZones; ++stage) {
       MapLevel* node = MakeNode(stageMap->transform(), kStageMapSize, zone, stage, kFightNodeSize);
       zoneMap->listMapLevel.emplace_back(node);
@@ -533,6 +564,16 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
         map->listHandTutorial.emplace_back(MakeHand(node->transform(), stage - 1));
     }
     map->listStageMap.emplace_back(stageMap->gameObject());
+  }
+  // The captions after every map, so none is drawn under the next zone's map.
+  for (const Captioned& each : captioned) {
+    Text* caption =
+        MakeZoneCaption(content->transform(), {}, kStageMapSize, "ZoneCaption" + std::to_string(each.zone));
+    caption->rectTransform()->anchorMin = caption->rectTransform()->anchorMax = {0.5f, 0.0f};
+    caption->rectTransform()->SetAnchoredPosition(
+        {kCaptionCentre.x * kStageMapSize.x, each.centre + kCaptionCentre.y * kStageMapSize.y});
+    each.map->lblZoneCaption = caption;
+    if (const std::optional<Sprite> picture = ZonePicture(each.zone)) each.map->ShowZonePicture(*picture);
   }
   return map;
 }
