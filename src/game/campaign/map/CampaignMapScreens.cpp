@@ -6,7 +6,6 @@
 #include <numbers>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -213,14 +212,19 @@ MapLevel* MakeNode(Transform* map, Vector2 mapSize, int zone, int stage, float s
   return node;
 }
 
-// The zone's caption over the map whose centre is `mapCentre` (in `parent`) and whose size is
-// `mapSize`; a sibling of the map, so the map's own children stay its nodes.
-Text* MakeZoneCaption(Transform* parent, Vector2 mapCentre, Vector2 mapSize, const std::string& name) {
+// The zone's caption on `map` (a picture whose pivot is its middle), made in `parent`, the map's own
+// parent: a sibling of the map, so the map's children stay its nodes alone.
+Text* MakeZoneCaption(Transform* parent, const RectTransform& map, const std::string& name) {
+  const Vector2 mapSize = map.sizeDelta;
   const Vector2 size{kCaptionSize.x * mapSize.x, kCaptionSize.y * mapSize.y};
-  const Vector2 at = mapCentre + Vector2{kCaptionCentre.x * mapSize.x, kCaptionCentre.y * mapSize.y};
-  Text* caption = MenuLook::MakeText(name, parent, "", static_cast<int>(size.x * kCaptionFontPerWidth), at,
+  const Vector2 offset{kCaptionCentre.x * mapSize.x, kCaptionCentre.y * mapSize.y};
+  Text* caption = MenuLook::MakeText(name, parent, "", static_cast<int>(size.x * kCaptionFontPerWidth), {},
                                      size, MenuLook::kTitle);
   caption->raycastTarget = false;
+  RectTransform* rect = caption->rectTransform();
+  rect->anchorMin = map.anchorMin;
+  rect->anchorMax = map.anchorMax;
+  rect->SetAnchoredPosition(map.anchoredPosition() + offset);
   return caption;
 }
 
@@ -262,12 +266,11 @@ GameObject* MakeZoneMapPopup(Transform* world, MapZoneUI*& zoneMap, Button*& sta
   });
 
   constexpr Vector2 kMapSize{920, 1240};
-  constexpr Vector2 kMapCentre{0, 20};
-  Image* picture = UIFactory::CreateImage("Map", at, kMapCentre, kMapSize, Color::White());
+  Image* picture = UIFactory::CreateImage("Map", at, {0, 20}, kMapSize, Color::White());
   zoneMap->imgMap = picture;
   for (int stage = 1; stage <= CampaignMapScreens::kZones; ++stage)
     zoneMap->listMapLevel.emplace_back(MakeNode(picture->transform(), kMapSize, 1, stage, kPopupNodeSize));
-  zoneMap->lblZoneCaption = MakeZoneCaption(at, kMapCentre, kMapSize, "ZoneCaption");
+  zoneMap->lblZoneCaption = MakeZoneCaption(at, *picture->rectTransform(), "ZoneCaption");
   if (const std::optional<Sprite> first = ZonePicture(1)) zoneMap->ShowZonePicture(*first);
 
   stageListButton = MakeButton("ButtonStageList", at, MenuLook::Localized("stage_list"), {0, -700},
@@ -542,12 +545,6 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
   auto* map = view->gameObject()->AddComponent<MapController>();
   map->scrollRect = scroll;
   map->contentPanel = content;
-  struct Captioned {
-    MapZoneUI* map;
-    int zone;
-    float centre;
-  };
-  std::vector<Captioned> captioned;
   for (int zone = 1; zone <= kZones; ++zone) {
     const float centre = kStageMapSize.y * (static_cast<float>(zone) - 0.5f);
     Image* stageMap = UIFactory::CreateImage("StageMap" + std::to_string(zone), content->transform(), {},
@@ -555,7 +552,9 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
     stageMap->rectTransform()->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, kStageMapSize, {0, centre});
     auto* zoneMap = stageMap->gameObject()->AddComponent<MapZoneUI>();
     zoneMap->imgMap = stageMap;
-    captioned.push_back({zoneMap, zone, centre});
+    zoneMap->lblZoneCaption = MakeZoneCaption(content->transform(), *stageMap->rectTransform(),
+                                              "ZoneCaption" + std::to_string(zone));
+    if (const std::optional<Sprite> picture = ZonePicture(zone)) zoneMap->ShowZonePicture(*picture);
     for (int stage = 1; stage <= kZones; ++stage) {
       MapLevel* node = MakeNode(stageMap->transform(), kStageMapSize, zone, stage, kFightNodeSize);
       zoneMap->listMapLevel.emplace_back(node);
@@ -564,16 +563,6 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
         map->listHandTutorial.emplace_back(MakeHand(node->transform(), stage - 1));
     }
     map->listStageMap.emplace_back(stageMap->gameObject());
-  }
-  // The captions after every map, so none is drawn under the next zone's map.
-  for (const Captioned& each : captioned) {
-    Text* caption =
-        MakeZoneCaption(content->transform(), {}, kStageMapSize, "ZoneCaption" + std::to_string(each.zone));
-    caption->rectTransform()->anchorMin = caption->rectTransform()->anchorMax = {0.5f, 0.0f};
-    caption->rectTransform()->SetAnchoredPosition(
-        {kCaptionCentre.x * kStageMapSize.x, each.centre + kCaptionCentre.y * kStageMapSize.y});
-    each.map->lblZoneCaption = caption;
-    if (const std::optional<Sprite> picture = ZonePicture(each.zone)) each.map->ShowZonePicture(*picture);
   }
   return map;
 }
