@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -131,6 +132,9 @@ TEST_F(PopupBattleHoldTest, TheSkillDetailHoldsTheBattleAndItResumesAtTheSpeedUp
   ASSERT_TRUE(Shown(kSkillDetail));
   ExpectHeld("while the skill detail shows");
   EXPECT_TRUE(Shown(kSkillDetail));
+  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(host().Screenshot((shots / "battle_held_by_skill_detail.png").string()));
 
   ASSERT_TRUE(host().Click(kSkillDetailClose));
   ExpectPlaying(1.3f, "after the skill detail closed");
@@ -143,6 +147,9 @@ TEST_F(PopupBattleHoldTest, TheLockedSpeedUpsAlertHoldsTheBattleUntilItCloses) {
   ASSERT_TRUE(Shown(kAlert));
   EXPECT_FALSE(Game().isSpeedUp);
   ExpectHeld("while the alert shows");
+  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(host().Screenshot((shots / "battle_held_by_speed_up_alert.png").string()));
 
   ASSERT_TRUE(host().Click(kAlertClose));
   ExpectPlaying(1.0f, "after the alert closed");
