@@ -126,7 +126,7 @@ WaveProgressBar* BuildWaveProgressBar(engine::Transform* canvas) {
   auto* bar = rect->gameObject()->AddComponent<WaveProgressBar>();
   engine::Transform* parent = rect->transform();
 
-  Image* background = UIFactory::CreateImage("Background", parent, {}, {}, Color::FromBytes(30, 30, 36, 220));
+  Image* background = UIFactory::CreateImage("Background", parent, {}, {}, kHudPlateColor);
   background->raycastTarget = false;
   background->rectTransform()->Stretch();
   bar->_bgTrans = background->rectTransform();
@@ -159,7 +159,9 @@ WaveProgressBar* BuildWaveProgressBar(engine::Transform* canvas) {
 }
 
 CoinGroup* BuildCoinGroup(engine::Transform* canvas) {
-  RectTransform* rect = UIFactory::CreateRect("CoinGroup", canvas, kCoinGroup, {220.0f, 60.0f});
+  Image* plate = UIFactory::CreateImage("CoinGroup", canvas, kCoinGroup, {220.0f, 60.0f}, kHudPlateColor);
+  plate->raycastTarget = false;
+  RectTransform* rect = plate->rectTransform();
   auto* group = rect->gameObject()->AddComponent<CoinGroup>();
   Picture("IconCoin", rect->transform(), {-75.0f, 0.0f}, {54.0f, 54.0f}, Color::White(), SpriteShape::Circle,
           Color::FromBytes(240, 200, 60), "$");
@@ -218,6 +220,11 @@ BattleHud BuildBattleHud(engine::Transform* canvas) {
   hud.waveProgressBar = BuildWaveProgressBar(canvas);
   hud.coinGroup = BuildCoinGroup(canvas);
   hud.skillGroup = BuildSkillGroup(canvas);
+  // One plate behind both labels, drawn before them.
+  const Vector2 platePosition = (kLevelName + kWaveNumb) * 0.5f;
+  const Vector2 plateSize{kLabelSize.x, kLevelName.y - kWaveNumb.y + kLabelSize.y};
+  UIFactory::CreateImage("LabelPlate", canvas, platePosition, plateSize, kHudPlateColor)->raycastTarget =
+      false;
   hud.lblLevelName = Label("lblLevelName", canvas, "", 30, kLevelName, kLabelSize);
   hud.lblWaveNumb = Label("lblWaveNumb", canvas, "", 30, kWaveNumb, kLabelSize);
   return hud;

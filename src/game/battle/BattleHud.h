@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 class Transform;
@@ -15,6 +16,10 @@ class CoinGroup;
 class PanelWaveStep;
 class SkillGroupUI;
 class WaveProgressBar;
+
+/// The opaque plate behind the battle's counters, labels and bars: the field walks under the HUD, and
+/// nothing of it (enemies, names, damage numbers, trees) may show through a control.
+inline const engine::Color kHudPlateColor = engine::Color::FromBytes(30, 34, 46);
 
 /// The battle HUD's display pieces that the wave driver and the battle controller are wired to.
 struct BattleHud {

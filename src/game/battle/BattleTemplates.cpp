@@ -43,7 +43,8 @@ void BuildBackdrop(engine::GameObject& root, int zone) {
 
   if (zone == 1) {
     Sprite tree = Sprite::Make(SpriteShape::Circle, Color::FromBytes(46, 90, 44), "tree");
-    engine::GameObject* left = BattleTemplates::AddChild(root, "TreeLeft", {-4.6f, 3.0f});
+    // Clear of the wave bar down the left edge, whose pointer reaches x -4.9.
+    engine::GameObject* left = BattleTemplates::AddChild(root, "TreeLeft", {-3.9f, 3.0f});
     BattleTemplates::AddSprite(*left, tree, {1.6f, 1.6f}, kBackdropOrder + 2);
     engine::GameObject* right = BattleTemplates::AddChild(root, "TreeRight", {4.6f, 5.0f});
     BattleTemplates::AddSprite(*right, tree, {1.6f, 1.6f}, kBackdropOrder + 2);

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle/BuffDebuffUIController.h"
 #include "game/battle/GamePopupInGameController.h"
+#include "game/battle/PopupBattleHold.h"
 #include "game/battle/SkillGroupUI.h"
 #include "game/battle/TextDamage.h"
 #include "game/data/GameDataManager.h"
@@ -138,6 +139,7 @@ void GamePlayController::Start() {
     if (btnSpeedUp) {
       const online::RemoteSettingSaveGame* settings = online::RemoteSettingSaveGame::GetInstance();
       btnSpeedUp->gameObject()->SetActive(settings->speedX2);
+      if (speedUpPlate) speedUpPlate->SetActive(settings->speedX2);
       if (iconLockSpeed) iconLockSpeed->SetActive(PlayerProgress() < settings->speedUpLevel);
     }
   }
@@ -154,6 +156,8 @@ void GamePlayController::Update() {
         GotoScene(kHomeSceneName);
         break;
       case GameStatus::Pause:
+        // A popup holding the battle is dismissed by the key; the battle resumes once none is left.
+        if (PopupBattleHold* hold = PopupBattleHold::GetInstance(); hold && hold->CloseTop()) break;
         if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) host->ClosePopup();
         ContinueGame();
         break;
@@ -248,8 +252,10 @@ void GamePlayController::ReplayGame() {
 void GamePlayController::X2SpeedAction() {
   const int32_t unlockLevel = online::RemoteSettingSaveGame::GetInstance()->speedUpLevel;
   if (PlayerProgress() < unlockLevel) {
-    shell::MainController::GetInstance()->ShowAlert(
-        "", services::Lang::getInstance()->getString("alert_unlock") + std::to_string(unlockLevel));
+    shell::MainController* main = shell::MainController::GetInstance();
+    main->ShowAlert("",
+                    services::Lang::getInstance()->getString("alert_unlock") + std::to_string(unlockLevel));
+    if (PopupBattleHold* hold = PopupBattleHold::GetInstance()) hold->Hold(main->popupAlert.Get());
     return;
   }
   isSpeedUp = !isSpeedUp;

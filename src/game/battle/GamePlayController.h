@@ -135,6 +135,8 @@ class GamePlayController : public engine::ComponentOf<GamePlayController, shell:
   std::vector<std::string> backgroundTemplates;
   /// The speed-up button; its opacity shows the state.
   engine::ObjectRef<engine::ui::CanvasGroup> btnSpeedUp;
+  /// The plate behind the speed-up button, shown and hidden with it.
+  engine::ObjectRef<engine::GameObject> speedUpPlate;
   engine::ObjectRef<engine::GameObject> iconLockSpeed;
   /// Template of the in-battle upgrade popup and the popup once made.
   std::string popupUpgradeTemplate = "PopupUpgradeInGame";

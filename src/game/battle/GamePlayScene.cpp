@@ -31,6 +31,7 @@
 #include "game/battle/GamePopupInGameController.h"
 #include "game/battle/GameStats.h"
 #include "game/battle/LossPopupTemplates.h"
+#include "game/battle/PopupBattleHold.h"
 #include "game/battle/SkillGroupUI.h"
 #include "game/battle/WinPopupTemplates.h"
 #include "game/data/assets/PrefabsInGame.h"
@@ -246,7 +247,7 @@ void BuildPrefabs(engine::Transform* root) {
 engine::ui::Toggle* CreateToggle(const std::string& name, engine::Transform* parent, const std::string& label,
                                  Vector2 position) {
   engine::ui::Image* background =
-      UIFactory::CreateImage(name, parent, position, {170.0f, 100.0f}, Color::FromBytes(40, 46, 60, 220));
+      UIFactory::CreateImage(name, parent, position, {170.0f, 100.0f}, kHudPlateColor);
   engine::ui::Image* check = UIFactory::CreateImage("Checkmark", background->transform(), {0.0f, 0.0f},
                                                     {150.0f, 80.0f}, Color::FromBytes(80, 170, 90));
   check->raycastTarget = false;
@@ -285,6 +286,8 @@ GamePopupInGameController* BuildPopupHost(engine::Transform* root, GamePlayContr
   GameObject* object = GameObject::Create("GamePopupInGame", root);
   engine::ui::EnsureRectTransform(object)->Stretch();
   auto* host = object->AddComponent<GamePopupInGameController>();
+  // The popups a player reads during the battle (skill details, alerts) hold it while they show.
+  object->AddComponent<PopupBattleHold>();
   engine::ui::Image* filter =
       UIFactory::CreatePanel("BlackFilter", object->transform(), Color::FromBytes(0, 0, 0, 170));
   filter->gameObject()->SetActive(false);
@@ -320,8 +323,8 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   overlay->gameObject()->SetActive(false);
   castle->_imgCastleTakeDmg = overlay;
 
-  engine::ui::Image* barBack = UIFactory::CreateImage("CastleBlood", root, {0.0f, -905.0f}, {640.0f, 44.0f},
-                                                      Color::FromBytes(30, 30, 36, 230));
+  engine::ui::Image* barBack =
+      UIFactory::CreateImage("CastleBlood", root, {0.0f, -905.0f}, {640.0f, 44.0f}, kHudPlateColor);
   barBack->raycastTarget = false;
   engine::ui::Image* bar = UIFactory::CreateImage("imgHeath", barBack->transform(), {0.0f, 0.0f},
                                                   {632.0f, 36.0f}, Color::FromBytes(200, 56, 52));
@@ -341,8 +344,15 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
     controller->PauseGame();
   });
 
-  engine::ui::Button* speed = UIFactory::CreateButton("ButtonSpeedUp", root, "x2", {455.0f, 750.0f},
-                                                      {120.0f, 110.0f}, Color::FromBytes(60, 70, 90));
+  // The speed-up shows its off state at half opacity: over a plate of its own, not over the field.
+  constexpr Vector2 kSpeedUpAt{455.0f, 750.0f};
+  constexpr Vector2 kSpeedUpSize{120.0f, 110.0f};
+  engine::ui::Image* speedPlate =
+      UIFactory::CreateImage("SpeedUpPlate", root, kSpeedUpAt, kSpeedUpSize, kHudPlateColor);
+  speedPlate->raycastTarget = false;
+  game->speedUpPlate = speedPlate->gameObject();
+  engine::ui::Button* speed = UIFactory::CreateButton("ButtonSpeedUp", root, "x2", kSpeedUpAt, kSpeedUpSize,
+                                                      Color::FromBytes(60, 70, 90));
   speed->onClick.AddListener(engine::Bind(game, &GamePlayController::X2SpeedAction));
   game->btnSpeedUp = speed->gameObject()->AddComponent<engine::ui::CanvasGroup>();
   engine::ui::Image* lock = UIFactory::CreateImage(

@@ -95,6 +95,14 @@ constexpr std::array<float, 10> kNodeX = {-0.25f, 0.0f,   0.25f, 0.1f,  -0.18f,
 constexpr float kNodeLowestY = -0.41f;
 constexpr float kNodeRise = 0.82f / 9.0f;
 
+// The zone's caption on its map, in the same fractions: right of stages 5 and 6, where the path bends
+// farthest left, between the rows of stages 4 and 7. Their icons and stars stay outside it at both
+// node sizes.
+constexpr Vector2 kCaptionCentre{0.27f, 0.0f};
+constexpr Vector2 kCaptionSize{0.38f, 0.1f};
+// Font size per unit of the caption's width: "Zone 10" fits.
+constexpr float kCaptionFontPerWidth = 0.2f;
+
 // Zone cards: one centred at a time, with room at both ends so the first and last can be centred.
 constexpr Vector2 kCardSize{640, 1200};
 constexpr float kCardSpacing = 40.0f;
@@ -204,6 +212,22 @@ MapLevel* MakeNode(Transform* map, Vector2 mapSize, int zone, int stage, float s
   return node;
 }
 
+// The zone's caption on `map` (a picture whose pivot is its middle), made in `parent`, the map's own
+// parent: a sibling of the map, so the map's children stay its nodes alone.
+Text* MakeZoneCaption(Transform* parent, const RectTransform& map, const std::string& name) {
+  const Vector2 mapSize = map.sizeDelta;
+  const Vector2 size{kCaptionSize.x * mapSize.x, kCaptionSize.y * mapSize.y};
+  const Vector2 offset{kCaptionCentre.x * mapSize.x, kCaptionCentre.y * mapSize.y};
+  Text* caption = MenuLook::MakeText(name, parent, "", static_cast<int>(size.x * kCaptionFontPerWidth), {},
+                                     size, MenuLook::kTitle);
+  caption->raycastTarget = false;
+  RectTransform* rect = caption->rectTransform();
+  rect->anchorMin = map.anchorMin;
+  rect->anchorMax = map.anchorMax;
+  rect->SetAnchoredPosition(map.anchoredPosition() + offset);
+  return caption;
+}
+
 std::optional<Sprite> ZonePicture(int zone) {
   const Sprite* picture = CampaignMapScreens::Pictures().GetSprite(data::GameConstant::GetZoneName(zone));
   return picture ? std::optional<Sprite>(*picture) : std::nullopt;
@@ -242,10 +266,12 @@ GameObject* MakeZoneMapPopup(Transform* world, MapZoneUI*& zoneMap, Button*& sta
   });
 
   constexpr Vector2 kMapSize{920, 1240};
-  Image* picture = UIFactory::CreateImage("Map", at, {0, 20}, kMapSize, Color::White(), ZonePicture(1));
+  Image* picture = UIFactory::CreateImage("Map", at, {0, 20}, kMapSize, Color::White());
   zoneMap->imgMap = picture;
   for (int stage = 1; stage <= CampaignMapScreens::kZones; ++stage)
     zoneMap->listMapLevel.emplace_back(MakeNode(picture->transform(), kMapSize, 1, stage, kPopupNodeSize));
+  zoneMap->lblZoneCaption = MakeZoneCaption(at, *picture->rectTransform(), "ZoneCaption");
+  if (const std::optional<Sprite> first = ZonePicture(1)) zoneMap->ShowZonePicture(*first);
 
   stageListButton = MakeButton("ButtonStageList", at, MenuLook::Localized("stage_list"), {0, -700},
                                {440, 120}, MenuLook::kButton, 44);
@@ -522,9 +548,13 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
   for (int zone = 1; zone <= kZones; ++zone) {
     const float centre = kStageMapSize.y * (static_cast<float>(zone) - 0.5f);
     Image* stageMap = UIFactory::CreateImage("StageMap" + std::to_string(zone), content->transform(), {},
-                                             kStageMapSize, Color::White(), ZonePicture(zone));
+                                             kStageMapSize, Color::White());
     stageMap->rectTransform()->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, kStageMapSize, {0, centre});
     auto* zoneMap = stageMap->gameObject()->AddComponent<MapZoneUI>();
+    zoneMap->imgMap = stageMap;
+    zoneMap->lblZoneCaption = MakeZoneCaption(content->transform(), *stageMap->rectTransform(),
+                                              "ZoneCaption" + std::to_string(zone));
+    if (const std::optional<Sprite> picture = ZonePicture(zone)) zoneMap->ShowZonePicture(*picture);
     for (int stage = 1; stage <= kZones; ++stage) {
       MapLevel* node = MakeNode(stageMap->transform(), kStageMapSize, zone, stage, kFightNodeSize);
       zoneMap->listMapLevel.emplace_back(node);

@@ -1,5 +1,6 @@
 #include "game/campaign/map/MapZoneUI.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/campaign/map/MapLevel.h"
@@ -22,9 +23,19 @@ void MapZoneUI::UpgradeMapDataWithZone(int zoneID) {
   }
   const std::string& name = data::GameConstant::GetZoneName(zoneID);
   if (engine::ui::Text* title = lblMapName.Get()) title->text = name;
-  if (engine::ui::Image* picture = imgMap.Get(); picture && mapSprite) {
-    if (const engine::Sprite* sprite = mapSprite->GetSprite(name)) picture->sprite = *sprite;
+  if (!mapSprite) return;
+  if (const engine::Sprite* sprite = mapSprite->GetSprite(name)) ShowZonePicture(*sprite);
+}
+
+void MapZoneUI::ShowZonePicture(const engine::Sprite& picture) {
+  engine::ui::Image* map = imgMap.Get();
+  if (!map) return;
+  engine::Sprite shown = picture;
+  if (engine::ui::Text* caption = lblZoneCaption.Get()) {
+    caption->text = shown.label;
+    shown.label.clear();
   }
+  map->sprite = shown;
 }
 
 }  // namespace game::campaign

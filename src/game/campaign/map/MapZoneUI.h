@@ -5,10 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 
-namespace engine::ui {
+namespace engine {
+struct Sprite;
+namespace ui {
 class Image;
 class Text;
-}  // namespace engine::ui
+}  // namespace ui
+}  // namespace engine
 
 namespace game::data {
 class SpriteDataByString;
@@ -26,12 +29,17 @@ class MapZoneUI : public engine::ComponentOf<MapZoneUI> {
   void Start() override;
   /// Moves every node to `zoneID` and redraws it; the name and picture follow.
   void UpgradeMapDataWithZone(int zoneID);
+  /// Shows `picture` on the map, its caption ("Zone 3") on `lblZoneCaption` rather than in the
+  /// picture's middle, where the nodes would cover it.
+  void ShowZonePicture(const engine::Sprite& picture);
 
   /// The ten stage nodes.
   std::vector<engine::ObjectRef<MapLevel>> listMapLevel;
   /// The zone's name and picture; each may be absent.
   engine::ObjectRef<engine::ui::Text> lblMapName;
   engine::ObjectRef<engine::ui::Image> imgMap;
+  /// The picture's caption, placed where no node lies; may be absent.
+  engine::ObjectRef<engine::ui::Text> lblZoneCaption;
   /// Pictures by name, zone pictures keyed by zone name; may be absent.
   const data::SpriteDataByString* mapSprite = nullptr;
   /// The nodes have been drawn once.

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
+#include "game/battle/PopupBattleHold.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/skills/SkillIngameController.h"
@@ -249,6 +250,9 @@ void SkillHeroInGameUI::SkillInfoAction() {
   if (!curSkill || !_skillInfoUI) return;
   if (auto* popup = _skillInfoUI->GetComponent<shell::PopupController>()) popup->ShowPopup();
   _skillInfoUI->SetSkillDetail(curSkill, curHero, 0, std::nullopt);
+  // The battle waits while the player reads.
+  if (battle::PopupBattleHold* hold = battle::PopupBattleHold::GetInstance())
+    hold->Hold(_skillInfoUI->gameObject());
 }
 
 engine::Routine SkillHeroInGameUI::RegisterEnemyDieEvent() {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/battle/PopupBattleHold.h"
 #include "game/management/heroes/SkillDetailUI.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/components/ButtonSound.h"
@@ -109,8 +110,12 @@ SkillDetailUI* BuildSkillDetailPanel(engine::Transform* parent) {
   // rather than doing nothing.
   button->onClick.AddListener([] {
     engine::Log::Error("SkillDetailUI: skill upgrades are not available yet");
-    if (shell::MainController* main = shell::MainController::GetInstance())
-      main->ShowAlert("", "Skill upgrades are not available yet.");
+    shell::MainController* main = shell::MainController::GetInstance();
+    if (!main) return;
+    main->ShowAlert("", "Skill upgrades are not available yet.");
+    // Opened over the panel during a battle, the alert holds the battle with it.
+    if (battle::PopupBattleHold* hold = battle::PopupBattleHold::GetInstance())
+      hold->Hold(main->popupAlert.Get());
   });
   panel->btnUpgrade = button->gameObject();
   panel->lblUpgradeCaption = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true);

@@ -121,6 +121,8 @@ void PopupController::ScheduleHide() {
   services::SoundManager::GetInstance()->PlaySound(services::SoundManager::Close_sfx, 1.0f);
 }
 
+bool PopupController::IsClosing() const { return IsInvoking(kHideCall); }
+
 void PopupController::HidePopup() {
   if (_destroy) {
     engine::Destroy(gameObject());

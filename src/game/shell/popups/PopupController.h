@@ -51,6 +51,8 @@ class PopupController : public engine::ComponentOf<PopupController> {
   void ClosePopup(int hideBlackFilter);
   /// Destroys the popup object when `_destroy` is set, else deactivates it.
   void HidePopup();
+  /// True from a close until its hide (or a show that cancels it): the player has dismissed the popup.
+  bool IsClosing() const;
 
   /// The animator that plays the states; the popup's own when none is set.
   engine::ObjectRef<engine::Animator> _anim;

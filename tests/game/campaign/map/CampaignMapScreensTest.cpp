@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/test/TestHost.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/CampaignMapScreens.h"
@@ -15,6 +20,7 @@
 #include "game/campaign/map/MapController.h"
 #include "game/campaign/map/MapLevel.h"
 #include "game/campaign/map/MapLineUI.h"
+#include "game/campaign/map/MapZoneUI.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
@@ -147,6 +153,73 @@ TEST_F(CampaignMapScreensTest, CellsTheListMakesFromTheTemplateExpandAndFoldOnTh
   EXPECT_FALSE(first->isShow);
   EXPECT_FALSE(first->infoPlayObj->activeSelf());
   EXPECT_FLOAT_EQ(height(first), LevelCell::kFoldedHeight);
+}
+
+// Where the zone's caption lies on a map: nowhere on a node, its icon or its stars, and its text
+// fits inside it, so no node hides any of it.
+void ExpectCaptionClearOfTheNodes(const engine::ui::Text& caption, const std::vector<MapLevel*>& nodes) {
+  const engine::RectF box = caption.rectTransform()->ScreenRect();
+  EXPECT_LE(caption.PreferredWidth(), caption.rectTransform()->rect().width) << caption.text;
+  EXPECT_LE(caption.PreferredHeight(), caption.rectTransform()->rect().height) << caption.text;
+  for (const MapLevel* node : nodes) {
+    std::vector<const engine::ui::RectTransform*> parts = {node->GetComponent<engine::ui::RectTransform>()};
+    for (const engine::Transform* child : node->transform()->children()) {
+      if (child->gameObject()->name.rfind("Line", 0) == 0) continue;  // the path runs under the nodes
+      parts.push_back(child->gameObject()->GetComponent<engine::ui::RectTransform>());
+    }
+    for (const engine::ui::RectTransform* part : parts) {
+      const engine::RectF overlap = box.Intersect(part->ScreenRect());
+      EXPECT_TRUE(overlap.w <= 0.0f || overlap.h <= 0.0f)
+          << caption.text << " lies on " << node->name() << "/" << part->gameObject()->name;
+    }
+  }
+}
+
+TEST_F(CampaignMapScreensTest, EveryZonesCaptionOnTheHomeMapLiesClearOfItsNodes) {
+  MapController* map = CampaignMapScreens::BuildFightMap(canvas_->transform());
+  engine::ui::Canvas::ForceUpdateCanvases();
+  for (int zone = 1; zone <= 10; ++zone) {
+    SCOPED_TRACE(zone);
+    const engine::GameObject* stageMap = map->listStageMap[static_cast<size_t>(zone - 1)].Get();
+    const auto* zoneMap = stageMap->GetComponent<MapZoneUI>();
+    ASSERT_TRUE(zoneMap->lblZoneCaption);
+    EXPECT_EQ("Zone " + std::to_string(zone), zoneMap->lblZoneCaption->text);
+    // The picture itself no longer writes the caption in its middle, under the nodes.
+    ASSERT_TRUE(stageMap->GetComponent<engine::ui::Image>()->sprite.has_value());
+    EXPECT_EQ("", stageMap->GetComponent<engine::ui::Image>()->sprite->label);
+    std::vector<MapLevel*> nodes;
+    for (const auto& node : zoneMap->listMapLevel) nodes.push_back(node.Get());
+    ExpectCaptionClearOfTheNodes(*zoneMap->lblZoneCaption, nodes);
+  }
+  bed_.host().Step();
+  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(bed_.host().Screenshot((shots / "home_map_caption.png").string()));
+}
+
+TEST_F(CampaignMapScreensTest, EveryZonesCaptionOnTheWorldMapsZoneMapLiesClearOfItsNodes) {
+  engine::GameObject* world = CampaignMapScreens::BuildWorldMap(canvas_->transform());
+  world->SetActive(true);
+  engine::GameObject* popup = bed_.host().Get("WorldMap/MapZone");
+  popup->SetActive(true);
+  auto* zoneMap = popup->GetComponent<MapZoneUI>();
+  bed_.host().Step();
+  for (int zone = 1; zone <= 10; ++zone) {
+    SCOPED_TRACE(zone);
+    zoneMap->UpgradeMapDataWithZone(zone);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    ASSERT_TRUE(zoneMap->lblZoneCaption);
+    EXPECT_EQ("Zone " + std::to_string(zone), zoneMap->lblZoneCaption->text);
+    ASSERT_TRUE(zoneMap->imgMap->sprite.has_value());
+    EXPECT_EQ("", zoneMap->imgMap->sprite->label);
+    std::vector<MapLevel*> nodes;
+    for (const auto& node : zoneMap->listMapLevel) nodes.push_back(node.Get());
+    ExpectCaptionClearOfTheNodes(*zoneMap->lblZoneCaption, nodes);
+  }
+  bed_.host().Step();
+  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(bed_.host().Screenshot((shots / "zone_map_caption.png").string()));
 }
 
 }  // namespace
