@@ -45,6 +45,7 @@
 #include "game/services/TextCase.h"
 #include "game/shell/app/BaseGameController.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/UserDetailManager.h"
 #include "game/shop/admanager.h"
@@ -433,8 +434,11 @@ engine::Routine PopupWinController::RevealRewards() {
                                       {{"daily_play", std::to_string(currentLevel->dailyPlay)}});
 
   shell::MainController* main = shell::MainController::GetInstance();
-  if (!main || !main->ShowAds())
+  if (!main || !main->ShowAds()) {
+    // The game's own offer: a pack screen not built yet is not the player's question.
+    shell::OfferedByTheGame unasked;
     shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnWin(currentLevel->zoneId);
+  }
 }
 
 void PopupWinController::ShowUnlockedAlly() {
