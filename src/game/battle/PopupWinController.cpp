@@ -342,13 +342,13 @@ void PopupWinController::OfferMultipliedCoins() {
   shop::UserDetailManager::GetInstance()->GetUserDetail();
   if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::x2CoinsOnWin, 0) == 0 &&
       currentLevel->zoneId == 1 && currentLevel->id >= kX6FirstStage) {
-    SetAdvertCaption("X6 Gold Rewared");
+    SetAdvertCaption("X6 Gold Rewarded");
     x2Rewared = kX6Multiplier;
     engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AdsDailyGift, 0);
     engine::PlayerPrefs::Save();
   } else if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AdsDailyGift, 0) == 1 &&
              currentLevel->zoneId >= 2) {
-    SetAdvertCaption("X4 Gold Rewared");
+    SetAdvertCaption("X4 Gold Rewarded");
     x2Rewared = kX4Multiplier;
   }
 }
