@@ -17,6 +17,7 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/services/Lang.h"
+#include "game/services/TextCase.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/components/ButtonSound.h"
 #include "game/shell/components/ToggleStateLabel.h"
@@ -130,7 +131,7 @@ GameObject* BuildLanguagePopup(Transform* popup, SettingController* settings) {
   GameObject* languages = MakePanel("PopupLanguage", popup, MenuLook::kPanel);
   Transform* at = languages->transform();
   auto* closing = languages->GetComponent<PopupController>();
-  MakeTitle(at, MenuLook::Localized("language"));
+  MakeTitle(at, services::UpperCase(MenuLook::Localized("language")));
   auto* group = languages->AddComponent<engine::ui::ToggleGroup>();
   engine::ObjectRef<SettingController> target = settings;
   float y = 520.0f;
