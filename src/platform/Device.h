@@ -38,8 +38,9 @@ class Device {
   virtual std::string GetClipboard() = 0;
   /// Puts `text` on the clipboard.
   virtual void SetClipboard(const std::string& text) = 0;
-  /// Opens a web address in the user's browser (or says where it would go).
-  virtual void OpenURL(const std::string& address) = 0;
+  /// Hands a web address to the system's opener (the user's browser); true when it took it, false
+  /// when there is none or it refused, so the caller can tell the player.
+  virtual bool OpenURL(const std::string& address) = 0;
   /// The app's version text ("0.1.0").
   virtual std::string Version() = 0;
 

@@ -146,12 +146,19 @@ void DeviceDesktop::SetClipboard(const std::string& text) {
   if (VideoRunning()) SDL_SetClipboardText(text.c_str());
 }
 
-void DeviceDesktop::OpenURL(const std::string& address) {
+bool DeviceDesktop::OpenURL(const std::string& address) {
   {
     std::lock_guard lock(mutex_);
     lastOpened_ = address;
   }
   std::cout << "Open address: " << Printable(address) << std::endl;
+  // A headless run (tests, automatic play) has no one to show a browser to: it has no opener.
+  if (!VideoRunning()) return false;
+  if (SDL_OpenURL(address.c_str()) != 0) {
+    engine::Log::Error("Device: the address could not be opened: " + std::string(SDL_GetError()));
+    return false;
+  }
+  return true;
 }
 
 std::string DeviceDesktop::Version() { return STONEWATCH_VERSION; }

@@ -26,8 +26,9 @@ class DeviceDesktop : public Device {
   std::string GetClipboard() override;
   /// Sets the process's clipboard text, and SDL's while SDL video is up.
   void SetClipboard(const std::string& text) override;
-  /// Prints "Open address: <address>" on stdout and remembers it.
-  void OpenURL(const std::string& address) override;
+  /// Prints "Open address: <address>" on stdout, remembers it and, while SDL video is up, hands it to
+  /// SDL's URL opener; false in a headless run (no opener) or when the opener fails (logged).
+  bool OpenURL(const std::string& address) override;
   /// The build's version text.
   std::string Version() override;
   /// Sets the quit flag and, while SDL runs, posts a quit event to the window's loop.

@@ -18,8 +18,11 @@ class DeviceDouble : public Device {
   NetworkReachability InternetReachability() override { return reachability; }
   std::string GetClipboard() override { return clipboard; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
-  /// Records the address in `openedURLs`.
-  void OpenURL(const std::string& address) override { openedURLs.push_back(address); }
+  /// Records the address in `openedURLs` and answers `openURLResult`.
+  bool OpenURL(const std::string& address) override {
+    openedURLs.push_back(address);
+    return openURLResult;
+  }
   std::string Version() override { return version; }
 
   std::string uniqueIdentifier = "test-device-id";
@@ -28,6 +31,8 @@ class DeviceDouble : public Device {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string clipboard;
   std::vector<std::string> openedURLs;
+  /// What `OpenURL` answers: false plays a device with no browser, or one that refuses.
+  bool openURLResult = true;
   std::string version = STONEWATCH_VERSION;
 };
 

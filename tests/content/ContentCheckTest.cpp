@@ -767,11 +767,11 @@ TEST_F(ContentCheckTest, ItemsTheGameGrantsByIdExistWithTheirNamesAndRarities) {
   // The weekly login gift's rare sets and epic items name these items and show these names.
   const std::vector<std::tuple<int, const char*, GameItemsType>> named = {
       {12, "Steel Hunter Bow", GameItemsType::Rare},    {209, "Steel Light Armor", GameItemsType::Rare},
-      {408, "Silver Ring", GameItemsType::Rare},        {3, "Silver sword", GameItemsType::Rare},
+      {408, "Silver Ring", GameItemsType::Rare},        {3, "Silver Sword", GameItemsType::Rare},
       {203, "Silver Armor", GameItemsType::Rare},       {21, "Silver Staff", GameItemsType::Rare},
       {217, "Silver Robe", GameItemsType::Rare},        {218, "Black Wizard Robe", GameItemsType::Epic},
       {204, "Black Knight Armor", GameItemsType::Epic}, {211, "Dark Elf Armor", GameItemsType::Epic},
-      {25, "Staff Of Life", GameItemsType::Epic},       {5, "Silvermoon blade", GameItemsType::Epic},
+      {25, "Staff of Life", GameItemsType::Epic},       {5, "Silvermoon Blade", GameItemsType::Epic},
       {13, "Valyrian Bow", GameItemsType::Epic},        {403, "Nenya", GameItemsType::Epic}};
   for (const auto& [id, name, rarity] : named) {
     const ItemModel* i = item(id);
@@ -823,7 +823,7 @@ TEST_F(ContentCheckTest, TheSevenDayGiftsItemsExistUnderTheirNames) {
   const Gift gifts[] = {
       {2, Kind::ItemArmor, 209, "Steel Light Armor"}, {2, Kind::ItemArmor, 202, "Plate Mail"},
       {2, Kind::ItemArmor, 217, "Silver Robe"},       {3, Kind::ItemWeapon, 11, "Elvish Wooden Bow"},
-      {3, Kind::ItemWeapon, 2, "Broad sword"},        {3, Kind::ItemWeapon, 20, "Elvish Wooden Staff"},
+      {3, Kind::ItemWeapon, 2, "Broad Sword"},        {3, Kind::ItemWeapon, 20, "Elvish Wooden Staff"},
       {4, Kind::ItemArtifact, 402, "Vilya"},
   };
   for (const Gift& g : gifts) {
@@ -867,6 +867,37 @@ TEST_F(ContentCheckTest, EveryEntryThatNamesAnItemUsesTheItemsOwnName) {
         }
       }
     }
+}
+
+// One spelling of every item name: each word capitalised but "of" and "the" after the first, so a
+// player reads "Broad Sword" and "Staff of Life" alike everywhere; the English description keys follow.
+TEST_F(ContentCheckTest, ItemNamesAreInTitleCaseWithSmallOfAndThe) {
+  auto titleCase = [](const std::string& name) {
+    std::string expected;
+    size_t start = 0;
+    for (bool first = true; start <= name.size(); first = false) {
+      const size_t end = std::min(name.find(' ', start), name.size());
+      std::string word = name.substr(start, end - start);
+      if (!first && (word == "Of" || word == "The" || word == "of" || word == "the")) {
+        word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+      } else if (!word.empty()) {
+        word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+      }
+      expected += (first ? "" : " ") + word;
+      start = end + 1;
+    }
+    return expected;
+  };
+  for (const auto* list : {&C().weapons->listItemModel, &C().armour->listItemModel,
+                           &C().artifacts->listItemModel, &C().materials->listItemModel})
+    for (const auto& item : *list) {
+      EXPECT_EQ(titleCase(item->name), item->name) << "item " << item->itemID;
+      EXPECT_TRUE(C().english.count(item->name)) << item->name << " has no English description";
+    }
+  for (const auto* table : {C().weaponRecipes.get(), C().armourRecipes.get(), C().artifactRecipes.get(),
+                            C().materialRecipes.get()})
+    for (const auto& recipe : table->listCraftModel)
+      EXPECT_EQ(titleCase(recipe->name), recipe->name) << "recipe " << recipe->craftId;
 }
 
 TEST_F(ContentCheckTest, ShopAndLiveTablesHoldWhatTheScreensAskFor) {

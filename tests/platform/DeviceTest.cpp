@@ -147,7 +147,8 @@ TEST_F(DeviceTest, DesktopServesClipboardAddressesVersionAndFlagsWithoutAWindow)
   EXPECT_EQ("push-token-123", device.GetClipboard());
 
   testing::internal::CaptureStdout();
-  device.OpenURL("https://example.org/page\nforged line");
+  // No window here, so no browser to hand it to: the caller is told it was not opened.
+  EXPECT_FALSE(device.OpenURL("https://example.org/page\nforged line"));
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ("Open address: https://example.org/page?forged line\n", printed);
   EXPECT_EQ("https://example.org/page\nforged line", device.LastOpenedURL());
@@ -174,8 +175,9 @@ TEST_F(DeviceTest, TestDoubleReplacesTheDeviceUntilReset) {
   EXPECT_EQ(2048, device.SystemMemorySize());
   EXPECT_EQ("Vietnamese", device.SystemLanguage());
   EXPECT_EQ(NetworkReachability::NotReachable, device.InternetReachability());
-  device.OpenURL("https://a");
-  device.OpenURL("https://b");
+  EXPECT_TRUE(device.OpenURL("https://a"));
+  seen->openURLResult = false;
+  EXPECT_FALSE(device.OpenURL("https://b"));
   EXPECT_EQ((std::vector<std::string>{"https://a", "https://b"}), seen->openedURLs);
   device.SetKeepAwake(true);
   EXPECT_TRUE(seen->IsKeptAwake());

@@ -75,6 +75,16 @@ std::string ShortestText(float value) {
   return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+// The castle bar shows whole hit points, rounded half to even as the rest of the game's whole-number
+// texts are; fixed notation, so a big castle reads "12000000", not "1.2e+07", and never "-0".
+std::string BloodText(float value) {
+  const float whole = std::nearbyint(value);
+  char buffer[48];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, whole == 0.0f ? 0.0f : whole, std::chars_format::fixed);
+  return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
 }  // namespace
 
 CastleIngameController* CastleIngameController::GetInstance() { return Holder::Get(); }
@@ -173,7 +183,7 @@ engine::Routine CastleIngameController::LoadHero() {
   curBlood = blood;
   maxCastleBlood = blood;
   castleArmor = _mainHeroData->GetHeroArmor() + _castleLevel->armor;
-  if (lblBlood) lblBlood->text = ShortestText(curBlood);
+  if (lblBlood) lblBlood->text = BloodText(curBlood);
   if (imgHeath) imgHeath->fillAmount = 1.0f;
 
   if (curCastleModel.level >= kLavaLevel && castleLarva) {
@@ -427,8 +437,7 @@ float CastleIngameController::GetBloodPecent() const {
 }
 
 void CastleIngameController::RefreshBlood() {
-  // The label rounds half to even, as the rest of the game's whole-number texts do.
-  if (lblBlood) lblBlood->text = ShortestText(std::nearbyint(curBlood));
+  if (lblBlood) lblBlood->text = BloodText(curBlood);
   if (imgHeath && blood > 0.0f) imgHeath->fillAmount = curBlood / blood;
 }
 

@@ -35,6 +35,7 @@
 #include "game/services/SoundManager.h"
 #include "game/shell/app/GameUIManager.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
 
@@ -316,7 +317,7 @@ void GamePlayController::SkipTutotorialScene() {
 void GamePlayController::ShowPopupUpgrade() {
   if (!popupUpgrade) {
     if (!engine::Templates::Has(popupUpgradeTemplate)) {
-      engine::Log::Error("GamePlayController: " + popupUpgradeTemplate + " not available yet");
+      shell::NotAvailableYet("GamePlayController: " + popupUpgradeTemplate);
       return;
     }
     popupUpgrade = engine::Instantiate(popupUpgradeTemplate, nullptr, engine::Vector2{0.0f, 0.0f});

@@ -21,6 +21,7 @@
 #include "game/services/SoundManager.h"
 #include "game/services/TextCase.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/admanager.h"
 #include "platform/Analytics.h"
@@ -129,6 +130,8 @@ void PopupLoseController::ShowPopupLose() {
   platform::Analytics::Get().LogEvent("lose_level", {{"daily_play", std::to_string(level->dailyPlay)},
                                                      {"zone_id", std::to_string(level->zoneId)},
                                                      {"level_mode", ModeName(level->leveMode)}});
+  // The game's own offer: a pack screen not built yet is not the player's question.
+  shell::OfferedByTheGame unasked;
   shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnlose(level->zoneId);
 }
 

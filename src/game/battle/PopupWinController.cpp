@@ -45,6 +45,7 @@
 #include "game/services/TextCase.h"
 #include "game/shell/app/BaseGameController.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shop/PackBonusManager.h"
 #include "game/shop/UserDetailManager.h"
 #include "game/shop/admanager.h"
@@ -341,13 +342,13 @@ void PopupWinController::OfferMultipliedCoins() {
   shop::UserDetailManager::GetInstance()->GetUserDetail();
   if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::x2CoinsOnWin, 0) == 0 &&
       currentLevel->zoneId == 1 && currentLevel->id >= kX6FirstStage) {
-    SetAdvertCaption("X6 Gold Rewared");
+    SetAdvertCaption("X6 Gold Rewarded");
     x2Rewared = kX6Multiplier;
     engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AdsDailyGift, 0);
     engine::PlayerPrefs::Save();
   } else if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::AdsDailyGift, 0) == 1 &&
              currentLevel->zoneId >= 2) {
-    SetAdvertCaption("X4 Gold Rewared");
+    SetAdvertCaption("X4 Gold Rewarded");
     x2Rewared = kX4Multiplier;
   }
 }
@@ -433,8 +434,11 @@ engine::Routine PopupWinController::RevealRewards() {
                                       {{"daily_play", std::to_string(currentLevel->dailyPlay)}});
 
   shell::MainController* main = shell::MainController::GetInstance();
-  if (!main || !main->ShowAds())
+  if (!main || !main->ShowAds()) {
+    // The game's own offer: a pack screen not built yet is not the player's question.
+    shell::OfferedByTheGame unasked;
     shop::PackBonusManager::GetInstance()->CheckShowBonusPackOnWin(currentLevel->zoneId);
+  }
 }
 
 void PopupWinController::ShowUnlockedAlly() {

@@ -102,7 +102,7 @@ void BuildButtons(PopupWinController& win, Transform* panel) {
   win.btnUpgradeHero = upgrade->gameObject();
   upgrade->onClick.AddListener(engine::Bind(&win, &PopupWinController::UpgradeHEro));
   engine::ui::Button* x2 =
-      Look::MakeButton("btnX2Coins", at, "X2 Gold Rewared", {160, 80}, Look::kAdvertButton, {460, 120});
+      Look::MakeButton("btnX2Coins", at, "X2 Gold Rewarded", {160, 80}, Look::kAdvertButton, {460, 120});
   win.btnX2Coins = x2->gameObject();
   x2->onClick.AddListener(engine::Bind(&win, &PopupWinController::X2GoldAction));
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +189,26 @@ TEST_F(CastleTest, HitPointsArmourAndRegenerationAddUpFromHeroCastleLevelAndAlli
   auto* ally = host().Get("Battle/Castle/LeftHero1")->GetComponentInChildren<TestAlly>();
   ASSERT_NE(nullptr, ally);
   EXPECT_TRUE(ally->shownSkill);
+}
+
+TEST_F(CastleTest, TheBarShowsWholeHitPointsFromTheStart) {
+  auto* castles = management::CastleManager::GetInstance();
+  castles->GetCastleData();
+  castles->curCastleModel->listLevelUp->front().blood = 16525.1f;
+  CastleIngameController* castle = StartBattle(1);
+  // Every text the bar shows on the way in, from its first.
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 240 && !castle->isFinishLoad; ++frame) {
+    host().Step();
+    if (const std::string text = host().TextOf("Canvas/CastleBlood/lblBlood"); !text.empty())
+      shown.insert(text);
+  }
+  ASSERT_TRUE(castle->isFinishLoad);
+  EXPECT_FLOAT_EQ(1000.0f + 16525.1f, castle->blood);
+  EXPECT_EQ(std::set<std::string>{"17525"}, shown);
+  // A hit that leaves a fraction is shown whole too.
+  castle->EnemyAttack(2.5f * (castle->castleArmor * 0.005f + 1.0f), 0.0f);
+  EXPECT_EQ("17523", host().TextOf("Canvas/CastleBlood/lblBlood"));
 }
 
 TEST_F(CastleTest, RegenerationCapsTheHeroesShareAt100) {

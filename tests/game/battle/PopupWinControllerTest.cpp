@@ -400,7 +400,7 @@ TEST_F(PopupWinControllerTest, TheX4OfferPaysFourTimesTheBonusOnceAndShowsFiveTi
   Reveal();
   PopupWinController& popup = Popup();
   EXPECT_EQ(4, popup.x2Rewared);
-  EXPECT_EQ("X4 Gold Rewared", host().TextOf(InPopup("buttonObj/btnX2Coins/Text")));
+  EXPECT_EQ("X4 Gold Rewarded", host().TextOf(InPopup("buttonObj/btnX2Coins/Text")));
   const int money = Player().money;
 
   popup.ClaimX2Coins();
@@ -425,7 +425,7 @@ TEST_F(PopupWinControllerTest, TheX6OfferComesOnceFromTheSixthStageOfZoneOne) {
   Select(1, 6, LevelMode::Easy);
   Win();
   EXPECT_EQ(5, Popup().x2Rewared);
-  EXPECT_EQ("X6 Gold Rewared", host().TextOf(InPopup("buttonObj/btnX2Coins/Text")));
+  EXPECT_EQ("X6 Gold Rewarded", host().TextOf(InPopup("buttonObj/btnX2Coins/Text")));
   EXPECT_EQ(0, engine::PlayerPrefs::GetInt("AdsDailyGift", 1));
 
   // Before the sixth stage, and in zone 1 without the daily gift, the plain double stays.
@@ -628,6 +628,7 @@ TEST_F(PopupWinControllerTest, TheLocalAdvertCountsDownThenDoublesTheCoinsOnce) 
   Win(100, 0);
   Reveal();
   const int money = Player().money;
+  EXPECT_EQ("X2 Gold Rewarded", host().TextOf(InPopup("buttonObj/btnX2Coins/Text")));
   ASSERT_TRUE(host().Click(InPopup("buttonObj/btnX2Coins")));
   EXPECT_EQ(2, engine::PlayerPrefs::GetInt("RewardKey", -1));
   host().Advance(1.0);

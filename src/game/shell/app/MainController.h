@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/shell/popups/PopupConfirmController.h"
 
 namespace game::data {
 class BonusItems;
@@ -42,7 +43,7 @@ class MainController : public engine::ComponentOf<MainController> {
   static constexpr float kStaminaTick = 30.0f;
   /// Popup template names of the popup table, element id − 1 (ids 1 to 19). A name not registered
   /// in the popup registry is a popup whose screen is not built yet: showing it logs
-  /// "not available yet" and shows nothing.
+  /// "not available yet" and tells the player so in the alert (`NotAvailableYet`).
   static const std::array<std::string, 19> kPopupTemplates;
 
   /// The registered controller; when none, a bare one on a new object "MainController" kept across
@@ -119,8 +120,10 @@ class MainController : public engine::ComponentOf<MainController> {
   void ShowAlert(const std::string& title, const std::string& content);
   void ShowAlertNoGem(const std::string& title, const std::string& content);
   void ShowAlertNoCoins(const std::string& title, const std::string& content);
+  /// The confirm dialog with the buttons coloured for `look` (see `PopupConfirmController::Look`).
   void ShowPopupConfirm(const std::string& title, const std::string& content, const std::string& yesLabel,
-                        std::function<void()> yesAction, std::function<void()> noAction);
+                        std::function<void()> yesAction, std::function<void()> noAction,
+                        PopupConfirmController::Look look = PopupConfirmController::Look::Plain);
   void ShowPopupQuitGame();
   /// Always false: the app-wide controller shows no interstitial advert.
   bool ShowAds();
@@ -152,7 +155,7 @@ class MainController : public engine::ComponentOf<MainController> {
   void ShowPopupEvent();
 
   /// The popup of table entry `id` (1 to 19): made on first use under the canvas (scale 1, and for
-  /// ids 1 to 16 local position zero) and kept; null, with "not available yet" logged, when its
+  /// ids 1 to 16 local position zero) and kept; null, with "not available yet" logged and shown, when its
   /// template is not registered yet.
   engine::GameObject* PopupEntry(int id);
 };

@@ -1,6 +1,6 @@
 // The app-wide popups of MainController: the fixed ones under its canvas and those of the popup table,
 // made on first use. A popup whose screen is not built yet is looked up by name and, when absent, one
-// line on stderr says so and nothing is shown.
+// line on stderr says so and the player reads "not available yet" in the alert (see NotAvailableYet).
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -16,6 +16,7 @@
 #include "game/services/PreferenceCounter.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/MainControllerTemplate.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/AlertAdsController.h"
 #include "game/shell/popups/AlertController.h"
 #include "game/shell/popups/DetailGameItemController.h"
@@ -63,12 +64,10 @@ constexpr int kSubscribePosition = 1;
 constexpr int kRaidLevelPosition = 3;
 constexpr int kAlliesDetailPosition = 4;
 
-void LogNotAvailable(const std::string& popupName) { engine::Log::Error(popupName + ": not available yet"); }
-
-// The popup when this controller has it; else null, with "not available yet" logged.
+// The popup when this controller has it; else null, with "not available yet" logged and shown.
 engine::GameObject* Available(const engine::ObjectRef<engine::GameObject>& popup, const std::string& name) {
   engine::GameObject* object = popup.Get();
-  if (!object) LogNotAvailable(name);
+  if (!object) NotAvailableYet(name + ":");
   return object;
 }
 
@@ -107,7 +106,9 @@ engine::GameObject* MainController::PopupEntry(int id) {
   if (id == kLoadingId) {
     if (!loadingPopup) {
       if (!engine::ui::PopupRegistry::Has(name)) {
-        LogNotAvailable(name);
+        // Nobody presses for the loading overlay: a missing one is only logged.
+        OfferedByTheGame unasked;
+        NotAvailableYet(name + ":");
         return nullptr;
       }
       engine::GameObject* overlay = engine::ui::PopupRegistry::Open(name, nullptr);
@@ -120,7 +121,7 @@ engine::GameObject* MainController::PopupEntry(int id) {
   engine::ObjectRef<engine::GameObject>& slot = popupByIDs[static_cast<size_t>(id - 1)];
   if (engine::GameObject* made = slot.Get()) return made;
   if (!engine::ui::PopupRegistry::Has(name)) {
-    LogNotAvailable(name);
+    NotAvailableYet(name + ":");
     return nullptr;
   }
   engine::ui::Canvas* canvas = _canvas.Get();
@@ -199,8 +200,12 @@ void MainController::OpenLootBox(const std::shared_ptr<shop::TreaSureModel>& box
 }
 
 void MainController::ShowAlert(const std::string& title, const std::string& content) {
-  engine::GameObject* popup = Available(popupAlert, MainControllerTemplate::kPopupAlert);
-  if (!popup) return;
+  // The alert is where "not available yet" is shown, so its own absence can only be logged.
+  engine::GameObject* popup = popupAlert.Get();
+  if (!popup) {
+    engine::Log::Error(std::string(MainControllerTemplate::kPopupAlert) + ": not available yet");
+    return;
+  }
   Show(*popup);
   Required<AlertController>(*popup, "AlertController").ShowAlert(title, content);
   Last(*popup);
@@ -229,12 +234,13 @@ void MainController::ShowAlertNoCoins(const std::string& title, const std::strin
 
 void MainController::ShowPopupConfirm(const std::string& title, const std::string& content,
                                       const std::string& yesLabel, std::function<void()> yesAction,
-                                      std::function<void()> noAction) {
+                                      std::function<void()> noAction, PopupConfirmController::Look look) {
   engine::GameObject* popup = Available(popupConfirm, MainControllerTemplate::kPopupConfirm);
   if (!popup) return;
   Show(*popup);
   auto& confirm = Required<PopupConfirmController>(*popup, "PopupConfirmController");
   confirm.ShowPopupConfirm(title, content, yesLabel, "");
+  confirm.SetLook(look);
   confirm.SetYesAction(std::move(yesAction));
   confirm.SetNoAction(std::move(noAction));
 }
@@ -270,8 +276,12 @@ void MainController::ShowAlertVideoAdsFailed() {
 }
 
 void MainController::ClosePopupAlertAds() {
-  engine::GameObject* popup = Available(popupAlertVideoAds, MainControllerTemplate::kPopupAlertVideoAds);
-  if (!popup) return;
+  // Nothing to close is nothing to tell the player: only logged.
+  engine::GameObject* popup = popupAlertVideoAds.Get();
+  if (!popup) {
+    engine::Log::Error(std::string(MainControllerTemplate::kPopupAlertVideoAds) + ": not available yet");
+    return;
+  }
   Required<PopupController>(*popup, "PopupController").ClosePopup();
 }
 

@@ -118,6 +118,8 @@ GameObject* BuildConfirm(Transform* parent) {
       MakeButton("ButtonNo", frame.panel, MenuLook::Localized("no"), {210, -220}, MenuLook::kCloseButton);
   confirm->lblBtnYes = LabelOf(yes);
   confirm->lblbtnNo = LabelOf(no);
+  confirm->imgBtnYes = yes->GetComponent<engine::ui::Image>();
+  confirm->imgBtnNo = no->GetComponent<engine::ui::Image>();
   yes->onClick.AddListener(engine::Bind(confirm, &PopupConfirmController::YesAction));
   no->onClick.AddListener(engine::Bind(confirm, &PopupConfirmController::NoAction));
   return frame.root;

@@ -34,6 +34,7 @@
 #include "game/services/SoundManager.h"
 #include "game/shell/app/GameUIManager.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
@@ -327,6 +328,13 @@ engine::Routine HomeController::ShowDailyGift() {
   if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupDailyGift();
 }
 
+engine::Routine HomeController::GreetWithDailyGift() {
+  co_await engine::Wait(kPopupDelay);
+  // The arrival's own greeting: a gift screen not built yet is not the player's question.
+  OfferedByTheGame unasked;
+  if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupDailyGift();
+}
+
 engine::Routine HomeController::ShowTutorial() {
   co_await engine::Wait(kPopupDelay);
   if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupTutorialEquipHero();
@@ -393,6 +401,7 @@ engine::Routine HomeController::LoadDataOnStart() {
 
   bool pushShown = false;
   if (PushCurrencyPending()) {
+    OfferedByTheGame unasked;
     MainController::GetInstance()->ShowPopupNotificationMoneyPush();
     pushShown = true;
   }
@@ -410,11 +419,14 @@ engine::Routine HomeController::LoadDataOnStart() {
   }
 
   if (PlayerPrefs::GetInt(PlayerPreferDefined::DailyGiftLogin) == 1) {
-    StartRoutine(ShowDailyGift());
+    StartRoutine(GreetWithDailyGift());
   } else if (pushShown) {
     // The push rewards are this arrival's greeting.
   } else if (PlayerPrefs::GetInt(PlayerPreferDefined::NewUserPlay) == 1) {
-    MainController::GetInstance()->ShowPopupBonusStartPack();
+    {
+      OfferedByTheGame unasked;
+      MainController::GetInstance()->ShowPopupBonusStartPack();
+    }
     Send("starter_pack_first");
     PlayerPrefs::SetInt(PlayerPreferDefined::FirstPlay, 1);
     PlayerPrefs::Save();
@@ -422,8 +434,10 @@ engine::Routine HomeController::LoadDataOnStart() {
   } else if (PlayerPrefs::GetInt(PlayerPreferDefined::FirstPlay) != 0 && Draw() != kOfferDraw) {
     if (PlayerPrefs::GetInt(PlayerPreferDefined::isShowRating) == 0 &&
         PlayerPrefs::GetInt(PlayerPreferDefined::player_happy) == 1 && player.zoneID >= kRateZone &&
-        PlayerPrefs::GetInt(PlayerPreferDefined::Show_later) == 0 && player.loginDay >= kRateLoginDays)
+        PlayerPrefs::GetInt(PlayerPreferDefined::Show_later) == 0 && player.loginDay >= kRateLoginDays) {
+      OfferedByTheGame unasked;
       MainController::GetInstance()->ShowPopupRate();
+    }
   } else {
     PlayerPrefs::SetInt(PlayerPreferDefined::FirstPlay, 1);
     PlayerPrefs::Save();
@@ -448,6 +462,7 @@ void HomeController::ReportActiveDay() {
 }
 
 void HomeController::ShowArrivalOffer() {
+  OfferedByTheGame unasked;
   MainController* app = MainController::GetInstance();
   bool packOffer = true;
   if (Player().vipLevel <= kVipAbove) {
@@ -487,6 +502,7 @@ engine::Routine HomeController::CheckPushData() {
   while (!isShowPush) {
     co_await engine::Wait(kPushCheckSeconds);
     if (PushCurrencyPending()) {
+      OfferedByTheGame unasked;
       MainController::GetInstance()->ShowPopupNotificationMoneyPush();
       isShowPush = true;
     }

@@ -111,6 +111,9 @@ class HomeController : public engine::ComponentOf<HomeController, BaseGameContro
 
  private:
   engine::Routine ShowDailyGift();
+  /// The daily gift as the arrival's greeting: like `ShowDailyGift`, but the game's own offer, so a
+  /// gift screen not built yet is only logged.
+  engine::Routine GreetWithDailyGift();
   engine::Routine ShowTutorial();
   /// Starts the ally grant unless one is under way (two would give the ally twice).
   void StartUnlockAllies();

@@ -17,8 +17,10 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/services/Lang.h"
+#include "game/services/TextCase.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/components/ButtonSound.h"
+#include "game/shell/components/ToggleStateLabel.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/home/SettingController.h"
 #include "game/shell/popups/AlertController.h"
@@ -90,6 +92,18 @@ Toggle* MakeToggle(const std::string& name, Transform* panel, Vector2 position, 
   return toggle;
 }
 
+// A setting's switch: a toggle with the word "ON" or "OFF" on it, following its state.
+Toggle* MakeSwitch(const std::string& name, Transform* panel, Vector2 position) {
+  Toggle* toggle = MakeToggle(name, panel, position);
+  Text* word = UIFactory::CreateText("TextState", toggle->transform(), "", kCaptionSize, {0, 0}, kToggleSize,
+                                     engine::TextAnchor::MiddleCenter);
+  word->raycastTarget = false;
+  auto* state = word->gameObject()->AddComponent<ToggleStateLabel>();
+  state->toggle = toggle;
+  state->label = word;
+  return toggle;
+}
+
 Button* MakeCloseButton(Transform* panel) {
   return MenuLook::MakeButton("ButtonClose", panel, "X", {380, 660}, {110, 110}, MenuLook::kCloseButton);
 }
@@ -117,7 +131,7 @@ GameObject* BuildLanguagePopup(Transform* popup, SettingController* settings) {
   GameObject* languages = MakePanel("PopupLanguage", popup, MenuLook::kPanel);
   Transform* at = languages->transform();
   auto* closing = languages->GetComponent<PopupController>();
-  MakeTitle(at, MenuLook::Localized("language"));
+  MakeTitle(at, services::UpperCase(MenuLook::Localized("language")));
   auto* group = languages->AddComponent<engine::ui::ToggleGroup>();
   engine::ObjectRef<SettingController> target = settings;
   float y = 520.0f;
@@ -167,21 +181,21 @@ GameObject* BuildPopupSetting(Transform* parent) {
   // The sound and music handlers click by themselves, after the switch, so they carry no click sound.
   engine::ObjectRef<SettingController> target = settings;
   settings->langSound = MakeCaption("TextSound", at, "", 500);
-  settings->_tgSound = MakeToggle("ToggleSound", at, {kControlX, 500});
+  settings->_tgSound = MakeSwitch("ToggleSound", at, {kControlX, 500});
   settings->_tgSound->onValueChanged.AddListener([target](bool) {
     if (target) target->OnChangeSound();
   });
   settings->langMusic = MakeCaption("TextMusic", at, "", 360);
-  settings->_tgMusic = MakeToggle("ToggleMusic", at, {kControlX, 360});
+  settings->_tgMusic = MakeSwitch("ToggleMusic", at, {kControlX, 360});
   settings->_tgMusic->onValueChanged.AddListener([target](bool) {
     if (target) target->OnChangeMusic();
   });
   // The frame-rate and notification toggles get their handlers when the popup starts.
   settings->langHightFrameRate = MakeCaption("TextFrameRate", at, "", 220);
-  settings->_toggleFrameRate = MakeToggle("ToggleFrameRate", at, {kControlX, 220});
+  settings->_toggleFrameRate = MakeSwitch("ToggleFrameRate", at, {kControlX, 220});
   settings->_toggleFrameRate->gameObject()->AddComponent<ButtonSound>();
-  MakeCaption("TextNotification", at, MenuLook::Localized("notification"), 80);
-  settings->_toggleReviceNotification = MakeToggle("ToggleNotification", at, {kControlX, 80});
+  settings->langNotification = MakeCaption("TextNotification", at, "", 80);
+  settings->_toggleReviceNotification = MakeSwitch("ToggleNotification", at, {kControlX, 80});
   settings->_toggleReviceNotification->gameObject()->AddComponent<ButtonSound>();
 
   settings->langSkillArea = MakeCaption("TextSkillArea", at, "", -60);
@@ -213,6 +227,8 @@ GameObject* BuildPopupSetting(Transform* parent) {
   // Erasing every save can't be undone, so the home screen's reset asks first.
   Button* reset = MenuLook::MakeButton("ButtonResetData", at, MenuLook::Localized("reset_data"), {0, -640},
                                        {420, 100}, MenuLook::kCloseButton);
+  settings->langResetData = LabelOf(reset);
+  // "Reset" is the red button of the question, "No" the calm one.
   reset->onClick.AddListener([] {
     MainController::GetInstance()->ShowPopupConfirm(
         MenuLook::Localized("reset_data"), MenuLook::Localized("reset_data_confirm"),
@@ -220,7 +236,7 @@ GameObject* BuildPopupSetting(Transform* parent) {
         [] {
           if (HomeController* home = HomeController::GetInstance()) home->ResetData();
         },
-        [] {});
+        [] {}, PopupConfirmController::Look::Destructive);
   });
 
   // The two panels over the popup come last, so they draw above its controls.

@@ -228,7 +228,10 @@ void SettingController::LoadLanguage() {
   SetCaption(langSkillArea, "skill_area");
   SetCaption(langHightFrameRate, "frame_rate");
   SetCaption(langContactUs, "contact_us");
-  if (lblLanguage) lblLanguage->text = Text("language");
+  SetCaption(langNotification, "notification");
+  SetCaption(langResetData, "reset_data");
+  // Every caption of the popup in capitals, the language's too.
+  SetCaption(lblLanguage, "language");
   if (langChange) langChange->text = Text("change");
   if (imgCountry && sprFlags) {
     // No flag of the current language shows none rather than another language's.
@@ -252,7 +255,11 @@ std::string SettingController::ContactPageAddress() {
 
 void SettingController::FbAction() {
   const std::string address = ContactPageAddress();
-  if (!address.empty()) platform::Device::Get().OpenURL(address);
+  if (!address.empty() && platform::Device::Get().OpenURL(address)) return;
+  // No browser, or a refused address: the player still learns where to write.
+  std::string message = Text(kContactNotOpenedKey);
+  if (!address.empty()) message += "\n" + address;
+  MainController::GetInstance()->ShowAlert(Text("contact_us"), message);
 }
 
 void SettingController::InfoAction() {

@@ -28,6 +28,8 @@ class SettingController : public engine::ComponentOf<SettingController> {
   static constexpr const char* kTemplateName = "PopupSetting";
   /// The environment setting holding the address the contact button opens.
   static constexpr const char* kContactPageSetting = "STONEWATCH_CONTACT_PAGE";
+  /// Lang key of the alert text when the contact page cannot be opened (no browser, or refused).
+  static constexpr const char* kContactNotOpenedKey = "contact_page_not_opened";
 
   /// The start steps (once): frame-rate toggle, skill-area button, sound and music toggles, version,
   /// notification toggle, language toggle.
@@ -46,6 +48,8 @@ class SettingController : public engine::ComponentOf<SettingController> {
   void OnChangeLanguage(const std::string& language);
   void ApplyLanguage();
   void LoadLanguage();
+  /// Opens the contact page with the device's URL opener; when there is none, it fails or the address
+  /// setting is unusable, the app-wide alert says so (with the address when there is one).
   void FbAction();
   void InfoAction();
   void CopyToken();
@@ -85,6 +89,8 @@ class SettingController : public engine::ComponentOf<SettingController> {
   engine::ObjectRef<engine::ui::Text> langSkillArea;
   engine::ObjectRef<engine::ui::Text> langHightFrameRate;
   engine::ObjectRef<engine::ui::Text> langContactUs;
+  engine::ObjectRef<engine::ui::Text> langNotification;
+  engine::ObjectRef<engine::ui::Text> langResetData;
   engine::ObjectRef<engine::ui::Text> langChange;
   /// The language picked in the language popup, not yet applied.
   std::string selectLanguage;

@@ -13,7 +13,9 @@ namespace game::shell {
 /// label may be absent.
 class AlertController : public engine::ComponentOf<AlertController> {
  public:
-  /// Sets the title and content labels when present; the close label shows the localized "close".
+  /// Sets the title and content labels when present; the close label shows the localized "close". A
+  /// word of the content wider than the content's box (a push token) is cut into lines at the box's
+  /// width, so it wraps inside the alert instead of running past it.
   void ShowAlert(const std::string& title, const std::string& content);
   /// The quit button: asks the platform to end the app (failures of the platform call are passed on).
   void QuitGameAction();

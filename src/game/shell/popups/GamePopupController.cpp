@@ -15,6 +15,7 @@
 #include "game/management/PopupCraftReward.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/PopupViews.h"
 
@@ -24,12 +25,13 @@ namespace {
 /// The host of the scene that started last. A handle, so it reads as absent once that scene is gone.
 using Holder = services::ComponentHolder<GamePopupController>;
 
+// Logged, and shown to the player unless the game opened it by itself.
 void NotAvailable(const std::string& popup) {
-  engine::Log::Error("GamePopupController: popup \"" + popup + "\" not available yet");
+  NotAvailableYet("GamePopupController: popup \"" + popup + "\"");
 }
 
 /// The popup in `field`, made under `host` from `templateName` when it has none yet (scale 1, local
-/// position zero). Null, logged, when the template is not registered yet.
+/// position zero). Null, logged and shown, when the template is not registered yet.
 engine::GameObject* MadeOnFirstUse(GamePopupController& host, engine::ObjectRef<engine::GameObject>& field,
                                    const std::string& templateName) {
   if (field) return field.Get();
@@ -48,6 +50,8 @@ engine::GameObject* MadeOnFirstUse(GamePopupController& host, engine::ObjectRef<
 management::PopupCraftReward* RewardPopup(GamePopupController& host,
                                           engine::ObjectRef<management::PopupCraftReward>& field) {
   if (field) return field.Get();
+  // The grant is made already; a reward screen not built yet is only logged.
+  OfferedByTheGame unasked;
   engine::ObjectRef<engine::GameObject> made;
   engine::GameObject* popup = MadeOnFirstUse(host, made, management::PopupCraftReward::kTemplateName);
   if (!popup) return nullptr;
@@ -63,6 +67,8 @@ void ShowOn(engine::GameObject* popup) {
 
 /// The tutorial holder, made on first use and activated.
 engine::GameObject* ShowTutorialHolder(GamePopupController& host) {
+  // The tutorial comes by itself: a holder not built yet is only logged.
+  OfferedByTheGame unasked;
   engine::GameObject* holder =
       MadeOnFirstUse(host, host.popupTutorialEquipHero, host.popupTutorialEquipHeroTemplate);
   if (holder) holder->SetActive(true);
@@ -216,6 +222,8 @@ void GamePopupController::ShowPopupSetting() {
 }
 
 void GamePopupController::ShowPoppupOfflieConInfo(int, int) {
+  // Shown on arrival, by the game itself.
+  OfferedByTheGame unasked;
   engine::GameObject* popup = MadeOnFirstUse(*this, popupOfflineCoinInfo, popupOfflineCoinInfoTemplate);
   if (!popup) return;
   ShowOn(popup);

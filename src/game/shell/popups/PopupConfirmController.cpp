@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/shell/popups/MenuLook.h"
+
 namespace game::shell {
 
 void PopupConfirmController::ShowPopupConfirm(const std::string& title, const std::string& content,
@@ -10,6 +12,14 @@ void PopupConfirmController::ShowPopupConfirm(const std::string& title, const st
   if (engine::ui::Text* label = lblContent.Get()) label->text = content;
   if (engine::ui::Text* label = lblBtnYes.Get(); label && !yesLabel.empty()) label->text = yesLabel;
   if (engine::ui::Text* label = lblbtnNo.Get(); label && !noLabel.empty()) label->text = noLabel;
+}
+
+void PopupConfirmController::SetLook(Look look) {
+  const bool destructive = look == Look::Destructive;
+  if (engine::ui::Image* yes = imgBtnYes.Get())
+    yes->color = destructive ? MenuLook::kCloseButton : MenuLook::kButton;
+  if (engine::ui::Image* no = imgBtnNo.Get())
+    no->color = destructive ? MenuLook::kButton : MenuLook::kCloseButton;
 }
 
 void PopupConfirmController::SetYesAction(std::function<void()> action) { yesAction = std::move(action); }

@@ -136,7 +136,7 @@ TEST_F(LevelCellTest, DropCellsShowTheEntriesTheyHaveRoomForRecipesAtTheirMostCo
   LevelCell* cell = Filled(1, 1);
   ASSERT_TRUE(Shown(cell->listRecipeItemUI[0]));
   ASSERT_TRUE(Shown(cell->listRecipeItemUI[1]));
-  EXPECT_EQ(cell->listRecipeItemUI[0]->lblName->text, "Silver sword Recipe");
+  EXPECT_EQ(cell->listRecipeItemUI[0]->lblName->text, "Silver Sword Recipe");
   EXPECT_EQ(cell->listRecipeItemUI[0]->lblNumb->text, "X4");
   EXPECT_EQ(cell->listRecipeItemUI[1]->lblName->text, "Knight Blade Recipe");
   EXPECT_EQ(cell->listRecipeItemUI[1]->lblNumb->text, "X2");

@@ -26,6 +26,7 @@
 #include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/MainControllerTemplate.h"
+#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/AlertAdsController.h"
 #include "game/shell/popups/DetailGameItemController.h"
 #include "game/shell/popups/PopupController.h"
@@ -90,7 +91,8 @@ class MainControllerPopupsTest : public stonewatch::test::GameTest {
                                                    {"alert_no_coins", "Not enough coins."},
                                                    {"close", "Close"},
                                                    {"yes", "Yes"},
-                                                   {"no", "No"}};
+                                                   {"no", "No"},
+                                                   {"not_available_yet", "Not available yet."}};
     auto analytics = std::make_unique<platform::AnalyticsDouble>();
     analytics_ = analytics.get();
     platform::Analytics::Set(std::move(analytics));
@@ -345,7 +347,7 @@ TEST_F(MainControllerPopupsTest, AddMoneyOpensAtOnceWithoutShowStateOrSound) {
 
 // ---- Popups built elsewhere ----
 
-TEST_F(MainControllerPopupsTest, FixedPopupsNotBuiltYetAreLoggedAndLeaveEverythingAsItWas) {
+TEST_F(MainControllerPopupsTest, FixedPopupsNotBuiltYetAreLoggedAndAnsweredWithTheAlertAlone) {
   MainController& controller = Make();
   testing::internal::CaptureStderr();
   controller.ShowPopupMoney();
@@ -360,8 +362,11 @@ TEST_F(MainControllerPopupsTest, FixedPopupsNotBuiltYetAreLoggedAndLeaveEverythi
   EXPECT_EQ(4, Count(log, "PopupItemDetail: not available yet")) << log;
   EXPECT_EQ(0, engine::PlayerPrefs::GetInt("NumbOpenShop"));
   EXPECT_EQ(0, engine::PlayerPrefs::GetInt("ShowPopupExchange"));
-  for (engine::Transform* child : controller.transform()->children())
-    EXPECT_FALSE(child->gameObject()->activeSelf());
+  for (engine::Transform* child : controller.transform()->children()) {
+    if (child->gameObject() != controller.popupAlert.Get()) EXPECT_FALSE(child->gameObject()->activeSelf());
+  }
+  EXPECT_TRUE(controller.popupAlert->activeSelf());
+  EXPECT_EQ("Not available yet.", host_.TextOf("MainController/PopupAlert/Panel/TextContent"));
 }
 
 TEST_F(MainControllerPopupsTest, ShopAndExchangeCountTheirOpeningsOnceBuilt) {
@@ -430,7 +435,7 @@ class PopupEntryTest : public MainControllerPopupsTest, public testing::WithPara
   }
 };
 
-TEST_P(PopupEntryTest, NotBuiltYetIsOneLineAndNothingShown) {
+TEST_P(PopupEntryTest, NotBuiltYetIsOneLineAndTheNotAvailableAlert) {
   // Whatever an earlier test of the program registered under the name.
   PopupRegistry::Unregister(Name());
   MainController& controller = Make();
@@ -441,6 +446,21 @@ TEST_P(PopupEntryTest, NotBuiltYetIsOneLineAndNothingShown) {
   EXPECT_EQ(Name() + ": not available yet\n", log);
   EXPECT_EQ(children, controller.transform()->childCount());
   EXPECT_FALSE(controller.popupByIDs.at(static_cast<size_t>(GetParam().id - 1)));
+  EXPECT_TRUE(controller.popupAlert->activeSelf());
+  EXPECT_EQ("Not available yet.", host_.TextOf("MainController/PopupAlert/Panel/TextContent"));
+}
+
+TEST_P(PopupEntryTest, NotBuiltYetOfferedByTheGameIsOnlyLogged) {
+  PopupRegistry::Unregister(Name());
+  MainController& controller = Make();
+  testing::internal::CaptureStderr();
+  {
+    OfferedByTheGame unasked;
+    GetParam().show(controller);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Name() + ": not available yet\n", log);
+  EXPECT_FALSE(controller.popupAlert->activeSelf());
 }
 
 // The entries a stand-in can take the place of: the stage popup is filled with its stage when it opens,
@@ -481,6 +501,16 @@ TEST_P(PopupEntryStandInTest, MadeOnFirstUseUnderTheCanvasShownAtItsPositionAndR
 
 std::string EntryName(const testing::TestParamInfo<EntryCase>& info) {
   return MainController::kPopupTemplates.at(static_cast<size_t>(info.param.id - 1));
+}
+
+TEST_P(PopupEntryStandInTest, OnceBuiltItOpensInsteadOfTheAlert) {
+  StandIns standIns({Name()});
+  MainController& controller = Make();
+  testing::internal::CaptureStderr();
+  GetParam().show(controller);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::string::npos, log.find("not available yet")) << log;
+  EXPECT_FALSE(controller.popupAlert->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PopupEntryTest, testing::ValuesIn(EntryCases()), EntryName);

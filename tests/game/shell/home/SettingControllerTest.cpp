@@ -18,8 +18,12 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/services/Lang.h"
 #include "game/services/SoundManager.h"
@@ -28,6 +32,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/home/SettingController.h"
 #include "game/shell/popups/GamePopupController.h"
+#include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
 #include "platform/DeviceDouble.h"
@@ -45,7 +50,9 @@ constexpr const char* kLanguagePopup = "GamePopupController/PopupSetting/PopupLa
 
 const char* kEnglish = R"({"settings":"Settings","sound":"Sound","music":"Music","skill_area":"Skill area",
   "frame_rate":"High frame rate","contact_us":"Contact us","language":"Language","change":"Change",
-  "left":"Left","right":"Right","close":"Close","copy":"Copy","notification":"Notifications"})";
+  "left":"Left","right":"Right","close":"Close","copy":"Copy","notification":"Notifications",
+  "on":"ON","off":"OFF","reset_data":"Reset data","reset":"Reset","no":"No","yes":"Yes",
+  "contact_page_not_opened":"The contact page could not be opened. You can reach us at:"})";
 // Partial, as the shipped French file is: what it lacks shows in English.
 const char* kFrench = R"({"settings":"Paramètres","sound":"Son","music":"Musique","language":"Langue",
   "change":"Changer","left":"Gauche","right":"Droite"})";
@@ -152,8 +159,15 @@ TEST_F(SettingControllerTest, OpeningShowsTheSwitchesTheCaptionsAndTheVersionWit
   EXPECT_EQ("SOUND", TextOf(std::string(kPopup) + "TextSound"));
   EXPECT_EQ("HIGH FRAME RATE", TextOf(std::string(kPopup) + "TextFrameRate"));
   EXPECT_EQ("CONTACT US", TextOf(std::string(kPopup) + "ButtonContact"));
-  EXPECT_EQ("Language", TextOf(std::string(kPopup) + "TextLanguage"));
+  EXPECT_EQ("LANGUAGE", TextOf(std::string(kPopup) + "TextLanguage"));
+  EXPECT_EQ("NOTIFICATIONS", TextOf(std::string(kPopup) + "TextNotification"));
+  EXPECT_EQ("RESET DATA", TextOf(std::string(kPopup) + "ButtonResetData"));
   EXPECT_EQ("Right", TextOf(std::string(kPopup) + "ButtonSkillArea"));
+  // Each switch says where it stands.
+  EXPECT_EQ("ON", TextOf(std::string(kPopup) + "ToggleSound/TextState"));
+  EXPECT_EQ("OFF", TextOf(std::string(kPopup) + "ToggleMusic/TextState"));
+  EXPECT_EQ("ON", TextOf(std::string(kPopup) + "ToggleFrameRate/TextState"));
+  EXPECT_EQ("OFF", TextOf(std::string(kPopup) + "ToggleNotification/TextState"));
   EXPECT_EQ("Version: 1.4.2", TextOf(std::string(kPopup) + "TextVersion"));
   const auto& flag = host_.Get(std::string(kPopup) + "ButtonLanguage/ImageCountry")
                          ->GetComponent<engine::ui::Image>()
@@ -333,7 +347,7 @@ TEST_F(SettingControllerTest, ConfirmingFrenchRedrawsTheCaptionsAndTheFlagInFren
   EXPECT_EQ("SON", TextOf(std::string(kPopup) + "TextSound"));
   EXPECT_EQ("MUSIQUE", TextOf(std::string(kPopup) + "TextMusic"));
   EXPECT_EQ("SKILL AREA", TextOf(std::string(kPopup) + "TextSkillArea"));  // not translated: English
-  EXPECT_EQ("Langue", TextOf(std::string(kPopup) + "TextLanguage"));
+  EXPECT_EQ("LANGUE", TextOf(std::string(kPopup) + "TextLanguage"));
   EXPECT_EQ("Droite", TextOf(std::string(kPopup) + "ButtonSkillArea"));
   EXPECT_EQ("Changer", TextOf(std::string(kLanguagePopup) + "ButtonChange"));
   EXPECT_EQ("FR", host_.Get(std::string(kPopup) + "ButtonLanguage/ImageCountry")
@@ -444,6 +458,7 @@ TEST_F(SettingControllerTest, CopyTokenWithoutATokenEmptiesTheClipboard) {
 }
 
 TEST_F(SettingControllerTest, ContactButtonOpensOnlyWebAddresses) {
+  services::Lang::getInstance()->setLanguage("English");
   struct Case {
     const char* setting;  // null: unset
     const char* opened;   // null: nothing opened
@@ -460,12 +475,107 @@ TEST_F(SettingControllerTest, ContactButtonOpensOnlyWebAddresses) {
     device_->openedURLs.clear();
     ASSERT_NE(nullptr, Open());
     Click(std::string(kPopup) + "ButtonContact");
+    host_.Advance(0.5);
+    engine::GameObject* alert = MainController::GetInstance()->popupAlert.Get();
     if (c.opened) {
       EXPECT_EQ(std::vector<std::string>{c.opened}, device_->openedURLs);
+      EXPECT_FALSE(alert->activeSelf());
     } else {
       EXPECT_TRUE(device_->openedURLs.empty());
+      // A refused address still answers the press.
+      EXPECT_TRUE(alert->activeSelf());
+      EXPECT_EQ("The contact page could not be opened. You can reach us at:",
+                TextOf("MainController/PopupAlert/Panel/TextContent"));
+      alert->SetActive(false);
     }
   }
+}
+
+TEST_F(SettingControllerTest, ContactPageTheDeviceCannotOpenIsNamedInTheAlert) {
+  services::Lang::getInstance()->setLanguage("English");
+  ScopedEnv env(SettingController::kContactPageSetting, nullptr);
+  device_->openURLResult = false;
+  ASSERT_NE(nullptr, Open());
+  Click(std::string(kPopup) + "ButtonContact");
+  host_.Advance(0.5);
+  EXPECT_EQ(std::vector<std::string>{"https://stonewatch.example/community"}, device_->openedURLs);
+  EXPECT_TRUE(MainController::GetInstance()->popupAlert->activeSelf());
+  EXPECT_EQ("Contact us", TextOf("MainController/PopupAlert/Panel/TextTitle"));
+  // The address may be cut where the alert's box ends; read as one piece it is the page's.
+  std::string shown = TextOf("MainController/PopupAlert/Panel/TextContent");
+  const std::string sentence = "The contact page could not be opened. You can reach us at:\n";
+  ASSERT_EQ(sentence, shown.substr(0, sentence.size()));
+  shown = shown.substr(sentence.size());
+  std::erase(shown, '\n');
+  EXPECT_EQ("https://stonewatch.example/community", shown);
+}
+
+TEST_F(SettingControllerTest, SwitchesSayOnOrOffAsTheyAreTurned) {
+  services::Lang::getInstance()->setLanguage("English");
+  ASSERT_NE(nullptr, Open());
+  for (const char* name : {"ToggleSound", "ToggleMusic", "ToggleFrameRate", "ToggleNotification"}) {
+    SCOPED_TRACE(name);
+    const std::string toggle = std::string(kPopup) + name;
+    const bool was = IsOn(toggle);
+    Click(toggle);
+    host_.Step();
+    EXPECT_NE(was, IsOn(toggle));
+    EXPECT_EQ(IsOn(toggle) ? "ON" : "OFF", TextOf(toggle + "/TextState"));
+    Click(toggle);
+    host_.Step();
+    EXPECT_EQ(was ? "ON" : "OFF", TextOf(toggle + "/TextState"));
+  }
+}
+
+TEST_F(SettingControllerTest, ALongPushTokenWrapsInsideTheInfoAlert) {
+  const std::string token(320, 'f');
+  PlayerPrefs::SetString("PushToken", "APA91b" + token + "-x_Yz");
+  ASSERT_NE(nullptr, Open());
+  Click(std::string(kPopup) + "ButtonToken");
+  host_.Advance(0.5);
+  const std::string alertPath = std::string(kPopup) + "PopupAlert";
+  ASSERT_TRUE(host_.Get(alertPath)->activeSelf());
+  const auto* content = host_.Get(alertPath + "/TextContent")->GetComponent<engine::ui::Text>();
+  const engine::RectF box = content->rectTransform()->ScreenRect();
+  const engine::RectF popup = host_.Get(alertPath)->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  // Laid out as the renderer lays it out: at the screen's scale, in the label's rectangle.
+  const float scale = box.w / content->rectTransform()->rect().width;
+  const engine::TextLayoutResult layout = engine::LayoutText(
+      engine::PlainRuns(content->text, content->color, static_cast<float>(content->fontSize)), box,
+      content->alignment, content->wrap, scale);
+  ASSERT_FALSE(layout.runs.empty());
+  EXPECT_GT(layout.lines, 1);
+  for (const engine::PlacedRun& run : layout.runs) {
+    SCOPED_TRACE(run.text);
+    EXPECT_GE(run.x, popup.x);
+    EXPECT_LE(run.x + run.w, popup.x + popup.w);
+    EXPECT_GE(run.y, popup.y);
+    EXPECT_LE(run.y + run.h, popup.y + popup.h);
+  }
+  // What is copied is the token itself, not the lines it is shown in.
+  Click(alertPath + "/ButtonCopy");
+  EXPECT_EQ("APA91b" + token + "-x_Yz", device_->clipboard);
+}
+
+TEST_F(SettingControllerTest, ResetAsksWithTheRedResetAndThePlainNo) {
+  services::Lang::getInstance()->setLanguage("English");
+  ASSERT_NE(nullptr, Open());
+  Click(std::string(kPopup) + "ButtonResetData");
+  host_.Advance(0.5);
+  MainController* app = MainController::GetInstance();
+  ASSERT_TRUE(app->popupConfirm->activeSelf());
+  const std::string panel = "MainController/PopupConfirm/Panel/";
+  EXPECT_EQ("Reset", TextOf(panel + "ButtonYes"));
+  auto colour = [this](const std::string& path) {
+    return host_.Get(path)->GetComponent<engine::ui::Image>()->color;
+  };
+  EXPECT_EQ(MenuLook::kCloseButton, colour(panel + "ButtonYes"));
+  EXPECT_EQ(MenuLook::kButton, colour(panel + "ButtonNo"));
+
+  // The next plain question gets the usual look back.
+  app->ShowPopupConfirm("Sell", "Sell it?", "", nullptr, nullptr);
+  EXPECT_EQ(MenuLook::kButton, colour(panel + "ButtonYes"));
+  EXPECT_EQ(MenuLook::kCloseButton, colour(panel + "ButtonNo"));
 }
 
 }  // namespace

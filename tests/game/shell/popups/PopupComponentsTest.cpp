@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/PopupRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/services/Lang.h"
@@ -71,6 +72,7 @@ TEST_F(PopupComponentsTest, AlertFillsItsLabelsAndSaysCloseInTheCurrentLanguage)
 TEST_F(PopupComponentsTest, AlertSkipsLabelsItDoesNotHave) {
   auto* alert = GameObject::Create("Alert")->AddComponent<AlertController>();
   alert->lblContent = MakeLabel("Content");
+  alert->lblContent->rectTransform()->sizeDelta = {600, 100};
   alert->ShowAlert("Title", "Content text");
   EXPECT_EQ("Content text", alert->lblContent->text);
 }

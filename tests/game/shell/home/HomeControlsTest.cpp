@@ -1,0 +1,129 @@
+// Every control of the home screen and of the stage popup answers a press: each is pressed once from a
+// fresh home scene, and one that leaves the screen as it was is named.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/test/TestHost.h"
+#include "game/battle/GamePlayScene.h"
+#include "game/campaign/map/RaidLevelController.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/HubTestSupport.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/database/PlayerDataModel.h"
+#include "game/services/Lang.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/app/MainControllerTemplate.h"
+#include "game/shell/home/HomeScene.h"
+#include "game/shell/popups/ScenePopupTemplates.h"
+#include "support/ControlSweep.h"
+
+namespace game::shell {
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr int kRaidLevelEntry = 14;
+
+class HomeControlsTest : public ::testing::Test {
+ protected:
+  HomeControlsTest() : bed_(std::map<std::string, std::string>{}) {}
+
+  void SetUp() override {
+    MainControllerTemplate::Register();
+    ScenePopupTemplates::Register();
+    campaign::RaidLevelController::RegisterTemplates();
+    HomeScene::Register();
+    // Where the stage popup's play button leads.
+    battle::GamePlayScene::Register();
+    engine::Instantiate(MainController::kTemplateName);
+    services::Lang::getInstance()->setLanguage("English");
+    host().Step();
+  }
+
+  engine::TestHost& host() { return bed_.host(); }
+
+  /// A player past the tutorial at zone 2, stage 3, with a full stamina bar, on a new home scene that
+  /// has settled: the fight tab, no greeting, every app-wide popup closed.
+  engine::GameObject* FreshHome() {
+    MainController* app = MainController::GetInstance();
+    for (int frame = 0; frame < 600 && app->IsSwitchingScene(); ++frame) host().Step();
+    for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
+    data::GameDataManager::GetInstance()->lastTabSelect = data::HomeTab::Fight;
+    data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
+    player.Tutorial = 9;
+    player.zoneID = 2;
+    player.stageID = 3;
+    // Above the refill cap, so the stamina ticks of the app-wide controller change nothing shown.
+    player.stamina = 999;
+    PlayerPrefs::SetInt("FirstPlay", 1);
+    PlayerPrefs::SetInt("DailyGiftLogin", 0);
+    host().LoadScene(HomeScene::kSceneName);
+    host().Advance(2.5);  // the arrival, the fade and the fight tab's late buttons
+    return host().Find("/Canvas");
+  }
+
+  /// The stage popup as a stage node of the world map opens it.
+  engine::GameObject* FreshStagePopup() {
+    if (!FreshHome()) return nullptr;
+    host().Click("/Canvas/Panels/FightTab/ButtonWorldMap");
+    host().Advance(0.6);
+    host().Click("/Canvas/WorldMap/Zones/Content/Zone1/BG/ButtonSelect");
+    host().Advance(1.0);
+    host().Click("/Canvas/WorldMap/MapZone/Panel/Map/Stage1");
+    host().Advance(1.0);
+    engine::GameObject* popup = MainController::GetInstance()->popupByIDs[kRaidLevelEntry - 1].Get();
+    return popup && popup->activeInHierarchy() ? popup : nullptr;
+  }
+
+  data::testing::HubTestBed bed_;
+};
+
+TEST_F(HomeControlsTest, EveryControlOfTheHomeScreenAnswersAPress) {
+  // The button of the tab already open keeps it open: its title shows before the press.
+  auto tabOpen = [this](const std::string& path) {
+    return path.starts_with("/Canvas/Tabbar/Buttons/Tab") && host().Get(path + "/Title")->activeSelf();
+  };
+  const auto pressed =
+      stonewatch::test::SweepControls(host(), {"home screen", [this] { return FreshHome(); }, 1.5, tabOpen});
+  // The shortcuts whose screens come later are among them.
+  for (const char* control :
+       {"/FightTab/ButtonDailyGift", "/FightTab/Button7DayGift", "/FightTab/ButtonVip",
+        "/LateButtons/ButtonStarterPack", "/LateButtons/ButtonBonusPack", "/LateButtons/ButtonHeroPack",
+        "/LateButtons/ButtonLuckySpin", "/LateButtons/ButtonStarBonus", "/Coins/ButtonExchange",
+        "/Gems/ButtonAddMoney"}) {
+    EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
+                            [control](const std::string& path) { return path.ends_with(control); }))
+        << control << " was not pressed";
+  }
+}
+
+TEST_F(HomeControlsTest, EveryControlOfTheStagePopupAnswersAPress) {
+  // A mode button of the mode already chosen keeps it: its marker shows before the press. The coin and
+  // gem cells of the stage's rewards have no detail to show yet (the item detail knows items and
+  // recipes only); they belong to the stage popup's own work and are left out here until then.
+  auto shownAlready = [this](const std::string& path) {
+    if (path.ends_with("/ItemCoins") || path.ends_with("/ItemGems")) return true;
+    const std::string popup = path.substr(0, path.rfind('/'));
+    for (const auto& [button, marker] :
+         {std::pair{"/ButtonEasy", "/ModeMarker0"}, std::pair{"/ButtonNormal", "/ModeMarker1"},
+          std::pair{"/ButtonHard", "/ModeMarker2"}}) {
+      if (path == popup + button) return host().Get(popup + marker)->activeSelf();
+    }
+    return false;
+  };
+  const auto pressed = stonewatch::test::SweepControls(
+      host(), {"stage popup", [this] { return FreshStagePopup(); }, 1.5, shownAlready});
+  for (const char* control : {"/BtnPlay", "/ButtonClose", "/ButtonNormal", "/ButtonHard"}) {
+    EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
+                            [control](const std::string& path) { return path.ends_with(control); }))
+        << control << " was not pressed";
+  }
+}
+
+}  // namespace
+}  // namespace game::shell
