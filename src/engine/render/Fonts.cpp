@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 
@@ -149,37 +150,6 @@ TTF_Font* GetLocked(FontFace face, int pixelSize, bool bold) {
   if (face == FontFace::Loma) TTF_SetFontScriptName(f, "Thai");
   s.fonts.emplace(key, FontStore::OpenFont{std::unique_ptr<TTF_Font, FontDeleter>(f)});
   return f;
-}
-
-// The code point starting at byte `i` of `text`, with `i` moved past it. A malformed or cut sequence
-// reads as U+FFFD and moves one byte, so cutting at the positions this returns never splits a letter.
-char32_t NextCodePoint(std::string_view text, size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || i + length > text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += length;
-  return c;
 }
 
 bool IsAscii(std::string_view text) {
