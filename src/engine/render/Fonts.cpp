@@ -211,16 +211,21 @@ TextSize Fonts::Measure(std::string_view text, int pixelSize, bool bold) {
     for (unsigned char c : text) glyphs += (c & 0xC0) != 0x80;
     return {0.55f * pixelSize * static_cast<float>(glyphs), 1.17f * pixelSize};
   }
+  const float lineHeight = static_cast<float>(TTF_FontLineSkip(primary));
+  int w = 0;
+  int h = 0;
+  if (IsAscii(text)) {
+    if (!text.empty()) TTF_SizeUTF8(primary, std::string(text).c_str(), &w, &h);
+    return {static_cast<float>(w), lineHeight};
+  }
   int total = 0;
   for (const FaceSegment& segment : SegmentsLocked(text, pixelSize, bold)) {
     TTF_Font* f = GetLocked(segment.face, pixelSize, bold);
-    int w = 0;
-    int h = 0;
     TTF_SizeUTF8(f ? f : primary,
                  std::string(text.substr(segment.begin, segment.end - segment.begin)).c_str(), &w, &h);
     total += w;
   }
-  return {static_cast<float>(total), static_cast<float>(TTF_FontLineSkip(primary))};
+  return {static_cast<float>(total), lineHeight};
 }
 
 float Fonts::LineHeight(int pixelSize) {
