@@ -57,9 +57,9 @@ void Compose(const SDL_Surface& piece, SDL_Surface& out, int x, int y) {
   }
 }
 
-// `text` drawn in white, each stretch by the face the fonts give it, all on DejaVu Sans' baseline
-// or lower when a taller face is used; `rise` is how far the surface's top is above DejaVu Sans'
-// top. Text of one DejaVu Sans stretch is drawn exactly as SDL_ttf draws it.
+// `text` drawn in white, each stretch by the face the fonts give it, all on one baseline; `rise` is
+// how far the surface's top must sit above the run's top for that baseline to fall where DejaVu Sans
+// puts its own. Text of one DejaVu Sans stretch is drawn exactly as SDL_ttf draws it.
 SurfacePtr RenderText(const std::string& text, int pixelSize, bool bold, int& rise) {
   rise = 0;
   TTF_Font* primary = Fonts::Get(pixelSize, bold);
