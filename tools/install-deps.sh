@@ -7,7 +7,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev zlib1g-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core fonts-noto-cjk fonts-tlwg-loma-ttf
 )
 # `--fuzz` adds what `make fuzz` builds with: clang and its libFuzzer and sanitizer runtimes. The two
 # packages without a version number follow the Debian release's default LLVM, so they always match.

@@ -2,13 +2,15 @@
 // (which refuse a key the record does not know), every id one file names exists in the file that
 // defines it, the level index names every stage file, and the packaged database passes SQLite's quick
 // check and holds a castle row of the castle table, and every enemy id has an object template that builds
-// headless with its kind, skeleton, animations and parts. It reads the built assets folder, so it checks
+// headless with its kind, skeleton, animations and parts, and every language the game offers has a file
+// that translates exactly the English file's keys. It reads the built assets folder, so it checks
 // exactly what the game will load.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -36,6 +39,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RichText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
 #include "game/battle/BattleTemplates.h"
@@ -179,6 +183,93 @@ std::string CastleRowFault(const fs::path& path, const ListCastle& castles) {
   return named + " names no castle of gameCastle";
 }
 
+// The names of the language files in the assets ("French" for Language/French.txt), sorted; English
+// among them.
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> names;
+  for (const auto& file : fs::directory_iterator(AssetsDir() / "Language"))
+    if (file.is_regular_file()) names.push_back(file.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// ---- The language files' check.
+
+using TextTable = std::map<std::string, std::string, std::less<>>;
+
+// The keys listed under content/README.md's "## Texts kept as in English", one "- `key`" bullet each
+// (the rest of the section is prose).
+std::set<std::string> KeptAsEnglish(std::string_view readme) {
+  std::set<std::string> keys;
+  bool inSection = false;
+  size_t at = 0;
+  while (at < readme.size()) {
+    size_t end = readme.find('\n', at);
+    if (end == std::string_view::npos) end = readme.size();
+    std::string_view line = readme.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.starts_with("## ")) {
+      inSection = line == "## Texts kept as in English";
+      continue;
+    }
+    if (!inSection || !line.starts_with("- ")) continue;
+    line.remove_prefix(std::min(line.size(), line.find_first_not_of(' ', 1)));
+    if (!line.starts_with('`')) continue;
+    const size_t close = line.find('`', 1);
+    if (close != std::string_view::npos && close > 1) keys.emplace(line.substr(1, close - 1));
+  }
+  return keys;
+}
+
+// True when the text as shown (tags removed) has a letter of any script: a text of numbers, marks and
+// placeholders alone ("{4} {0}{1}/{2}{3}") reads the same in every language.
+bool HasLetter(std::string_view text) {
+  const std::string shown = engine::StripRichText(text);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const auto c = static_cast<unsigned char>(shown[i]);
+    if (c < 0x80) {
+      if (std::isalpha(c)) return true;
+      continue;
+    }
+    // Any other script's letter: a lead byte, outside Latin-1's signs (U+0080-U+00BF, × and ÷), the
+    // punctuation, arrows, mathematical signs and shapes of U+2000-U+2FFF and the CJK marks
+    // (U+3000-U+303F).
+    if ((c & 0xC0) != 0xC0) continue;
+    const auto next = static_cast<unsigned char>(i + 1 < shown.size() ? shown[i + 1] : 0);
+    if (c == 0xC2) continue;
+    if (c == 0xC3 && (next == 0x97 || next == 0xB7)) continue;  // the signs × and ÷
+    if (c == 0xE2) continue;
+    if (c == 0xE3 && next == 0x80) continue;
+    return true;
+  }
+  return false;
+}
+
+// What is wrong with the language file `language` against the English texts, one line per fault,
+// naming the file and the key: a key English has and the file lacks (a text that would show in
+// English), a key English lacks (a misspelling no screen asks for), an empty text, and a text with a
+// letter that is the English text itself, unless its key is one of `kept`.
+std::vector<std::string> TranslationFaults(const std::string& language, const TextTable& texts,
+                                           const TextTable& english, const std::set<std::string>& kept) {
+  std::vector<std::string> faults;
+  const std::string file = "Language/" + language + ": ";
+  for (const auto& [key, text] : english)
+    if (!texts.count(key)) faults.push_back(file + "no text for the English key " + key);
+  for (const auto& [key, text] : texts) {
+    const auto inEnglish = english.find(key);
+    if (inEnglish == english.end()) {
+      faults.push_back(file + key + " is not an English key");
+    } else if (text.empty()) {
+      faults.push_back(file + key + " is empty");
+    } else if (text == inEnglish->second && HasLetter(text) && !kept.count(key)) {
+      faults.push_back(file + key + " is the English text \"" + text +
+                       "\" (content/README.md lists the texts kept as in English)");
+    }
+  }
+  return faults;
+}
+
 // Text assets reach the loaders the way the content holder hands them over: name and whole text.
 template <class T>
 std::shared_ptr<T> LoadAsset(const std::string& name) {
@@ -207,7 +298,6 @@ struct Content {
   std::shared_ptr<std::vector<SkillModel>> hunterSkills;
   std::shared_ptr<LevelModel> tutorial, trial, miniWave;
   std::map<std::string, std::string, std::less<>> english;
-  std::map<std::string, std::string, std::less<>> french;
   std::vector<std::shared_ptr<const engine::SkeletonData>> enemySkeletons;
   std::shared_ptr<game::enemies::ListEnemyTemplate> enemyTemplates;
   std::vector<std::shared_ptr<const engine::SkeletonData>> heroSkeletons;
@@ -274,7 +364,6 @@ const std::vector<ContentFile>& ContentFiles() {
        [](Content& c) {
          c.english = game::services::Lang::LoadLanguageFile(game::services::Lang::kEnglish);
        }},
-      {"Language/French", [](Content& c) { c.french = game::services::Lang::LoadLanguageFile("French"); }},
       {game::enemies::EnemyTemplates::kSkeletonsResource,
        [](Content& c) {
          c.enemySkeletons = SkeletonContent::Load(game::enemies::EnemyTemplates::kSkeletonsResource);
@@ -486,6 +575,7 @@ TEST(ContentFiles, EveryFileMapsOntoItsRecord) {
 TEST(ContentFiles, EveryShippedFileIsChecked) {
   std::set<std::string> checked = {"gamedata2"};
   for (const ContentFile& f : ContentFiles()) checked.insert(f.path);
+  for (const std::string& language : ShippedLanguages()) checked.insert("Language/" + language);
   engine::Resources::SetRoot(AssetsDir());
   try {
     const auto index = LoadAsset<ListLevelSave>("ListAllLevel");
@@ -590,14 +680,114 @@ TEST_F(ContentCheckTest, ConfigurationHoldsTheNewPlayerStartValues) {
   EXPECT_GE(config.initialViplevel, 1);
 }
 
-// A translation may leave texts out (they show in English) but never has a key English lacks: such a
-// key is a misspelling that no screen asks for.
-TEST_F(ContentCheckTest, TranslationsHoldOnlyKeysOfTheEnglishFileAndNoEmptyText) {
-  ASSERT_FALSE(C().french.empty());
-  for (const auto& [key, text] : C().french) {
-    EXPECT_TRUE(C().english.count(key)) << "Language/French: " << key << " is not an English key";
-    EXPECT_FALSE(text.empty()) << "Language/French: " << key;
+// Every language file in the assets translates exactly the English file's keys, each text in its
+// own words unless content/README.md keeps it as in English on purpose (a name, a word the
+// language borrows). Not a fixture test: a language file that fails to load fails here, by name.
+TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysEachTranslated) {
+  std::ifstream in(fs::path(STONEWATCH_SOURCE_DIR) / "content" / "README.md");
+  ASSERT_TRUE(in) << "content/README.md";
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::set<std::string> kept = KeptAsEnglish(readme);
+  engine::Resources::SetRoot(AssetsDir());
+  const std::vector<std::string> languages = ShippedLanguages();
+  EXPECT_EQ(languages.size(), Lang::KnownLanguages().size()) << "one file for each language the game offers";
+  try {
+    const TextTable english = Lang::LoadLanguageFile(Lang::kEnglish);
+    for (const std::string& language : languages) {
+      if (language == Lang::kEnglish) continue;
+      EXPECT_TRUE(Lang::IsKnownLanguage(language))
+          << "Language/" << language << " is no language the game offers";
+      try {
+        for (const std::string& fault :
+             TranslationFaults(language, Lang::LoadLanguageFile(language), english, kept))
+          ADD_FAILURE() << fault;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "Language/" << language << ": " << e.what();
+      }
+    }
+    for (const std::string& key : kept)
+      EXPECT_TRUE(english.count(key)) << "content/README.md keeps " << key << ", which is no English key";
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "Language/English: " << e.what();
   }
+  engine::Resources::SetRoot({});
+}
+
+// The check above on small tables: each fault is found and named, and nothing else is.
+TEST(LanguageFiles, TheTranslationCheckNamesEachMissingExtraEmptyOrEnglishText) {
+  const TextTable english = {{"battle", "Battle"},
+                             {"quest_des_chest", "{4} {0}{1}/{2}{3}"},
+                             {"raid", "Raid"},
+                             {"settings", "Settings"},
+                             {"win", "<color=#FFD700>{0}</color>"}};
+  const TextTable complete = {{"battle", "Bataille"},
+                              {"quest_des_chest", "{4} {0}{1}/{2}{3}"},
+                              {"raid", "Raid"},
+                              {"settings", "Paramètres"},
+                              {"win", "<color=#FFD700>{0}</color>"}};
+  const std::set<std::string> kept = {"raid"};
+  auto with = [&](std::function<void(TextTable&)> change) {
+    TextTable texts = complete;
+    change(texts);
+    return texts;
+  };
+  const struct {
+    const char* what;
+    TextTable texts;
+    std::set<std::string> kept;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"complete, the kept name and the texts without a letter as in English", complete, kept, {}},
+      {"a key missing",
+       with([](TextTable& t) { t.erase("settings"); }),
+       kept,
+       {"Language/French: no text for the English key settings"}},
+      {"a key English lacks",
+       with([](TextTable& t) { t["setings"] = "Réglages"; }),
+       kept,
+       {"Language/French: setings is not an English key"}},
+      {"an empty text",
+       with([](TextTable& t) { t["battle"] = ""; }),
+       kept,
+       {"Language/French: battle is empty"}},
+      {"a text left in English",
+       with([](TextTable& t) { t["settings"] = "Settings"; }),
+       kept,
+       {"Language/French: settings is the English text \"Settings\" (content/README.md lists the texts kept "
+        "as in English)"}},
+      {"a name as in English that the list does not keep",
+       complete,
+       {},
+       {"Language/French: raid is the "
+        "English text \"Raid\" (content/"
+        "README.md lists the texts kept as "
+        "in English)"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TranslationFaults("French", c.texts, english, c.kept), c.faults) << c.what;
+
+  EXPECT_FALSE(HasLetter("{4} {0}{1}/{2}{3}"));
+  EXPECT_FALSE(HasLetter("<color=#FFD700>{0}</color> × 2 — 3…"));
+  EXPECT_TRUE(HasLetter("x{0}"));
+  EXPECT_TRUE(HasLetter("設定"));
+  EXPECT_TRUE(HasLetter("{0} ตั้งค่า"));
+}
+
+TEST(LanguageFiles, TheKeptTextsAreTheBulletsOfTheirOwnSection) {
+  const char* readme =
+      "# Content\n"
+      "- `not_this`\n"
+      "## Texts kept as in English\n"
+      "Names that read the same in every language.\n"
+      "\n"
+      "- `raid`\n"
+      "- `raid_x1` (a button)\r\n"
+      "-  `spaced`\n"
+      "- ``\n"
+      "## Ids the game refers to by number\n"
+      "- `nor_this`\n";
+  EXPECT_EQ(KeptAsEnglish(readme), (std::set<std::string>{"raid", "raid_x1", "spaced"}));
+  EXPECT_EQ(KeptAsEnglish("## Texts kept as in English\nNone yet.\n"), std::set<std::string>{});
 }
 
 TEST_F(ContentCheckTest, LevelIndexListsEveryStageFileAndEveryLevelLoadsThroughMapManager) {

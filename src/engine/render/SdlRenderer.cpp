@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/io/AssetCaches.h"
@@ -20,6 +23,82 @@ constexpr size_t kTextCacheLimit = 4096;
 
 SDL_Color ToSdl(Color c) {
   return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// `text` drawn in white by `font`, as 32-bit ARGB whatever SDL_ttf chose.
+SurfacePtr RenderWhite(TTF_Font* font, const std::string& text) {
+  SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
+    s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return s;
+}
+
+// Lays the white ARGB `piece` into `out` at (x, y), keeping the stronger coverage where the two
+// overlap (a letter's overhang into its neighbour's box).
+void Compose(const SDL_Surface& piece, SDL_Surface& out, int x, int y) {
+  for (int row = 0; row < piece.h; ++row) {
+    const int oy = y + row;
+    if (oy < 0 || oy >= out.h) continue;
+    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(piece.pixels) +
+                                                         static_cast<size_t>(row) * piece.pitch);
+    auto* to =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out.pixels) + static_cast<size_t>(oy) * out.pitch);
+    for (int col = 0; col < piece.w; ++col) {
+      const int ox = x + col;
+      if (ox < 0 || ox >= out.w) continue;
+      const uint32_t alpha = std::max(from[col] >> 24, to[ox] >> 24);
+      to[ox] = (alpha << 24) | 0x00FFFFFFu;
+    }
+  }
+}
+
+// `text` drawn in white, each stretch by the face the fonts give it, all on one baseline; `rise` is
+// how far the surface's top must sit above the run's top for that baseline to fall where DejaVu Sans
+// puts its own. Text of one DejaVu Sans stretch is drawn exactly as SDL_ttf draws it.
+SurfacePtr RenderText(const std::string& text, int pixelSize, bool bold, int& rise) {
+  rise = 0;
+  TTF_Font* primary = Fonts::Get(pixelSize, bold);
+  if (!primary) return nullptr;
+  const std::vector<FaceSegment> segments = Fonts::Segments(text);
+  if (segments.size() == 1 && segments.front().face == FontFace::DejaVuSans)
+    return RenderWhite(primary, text);
+
+  struct Piece {
+    SurfacePtr surface;
+    int ascent = 0;
+  };
+  std::vector<Piece> pieces;
+  int baseline = TTF_FontAscent(primary);
+  int below = TTF_FontHeight(primary) - baseline;
+  int width = 0;
+  for (const FaceSegment& segment : segments) {
+    TTF_Font* font = Fonts::Get(segment.face, pixelSize, bold);
+    if (!font) font = primary;
+    // A stretch that draws nothing (a zero-width space alone) gives no surface and takes no room.
+    SurfacePtr s = RenderWhite(font, text.substr(segment.begin, segment.end - segment.begin));
+    if (!s) continue;
+    const int ascent = TTF_FontAscent(font);
+    baseline = std::max(baseline, ascent);
+    below = std::max(below, s->h - ascent);
+    width += s->w;
+    pieces.push_back(Piece{std::move(s), ascent});
+  }
+  if (width == 0) return nullptr;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, baseline + below, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  SDL_FillRect(out.get(), nullptr, 0x00FFFFFFu);
+  int x = 0;
+  for (const Piece& piece : pieces) {
+    Compose(*piece.surface, *out, x, baseline - piece.ascent);
+    x += piece.surface->w;
+  }
+  rise = baseline - TTF_FontAscent(primary);
+  return out;
 }
 
 }  // namespace
@@ -109,19 +188,21 @@ void SdlRenderer::DrawTextRun(const PlacedRun& run, Color tint) {
   if (!renderer_ || run.text.empty()) return;
   Color c = run.color * tint;
   if (c.a <= 0.0f) return;
+  if (fontGeneration_ != Fonts::Generation()) {
+    // Another face took over some letters: every text is drawn again with it.
+    DropTextCache();
+    fontGeneration_ = Fonts::Generation();
+  }
   auto key = std::make_tuple(run.text, run.pixelSize, run.bold);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TTF_Font* font = Fonts::Get(run.pixelSize, run.bold);
-    if (!font) return;
     // Rendered once in white and tinted per draw, so a colour change needs no new texture.
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return;
     CachedText t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SurfacePtr s = RenderText(run.text, run.pixelSize, run.bold, t.rise);
+    if (!s) return;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s.get());
     t.w = s->w;
     t.h = s->h;
-    SDL_FreeSurface(s);
     if (!t.texture) return;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     it = texts_.emplace(key, t).first;
@@ -130,8 +211,8 @@ void SdlRenderer::DrawTextRun(const PlacedRun& run, Color tint) {
   SDL_Color sc = ToSdl(c);
   SDL_SetTextureColorMod(it->second.texture, sc.r, sc.g, sc.b);
   SDL_SetTextureAlphaMod(it->second.texture, sc.a);
-  SDL_FRect dst{std::round(run.x), std::round(run.y), static_cast<float>(it->second.w),
-                static_cast<float>(it->second.h)};
+  SDL_FRect dst{std::round(run.x), std::round(run.y) - static_cast<float>(it->second.rise),
+                static_cast<float>(it->second.w), static_cast<float>(it->second.h)};
   SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
 }
 

@@ -43,6 +43,9 @@ class SdlRenderer : public Renderer {
     SDL_Texture* texture = nullptr;
     int w = 0;
     int h = 0;
+    // How far the texture's top sits above the run's top: a text that borrows a taller face keeps
+    // DejaVu Sans' baseline, so its taller letters reach above the line.
+    int rise = 0;
     long lastUsed = 0;
   };
   void DropTextCache();
@@ -51,6 +54,8 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::tuple<std::string, int, bool>, CachedText> texts_;
+  // The fonts' generation the cached texts were drawn with.
+  long fontGeneration_ = 0;
   long frame_ = 0;
   EventToken releaseToken_;
   std::vector<int> indices_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 
@@ -24,11 +26,49 @@ struct Line {
   float h = 0.0f;
 };
 
+// Han, kana and their punctuation and full-width forms are written without spaces between words, so a
+// line may break before or after any of them. Hangul is not among them: Korean puts spaces between words.
+bool BreaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x312F) || (c >= 0x3190 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Marks that never start a line (closing brackets, stops, small kana, the long-vowel mark) and
+// brackets that never end one.
+bool NoBreakBefore(char32_t c) {
+  static constexpr std::u32string_view kClosers =
+      U"、。，．・：；？！ー～）」』】〕〉》〙〗ゝゞヽヾ々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+      U"）］｝，．：；？！｣)]},.:;?!%";
+  return kClosers.find(c) != std::u32string_view::npos;
+}
+bool NoBreakAfter(char32_t c) {
+  static constexpr std::u32string_view kOpeners = U"（「『【〔〈《〘〖［｛｢([{";
+  return kOpeners.find(c) != std::u32string_view::npos;
+}
+
+// How many bytes of `word` (no spaces in it) come before its first place a line may break at: the
+// whole word unless it holds letters written without spaces.
+size_t UnbreakableLength(std::string_view word) {
+  if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return word.size();
+  size_t i = 0;
+  char32_t before = NextCodePoint(word, i);
+  while (i < word.size()) {
+    const size_t at = i;
+    const char32_t after = NextCodePoint(word, i);
+    if ((BreaksAnywhere(before) || BreaksAnywhere(after)) && !NoBreakAfter(before) && !NoBreakBefore(after))
+      return at;
+    before = after;
+  }
+  return word.size();
+}
+
 int PixelSize(const TextRun& r, float scale) {
   return std::max(1, static_cast<int>(std::lround(r.size * scale)));
 }
 
-// Splits runs into words, runs of spaces, line breaks and sprites so lines can break between them.
+// Splits runs into words (each Han or kana letter a word of its own), runs of spaces, line breaks and
+// sprites so lines can break between them.
 std::vector<Piece> Split(const std::vector<TextRun>& runs, float scale) {
   std::vector<Piece> out;
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -50,6 +90,7 @@ std::vector<Piece> Split(const std::vector<TextRun>& runs, float scale) {
       size_t e = k;
       while (e < r.text.size() && r.text[e] != '\n' && ((r.text[e] == ' ' || r.text[e] == '\t') == space))
         ++e;
+      if (!space) e = k + UnbreakableLength(std::string_view(r.text).substr(k, e - k));
       Piece p{r.text.substr(k, e - k), i, space, false, 0.0f, 0.0f};
       TextSize sz = Fonts::Measure(p.text, px, r.bold);
       p.w = sz.w;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Fonts.h"
 #include "game/services/FileUtils.h"
 #include "game/services/JsonMapping.h"
 #include "game/services/MPHelper.h"
@@ -19,6 +20,14 @@ using TextTable = std::map<std::string, std::string, std::less<>>;
 namespace {
 
 using Holder = SingletonHolder<Lang>;
+
+// The Han characters a Japanese or Korean reader expects differ from the Chinese forms the CJK face
+// draws otherwise.
+engine::CjkGlyphs CjkGlyphsOf(const std::string& language) {
+  if (language == "Japanese") return engine::CjkGlyphs::Japanese;
+  if (language == "Korean") return engine::CjkGlyphs::Korean;
+  return engine::CjkGlyphs::SimplifiedChinese;
+}
 
 }  // namespace
 
@@ -67,6 +76,7 @@ void Lang::setLanguage(const std::string& name) {
   // language names get that far.
   const std::string language = IsKnownLanguage(name) ? name : std::string(kEnglish);
   curLanguage = language;
+  engine::Fonts::SetCjkGlyphs(CjkGlyphsOf(language));
   engine::PlayerPrefs::SetString(PlayerPreferDefined::save_language, language);
   engine::PlayerPrefs::Save();
   languageData.clear();

@@ -34,7 +34,8 @@ class Lang {
   /// does not offer is taken as English, since it comes from stored data and builds a file path. When
   /// the language's file is missing, unreadable or empty the English table is used while `curLanguage`
   /// keeps the name. When English itself cannot be read the loader's error is thrown and the table is
-  /// left empty.
+  /// left empty. The text fonts draw Han characters in the language's forms (Japanese, Korean, or
+  /// Simplified Chinese for every other language).
   void setLanguage(const std::string& name);
   /// The text of `key` in the current table, else `key` itself.
   std::string getString(std::string_view key) const;

@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Fonts.h"
 #include "game/services/FileUtils.h"
 #include "game/services/Lang.h"
 #include "game/services/StringToolbox.h"
@@ -109,6 +111,26 @@ TEST_F(LangTest, LanguageWithoutAUsableFileShowsEnglishButKeepsTheChoice) {
     EXPECT_EQ(name, engine::PlayerPrefs::GetString("save_language"));
     EXPECT_EQ("Settings", lang->getString("settings"));
     EXPECT_EQ(3u, lang->languageData.size());
+  }
+}
+
+// Han characters are drawn in the forms the chosen language's readers expect, also while the
+// language has no file of its own yet.
+TEST_F(LangTest, TheTextFontsDrawHanInTheChosenLanguagesForms) {
+  const std::pair<const char*, engine::CjkGlyphs> cases[] = {
+      {"Japanese", engine::CjkGlyphs::Japanese},
+      {"Korean", engine::CjkGlyphs::Korean},
+      {"Chinese", engine::CjkGlyphs::SimplifiedChinese},
+      {"Thai", engine::CjkGlyphs::SimplifiedChinese},
+      {"Korean", engine::CjkGlyphs::Korean},
+      {"English", engine::CjkGlyphs::SimplifiedChinese},
+      {"Japanese", engine::CjkGlyphs::Japanese},
+      {"Klingon", engine::CjkGlyphs::SimplifiedChinese},
+  };
+  services::Lang* lang = services::Lang::getInstance();
+  for (const auto& [name, glyphs] : cases) {
+    lang->setLanguage(name);
+    EXPECT_EQ(engine::Fonts::GetCjkGlyphs(), glyphs) << name;
   }
 }
 
