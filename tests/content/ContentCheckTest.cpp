@@ -197,10 +197,19 @@ std::vector<std::string> ShippedLanguages() {
 
 using TextTable = std::map<std::string, std::string, std::less<>>;
 
-// The keys listed under content/README.md's "## Texts kept as in English", one "- `key`" bullet each
-// (the rest of the section is prose).
-std::set<std::string> KeptAsEnglish(std::string_view readme) {
-  std::set<std::string> keys;
+// The texts content/README.md's "## Texts kept as in English" keeps, by key: one "- `key`" bullet
+// each, kept in every language, or "- `key`: French, German (why)", kept in the languages named (the
+// rest of the section is prose).
+using KeptTexts = std::map<std::string, std::set<std::string>, std::less<>>;
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+KeptTexts KeptAsEnglish(std::string_view readme) {
+  KeptTexts kept;
   bool inSection = false;
   size_t at = 0;
   while (at < readme.size()) {
@@ -217,9 +226,24 @@ std::set<std::string> KeptAsEnglish(std::string_view readme) {
     line.remove_prefix(std::min(line.size(), line.find_first_not_of(' ', 1)));
     if (!line.starts_with('`')) continue;
     const size_t close = line.find('`', 1);
-    if (close != std::string_view::npos && close > 1) keys.emplace(line.substr(1, close - 1));
+    if (close == std::string_view::npos || close == 1) continue;
+    std::set<std::string>& languages = kept[std::string(line.substr(1, close - 1))];
+    std::string_view rest = line.substr(close + 1);
+    if (!rest.starts_with(':')) continue;
+    rest.remove_prefix(1);
+    rest = rest.substr(0, std::min(rest.find('('), rest.size()));
+    while (!rest.empty()) {
+      const size_t comma = std::min(rest.find(','), rest.size());
+      if (std::string_view name = Trimmed(rest.substr(0, comma)); !name.empty()) languages.emplace(name);
+      rest.remove_prefix(std::min(rest.size(), comma + 1));
+    }
   }
-  return keys;
+  return kept;
+}
+
+bool IsKept(const KeptTexts& kept, std::string_view key, const std::string& language) {
+  const auto it = kept.find(key);
+  return it != kept.end() && (it->second.empty() || it->second.count(language));
 }
 
 // True when the text as shown (tags removed) has a letter of any script: a text of numbers, marks and
@@ -249,9 +273,9 @@ bool HasLetter(std::string_view text) {
 // What is wrong with the language file `language` against the English texts, one line per fault,
 // naming the file and the key: a key English has and the file lacks (a text that would show in
 // English), a key English lacks (a misspelling no screen asks for), an empty text, and a text with a
-// letter that is the English text itself, unless its key is one of `kept`.
+// letter that is the English text itself, unless `kept` keeps it in this language.
 std::vector<std::string> TranslationFaults(const std::string& language, const TextTable& texts,
-                                           const TextTable& english, const std::set<std::string>& kept) {
+                                           const TextTable& english, const KeptTexts& kept) {
   std::vector<std::string> faults;
   const std::string file = "Language/" + language + ": ";
   for (const auto& [key, text] : english)
@@ -262,7 +286,7 @@ std::vector<std::string> TranslationFaults(const std::string& language, const Te
       faults.push_back(file + key + " is not an English key");
     } else if (text.empty()) {
       faults.push_back(file + key + " is empty");
-    } else if (text == inEnglish->second && HasLetter(text) && !kept.count(key)) {
+    } else if (text == inEnglish->second && HasLetter(text) && !IsKept(kept, key, language)) {
       faults.push_back(file + key + " is the English text \"" + text +
                        "\" (content/README.md lists the texts kept as in English)");
     }
@@ -687,7 +711,7 @@ TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysEachTranslated) {
   std::ifstream in(fs::path(STONEWATCH_SOURCE_DIR) / "content" / "README.md");
   ASSERT_TRUE(in) << "content/README.md";
   const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::set<std::string> kept = KeptAsEnglish(readme);
+  const KeptTexts kept = KeptAsEnglish(readme);
   engine::Resources::SetRoot(AssetsDir());
   const std::vector<std::string> languages = ShippedLanguages();
   EXPECT_EQ(languages.size(), Lang::KnownLanguages().size()) << "one file for each language the game offers";
@@ -705,8 +729,12 @@ TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysEachTranslated) {
         ADD_FAILURE() << "Language/" << language << ": " << e.what();
       }
     }
-    for (const std::string& key : kept)
+    for (const auto& [key, keptIn] : kept) {
       EXPECT_TRUE(english.count(key)) << "content/README.md keeps " << key << ", which is no English key";
+      for (const std::string& language : keptIn)
+        EXPECT_TRUE(Lang::IsKnownLanguage(language)) << "content/README.md keeps " << key << " in "
+                                                     << language << ", which is no language the game offers";
+    }
   } catch (const std::exception& e) {
     ADD_FAILURE() << "Language/English: " << e.what();
   }
@@ -725,7 +753,7 @@ TEST(LanguageFiles, TheTranslationCheckNamesEachMissingExtraEmptyOrEnglishText) 
                               {"raid", "Raid"},
                               {"settings", "Paramètres"},
                               {"win", "<color=#FFD700>{0}</color>"}};
-  const std::set<std::string> kept = {"raid"};
+  const KeptTexts kept = {{"raid", {}}};
   auto with = [&](std::function<void(TextTable&)> change) {
     TextTable texts = complete;
     change(texts);
@@ -734,7 +762,7 @@ TEST(LanguageFiles, TheTranslationCheckNamesEachMissingExtraEmptyOrEnglishText) 
   const struct {
     const char* what;
     TextTable texts;
-    std::set<std::string> kept;
+    KeptTexts kept;
     std::vector<std::string> faults;
   } cases[] = {
       {"complete, the kept name and the texts without a letter as in English", complete, kept, {}},
@@ -755,6 +783,12 @@ TEST(LanguageFiles, TheTranslationCheckNamesEachMissingExtraEmptyOrEnglishText) 
        kept,
        {"Language/French: settings is the English text \"Settings\" (content/README.md lists the texts kept "
         "as in English)"}},
+      {"kept in French by name", complete, {{"raid", {"German", "French"}}}, {}},
+      {"kept only in another language",
+       complete,
+       {{"raid", {"German"}}},
+       {"Language/French: raid is the English text \"Raid\" (content/README.md lists the texts kept as in "
+        "English)"}},
       {"a name as in English that the list does not keep",
        complete,
        {},
@@ -781,13 +815,14 @@ TEST(LanguageFiles, TheKeptTextsAreTheBulletsOfTheirOwnSection) {
       "Names that read the same in every language.\n"
       "\n"
       "- `raid`\n"
-      "- `raid_x1` (a button)\r\n"
-      "-  `spaced`\n"
+      "- `raid_x1`: French, German (a button, and the languages say Raid too)\r\n"
+      "-  `spaced`:Thai,\n"
       "- ``\n"
       "## Ids the game refers to by number\n"
       "- `nor_this`\n";
-  EXPECT_EQ(KeptAsEnglish(readme), (std::set<std::string>{"raid", "raid_x1", "spaced"}));
-  EXPECT_EQ(KeptAsEnglish("## Texts kept as in English\nNone yet.\n"), std::set<std::string>{});
+  EXPECT_EQ(KeptAsEnglish(readme),
+            (KeptTexts{{"raid", {}}, {"raid_x1", {"French", "German"}}, {"spaced", {"Thai"}}}));
+  EXPECT_EQ(KeptAsEnglish("## Texts kept as in English\nNone yet.\n"), KeptTexts{});
 }
 
 TEST_F(ContentCheckTest, LevelIndexListsEveryStageFileAndEveryLevelLoadsThroughMapManager) {
