@@ -80,4 +80,11 @@ management::ItemEndGameRewardUI* BattlePopupLook::MakeRewardCell(const std::stri
   return reward;
 }
 
+management::ItemEndGameRewardUI* BattlePopupLook::MakeAmountCell(const std::string& name, Transform* parent,
+                                                                 Vector2 position, const std::string& label) {
+  management::ItemEndGameRewardUI* reward = MakeRewardCell(name, parent, position, label);
+  reward->GetComponent<engine::ui::Button>()->enabled = false;
+  return reward;
+}
+
 }  // namespace game::battle

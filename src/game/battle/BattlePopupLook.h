@@ -61,6 +61,10 @@ class BattlePopupLook {
   /// "ImgCenter" and frame "ImgBoder", pressed to show its detail), hidden until a popup shows it.
   static management::ItemEndGameRewardUI* MakeRewardCell(const std::string& name, engine::Transform* parent,
                                                          engine::Vector2 position, const std::string& label);
+  /// A reward cell of coins, gems or a star: the same look, but it only shows (there is no detail
+  /// of an amount to open), so a press on it is not a press on a control that answers nothing.
+  static management::ItemEndGameRewardUI* MakeAmountCell(const std::string& name, engine::Transform* parent,
+                                                         engine::Vector2 position, const std::string& label);
 };
 
 }  // namespace game::battle

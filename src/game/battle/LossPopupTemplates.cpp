@@ -56,8 +56,8 @@ LossParts MakeLossParts(const std::string& name, Transform* parent) {
   Transform* panel = parts.frame.panel;
   parts.lblRank = Look::MakeText("lblRank", panel, "", Look::kTextSize, {0, 470}, {820, 160});
   parts.lblTimePlay = Look::MakeText("lblTimePlay", panel, "", Look::kTextSize, {0, 350}, {600, 70});
-  parts.itemCoins = Look::MakeRewardCell("itemCoins", panel, {-120, 150}, "Coins");
-  parts.itemGems = Look::MakeRewardCell("itemGems", panel, {120, 150}, "Gems");
+  parts.itemCoins = Look::MakeAmountCell("itemCoins", panel, {-120, 150}, "Coins");
+  parts.itemGems = Look::MakeAmountCell("itemGems", panel, {120, 150}, "Gems");
   engine::ui::Image* vip = engine::ui::UIFactory::CreateImage(
       "iconVip", panel, {-250, 240}, {90, 60}, Color::White(),
       engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(230, 180, 40), "VIP"));

@@ -66,9 +66,9 @@ void BuildRewards(PopupWinController& win, Transform* panel) {
   Transform* at = rewards->transform();
   win.langRewared = Look::MakeText("langRewared", at, "", Look::kTextSize, {0, 320}, {600, 60});
   // The currencies and the improved-star mark on top, the recipes and then the materials below.
-  win.itemCoins = Look::MakeRewardCell("itemCoins", at, {-230, 170}, Localized("coins"));
-  win.itemGems = Look::MakeRewardCell("itemGems", at, {0, 170}, Localized("gem"));
-  win.itemStar = Look::MakeRewardCell("itemStar", at, {230, 170}, "+1");
+  win.itemCoins = Look::MakeAmountCell("itemCoins", at, {-230, 170}, Localized("coins"));
+  win.itemGems = Look::MakeAmountCell("itemGems", at, {0, 170}, Localized("gem"));
+  win.itemStar = Look::MakeAmountCell("itemStar", at, {230, 170}, "+1");
   auto column = [](int i) { return -345.0f + 230.0f * static_cast<float>(i); };
   for (int i = 0; i < WinPopupTemplates::kRecipeCells; ++i)
     win.listBonusRecipeUI.emplace_back(

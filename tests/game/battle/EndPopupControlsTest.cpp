@@ -80,21 +80,15 @@ class EndPopupControlsTest : public BattleEndTest {
   }
 };
 
-// The coin, gem and star cells of the rewards have no detail to show yet (the item detail knows items
-// and recipes only); they belong to the reward cells' own work and are left out here until then.
-bool CurrencyCell(const std::string& path) {
-  return path.ends_with("/itemCoins") || path.ends_with("/itemGems") || path.ends_with("/itemStar");
-}
-
 TEST_F(EndPopupControlsTest, EveryControlOfTheWinPopupAnswersAPress) {
-  const auto pressed = stonewatch::test::SweepControls(
-      host(), {"win popup", [this] { return FreshWin(); }, 1.5, CurrencyCell});
+  const auto pressed =
+      stonewatch::test::SweepControls(host(), {"win popup", [this] { return FreshWin(); }, 1.5});
   EXPECT_TRUE(Pressed(pressed, "/btnUpgradeHero"));
 }
 
 TEST_F(EndPopupControlsTest, EveryControlOfTheLossPopupAnswersAPress) {
-  const auto pressed = stonewatch::test::SweepControls(
-      host(), {"loss popup", [this] { return FreshLoss(); }, 1.5, CurrencyCell});
+  const auto pressed =
+      stonewatch::test::SweepControls(host(), {"loss popup", [this] { return FreshLoss(); }, 1.5});
   EXPECT_TRUE(Pressed(pressed, "/btnUpgradeHero"));
 }
 

@@ -444,10 +444,12 @@ engine::ui::Toggle* MakeStar(Transform* parent, int index, Vector2 position) {
   return toggle;
 }
 
+// A reward of the stage list, smaller than the popups' (`amount`: coins or gems, which only show).
 management::ItemEndGameRewardUI* MakeReward(const std::string& name, Transform* parent, Vector2 position,
-                                            const std::string& label) {
+                                            const std::string& label, bool amount = false) {
   management::ItemEndGameRewardUI* cell =
-      battle::BattlePopupLook::MakeRewardCell(name, parent, position, label);
+      amount ? battle::BattlePopupLook::MakeAmountCell(name, parent, position, label)
+             : battle::BattlePopupLook::MakeRewardCell(name, parent, position, label);
   cell->transform()->SetLocalScale({kRewardScale, kRewardScale});
   return cell;
 }
@@ -496,8 +498,8 @@ void BuildLevelCell(GameObject& root) {
   AtTop(info, {0, LevelCell::kFoldedHeight + 40 + kInfoHeight / 2.0f});
   Transform* body = info->transform();
   auto column = [](int i) { return -425.0f + 95.0f * static_cast<float>(i); };
-  cell->itemCoins = MakeReward("Coins", body, {column(0), 0}, MenuLook::Localized("coins"));
-  cell->itemGems = MakeReward("Gems", body, {column(1), 0}, MenuLook::Localized("gem"));
+  cell->itemCoins = MakeReward("Coins", body, {column(0), 0}, MenuLook::Localized("coins"), true);
+  cell->itemGems = MakeReward("Gems", body, {column(1), 0}, MenuLook::Localized("gem"), true);
   for (int i = 0; i < CampaignMapScreens::kRecipeCells; ++i)
     cell->listRecipeItemUI.emplace_back(MakeReward("Recipe" + std::to_string(i + 1), body, {column(2 + i), 0},
                                                    MenuLook::Localized("recipe")));

@@ -67,6 +67,14 @@ management::ItemEndGameRewardUI* MakeRewardCell(const std::string& name, Transfo
   return reward;
 }
 
+// A cell of coins or gems: it only shows, since an amount has no detail to open.
+management::ItemEndGameRewardUI* MakeAmountCell(const std::string& name, Transform* parent, Vector2 position,
+                                                const Sprite& picture, const std::string& caption) {
+  management::ItemEndGameRewardUI* reward = MakeRewardCell(name, parent, position, picture, caption);
+  reward->GetComponent<Button>()->enabled = false;
+  return reward;
+}
+
 // A mode button with the marker behind it that shows while the mode is chosen.
 Button* MakeModeButton(RaidLevelController& popup, Transform* at, int mode, const std::string& name, float x,
                        engine::ObjectRef<Text>& caption) {
@@ -129,11 +137,11 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
       MenuLook::MakeText("TextRewards", at, "", kTextSize, {0, 200}, {640, 70}, MenuLook::kTitle);
   // Coins, gems and the recipes on the first row, the materials on the second.
   float x = -2.0f * kCellPitch;
-  popup->itemCoins = MakeRewardCell("ItemCoins", at, {x, 40},
+  popup->itemCoins = MakeAmountCell("ItemCoins", at, {x, 40},
                                     Sprite::Make(SpriteShape::Circle, Color::FromBytes(250, 210, 50), "Coin"),
                                     MenuLook::Localized("coins"));
   x += kCellPitch;
-  popup->itemGems = MakeRewardCell("ItemGems", at, {x, 40},
+  popup->itemGems = MakeAmountCell("ItemGems", at, {x, 40},
                                    Sprite::Make(SpriteShape::Diamond, Color::FromBytes(230, 60, 130), "Gem"),
                                    MenuLook::Localized("gem"));
   const Sprite unknown = Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(120, 130, 150), "?");

@@ -103,11 +103,8 @@ TEST_F(HomeControlsTest, EveryControlOfTheHomeScreenAnswersAPress) {
 }
 
 TEST_F(HomeControlsTest, EveryControlOfTheStagePopupAnswersAPress) {
-  // A mode button of the mode already chosen keeps it: its marker shows before the press. The coin and
-  // gem cells of the stage's rewards have no detail to show yet (the item detail knows items and
-  // recipes only); they belong to the stage popup's own work and are left out here until then.
+  // A mode button of the mode already chosen keeps it: its marker shows before the press.
   auto shownAlready = [this](const std::string& path) {
-    if (path.ends_with("/ItemCoins") || path.ends_with("/ItemGems")) return true;
     const std::string popup = path.substr(0, path.rfind('/'));
     for (const auto& [button, marker] :
          {std::pair{"/ButtonEasy", "/ModeMarker0"}, std::pair{"/ButtonNormal", "/ModeMarker1"},
