@@ -175,6 +175,25 @@ void ExpectCaptionClearOfTheNodes(const engine::ui::Text& caption, const std::ve
   }
 }
 
+// Zone `zone`'s map shows its caption beside the picture, the picture itself without one, and the
+// caption clear of every node.
+void ExpectZoneCaption(const MapZoneUI& zoneMap, const engine::ui::Image& picture, int zone) {
+  ASSERT_TRUE(zoneMap.lblZoneCaption);
+  EXPECT_EQ("Zone " + std::to_string(zone), zoneMap.lblZoneCaption->text);
+  // The picture itself no longer writes the caption in its middle, under the nodes.
+  ASSERT_TRUE(picture.sprite.has_value());
+  EXPECT_EQ("", picture.sprite->label);
+  std::vector<MapLevel*> nodes;
+  for (const auto& node : zoneMap.listMapLevel) nodes.push_back(node.Get());
+  ExpectCaptionClearOfTheNodes(*zoneMap.lblZoneCaption, nodes);
+}
+
+void Screenshot(engine::TestHost& host, const std::string& name) {
+  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(host.Screenshot((shots / (name + ".png")).string()));
+}
+
 TEST_F(CampaignMapScreensTest, EveryZonesCaptionOnTheHomeMapLiesClearOfItsNodes) {
   MapController* map = CampaignMapScreens::BuildFightMap(canvas_->transform());
   engine::ui::Canvas::ForceUpdateCanvases();
@@ -182,19 +201,10 @@ TEST_F(CampaignMapScreensTest, EveryZonesCaptionOnTheHomeMapLiesClearOfItsNodes)
     SCOPED_TRACE(zone);
     const engine::GameObject* stageMap = map->listStageMap[static_cast<size_t>(zone - 1)].Get();
     const auto* zoneMap = stageMap->GetComponent<MapZoneUI>();
-    ASSERT_TRUE(zoneMap->lblZoneCaption);
-    EXPECT_EQ("Zone " + std::to_string(zone), zoneMap->lblZoneCaption->text);
-    // The picture itself no longer writes the caption in its middle, under the nodes.
-    ASSERT_TRUE(stageMap->GetComponent<engine::ui::Image>()->sprite.has_value());
-    EXPECT_EQ("", stageMap->GetComponent<engine::ui::Image>()->sprite->label);
-    std::vector<MapLevel*> nodes;
-    for (const auto& node : zoneMap->listMapLevel) nodes.push_back(node.Get());
-    ExpectCaptionClearOfTheNodes(*zoneMap->lblZoneCaption, nodes);
+    ExpectZoneCaption(*zoneMap, *stageMap->GetComponent<engine::ui::Image>(), zone);
   }
   bed_.host().Step();
-  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
-  std::filesystem::create_directories(shots);
-  EXPECT_TRUE(bed_.host().Screenshot((shots / "home_map_caption.png").string()));
+  Screenshot(bed_.host(), "home_map_caption");
 }
 
 TEST_F(CampaignMapScreensTest, EveryZonesCaptionOnTheWorldMapsZoneMapLiesClearOfItsNodes) {
@@ -208,18 +218,10 @@ TEST_F(CampaignMapScreensTest, EveryZonesCaptionOnTheWorldMapsZoneMapLiesClearOf
     SCOPED_TRACE(zone);
     zoneMap->UpgradeMapDataWithZone(zone);
     engine::ui::Canvas::ForceUpdateCanvases();
-    ASSERT_TRUE(zoneMap->lblZoneCaption);
-    EXPECT_EQ("Zone " + std::to_string(zone), zoneMap->lblZoneCaption->text);
-    ASSERT_TRUE(zoneMap->imgMap->sprite.has_value());
-    EXPECT_EQ("", zoneMap->imgMap->sprite->label);
-    std::vector<MapLevel*> nodes;
-    for (const auto& node : zoneMap->listMapLevel) nodes.push_back(node.Get());
-    ExpectCaptionClearOfTheNodes(*zoneMap->lblZoneCaption, nodes);
+    ExpectZoneCaption(*zoneMap, *zoneMap->imgMap, zone);
   }
   bed_.host().Step();
-  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
-  std::filesystem::create_directories(shots);
-  EXPECT_TRUE(bed_.host().Screenshot((shots / "zone_map_caption.png").string()));
+  Screenshot(bed_.host(), "zone_map_caption");
 }
 
 }  // namespace
