@@ -145,7 +145,7 @@ void AtTop(RectTransform* rect, Vector2 fromTop) {
 }
 
 std::string ZoneTitle(int zone) {
-  return MenuLook::Localized("zone") + " " + std::to_string(zone) + " - " +
+  return MenuLook::Localized("zone").text + " " + std::to_string(zone) + " - " +
          data::GameConstant::GetZoneName(zone);
 }
 

@@ -78,8 +78,8 @@ void NotAvailable() {
   MainController::GetInstance()->ShowAlert("", MenuLook::Localized(HomeScene::kNotAvailableKey));
 }
 
-Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
-                   Vector2 size, Color color, int fontSize = kShortcutFont) {
+Button* MakeButton(const std::string& name, Transform* parent, const MenuLook::Caption& label,
+                   Vector2 position, Vector2 size, Color color, int fontSize = kShortcutFont) {
   return MenuLook::MakeButton(name, parent, label, position, size, color, fontSize);
 }
 
@@ -105,9 +105,9 @@ RectTransform* MakePanel(const char* name, Transform* parent, const char* titleK
   Image* frame =
       UIFactory::CreateImage("Frame", panel->transform(), {}, {kCanvasWidth - 40, kPanelHeight - 40}, kFrame);
   frame->raycastTarget = false;
-  Text* title = UIFactory::CreateText("Title", panel->transform(), MenuLook::Localized(titleKey), 72,
-                                      {0, kPanelHeight / 2 - 110}, {900, 110},
-                                      engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
+  Text* title = UIFactory::CreateText("Title", panel->transform(), "", 72, {0, kPanelHeight / 2 - 110},
+                                      {900, 110}, engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
+  MenuLook::Follow(title, MenuLook::Localized(titleKey));
   title->raycastTarget = false;
   panel->gameObject()->SetActive(false);
   return panel;
@@ -125,9 +125,8 @@ void MakeLaterPanel(const char* name, Transform* parent, const char* titleKey,
     entry->onClick.AddListener(&NotAvailable);
     y -= 200.0f;
   }
-  Text* note =
-      UIFactory::CreateText("Message", panel->transform(), MenuLook::Localized(HomeScene::kNotAvailableKey),
-                            40, {0, -520}, {900, 80});
+  Text* note = UIFactory::CreateText("Message", panel->transform(), "", 40, {0, -520}, {900, 80});
+  MenuLook::Follow(note, MenuLook::Localized(HomeScene::kNotAvailableKey));
   note->raycastTarget = false;
   slot = panel->gameObject();
 }
@@ -220,8 +219,9 @@ FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
   fight->btnQuest = quest->gameObject();
   fight->langQuest = LabelOf(quest);
   home->_btnQuest = quest;
-  Text* hint = UIFactory::CreateText("TutorialQuest", root, MenuLook::Localized("quest"), 40, {-380, -470},
-                                     {300, 70}, engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
+  Text* hint = UIFactory::CreateText("TutorialQuest", root, "", 40, {-380, -470}, {300, 70},
+                                     engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
+  MenuLook::Follow(hint, MenuLook::Localized("quest"));
   hint->raycastTarget = false;
   hint->gameObject()->SetActive(false);
   fight->tutorialQuest = hint->gameObject();
@@ -257,9 +257,9 @@ PlayerController* BuildTopBar(Transform* parent) {
   std::array<Text*, 3> amounts{};
   for (size_t i = 0; i < slots.size(); ++i) {
     RectTransform* slot = UIFactory::CreateRect(slots[i].name, bar->transform(), {slots[i].x, 0}, {320, 120});
-    Text* caption =
-        UIFactory::CreateText("Caption", slot->transform(), MenuLook::Localized(slots[i].captionKey), 28,
-                              {-40, 30}, {220, 40}, engine::TextAnchor::MiddleLeft, MenuLook::kTitle);
+    Text* caption = UIFactory::CreateText("Caption", slot->transform(), "", 28, {-40, 30}, {220, 40},
+                                          engine::TextAnchor::MiddleLeft, MenuLook::kTitle);
+    MenuLook::Follow(caption, MenuLook::Localized(slots[i].captionKey));
     caption->raycastTarget = false;
     amounts[i] = UIFactory::CreateText("Amount", slot->transform(), "0", 40, {-40, -20}, {220, 56},
                                        engine::TextAnchor::MiddleLeft);

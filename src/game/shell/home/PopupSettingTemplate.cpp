@@ -69,9 +69,11 @@ GameObject* MakePanel(const std::string& name, Transform* parent, Color color) {
   return object;
 }
 
-Text* MakeTitle(Transform* panel, const std::string& text) {
-  return UIFactory::CreateText("TextTitle", panel, text, kTitleSize, {0, 660}, {660, 100},
-                               engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
+Text* MakeTitle(Transform* panel, const MenuLook::Caption& text) {
+  return MenuLook::Follow(
+      UIFactory::CreateText("TextTitle", panel, text.text, kTitleSize, {0, 660}, {660, 100},
+                            engine::TextAnchor::MiddleCenter, MenuLook::kTitle),
+      text);
 }
 
 Text* MakeCaption(const std::string& name, Transform* panel, const std::string& text, float y) {
@@ -131,7 +133,7 @@ GameObject* BuildLanguagePopup(Transform* popup, SettingController* settings) {
   GameObject* languages = MakePanel("PopupLanguage", popup, MenuLook::kPanel);
   Transform* at = languages->transform();
   auto* closing = languages->GetComponent<PopupController>();
-  MakeTitle(at, services::UpperCase(MenuLook::Localized("language")));
+  MakeTitle(at, MenuLook::LocalizedCaps("language"));
   auto* group = languages->AddComponent<engine::ui::ToggleGroup>();
   engine::ObjectRef<SettingController> target = settings;
   float y = 520.0f;

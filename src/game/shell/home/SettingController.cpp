@@ -24,6 +24,7 @@
 #include "game/services/SoundManager.h"
 #include "game/services/TextCase.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/components/LocalizedText.h"
 #include "game/shell/home/FightTabController.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/popups/AlertController.h"
@@ -216,6 +217,9 @@ void SettingController::ApplyLanguage() {
   if (selectLanguage == lang->curLanguage) return;
   // A language that cannot be loaded throws here, before anything is redrawn.
   lang->setLanguage(selectLanguage);
+  // Every open label made from a key first, then the captions this popup and the fight tab set
+  // their own way (some in capitals).
+  LocalizedText::RefreshAll();
   LoadLanguage();
   if (FightTabController* fightTab = services::SingletonClass<FightTabController>::Instance())
     fightTab->LoadLanguage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Vector2.h"
 #include "engine/render/Color.h"
@@ -25,19 +26,37 @@ struct MenuLook {
   static inline const engine::Color kButton = engine::Color::FromBytes(70, 130, 200);
   static inline const engine::Color kCloseButton = engine::Color::FromBytes(150, 70, 70);
 
-  /// The text of `key` in the current language.
-  static std::string Localized(const char* key) { return services::Lang::getInstance()->getString(key); }
+  /// A caption: its text, and the Lang key it was read from when it was (so the label made with it
+  /// follows a change of language).
+  struct Caption {
+    std::string text;
+    std::string key;
+    bool upperCase = false;
+    Caption(std::string plain) : text(std::move(plain)) {}  // NOLINT: any text is a caption
+    Caption(const char* plain) : text(plain) {}             // NOLINT
+    Caption(std::string shown, std::string fromKey, bool capitals = false)
+        : text(std::move(shown)), key(std::move(fromKey)), upperCase(capitals) {}
+    operator const std::string&() const { return text; }  // NOLINT: a caption reads as its text
+  };
+
+  /// The text of `key` in the current language; a label made with it by `MakeButton`, `MakeText` or
+  /// `Follow` keeps to the language the player picks.
+  static Caption Localized(const char* key) { return {services::Lang::getInstance()->getString(key), key}; }
+  /// Like `Localized`, in capitals.
+  static Caption LocalizedCaps(const char* key);
+  /// Keeps `text` in the player's language when `caption` was read from a key; returns `text`.
+  static engine::ui::Text* Follow(engine::ui::Text* text, const Caption& caption);
 
   /// A button that clicks with the game's sound. Its caption, the child "Text", takes no touches, so a
   /// press anywhere on the button is the button's; with `fontSize` above 0 the caption has that size.
   static engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent,
-                                        const std::string& caption, engine::Vector2 position,
+                                        const Caption& caption, engine::Vector2 position,
                                         engine::Vector2 size, engine::Color color = kButton,
                                         int fontSize = 0);
   /// A label that takes no touches.
-  static engine::ui::Text* MakeText(const std::string& name, engine::Transform* parent,
-                                    const std::string& text, int fontSize, engine::Vector2 position,
-                                    engine::Vector2 box, engine::Color color = engine::Color::White(),
+  static engine::ui::Text* MakeText(const std::string& name, engine::Transform* parent, const Caption& text,
+                                    int fontSize, engine::Vector2 position, engine::Vector2 box,
+                                    engine::Color color = engine::Color::White(),
                                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 };
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,9 +24,11 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/services/Lang.h"
+#include "game/services/TextCase.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/MainControllerTemplate.h"
 #include "game/shell/home/HomeScene.h"
+#include "game/shell/home/SettingController.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
 
 namespace game::shell {
@@ -122,6 +125,60 @@ TEST_P(LanguageScreensTest, TheHomeScreenAndTheSettingsShowTheLanguageInItsOwnLe
   ASSERT_TRUE(host().Get("GamePopupController/PopupSetting")->activeInHierarchy());
   EXPECT_TRUE(host().Screenshot((shots / ("lang-" + language + "-settings.png")).string()));
   EXPECT_GT(ExpectEveryShownLetterDrawn(language, "settings"), 0);
+}
+
+// A language picked in the settings while the home screen is open: no text of the home screen or the
+// settings stays in English (a text only English has; the target language's own words and the texts
+// it keeps as in English are not counted). Starts in English whatever the parameter.
+TEST_P(LanguageScreensTest, ALanguagePickedInTheSettingsLeavesNoEnglishOnTheOpenScreens) {
+  const std::string& language = GetParam();
+  if (language == services::Lang::kEnglish) GTEST_SKIP() << "the screens start in English";
+  services::Lang::getInstance()->setLanguage(services::Lang::kEnglish);
+  data::GameDataManager::GetInstance();
+  data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
+  player.Tutorial = 9;
+  player.zoneID = 3;
+  player.stageID = 0;
+  engine::PlayerPrefs::SetInt("FirstPlay", 1);
+  host().LoadScene(HomeScene::kSceneName);
+  host().Advance(1.5);
+  ASSERT_TRUE(host().Click("Canvas/Panels/FightTab/ButtonSetting"));
+  host().Advance(1.2);
+  auto* settings = host().Get("GamePopupController/PopupSetting")->GetComponent<SettingController>();
+  ASSERT_NE(nullptr, settings);
+  // As the language popup's toggle and its confirm button do.
+  settings->OnChangeLanguage(language);
+  settings->ApplyLanguage();
+  host().Step(2);
+
+  const auto english = services::Lang::LoadLanguageFile(services::Lang::kEnglish);
+  const auto picked = services::Lang::LoadLanguageFile(language);
+  std::set<std::string> ownWords;
+  for (const auto& [key, text] : picked) {
+    ownWords.insert(text);
+    ownWords.insert(services::UpperCase(text));
+  }
+  std::map<std::string, std::string> englishOnly;  // shown text -> its key
+  for (const auto& [key, text] : english) {
+    for (const std::string& shown : {text, services::UpperCase(text)})
+      if (!ownWords.count(shown) &&
+          shown.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        englishOnly.emplace(shown, key);
+  }
+  int looked = 0;
+  for (engine::Scene* scene : host().app().loadedScenes()) {
+    for (engine::GameObject* root : scene->GetRootGameObjects()) {
+      for (const engine::ui::Text* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->enabled || !text->gameObject()->activeInHierarchy()) continue;
+        ++looked;
+        const auto found = englishOnly.find(text->text);
+        if (found != englishOnly.end())
+          ADD_FAILURE() << language << ": " << PathOf(*text->gameObject()) << " still shows \"" << text->text
+                        << "\", the English text of " << found->second;
+      }
+    }
+  }
+  EXPECT_GT(looked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageScreensTest, ::testing::ValuesIn(ShippedLanguages()),
