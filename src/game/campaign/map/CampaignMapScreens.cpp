@@ -271,7 +271,7 @@ GameObject* MakeZoneMapPopup(Transform* world, MapZoneUI*& zoneMap, Button*& sta
   for (int stage = 1; stage <= CampaignMapScreens::kZones; ++stage)
     zoneMap->listMapLevel.emplace_back(MakeNode(picture->transform(), kMapSize, 1, stage, kPopupNodeSize));
   zoneMap->lblZoneCaption = MakeZoneCaption(at, *picture->rectTransform(), "ZoneCaption");
-  if (const std::optional<Sprite> first = ZonePicture(1)) zoneMap->ShowZonePicture(*first);
+  if (const std::optional<Sprite> first = ZonePicture(1)) zoneMap->ShowZonePicture(*first, 1);
 
   stageListButton = MakeButton("ButtonStageList", at, MenuLook::Localized("stage_list"), {0, -700},
                                {440, 120}, MenuLook::kButton, 44);
@@ -556,7 +556,7 @@ MapController* CampaignMapScreens::BuildFightMap(Transform* fightTab) {
     zoneMap->imgMap = stageMap;
     zoneMap->lblZoneCaption = MakeZoneCaption(content->transform(), *stageMap->rectTransform(),
                                               "ZoneCaption" + std::to_string(zone));
-    if (const std::optional<Sprite> picture = ZonePicture(zone)) zoneMap->ShowZonePicture(*picture);
+    if (const std::optional<Sprite> picture = ZonePicture(zone)) zoneMap->ShowZonePicture(*picture, zone);
     for (int stage = 1; stage <= kZones; ++stage) {
       MapLevel* node = MakeNode(stageMap->transform(), kStageMapSize, zone, stage, kFightNodeSize);
       zoneMap->listMapLevel.emplace_back(node);

@@ -29,9 +29,9 @@ class MapZoneUI : public engine::ComponentOf<MapZoneUI> {
   void Start() override;
   /// Moves every node to `zoneID` and redraws it; the name and picture follow.
   void UpgradeMapDataWithZone(int zoneID);
-  /// Shows `picture` on the map, its caption ("Zone 3") on `lblZoneCaption` rather than in the
-  /// picture's middle, where the nodes would cover it.
-  void ShowZonePicture(const engine::Sprite& picture);
+  /// Shows zone `zone`'s `picture` on the map, and its caption ("Zone 3", in the player's language)
+  /// on `lblZoneCaption` rather than in the picture's middle, where the nodes would cover it.
+  void ShowZonePicture(const engine::Sprite& picture, int zone);
 
   /// The ten stage nodes.
   std::vector<engine::ObjectRef<MapLevel>> listMapLevel;

@@ -17,7 +17,11 @@ std::vector<LocalizedText*>& LocalizedText::Registry() {
 LocalizedText::LocalizedText() { Registry().push_back(this); }
 
 LocalizedText::LocalizedText(const LocalizedText& other)
-    : ComponentOf<LocalizedText>(other), key(other.key), upperCase(other.upperCase), shown_(other.shown_) {
+    : ComponentOf<LocalizedText>(other),
+      key(other.key),
+      upperCase(other.upperCase),
+      suffix(other.suffix),
+      shown_(other.shown_) {
   Registry().push_back(this);
 }
 
@@ -26,12 +30,14 @@ LocalizedText::~LocalizedText() {
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-engine::ui::Text* LocalizedText::Attach(engine::ui::Text* text, const std::string& key, bool upperCase) {
+engine::ui::Text* LocalizedText::Attach(engine::ui::Text* text, const std::string& key, bool upperCase,
+                                        const std::string& suffix) {
   if (!text) return text;
   LocalizedText* label = text->GetComponent<LocalizedText>();
   if (!label) label = text->gameObject()->AddComponent<LocalizedText>();
   label->key = key;
   label->upperCase = upperCase;
+  label->suffix = suffix;
   label->Show();
   return text;
 }
@@ -49,7 +55,7 @@ void LocalizedText::Show() {
   engine::ui::Text* text = GetComponent<engine::ui::Text>();
   if (!text) return;
   const std::string word = services::Lang::getInstance()->getString(key);
-  shown_ = upperCase ? services::UpperCase(word) : word;
+  shown_ = (upperCase ? services::UpperCase(word) : word) + suffix;
   text->text = shown_;
 }
 

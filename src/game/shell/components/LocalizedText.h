@@ -25,10 +25,13 @@ class LocalizedText : public engine::ComponentOf<LocalizedText> {
   std::string key;
   /// The text is shown in capitals.
   bool upperCase = false;
+  /// Written after the key's text as it is ("Zone" and " 3").
+  std::string suffix;
 
   /// Shows `key`'s text on `text` now and keeps it in the current language from then on; returns
   /// `text`.
-  static engine::ui::Text* Attach(engine::ui::Text* text, const std::string& key, bool upperCase = false);
+  static engine::ui::Text* Attach(engine::ui::Text* text, const std::string& key, bool upperCase = false,
+                                  const std::string& suffix = {});
   /// Writes the current language's text on every label that still shows its key's text (the
   /// settings call it once the new language is loaded).
   static void RefreshAll();

@@ -21,6 +21,7 @@
 #include "game/campaign/map/MapLevel.h"
 #include "game/campaign/map/MapLineUI.h"
 #include "game/campaign/map/MapZoneUI.h"
+#include "game/services/Lang.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
@@ -37,6 +38,7 @@ class CampaignMapScreensTest : public ::testing::Test {
  protected:
   CampaignMapScreensTest() {
     CampaignMapScreens::Register();
+    services::Lang::getInstance()->setLanguage(services::Lang::kEnglish);
     data::GameDataManager::GetInstance();
     canvas_ = UIFactory::CreateCanvas();
   }
