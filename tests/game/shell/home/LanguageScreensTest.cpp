@@ -81,20 +81,39 @@ class LanguageScreensTest : public ::testing::TestWithParam<std::string> {
   // Fails for every letter of an active text on screen that no face draws, naming the language, the
   // object and the code point; returns how many texts were looked at.
   int ExpectEveryShownLetterDrawn(const std::string& language, const std::string& screen) {
-    int texts = 0;
+    const std::vector<const engine::ui::Text*> texts = ShownTexts();
+    for (const engine::ui::Text* text : texts) {
+      const std::string shown = text->displayedText();
+      for (char32_t c : engine::Fonts::MissingGlyphs(shown))
+        ADD_FAILURE() << language << ", " << screen << ": " << PathOf(*text->gameObject()) << " shows "
+                      << CodePointName(c) << ", which no face draws, in \"" << shown << "\"";
+    }
+    return static_cast<int>(texts.size());
+  }
+
+  // Every active text of the loaded scenes.
+  std::vector<const engine::ui::Text*> ShownTexts() {
+    std::vector<const engine::ui::Text*> shown;
     for (engine::Scene* scene : host().app().loadedScenes()) {
       for (engine::GameObject* root : scene->GetRootGameObjects()) {
-        for (const engine::ui::Text* text : root->GetComponentsInChildren<engine::ui::Text>()) {
-          if (!text->enabled || !text->gameObject()->activeInHierarchy()) continue;
-          ++texts;
-          const std::string shown = text->displayedText();
-          for (char32_t c : engine::Fonts::MissingGlyphs(shown))
-            ADD_FAILURE() << language << ", " << screen << ": " << PathOf(*text->gameObject()) << " shows "
-                          << CodePointName(c) << ", which no face draws, in \"" << shown << "\"";
-        }
+        for (const engine::ui::Text* text : root->GetComponentsInChildren<engine::ui::Text>())
+          if (text->enabled && text->gameObject()->activeInHierarchy()) shown.push_back(text);
       }
     }
-    return texts;
+    return shown;
+  }
+
+  // A player past the tutorial at zone 3 arrives home, and the remembered tab and the fight tab's late
+  // buttons have come.
+  void ArriveHome() {
+    data::GameDataManager::GetInstance();
+    data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
+    player.Tutorial = 9;
+    player.zoneID = 3;
+    player.stageID = 0;
+    engine::PlayerPrefs::SetInt("FirstPlay", 1);
+    host().LoadScene(HomeScene::kSceneName);
+    host().Advance(1.5);
   }
 
   data::testing::HubTestBed bed_;
@@ -107,16 +126,8 @@ TEST_P(LanguageScreensTest, TheHomeScreenAndTheSettingsShowTheLanguageInItsOwnLe
     ASSERT_TRUE(engine::Fonts::Available(face)) << "a text face is not installed (tools/install-deps.sh)";
   const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   fs::create_directories(shots);
-  data::GameDataManager::GetInstance();
-  data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
-  player.Tutorial = 9;
-  player.zoneID = 3;
-  player.stageID = 0;
-  engine::PlayerPrefs::SetInt("FirstPlay", 1);
-
   ASSERT_EQ(services::Lang::getInstance()->curLanguage, language) << "a file of no language the game offers";
-  host().LoadScene(HomeScene::kSceneName);
-  host().Advance(1.5);  // the remembered tab fades in, the fight tab's late buttons come
+  ArriveHome();
   EXPECT_TRUE(host().Screenshot((shots / ("lang-" + language + "-home.png")).string()));
   EXPECT_GT(ExpectEveryShownLetterDrawn(language, "home"), 0);
 
@@ -134,14 +145,7 @@ TEST_P(LanguageScreensTest, ALanguagePickedInTheSettingsLeavesNoEnglishOnTheOpen
   const std::string& language = GetParam();
   if (language == services::Lang::kEnglish) GTEST_SKIP() << "the screens start in English";
   services::Lang::getInstance()->setLanguage(services::Lang::kEnglish);
-  data::GameDataManager::GetInstance();
-  data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
-  player.Tutorial = 9;
-  player.zoneID = 3;
-  player.stageID = 0;
-  engine::PlayerPrefs::SetInt("FirstPlay", 1);
-  host().LoadScene(HomeScene::kSceneName);
-  host().Advance(1.5);
+  ArriveHome();
   ASSERT_TRUE(host().Click("Canvas/Panels/FightTab/ButtonSetting"));
   host().Advance(1.2);
   auto* settings = host().Get("GamePopupController/PopupSetting")->GetComponent<SettingController>();
@@ -165,20 +169,14 @@ TEST_P(LanguageScreensTest, ALanguagePickedInTheSettingsLeavesNoEnglishOnTheOpen
           shown.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos)
         englishOnly.emplace(shown, key);
   }
-  int looked = 0;
-  for (engine::Scene* scene : host().app().loadedScenes()) {
-    for (engine::GameObject* root : scene->GetRootGameObjects()) {
-      for (const engine::ui::Text* text : root->GetComponentsInChildren<engine::ui::Text>()) {
-        if (!text->enabled || !text->gameObject()->activeInHierarchy()) continue;
-        ++looked;
-        const auto found = englishOnly.find(text->text);
-        if (found != englishOnly.end())
-          ADD_FAILURE() << language << ": " << PathOf(*text->gameObject()) << " still shows \"" << text->text
-                        << "\", the English text of " << found->second;
-      }
-    }
+  const std::vector<const engine::ui::Text*> texts = ShownTexts();
+  for (const engine::ui::Text* text : texts) {
+    const auto found = englishOnly.find(text->text);
+    if (found != englishOnly.end())
+      ADD_FAILURE() << language << ": " << PathOf(*text->gameObject()) << " still shows \"" << text->text
+                    << "\", the English text of " << found->second;
   }
-  EXPECT_GT(looked, 0);
+  EXPECT_FALSE(texts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageScreensTest, ::testing::ValuesIn(ShippedLanguages()),
