@@ -18,8 +18,7 @@ namespace game::battle {
 class SkillGroupUI : public engine::ComponentOf<SkillGroupUI> {
  public:
   /// Anchored positions at the right and the left edge, canvas units.
-  // Far enough in that the info badge on a button's corner stays on screen at the right edge.
-  static constexpr float kEdgeX = 78.0f;
+  static constexpr float kEdgeX = 72.0f;
   static constexpr float kEdgeY = -625.0f;
 
   /// Takes its own rectangle.

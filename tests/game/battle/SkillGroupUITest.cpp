@@ -74,10 +74,10 @@ TEST_F(SkillGroupUITest, TheSettingPicksTheEdgeWhenTheBattleStarts) {
     Vector2 position;
   };
   const Case cases[] = {
-      {"absent", std::nullopt, {1.0f, 0.5f}, {-78.0f, -625.0f}},
-      {"0", 0, {1.0f, 0.5f}, {-78.0f, -625.0f}},
-      {"1", 1, {0.0f, 0.5f}, {78.0f, -625.0f}},
-      {"any other value", 2, {0.0f, 0.5f}, {78.0f, -625.0f}},
+      {"absent", std::nullopt, {1.0f, 0.5f}, {-72.0f, -625.0f}},
+      {"0", 0, {1.0f, 0.5f}, {-72.0f, -625.0f}},
+      {"1", 1, {0.0f, 0.5f}, {72.0f, -625.0f}},
+      {"any other value", 2, {0.0f, 0.5f}, {72.0f, -625.0f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,13 +94,13 @@ TEST_F(SkillGroupUITest, ChangingTheSettingMovesTheGroupAtOnceMidBattle) {
 
   PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, 1);
   group->UpdateSideArea();
-  ExpectPlaced(group, {0.0f, 0.5f}, {78.0f, -625.0f});
+  ExpectPlaced(group, {0.0f, 0.5f}, {72.0f, -625.0f});
   host_.Step();
   EXPECT_LT(buttons_[0]->GetComponent<RectTransform>()->ScreenRect().x, middle);
 
   PlayerPrefs::SetInt(services::PlayerPreferDefined::SKILL_AREA, 0);
   group->UpdateSideArea();
-  ExpectPlaced(group, {1.0f, 0.5f}, {-78.0f, -625.0f});
+  ExpectPlaced(group, {1.0f, 0.5f}, {-72.0f, -625.0f});
 }
 
 TEST_F(SkillGroupUITest, AGroupWithoutARectangleStaysPut) {

@@ -34,7 +34,9 @@ constexpr Vector2 kAutoCaseAt{0.0f, 44.0f};
 constexpr Vector2 kAutoCaseSize{84.0f, 30.0f};
 constexpr Vector2 kBonusAt{-48.0f, 50.0f};
 constexpr Vector2 kBonusSize{64.0f, 36.0f};
-constexpr Vector2 kInfoAt{52.0f, 52.0f};
+// On the button's top-right corner, but no farther out than the group's margin, so the badge of a
+// button at the screen's right edge stays on screen.
+constexpr Vector2 kInfoAt{48.0f, 52.0f};
 constexpr Vector2 kInfoSize{44.0f, 44.0f};
 constexpr float kFrameOutline = 6.0f;
 
