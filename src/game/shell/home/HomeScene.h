@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/app/NotAvailableYet.h"
+
 namespace game::shell {
 
 /// The home scene "Home_scene_2", where a returning player lands and every other screen is reached:
@@ -27,8 +29,8 @@ class HomeScene {
  public:
   /// The scene's name.
   static constexpr const char* kSceneName = "Home_scene_2";
-  /// The text of a button whose screen is not built yet.
-  static constexpr const char* kNotAvailableKey = "not_available_yet";
+  /// The text of a button whose screen is not built yet (the app-wide alert's).
+  static constexpr const char* kNotAvailableKey = kNotAvailableYetKey;
 
   /// The zone and stage from which the craft and castle tabs open.
   struct Unlock {
