@@ -249,6 +249,7 @@ Component* App::State::Attach(GameObject* object, std::unique_ptr<Component> com
     c->listIndex_ = static_cast<int>(frameList.size());
     frameList.push_back(c);
   }
+  GameObject::NoteStructureChanged(object);
   if (buildDepth > 0) {
     awakeQueue.emplace_back(c);
   } else {
@@ -394,6 +395,8 @@ void App::State::RequestDestroy(Object* target, float delay) {
     std::vector<GameObject*> branch;
     CollectBranch(object, branch);
     for (GameObject* o : branch) o->destroyRequested_ = true;
+    // What lays out the parent's children no longer counts this one.
+    if (Transform* parent = object->transform_.parent_) GameObject::NoteStructureChanged(parent->gameObject_);
   } else if (auto* c = dynamic_cast<Component*>(target)) {
     if (c->destroyRequested_) return;
     c->destroyRequested_ = true;
@@ -409,6 +412,7 @@ void App::State::RefreshDestroyMark(GameObject* object) {
   const bool dying = object->destroySelf_ || dyingAbove;
   if (dying == object->destroyRequested_) return;
   object->destroyRequested_ = dying;
+  GameObject::NoteStructureChanged(object);
   for (Transform* child : object->transform_.children_) RefreshDestroyMark(child->gameObject_);
 }
 
@@ -437,6 +441,7 @@ void App::State::DestroyComponentNow(Component* c) {
     if (c->frameCalls_ & Component::kCallsTriggerEnter) --c->gameObject_->enterListeners_;
     if (c->frameCalls_ & Component::kCallsTriggerExit) --c->gameObject_->exitListeners_;
     c->gameObject_->found_.clear();  // GetComponent passes over it from now on
+    if (!c->gameObject_->destroyRequested_) GameObject::NoteStructureChanged(c->gameObject_);
   }
 }
 

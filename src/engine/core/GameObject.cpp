@@ -105,6 +105,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
   CurrentState().PropagateActive(this);
+  NoteStructureChanged(this);
 }
 
 std::vector<Component*> GameObject::components() const {

@@ -155,6 +155,23 @@ class GameObject : public Object {
   static uint64_t VisibilityListenersMark() { return visibilityListenersMark_; }
   /// True when a component here has an `OnTriggerStay2D` of its own (engine use).
   bool ListensToTriggerStay() const { return stayListeners_ > 0; }
+  /// Calls `visit` on each live component of type T here, in the order added, without making a list.
+  template <class T, class F>
+  void VisitComponents(F&& visit) const {
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (T* t = dynamic_cast<T*>(c.get())) visit(t);
+    }
+  }
+
+  /// Engine use: told of each object that is switched on or off, moved in the tree or among its
+  /// siblings, given or losing a component, or about to lose a child, so the UI layout can redo only
+  /// what such changes reach. Null while nobody listens.
+  static inline void (*structureListener)(GameObject*) = nullptr;
+  /// Engine use: tells the listener about `object` (null is ignored).
+  static void NoteStructureChanged(GameObject* object) {
+    if (structureListener && object) structureListener(object);
+  }
 
  private:
   friend class App;

@@ -112,6 +112,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const float worldRotation = rotation();
   const Vector2 worldScale = lossyScale();
 
+  if (parent_) GameObject::NoteStructureChanged(parent_->gameObject_);
   // Leave the old sibling list.
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -142,6 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     app->state().RefreshDestroyMark(gameObject_);
     app->state().PropagateActive(gameObject_);
   }
+  GameObject::NoteStructureChanged(gameObject_);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -172,6 +174,7 @@ void Transform::SetSiblingIndex(int index) {
     const int last = static_cast<int>(roots.size()) - 1;
     MoveTo(roots, static_cast<size_t>(from), static_cast<size_t>(std::clamp(index, 0, last)));
   }
+  if (GetSiblingIndex() != from) GameObject::NoteStructureChanged(gameObject_);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

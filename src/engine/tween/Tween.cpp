@@ -157,9 +157,9 @@ Tween Tween::DOFillAmount(ui::Image* image, float end, float duration) {
 
 Tween Tween::DOSizeDelta(ui::RectTransform* rect, Vector2 end, float duration) {
   ui::RectTransform* r = Require(rect, "rect transform");
-  return Register(
-      MakeValue<Vector2>([r] { return r->sizeDelta; }, [r](Vector2 v) { r->sizeDelta = v; }, end, duration),
-      r);
+  return Register(MakeValue<Vector2>([r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); },
+                                     end, duration),
+                  r);
 }
 
 Tween Tween::DOAnchorPos(ui::RectTransform* rect, Vector2 end, float duration) {

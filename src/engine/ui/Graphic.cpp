@@ -8,4 +8,11 @@ RectTransform* Graphic::rectTransform() const { return EnsureRectTransform(gameO
 
 void Graphic::Awake() { EnsureRectTransform(gameObject()); }
 
+RectF Graphic::PaintBounds(const DrawContext& context) const {
+  const RectF& r = context.screenRect;
+  const float dx = r.w * 0.5f + 4.0f;
+  const float dy = r.h * 0.25f + 4.0f;
+  return {r.x - dx, r.y - dy, r.w + 2.0f * dx, r.h + 2.0f * dy};
+}
+
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/render/RectF.h"
@@ -34,10 +36,17 @@ class Graphic : public Component {
 
   /// Draws the element (engine use: called by the UI pass in hierarchy order).
   virtual void Draw(Renderer& renderer, const DrawContext& context) const = 0;
+  /// The pixels `Draw` may touch, or more: what lies wholly outside the screen or the clip by this
+  /// rectangle is not drawn at all. By default the element's rectangle with room for a shape's outline
+  /// and a label wider than the shape.
+  virtual RectF PaintBounds(const DrawContext& context) const;
   /// The size the element would like in canvas units (layouts and size fitters read it); negative
   /// when it has no preference.
   virtual float PreferredWidth() const { return -1.0f; }
   virtual float PreferredHeight() const { return -1.0f; }
+  /// A digest of everything the preferred size depends on, so the layout can tell when it may have
+  /// changed without measuring it again; 0 for a graphic with no preference.
+  virtual uint64_t PreferredSizeInputs() const { return 0; }
 
   /// The element's RectTransform (added on first use).
   RectTransform* rectTransform() const;

@@ -59,4 +59,10 @@ void GridLayoutGroup::Arrange(RectTransform& self, const std::vector<RectTransfo
   }
 }
 
+void GridLayoutGroup::AddSettings(LayoutDigest& digest) const {
+  LayoutGroup::AddSettings(digest);
+  digest.Add(cellSize).Add(spacing).Add(static_cast<int>(startAxis)).Add(static_cast<int>(constraint));
+  digest.Add(constraintCount);
+}
+
 }  // namespace engine::ui

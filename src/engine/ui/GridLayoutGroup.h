@@ -21,6 +21,7 @@ class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
   void Arrange(RectTransform& self, const std::vector<RectTransform*>& children) const override;
   Vector2 PreferredSize(const RectTransform& self,
                         const std::vector<RectTransform*>& children) const override;
+  void AddSettings(LayoutDigest& digest) const override;
 
  private:
   void Grid(const RectTransform& self, int count, int& columns, int& rows) const;

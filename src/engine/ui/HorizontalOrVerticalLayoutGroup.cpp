@@ -22,7 +22,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize(const RectTransform&,
   float along = 0.0f;
   float across = 0.0f;
   for (auto* c : children) {
-    Vector2 s = c->sizeDelta;
+    Vector2 s = c->sizeDelta();
     Vector2 pref = ChildPreferredSize(*c);
     if (childControlWidth) s.x = pref.x;
     if (childControlHeight) s.y = pref.y;
@@ -53,7 +53,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(RectTransform& self,
   float total = 0.0f;
   for (auto* c : children) {
     Vector2 pref = ChildPreferredSize(*c);
-    Vector2 s = c->sizeDelta;
+    Vector2 s = c->sizeDelta();
     float& a = vertical_ ? s.y : s.x;
     float& x = vertical_ ? s.x : s.y;
     if (controlAlong) a = vertical_ ? pref.y : pref.x;
@@ -89,6 +89,12 @@ void HorizontalOrVerticalLayoutGroup::Arrange(RectTransform& self,
     }
     pos += a + spacing + extraGap;
   }
+}
+
+void HorizontalOrVerticalLayoutGroup::AddSettings(LayoutDigest& digest) const {
+  LayoutGroup::AddSettings(digest);
+  digest.Add(spacing).Add(childControlWidth).Add(childControlHeight).Add(childForceExpandWidth);
+  digest.Add(childForceExpandHeight).Add(reverseArrangement).Add(vertical_);
 }
 
 }  // namespace engine::ui

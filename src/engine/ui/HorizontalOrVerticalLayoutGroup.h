@@ -21,6 +21,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void Arrange(RectTransform& self, const std::vector<RectTransform*>& children) const override;
   Vector2 PreferredSize(const RectTransform& self,
                         const std::vector<RectTransform*>& children) const override;
+  void AddSettings(LayoutDigest& digest) const override;
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -36,4 +36,10 @@ void Image::Draw(Renderer& renderer, const DrawContext& ctx) const {
   renderer.DrawSprite(*sprite, r.CenterX(), r.CenterY(), w, h, c, ctx.rotation, ctx.pixelScale);
 }
 
+RectF Image::PaintBounds(const DrawContext& context) const {
+  // A plain rectangle or bar covers its rectangle exactly; a sprite may have an outline and a label.
+  if (!sprite) return context.screenRect;
+  return Graphic::PaintBounds(context);
+}
+
 }  // namespace engine::ui

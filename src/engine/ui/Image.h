@@ -27,6 +27,7 @@ class Image : public ComponentOf<Image, Graphic> {
   bool preserveAspect = false;
 
   void Draw(Renderer& renderer, const DrawContext& context) const override;
+  RectF PaintBounds(const DrawContext& context) const override;
 };
 
 }  // namespace engine::ui

@@ -21,8 +21,13 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren(const RectTransform& sel
   return out;
 }
 
+void LayoutGroup::AddSettings(LayoutDigest& digest) const {
+  digest.Add(padding.left).Add(padding.right).Add(padding.top).Add(padding.bottom);
+  digest.Add(static_cast<int>(childAlignment));
+}
+
 Vector2 LayoutGroup::ChildPreferredSize(const RectTransform& child) {
-  Vector2 size = child.sizeDelta;
+  Vector2 size = child.sizeDelta();
   GameObject* o = child.gameObject();
   for (Graphic* g : o->GetComponents<Graphic>()) {
     if (float w = g->PreferredWidth(); w >= 0) size.x = w;
@@ -36,10 +41,10 @@ Vector2 LayoutGroup::ChildPreferredSize(const RectTransform& child) {
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) {
-  child.anchorMin = {0, 1};
-  child.anchorMax = {0, 1};
-  child.sizeDelta = size;
-  child.SetAnchoredPosition({x + child.pivot.x * size.x, -y - (1.0f - child.pivot.y) * size.y});
+  child.SetAnchorMin({0, 1});
+  child.SetAnchorMax({0, 1});
+  child.SetSizeDelta(size);
+  child.SetAnchoredPosition({x + child.pivot().x * size.x, -y - (1.0f - child.pivot().y) * size.y});
 }
 
 }  // namespace engine::ui

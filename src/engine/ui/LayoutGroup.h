@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,6 +11,24 @@
 namespace engine::ui {
 
 class RectTransform;
+
+/// A running digest of the settings a layout reads (engine use: the layout pass compares digests to
+/// tell whether something it read has changed).
+class LayoutDigest {
+ public:
+  LayoutDigest& Add(uint64_t value) {
+    hash_ = (hash_ ^ value) * 1099511628211ULL;
+    return *this;
+  }
+  LayoutDigest& Add(float value) { return Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+  LayoutDigest& Add(int value) { return Add(static_cast<uint64_t>(static_cast<uint32_t>(value))); }
+  LayoutDigest& Add(bool value) { return Add(static_cast<uint64_t>(value ? 0x9e37u : 0x79b9u)); }
+  LayoutDigest& Add(Vector2 value) { return Add(value.x).Add(value.y); }
+  uint64_t value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ULL;
+};
 
 /// Margins inside a layout group, in canvas units.
 struct RectOffset {
@@ -32,6 +52,9 @@ class LayoutGroup : public Component {
   /// The size the children need, in canvas units (size fitters read it).
   virtual Vector2 PreferredSize(const RectTransform& self,
                                 const std::vector<RectTransform*>& children) const = 0;
+  /// Adds every setting `Arrange` and `PreferredSize` read to `digest` (a group with settings of its
+  /// own adds them after its base's).
+  virtual void AddSettings(LayoutDigest& digest) const;
 
   /// The children this group places, in order.
   static std::vector<RectTransform*> LayoutChildren(const RectTransform& self);

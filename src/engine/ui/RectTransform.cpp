@@ -2,9 +2,65 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine::ui {
+
+RectTransform::RectTransform() {
+  // Elements exist: the layout hears of the changes to the tree that reach them.
+  GameObject::structureListener = &UILayout::NoteStructureChanged;
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+    : ComponentOf<RectTransform>(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      rect_(other.rect_),
+      anchorRef_(other.anchorRef_),
+      anchored_(other.anchored_),
+      lastLocal_(other.lastLocal_),
+      synced_(other.synced_) {}
+
+RectTransform::~RectTransform() { UILayout::Unwatch(*this); }
+
+void RectTransform::Changed() {
+  if (gameObject()) UILayout::MarkDirty(*this);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+  if (value == anchorMin_) return;
+  anchorMin_ = value;
+  Changed();
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+  if (value == anchorMax_) return;
+  anchorMax_ = value;
+  Changed();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Changed();
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+  if (value == pivot_) return;
+  pivot_ = value;
+  Changed();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+  if (value == sizeDelta_) return;
+  sizeDelta_ = value;
+  Changed();
+}
 
 void RectTransform::Sync() const {
   if (!gameObject()) return;
@@ -37,40 +93,41 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  const Vector2 before = sizeDelta_;
+  const Rect beforeRect = rect_;
   if (axis == Axis::Horizontal) {
-    sizeDelta.x = size - (rect_.width - sizeDelta.x);
-    rect_.x = -pivot.x * size;
+    sizeDelta_.x = size - (rect_.width - sizeDelta_.x);
+    rect_.x = -pivot_.x * size;
     rect_.width = size;
   } else {
-    sizeDelta.y = size - (rect_.height - sizeDelta.y);
-    rect_.y = -pivot.y * size;
+    sizeDelta_.y = size - (rect_.height - sizeDelta_.y);
+    rect_.y = -pivot_.y * size;
     rect_.height = size;
   }
+  if (!(before == sizeDelta_) || !(beforeRect == rect_)) Changed();
 }
 
 void RectTransform::Stretch() {
-  anchorMin = {0, 0};
-  anchorMax = {1, 1};
-  sizeDelta = {0, 0};
+  SetAnchors({0, 0}, {1, 1});
+  SetSizeDelta({0, 0});
   SetAnchoredPosition({0, 0});
 }
 
 void RectTransform::Set(Vector2 anchorMinValue, Vector2 anchorMaxValue, Vector2 pivotValue,
                         Vector2 sizeDeltaValue, Vector2 anchoredPositionValue) {
-  anchorMin = anchorMinValue;
-  anchorMax = anchorMaxValue;
-  pivot = pivotValue;
-  sizeDelta = sizeDeltaValue;
+  SetAnchors(anchorMinValue, anchorMaxValue);
+  SetPivot(pivotValue);
+  SetSizeDelta(sizeDeltaValue);
   SetAnchoredPosition(anchoredPositionValue);
 }
 
 void RectTransform::ApplyLayout(const Rect& p) {
   Sync();
-  Vector2 aMin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
-  Vector2 aMax{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
-  Vector2 size{aMax.x - aMin.x + sizeDelta.x, aMax.y - aMin.y + sizeDelta.y};
-  rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-  anchorRef_ = {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+  Vector2 aMin{p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height};
+  Vector2 aMax{p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height};
+  Vector2 size{aMax.x - aMin.x + sizeDelta_.x, aMax.y - aMin.y + sizeDelta_.y};
+  rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  anchorRef_ = {aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
   lastLocal_ = anchorRef_ + anchored_;
   transform()->SetLocalPosition(lastLocal_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
@@ -9,6 +10,7 @@
 namespace engine::ui {
 
 class Canvas;
+struct LayoutPass;
 
 /// A rectangle in local units, y up: (x, y) is the lower-left corner.
 struct Rect {
@@ -30,15 +32,32 @@ struct Rect {
 /// is the pivot's offset from the anchor point; `sizeDelta` is the size beyond the anchors' span.
 /// The object's `Transform` local position is kept in step with the anchored position, so tweens that
 /// move the transform move the element, and the transform's scale and rotation apply about the pivot.
-/// Sizes are computed by the UI layout pass each frame (or at once by `Canvas::ForceUpdateCanvases`).
+/// Sizes are computed by the UI layout pass (or at once by `Canvas::ForceUpdateCanvases`), which redoes
+/// only what changed since it last ran: the setters below tell it.
 class RectTransform : public ComponentOf<RectTransform> {
  public:
   enum class Axis { Horizontal, Vertical };
 
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 sizeDelta{100.0f, 100.0f};
+  RectTransform();
+  RectTransform(const RectTransform& other);
+  RectTransform& operator=(const RectTransform&) = delete;
+  ~RectTransform() override;
+
+  /// The lower-left anchor, as a fraction of the parent's rectangle.
+  Vector2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vector2 value);
+  /// The upper-right anchor, as a fraction of the parent's rectangle.
+  Vector2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vector2 value);
+  /// Both anchors at one point.
+  void SetAnchors(Vector2 value) { SetAnchors(value, value); }
+  void SetAnchors(Vector2 min, Vector2 max);
+  /// The point the element turns, scales and is placed about, as a fraction of its own rectangle.
+  Vector2 pivot() const { return pivot_; }
+  void SetPivot(Vector2 value);
+  /// The size beyond the anchors' span.
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 value);
 
   /// The pivot's offset from the anchor point.
   Vector2 anchoredPosition() const;
@@ -65,12 +84,27 @@ class RectTransform : public ComponentOf<RectTransform> {
   void ApplyLayout(const Rect& parentRect);
 
  private:
+  friend class UILayout;
+  friend struct LayoutPass;
   void Sync() const;
+  void Changed();
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100.0f, 100.0f};
   Rect rect_;
   Vector2 anchorRef_;
   mutable Vector2 anchored_;
   mutable Vector2 lastLocal_;
   mutable bool synced_ = false;
+  // What the layout pass keeps: this element needs laying out again; something below it does; what
+  // the layouts reading this element last saw of its contents; its place in the list of elements
+  // whose contents are watched (-1 when not watched).
+  bool layoutDirty_ = true;
+  bool childLayoutDirty_ = false;
+  uint64_t watchedInputs_ = 0;
+  int watchIndex_ = -1;
 };
 
 /// The object's RectTransform, added when it has none.

@@ -40,12 +40,12 @@ void Slider::SetNormalizedValue(float v) {
 void Slider::UpdateVisuals() const {
   float n = normalizedValue();
   if (RectTransform* fill = fillRect.Get()) {
-    fill->anchorMin = {0, fill->anchorMin.y};
-    fill->anchorMax = {n, fill->anchorMax.y};
+    fill->SetAnchorMin({0, fill->anchorMin().y});
+    fill->SetAnchorMax({n, fill->anchorMax().y});
   }
   if (RectTransform* handle = handleRect.Get()) {
-    handle->anchorMin = {n, handle->anchorMin.y};
-    handle->anchorMax = {n, handle->anchorMax.y};
+    handle->SetAnchorMin({n, handle->anchorMin().y});
+    handle->SetAnchorMax({n, handle->anchorMax().y});
   }
 }
 

@@ -23,8 +23,11 @@ class Text : public ComponentOf<Text, Graphic> {
   bool bold = false;
 
   void Draw(Renderer& renderer, const DrawContext& context) const override;
+  /// Text overflows its rectangle rather than hide what doesn't fit: the laid-out lines' box.
+  RectF PaintBounds(const DrawContext& context) const override;
   float PreferredWidth() const override;
   float PreferredHeight() const override;
+  uint64_t PreferredSizeInputs() const override;
   /// The text as the player reads it (tags removed when rich text is on).
   std::string displayedText() const;
 

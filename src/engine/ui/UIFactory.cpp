@@ -20,7 +20,7 @@ RectTransform* UIFactory::CreateRect(const std::string& name, Transform* parent,
                                      Vector2 size) {
   GameObject* o = GameObject::Create(name, parent);
   RectTransform* rt = EnsureRectTransform(o);
-  rt->sizeDelta = size;
+  rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(position);
   return rt;
 }

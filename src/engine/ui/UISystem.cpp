@@ -7,6 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +18,7 @@
 namespace engine::ui {
 
 float UISystem::dragThreshold = 10.0f;
+bool UISystem::cullHidden = true;
 
 namespace {
 
@@ -27,7 +29,8 @@ struct WalkState {
 };
 
 // Walks a canvas's tree in drawing order, calling `visit(object, rect, state)` for every active object
-// with a RectTransform; the state carries canvas-group alpha and raycast blocking and the clip.
+// with a RectTransform; the state carries canvas-group alpha and raycast blocking and the clip. The
+// objects below one are walked unless `visit` returns false.
 template <class Visit, class Enter, class Leave>
 void Walk(GameObject* object, WalkState state, Visit& visit, Enter& enter, Leave& leave) {
   if (!object->activeSelf() || object->destroyRequested()) return;
@@ -42,7 +45,7 @@ void Walk(GameObject* object, WalkState state, Visit& visit, Enter& enter, Leave
   }
   auto* rt = object->GetComponent<RectTransform>();
   RectF rect = rt ? rt->ScreenRect() : RectF{};
-  if (rt) visit(object, rect, state);
+  if (rt && !visit(object, rect, state)) return;
   bool clipped = false;
   if (auto* mask = object->GetComponent<Mask>(); rt && mask && mask->enabled) {
     state.clip = state.clip ? state.clip->Intersect(rect) : rect;
@@ -55,6 +58,10 @@ void Walk(GameObject* object, WalkState state, Visit& visit, Enter& enter, Leave
 }
 
 bool InClip(const std::optional<RectF>& clip, Vector2 p) { return !clip || clip->Contains(p.x, p.y); }
+
+bool Overlaps(const RectF& a, const RectF& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 template <class I>
 GameObject* FindHandler(GameObject* start) {
@@ -82,10 +89,18 @@ UISystem::UISystem(App&) {}
 UISystem::~UISystem() = default;
 
 void UISystem::DrawCanvases(Renderer& renderer) {
+  // What can show: the screen, cut by the clip in force.
+  const RectF screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   for (Canvas* canvas : Canvas::ActiveInDrawOrder()) {
     std::vector<std::optional<RectF>> clips;
     auto visit = [&](GameObject* o, const RectF& rect, const WalkState& st) {
-      if (st.alpha <= 0.0f) return;
+      if (st.alpha <= 0.0f) return true;
+      const RectF visible = st.clip ? st.clip->Intersect(screen) : screen;
+      const bool shows = !cullHidden || Overlaps(rect, visible);
+      // A mask clips what lies below it to its own rectangle: nothing below shows when it doesn't.
+      if (!shows) {
+        if (auto* mask = o->GetComponent<Mask>(); mask && mask->enabled) return false;
+      }
       auto* rt = o->GetComponent<RectTransform>();
       Rect local = rt->rect();
       // Pixels per canvas unit at this element: the canvas scale times the scale between them.
@@ -95,9 +110,12 @@ void UISystem::DrawCanvases(Renderer& renderer) {
       float sy = canvas->scaleFactor() * std::fabs(cs.y != 0 ? ls.y / cs.y : ls.y);
       float rotation = o->transform()->rotation() - canvas->transform()->rotation();
       DrawContext ctx{rect, sy, st.alpha, rotation, local.width * sx, local.height * sy};
-      for (Graphic* g : o->GetComponents<Graphic>()) {
-        if (g->enabled) g->Draw(renderer, ctx);
-      }
+      o->VisitComponents<Graphic>([&](const Graphic* g) {
+        if (!g->enabled) return;
+        // Only a graphic that paints past its rectangle (a text that overflows) is asked where it paints.
+        if (shows || Overlaps(g->PaintBounds(ctx), visible)) g->Draw(renderer, ctx);
+      });
+      return true;
     };
     auto enter = [&](const std::optional<RectF>& clip) {
       clips.push_back(clip);
@@ -117,13 +135,12 @@ std::vector<GameObject*> UISystem::RaycastAll(Vector2 p) {
   for (Canvas* canvas : Canvas::ActiveInDrawOrder()) {
     std::vector<GameObject*> canvasHits;
     auto visit = [&](GameObject* o, const RectF& rect, const WalkState& st) {
-      if (!st.blocks || !InClip(st.clip, p) || !rect.Contains(p.x, p.y)) return;
-      for (Graphic* g : o->GetComponents<Graphic>()) {
-        if (g->enabled && g->raycastTarget) {
-          canvasHits.push_back(o);
-          return;
-        }
-      }
+      if (!st.blocks || !InClip(st.clip, p) || !rect.Contains(p.x, p.y)) return true;
+      bool hit = false;
+      o->VisitComponents<Graphic>(
+          [&hit](const Graphic* g) { hit = hit || (g->enabled && g->raycastTarget); });
+      if (hit) canvasHits.push_back(o);
+      return true;
     };
     auto enter = [](const std::optional<RectF>&) {};
     auto leave = []() {};

@@ -42,6 +42,9 @@ class UISystem : public System {
   static bool IsPointerOverUI();
   /// Pixels a press must move to become a drag.
   static float dragThreshold;
+  /// Leaves out of the drawing what lies wholly off the screen or outside its clip (a scroll view's,
+  /// a mask's); false draws everything, to check that leaving it out changes no pixel.
+  static bool cullHidden;
 
  private:
   void Down(Vector2 p);

@@ -106,7 +106,7 @@ PanelWaveStep* BuildPanelWaveStep(engine::Transform* canvas) {
 
 WaveProgressPointer* BuildPointer(engine::Transform* bar) {
   RectTransform* rect = UIFactory::CreateRect("Pointer", bar, {}, kIconSize);
-  rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
+  rect->SetAnchors({0.5f, 1.0f});
   rect->SetAnchoredPosition({0.0f, 0.0f});
   auto* pointer = rect->gameObject()->AddComponent<WaveProgressPointer>();
   pointer->_trans = rect;
@@ -148,7 +148,7 @@ WaveProgressBar* BuildWaveProgressBar(engine::Transform* canvas) {
                                          Color::FromBytes(240, 240, 240));
     mark->raycastTarget = false;
     RectTransform* markRect = mark->rectTransform();
-    markRect->anchorMin = markRect->anchorMax = {0.5f, 1.0f};
+    markRect->SetAnchors({0.5f, 1.0f});
     markRect->SetAnchoredPosition({0.0f, 0.0f});
     mark->gameObject()->SetActive(false);
     bar->_mileStoneTrans.emplace_back(markRect);
@@ -194,8 +194,8 @@ heroes::SkillHeroInGameUI* BuildSkillButton(int skillID, engine::Transform* grou
 
 SkillGroupUI* BuildSkillGroup(engine::Transform* canvas) {
   RectTransform* rect = UIFactory::CreateRect("SkillGroup", canvas, {}, kSkillGroupSize);
-  rect->pivot = {0.5f, 0.0f};
-  rect->anchorMin = rect->anchorMax = {1.0f, 0.5f};
+  rect->SetPivot({0.5f, 0.0f});
+  rect->SetAnchors({1.0f, 0.5f});
   rect->SetAnchoredPosition({-SkillGroupUI::kEdgeX, SkillGroupUI::kEdgeY});
   auto* group = rect->gameObject()->AddComponent<SkillGroupUI>();
   group->_rectTransform = rect;

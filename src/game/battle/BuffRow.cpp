@@ -24,7 +24,7 @@ using engine::ui::UIFactory;
 
 void BuildIcon(GameObject& root) {
   engine::ui::RectTransform* rect = engine::ui::EnsureRectTransform(&root);
-  rect->sizeDelta = {BuffRow::kIconSize, BuffRow::kIconSize};
+  rect->SetSizeDelta({BuffRow::kIconSize, BuffRow::kIconSize});
   auto* frame = root.AddComponent<engine::ui::Image>();
   frame->color = Color::FromBytes(214, 176, 84);
   frame->raycastTarget = false;

@@ -24,10 +24,10 @@ void SkillGroupUI::UpdateSideArea() {
   engine::ui::RectTransform* rect = _rectTransform.Get();
   if (!rect) return;
   if (engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::SKILL_AREA, kRightEdge) == kRightEdge) {
-    rect->anchorMin = rect->anchorMax = {1.0f, 0.5f};
+    rect->SetAnchors({1.0f, 0.5f});
     rect->SetAnchoredPosition({-kEdgeX, kEdgeY});
   } else {
-    rect->anchorMin = rect->anchorMax = {0.0f, 0.5f};
+    rect->SetAnchors({0.0f, 0.5f});
     rect->SetAnchoredPosition({kEdgeX, kEdgeY});
   }
 }

@@ -145,7 +145,7 @@ TEST(LayoutGroupTest, TransformMovesAreKeptAsAnchoredPosition) {
   UiHarness h;
   GameObject* canvas = UIFactory::CreateCanvas();
   RectTransform* r = UIFactory::CreateRect("Badge", canvas->transform(), {10, 20}, {50, 50});
-  r->anchorMin = r->anchorMax = {1, 1};
+  r->SetAnchors({1, 1});
   h.Frame();
   EXPECT_EQ(r->anchoredPosition(), (Vector2{10, 20}));
   EXPECT_EQ(r->transform()->localPosition(), (Vector2{550, 980}));

@@ -31,7 +31,7 @@ struct SnapList {
     auto* row = content->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->padding = {100, 100, 0, 0};
     row->spacing = 100;
-    content->sizeDelta = {100 + 5 * 400 + 4 * 100 + 100, 500};
+    content->SetSizeDelta({100 + 5 * 400 + 4 * 100 + 100, 500});
     for (int i = 0; i < 5; ++i) {
       cards.push_back(
           UIFactory::CreateButton("Card" + std::to_string(i), content->transform(), "Zone", {}, {400, 400}));

@@ -58,7 +58,7 @@ class BuffDebuffUIControllerTest : public stonewatch::test::GameTest {
  protected:
   BuffDebuffUIControllerTest() {
     engine::Templates::Register(kIcon, [](GameObject& root) {
-      engine::ui::EnsureRectTransform(&root)->sizeDelta = {90.0f, 90.0f};
+      engine::ui::EnsureRectTransform(&root)->SetSizeDelta({90.0f, 90.0f});
       root.AddComponent<engine::ui::Image>();
       engine::ui::Image* picture =
           UIFactory::CreateImage("Icon", root.transform(), {}, {76.0f, 76.0f}, engine::Color::White());

@@ -61,8 +61,8 @@ class SkillGroupUITest : public stonewatch::test::GameTest {
 void ExpectPlaced(const SkillGroupUI* group, Vector2 anchor, Vector2 position) {
   const RectTransform* rect = group->_rectTransform.Get();
   ASSERT_NE(nullptr, rect);
-  EXPECT_EQ(anchor, rect->anchorMin);
-  EXPECT_EQ(anchor, rect->anchorMax);
+  EXPECT_EQ(anchor, rect->anchorMin());
+  EXPECT_EQ(anchor, rect->anchorMax());
   EXPECT_EQ(position, rect->anchoredPosition());
 }
 

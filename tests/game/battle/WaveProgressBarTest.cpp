@@ -64,12 +64,12 @@ Bar BuildBar(int marks) {
   for (int i = 0; i < marks; ++i) {
     RectTransform* mark =
         UIFactory::CreateRect("MileStone" + std::to_string(i), rect->transform(), {}, {56, 8});
-    mark->anchorMin = mark->anchorMax = {0.5f, 1.0f};
+    mark->SetAnchors({0.5f, 1.0f});
     mark->SetAnchoredPosition(kMarkStart);
     b.bar->_mileStoneTrans.emplace_back(mark);
   }
   RectTransform* pointerRect = UIFactory::CreateRect("Pointer", rect->transform(), {}, {72, 72});
-  pointerRect->anchorMin = pointerRect->anchorMax = {0.5f, 1.0f};
+  pointerRect->SetAnchors({0.5f, 1.0f});
   b.pointer = pointerRect->gameObject()->AddComponent<WaveProgressPointer>();
   b.pointer->_trans = pointerRect;
   const char* names[3] = {"IconNormal", "IconMiniBoss", "IconBigBoss"};

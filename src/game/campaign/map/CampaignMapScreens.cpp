@@ -141,7 +141,7 @@ Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, V
 // Anchors `rect` to its parent's top edge, `fromTop` below it: a cell's parts stay put while the
 // cell grows downwards.
 void AtTop(RectTransform* rect, Vector2 fromTop) {
-  rect->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, rect->sizeDelta, {fromTop.x, -fromTop.y});
+  rect->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, rect->sizeDelta(), {fromTop.x, -fromTop.y});
 }
 
 std::string ZoneTitle(int zone) {
@@ -215,15 +215,15 @@ MapLevel* MakeNode(Transform* map, Vector2 mapSize, int zone, int stage, float s
 // The zone's caption on `map` (a picture whose pivot is its middle), made in `parent`, the map's own
 // parent: a sibling of the map, so the map's children stay its nodes alone.
 Text* MakeZoneCaption(Transform* parent, const RectTransform& map, const std::string& name) {
-  const Vector2 mapSize = map.sizeDelta;
+  const Vector2 mapSize = map.sizeDelta();
   const Vector2 size{kCaptionSize.x * mapSize.x, kCaptionSize.y * mapSize.y};
   const Vector2 offset{kCaptionCentre.x * mapSize.x, kCaptionCentre.y * mapSize.y};
   Text* caption = MenuLook::MakeText(name, parent, "", static_cast<int>(size.x * kCaptionFontPerWidth), {},
                                      size, MenuLook::kTitle);
   caption->raycastTarget = false;
   RectTransform* rect = caption->rectTransform();
-  rect->anchorMin = map.anchorMin;
-  rect->anchorMax = map.anchorMax;
+  rect->SetAnchorMin(map.anchorMin());
+  rect->SetAnchorMax(map.anchorMax());
   rect->SetAnchoredPosition(map.anchoredPosition() + offset);
   return caption;
 }
@@ -456,7 +456,7 @@ management::ItemEndGameRewardUI* MakeReward(const std::string& name, Transform* 
 
 void BuildLevelCell(GameObject& root) {
   RectTransform* rect = engine::ui::EnsureRectTransform(&root);
-  rect->sizeDelta = {kCellWidth, LevelCell::kFoldedHeight};
+  rect->SetSizeDelta({kCellWidth, LevelCell::kFoldedHeight});
   UIFactory::CreateImage("Background", root.transform(), {}, {kCellWidth, LevelCell::kFoldedHeight}, kCard)
       ->rectTransform()
       ->Stretch();

@@ -156,7 +156,7 @@ void LevelCell::ShowLevelDetail(bool show) {
   engine::ui::RectTransform* rect = engine::ui::EnsureRectTransform(gameObject());
   // A fold started before this one gives way, so the last press decides the height.
   engine::Tween::Kill(rect);
-  engine::Tween::DOSizeDelta(rect, {rect->sizeDelta.x, show ? kExpandedHeight : kFoldedHeight}, kFoldTime);
+  engine::Tween::DOSizeDelta(rect, {rect->sizeDelta().x, show ? kExpandedHeight : kFoldedHeight}, kFoldTime);
 }
 
 void LevelCell::UpdateDailyPlay() {

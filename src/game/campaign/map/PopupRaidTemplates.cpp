@@ -74,7 +74,7 @@ RewardFace MakeFace(Transform* at, Transform* content) {
 }
 
 void BuildCell(GameObject& root) {
-  engine::ui::EnsureRectTransform(&root)->sizeDelta = kCellSize;
+  engine::ui::EnsureRectTransform(&root)->SetSizeDelta(kCellSize);
   auto* cell = root.AddComponent<RaidRewardCell>();
   Transform* at = root.transform();
   engine::ui::RectTransform* content = UIFactory::CreateRect("Content", at, {0, 0}, kCellSize);

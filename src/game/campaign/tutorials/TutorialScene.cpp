@@ -192,16 +192,16 @@ void BuildSkillStep(TutorialInGameStep2* panel, const battle::GamePlayScene::Bui
   // Pivoted at its centre, where the HUD group's children are placed from: the markers' local
   // positions, which the hand takes, are then the same before and after the layout.
   RectTransform* group = UIFactory::CreateRect("SkillGroup", root);
-  group->sizeDelta = hudGroup->sizeDelta;
-  const float centreAbovePivot = hudGroup->sizeDelta.y * (0.5f - hudGroup->pivot.y);
+  group->SetSizeDelta(hudGroup->sizeDelta());
+  const float centreAbovePivot = hudGroup->sizeDelta().y * (0.5f - hudGroup->pivot().y);
   const bool right = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::SKILL_AREA, 0) == 0;
-  group->anchorMin = group->anchorMax = {right ? 1.0f : 0.0f, 0.5f};
+  group->SetAnchors({right ? 1.0f : 0.0f, 0.5f});
   group->SetAnchoredPosition({right ? -battle::SkillGroupUI::kEdgeX : battle::SkillGroupUI::kEdgeX,
                               battle::SkillGroupUI::kEdgeY + centreAbovePivot});
   Transform* at = group->transform();
 
   const Vector2 buttonAt = hudButton->anchoredPosition();
-  const Vector2 buttonSize = hudButton->sizeDelta;
+  const Vector2 buttonSize = hudButton->sizeDelta();
   Image* highlight =
       UIFactory::CreateImage("Highlight", at, buttonAt, buttonSize + Vector2{36.0f, 36.0f}, Color::White(),
                              Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(255, 220, 80, 150)));

@@ -43,7 +43,7 @@ bool MoveTo(GameTabbar& bar, int index) {
     const auto at = static_cast<size_t>(i);
     const bool open = i == index;
     if (engine::ui::RectTransform* button = bar._buttonTrans[at].Get()) {
-      engine::Tween::DOSizeDelta(button, {open ? bar._currentTabWidth : bar._tabWidth, button->sizeDelta.y},
+      engine::Tween::DOSizeDelta(button, {open ? bar._currentTabWidth : bar._tabWidth, button->sizeDelta().y},
                                  bar._timeToChangeTabSize);
     }
     if (at < bar._Cursors.size()) {

@@ -87,7 +87,7 @@ Text* LabelOf(Button* button) { return button->gameObject()->GetComponentInChild
 
 // A small red mark in a button's corner, with an optional count.
 GameObject* MakeBadge(Button* button, bool withCount) {
-  const Vector2 size = button->gameObject()->GetComponent<RectTransform>()->sizeDelta;
+  const Vector2 size = button->gameObject()->GetComponent<RectTransform>()->sizeDelta();
   Image* badge = UIFactory::CreateImage("Badge", button->transform(), {size.x / 2 - 20, size.y / 2 - 20},
                                         {48, 48}, kBadge);
   badge->raycastTarget = false;

@@ -71,7 +71,7 @@ float BoxWidth(const engine::ui::Text& label) {
   if (!rect) return 0.0f;
   // Before its first layout a label has no computed rectangle yet; its own size stands for it.
   const float laidOut = rect->rect().width;
-  return laidOut > 0.0f ? laidOut : rect->sizeDelta.x;
+  return laidOut > 0.0f ? laidOut : rect->sizeDelta().x;
 }
 
 }  // namespace

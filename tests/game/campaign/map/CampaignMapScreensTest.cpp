@@ -21,12 +21,12 @@
 #include "game/campaign/map/MapLevel.h"
 #include "game/campaign/map/MapLineUI.h"
 #include "game/campaign/map/MapZoneUI.h"
-#include "game/services/Lang.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/management/ItemEndGameRewardUI.h"
+#include "game/services/Lang.h"
 
 namespace game::campaign {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(CampaignMapScreensTest, AStageListCellIsBuiltWithItsPartsAndButtons) {
   GameObject* object = engine::Instantiate(CampaignMapScreens::kLevelCellTemplate, canvas_->transform());
   const LevelCell* cell = object->GetComponent<LevelCell>();
   ASSERT_NE(cell, nullptr);
-  EXPECT_FLOAT_EQ(object->GetComponent<engine::ui::RectTransform>()->sizeDelta.y, LevelCell::kFoldedHeight);
+  EXPECT_FLOAT_EQ(object->GetComponent<engine::ui::RectTransform>()->sizeDelta().y, LevelCell::kFoldedHeight);
 
   const engine::Transform* root = object->transform();
   auto find = [&](const char* path) {
@@ -125,7 +125,7 @@ TEST_F(CampaignMapScreensTest, CellsTheListMakesFromTheTemplateExpandAndFoldOnTh
   ASSERT_EQ(list->listLevelCell.size(), 10u);
 
   auto height = [](const LevelCell* cell) {
-    return cell->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta.y;
+    return cell->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta().y;
   };
   auto header = [](const LevelCell* cell) {
     return cell->transform()

@@ -190,25 +190,25 @@ TEST_F(LevelCellTest, ExpandingShowsTheDetailAndTweensTheHeightKeepingTheWidth) 
   EXPECT_TRUE(cell->titleObj->activeSelf());
   EXPECT_TRUE(cell->infoPlayObj->activeSelf());
   bed_.host().Advance(0.15);
-  EXPECT_GT(rect->sizeDelta.y, LevelCell::kFoldedHeight);
-  EXPECT_LT(rect->sizeDelta.y, LevelCell::kExpandedHeight);
+  EXPECT_GT(rect->sizeDelta().y, LevelCell::kFoldedHeight);
+  EXPECT_LT(rect->sizeDelta().y, LevelCell::kExpandedHeight);
   bed_.host().Advance(0.2);
-  EXPECT_FLOAT_EQ(rect->sizeDelta.y, LevelCell::kExpandedHeight);
-  EXPECT_FLOAT_EQ(rect->sizeDelta.x, 1000.0f);
+  EXPECT_FLOAT_EQ(rect->sizeDelta().y, LevelCell::kExpandedHeight);
+  EXPECT_FLOAT_EQ(rect->sizeDelta().x, 1000.0f);
 
   cell->ShowHideLevel();
   EXPECT_FALSE(cell->isShow);
   EXPECT_FALSE(cell->titleObj->activeSelf());
   EXPECT_FALSE(cell->infoPlayObj->activeSelf());
   bed_.host().Advance(0.35);
-  EXPECT_FLOAT_EQ(rect->sizeDelta.y, LevelCell::kFoldedHeight);
+  EXPECT_FLOAT_EQ(rect->sizeDelta().y, LevelCell::kFoldedHeight);
 
   // A fold pressed while the cell is still opening decides the height.
   cell->ShowLevelDetail(true);
   bed_.host().Advance(0.1);
   cell->ShowLevelDetail(false);
   bed_.host().Advance(0.5);
-  EXPECT_FLOAT_EQ(rect->sizeDelta.y, LevelCell::kFoldedHeight);
+  EXPECT_FLOAT_EQ(rect->sizeDelta().y, LevelCell::kFoldedHeight);
 }
 
 TEST_F(LevelCellTest, PlayWithoutEnoughStaminaOrWithThePlaysUsedUpAlertsAndChangesNothing) {

@@ -37,7 +37,7 @@ class LevelMapControllerTest : public ::testing::Test {
     pager_ = screen_->AddComponent<LevelMapController>();
     pager_->levelMapController = list_;
     auto* view = UIFactory::CreateRect("Levels", screen_->transform(), {}, {1000, 1400});
-    view->pivot = {0.5f, 1.0f};
+    view->SetPivot({0.5f, 1.0f});
     auto* content = UIFactory::CreateRect("Content", view->transform(), {}, {1000, 4000});
     content->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {1000, 4000}, {0, 0});
     auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();

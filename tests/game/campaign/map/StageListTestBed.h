@@ -23,8 +23,8 @@
 #include "game/campaign/map/LevelController.h"
 #include "game/campaign/map/RaidLevelController.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/GameStageManager.h"
 #include "game/data/GameItemManagerTestSupport.h"
+#include "game/data/GameStageManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
@@ -69,7 +69,7 @@ inline management::ItemEndGameRewardUI* AddRewardCell(const std::string& name, e
 inline void BuildLevelCell(engine::GameObject& root) {
   using engine::ui::UIFactory;
   auto* rect = engine::ui::EnsureRectTransform(&root);
-  rect->sizeDelta = {1000, LevelCell::kFoldedHeight};
+  rect->SetSizeDelta({1000, LevelCell::kFoldedHeight});
   auto* cell = root.AddComponent<LevelCell>();
   engine::Transform* at = root.transform();
   UIFactory::CreateButton("ButtonSelect", at, "", {0, 60}, {1000, 90});
@@ -354,7 +354,7 @@ class StageListTestBed {
   static engine::GameObject* BuildStagePopup(engine::Transform* parent) {
     engine::GameObject* popup = engine::GameObject::Create(RaidLevelController::kTemplateName, parent);
     popup->SetActive(false);
-    engine::ui::EnsureRectTransform(popup)->sizeDelta = {900, 1200};
+    engine::ui::EnsureRectTransform(popup)->SetSizeDelta({900, 1200});
     popup->AddComponent<shell::PopupController>();
     engine::ui::UIFactory::CreateButton("BtnPlay", popup->transform(), "Play", {0, -400}, {300, 100});
     popup->AddComponent<RaidLevelController>();

@@ -51,7 +51,7 @@ GameObject* BuildStandIn(const std::string& name, engine::Transform* parent, boo
   GameObject* popup = GameObject::Create(name, parent);
   popup->SetActive(false);
   auto* rect = engine::ui::EnsureRectTransform(popup);
-  rect->sizeDelta = {600, 400};
+  rect->SetSizeDelta({600, 400});
   rect->SetAnchoredPosition(kStandInPosition);
   popup->transform()->SetLocalScale({2, 2});
   if (withAnimator)

@@ -92,7 +92,7 @@ class GameTabbarTest : public stonewatch::test::GameTest {
   }
   void Settle() { host_.Advance(bar_->_timeToChangeTabSize + 0.1); }
 
-  float WidthOf(int tab) const { return bar_->_buttonTrans[static_cast<size_t>(tab)]->sizeDelta.x; }
+  float WidthOf(int tab) const { return bar_->_buttonTrans[static_cast<size_t>(tab)]->sizeDelta().x; }
   static int Effects() { return static_cast<int>(engine::FindObjectsOfType<ButtonEffect>().size()); }
 
   // Only tab `open` shows its title and cursor (playing "Show") and has the active icon colour.
@@ -130,7 +130,7 @@ TEST_F(GameTabbarTest, TheOpenTabTakesAQuarterMoreThanAnEvenShareAndTheOthersAQu
     EXPECT_FLOAT_EQ(c.closed, bar_->_tabWidth);
     for (int i = 0; i < kTabs; ++i) {
       EXPECT_FLOAT_EQ(i == 2 ? c.open : c.closed, WidthOf(i)) << "tab " << i;
-      EXPECT_FLOAT_EQ(kButtonHeight, bar_->_buttonTrans[static_cast<size_t>(i)]->sizeDelta.y);
+      EXPECT_FLOAT_EQ(kButtonHeight, bar_->_buttonTrans[static_cast<size_t>(i)]->sizeDelta().y);
     }
     engine::Destroy(bar_->transform()->parent()->gameObject());
     engine::Destroy(engine::GameObject::Find("TouchLayer"));

@@ -81,7 +81,7 @@ class EnableCounter : public engine::ComponentOf<EnableCounter> {
 GameObject* BuildAppPopup(const std::string& name, engine::Transform* parent) {
   GameObject* popup = GameObject::Create(name, parent);
   popup->SetActive(false);
-  engine::ui::EnsureRectTransform(popup)->sizeDelta = {600, 400};
+  engine::ui::EnsureRectTransform(popup)->SetSizeDelta({600, 400});
   popup->AddComponent<engine::Animator>()->controllerName = PopupController::kAnimatorController;
   popup->AddComponent<PopupController>();
   return popup;

@@ -111,7 +111,8 @@ class HomeSceneTest : public ::testing::Test {
     return host()
         .Get(kTabButton + std::to_string(index))
         ->GetComponent<engine::ui::RectTransform>()
-        ->sizeDelta.x;
+        ->sizeDelta()
+        .x;
   }
 
   static std::string Text(const char* key) { return services::Lang::getInstance()->getString(key); }

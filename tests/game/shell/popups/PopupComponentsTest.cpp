@@ -72,7 +72,7 @@ TEST_F(PopupComponentsTest, AlertFillsItsLabelsAndSaysCloseInTheCurrentLanguage)
 TEST_F(PopupComponentsTest, AlertSkipsLabelsItDoesNotHave) {
   auto* alert = GameObject::Create("Alert")->AddComponent<AlertController>();
   alert->lblContent = MakeLabel("Content");
-  alert->lblContent->rectTransform()->sizeDelta = {600, 100};
+  alert->lblContent->rectTransform()->SetSizeDelta({600, 100});
   alert->ShowAlert("Title", "Content text");
   EXPECT_EQ("Content text", alert->lblContent->text);
 }
