@@ -110,23 +110,56 @@ void Renderer::Fan(PointF center, const std::vector<PointF>& rim, Color c, bool 
   Emit(v);
 }
 
-void Renderer::FillRect(const RectF& r, Color c) {
-  if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
-  Emit({{r.x, r.y, c},
-        {r.x + r.w, r.y, c},
-        {r.x + r.w, r.y + r.h, c},
-        {r.x, r.y, c},
-        {r.x + r.w, r.y + r.h, c},
-        {r.x, r.y + r.h, c}});
+namespace {
+
+// The two triangles of a rectangle, in the corner order every back end has been given.
+void AppendRect(std::vector<Vertex>& v, const RectF& r, Color c) {
+  v.insert(v.end(), {{r.x, r.y, c},
+                     {r.x + r.w, r.y, c},
+                     {r.x + r.w, r.y + r.h, c},
+                     {r.x, r.y, c},
+                     {r.x + r.w, r.y + r.h, c},
+                     {r.x, r.y + r.h, c}});
 }
 
+// The two triangles of a line segment `thickness` wide; nothing for a point.
+void AppendLine(std::vector<Vertex>& v, float x1, float y1, float x2, float y2, Color c, float thickness) {
+  float dx = x2 - x1;
+  float dy = y2 - y1;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0.0f) return;
+  float nx = -dy / len * thickness * 0.5f;
+  float ny = dx / len * thickness * 0.5f;
+  v.insert(v.end(), {{x1 + nx, y1 + ny, c},
+                     {x2 + nx, y2 + ny, c},
+                     {x2 - nx, y2 - ny, c},
+                     {x1 + nx, y1 + ny, c},
+                     {x2 - nx, y2 - ny, c},
+                     {x1 - nx, y1 - ny, c}});
+}
+
+}  // namespace
+
+void Renderer::FillRect(const RectF& r, Color c) {
+  if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
+  std::vector<Vertex> v;
+  AppendRect(v, r, c);
+  Emit(v);
+}
+
+// The pieces of an outline go to the back end as one batch: each is two triangles of its own, drawn
+// in the same order as if sent one by one.
 void Renderer::StrokeRect(const RectF& r, Color c, float t) {
   t = std::min({t, r.w * 0.5f, r.h * 0.5f});
   if (t <= 0) return;
-  FillRect({r.x, r.y, r.w, t}, c);
-  FillRect({r.x, r.y + r.h - t, r.w, t}, c);
-  FillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
-  FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+  if (c.a <= 0.0f) return;
+  std::vector<Vertex> v;
+  v.reserve(24);
+  for (const RectF& side : {RectF{r.x, r.y, r.w, t}, RectF{r.x, r.y + r.h - t, r.w, t},
+                            RectF{r.x, r.y + t, t, r.h - 2 * t}, RectF{r.x + r.w - t, r.y + t, t, r.h - 2 * t}}) {
+    if (side.w > 0 && side.h > 0) AppendRect(v, side, c);
+  }
+  Emit(v);
 }
 
 void Renderer::FillCircle(float cx, float cy, float radius, Color c) {
@@ -140,18 +173,10 @@ void Renderer::StrokeCircle(float cx, float cy, float radius, Color c, float thi
 }
 
 void Renderer::DrawLine(float x1, float y1, float x2, float y2, Color c, float thickness) {
-  float dx = x2 - x1;
-  float dy = y2 - y1;
-  float len = std::sqrt(dx * dx + dy * dy);
-  if (len <= 0.0f || c.a <= 0.0f) return;
-  float nx = -dy / len * thickness * 0.5f;
-  float ny = dx / len * thickness * 0.5f;
-  Emit({{x1 + nx, y1 + ny, c},
-        {x2 + nx, y2 + ny, c},
-        {x2 - nx, y2 - ny, c},
-        {x1 + nx, y1 + ny, c},
-        {x2 - nx, y2 - ny, c},
-        {x1 - nx, y1 - ny, c}});
+  if (c.a <= 0.0f) return;
+  std::vector<Vertex> v;
+  AppendLine(v, x1, y1, x2, y2, c, thickness);
+  Emit(v);
 }
 
 void Renderer::FillPolygon(const std::vector<PointF>& points, Color c) {
@@ -167,11 +192,15 @@ void Renderer::FillPolygon(const std::vector<PointF>& points, Color c) {
 }
 
 void Renderer::StrokePolygon(const std::vector<PointF>& points, Color c, float thickness) {
+  if (c.a <= 0.0f) return;
+  std::vector<Vertex> v;
+  v.reserve(points.size() * 6);
   for (size_t i = 0; i < points.size(); ++i) {
     const PointF& a = points[i];
     const PointF& b = points[(i + 1) % points.size()];
-    DrawLine(a.x, a.y, b.x, b.y, c, thickness);
+    AppendLine(v, a.x, a.y, b.x, b.y, c, thickness);
   }
+  Emit(v);
 }
 
 void Renderer::FillBar(const RectF& r, float amount, Color c, FillMethod method, int origin, bool clockwise,
