@@ -44,25 +44,38 @@ uint64_t ContentsOf(const RectTransform& rect) {
   return digest.value();
 }
 
-void Fit(RectTransform& rt, const ContentSizeFitter& fitter) {
-  bool fitW = fitter.horizontalFit == ContentSizeFitter::FitMode::PreferredSize;
-  bool fitH = fitter.verticalFit == ContentSizeFitter::FitMode::PreferredSize;
-  if (!fitW && !fitH) return;
-  Vector2 pref{-1, -1};
+// The preferred size along one axis: the group's when it has one, else its graphics' (the last with a
+// preference wins).
+float Preferred(RectTransform& rt, bool width) {
   if (LayoutGroup* group = ActiveGroup(rt.gameObject())) {
-    pref = group->PreferredSize(rt, LayoutGroup::LayoutChildren(rt));
-  } else {
-    rt.gameObject()->VisitComponents<Graphic>([&pref](const Graphic* g) {
-      if (float w = g->PreferredWidth(); w >= 0) pref.x = w;
-      if (float h = g->PreferredHeight(); h >= 0) pref.y = h;
-    });
+    const Vector2 size = group->PreferredSize(rt, LayoutGroup::LayoutChildren(rt));
+    return width ? size.x : size.y;
   }
+  float preferred = -1.0f;
+  rt.gameObject()->VisitComponents<Graphic>([&preferred, width](const Graphic* g) {
+    if (float p = width ? g->PreferredWidth() : g->PreferredHeight(); p >= 0) preferred = p;
+  });
+  return preferred;
+}
+
+// Sizes a fitted element to its contents. The width comes first and is laid out before the height is
+// measured, so a text that wraps is as tall as it is at its new width.
+void Fit(RectTransform& rt, const ContentSizeFitter& fitter, const Rect& parentRect) {
+  rt.ApplyLayout(parentRect);
+  const bool fitW = fitter.horizontalFit == ContentSizeFitter::FitMode::PreferredSize;
+  const bool fitH = fitter.verticalFit == ContentSizeFitter::FitMode::PreferredSize;
   // The preferred size is the whole size; sizeDelta is what it adds to the anchors' span.
-  Rect r = rt.rect();
-  Vector2 delta = rt.sizeDelta();
-  if (fitW && pref.x >= 0) delta.x = pref.x - (r.width - delta.x);
-  if (fitH && pref.y >= 0) delta.y = pref.y - (r.height - delta.y);
-  rt.SetSizeDelta(delta);
+  if (fitW) {
+    if (const float w = Preferred(rt, true); w >= 0) {
+      rt.SetSizeDelta({w - (rt.rect().width - rt.sizeDelta().x), rt.sizeDelta().y});
+      rt.ApplyLayout(parentRect);
+    }
+  }
+  if (fitH) {
+    if (const float h = Preferred(rt, false); h >= 0) {
+      rt.SetSizeDelta({rt.sizeDelta().x, h - (rt.rect().height - rt.sizeDelta().y)});
+    }
+  }
 }
 
 }  // namespace
@@ -93,11 +106,7 @@ struct LayoutPass {
       rt->layoutDirty_ = false;
       rt->childLayoutDirty_ = false;
       auto* fitter = object->GetComponent<ContentSizeFitter>();
-      // The anchors' span is needed to turn a preferred size into sizeDelta; lay out once to know it.
-      if (fitter) {
-        rt->ApplyLayout(parentRect);
-        Fit(*rt, *fitter);
-      }
+      if (fitter) Fit(*rt, *fitter, parentRect);
       rt->ApplyLayout(parentRect);
       if (LayoutGroup* group = ActiveGroup(object)) {
         group->Arrange(*rt, LayoutGroup::LayoutChildren(*rt));
