@@ -115,6 +115,45 @@ TEST(SoftwareRendererTest, DiamondFillsAllFourQuarters) {
     EXPECT_EQ(r.ReadPixel(x, y), Color::Black()) << x << "," << y;
 }
 
+// An outline goes to the back end as one batch of its pieces, and looks exactly as its pieces drawn
+// one by one: half-transparent corners blend twice either way.
+TEST(SoftwareRendererTest, AnOutlineInOneBatchLooksAsItsPiecesDrawnOneByOne) {
+  struct Counting : NullRenderer {
+    Counting() : NullRenderer(64, 64) {}
+    void FillTriangles(const Vertex*, int) override { ++batches; }
+    int batches = 0;
+  };
+  const Color c = Color::FromBytes(200, 120, 40, 128);
+  const std::vector<PointF> star = {{32, 4},  {40, 24}, {60, 26}, {44, 40}, {50, 60},
+                                    {32, 48}, {14, 60}, {20, 40}, {4, 26},  {24, 24}};
+  SoftwareRenderer whole(64, 64);
+  SoftwareRenderer pieces(64, 64);
+  for (SoftwareRenderer* r : {&whole, &pieces}) r->BeginFrame(Color::Black());
+  whole.StrokePolygon(star, c, 3.0f);
+  whole.StrokeRect({6, 6, 52, 52}, c, 4.0f);
+  for (size_t i = 0; i < star.size(); ++i) {
+    const PointF& a = star[i];
+    const PointF& b = star[(i + 1) % star.size()];
+    pieces.DrawLine(a.x, a.y, b.x, b.y, c, 3.0f);
+  }
+  for (const RectF& side :
+       {RectF{6, 6, 52, 4}, RectF{6, 54, 52, 4}, RectF{6, 10, 4, 44}, RectF{54, 10, 4, 44}})
+    pieces.FillRect(side, c);
+  for (SoftwareRenderer* r : {&whole, &pieces}) r->EndFrame();
+  int differing = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) differing += whole.ReadPixel(x, y) == pieces.ReadPixel(x, y) ? 0 : 1;
+  }
+  EXPECT_EQ(0, differing);
+  EXPECT_GT(whole.CountPixelsUnlike(0, 0), 400);
+
+  Counting counting;
+  counting.StrokePolygon(star, c, 3.0f);
+  counting.StrokeRect({6, 6, 52, 52}, c, 4.0f);
+  counting.StrokeCircle(32, 32, 20, c, 2.0f);
+  EXPECT_EQ(3, counting.batches);
+}
+
 TEST(SoftwareRendererTest, WritesAReadablePng) {
   auto path = std::filesystem::temp_directory_path() / "stonewatch_sw_renderer_test.png";
   SoftwareRenderer r(16, 8);
