@@ -10,24 +10,14 @@
 
 #include "BattleBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/test/TestHost.h"
-#include "game/data/GameDataManager.h"
-#include "game/data/PlayerManager.h"
-#include "game/data/database/PlayerDataModel.h"
-#include "game/services/Lang.h"
-#include "game/shell/app/MainController.h"
-#include "game/shell/home/HomeScene.h"
+#include "support/FreshHome.h"
 #include "support/GameReset.h"
 
 namespace {
-
-using game::shell::HomeScene;
-using game::shell::MainController;
 
 // Takes every call a window's renderer would get and draws nothing.
 class CountingRenderer : public engine::Renderer {
@@ -59,23 +49,8 @@ void OpenHome(engine::TestHost& host) {
   engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
   holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
   host.Step();
-  engine::Instantiate(MainController::kTemplateName);
-  game::services::Lang::getInstance()->setLanguage("English");
-  host.Step();
-  MainController* app = MainController::GetInstance();
-  for (int frame = 0; frame < 600 && app->IsSwitchingScene(); ++frame) host.Step();
-  for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
-  game::data::GameDataManager::GetInstance()->lastTabSelect = game::data::HomeTab::Fight;
-  game::data::PlayerDataModel& player = *game::data::PlayerManager::GetInstance()->_playerdata;
-  player.Tutorial = 9;
-  player.zoneID = 2;
-  player.stageID = 3;
-  // Above the refill cap, so the stamina ticks change nothing shown.
-  player.stamina = 999;
-  engine::PlayerPrefs::SetInt("FirstPlay", 1);
-  engine::PlayerPrefs::SetInt("DailyGiftLogin", 0);
-  host.LoadScene(HomeScene::kSceneName);
-  host.Advance(3.0);  // the arrival, the fade and the fight tab's late buttons
+  stonewatch::test::PrepareHome(host);
+  stonewatch::test::OpenFreshHome(host);
 }
 
 void BM_HomeScreenIdleFrame(benchmark::State& state) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/RectTransform.h"
@@ -19,18 +18,12 @@
 #include "engine/ui/UISystem.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
-#include "game/campaign/map/RaidLevelController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
-#include "game/data/PlayerManager.h"
-#include "game/data/database/PlayerDataModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
-#include "game/shell/app/MainController.h"
-#include "game/shell/app/MainControllerTemplate.h"
-#include "game/shell/home/HomeScene.h"
-#include "game/shell/popups/ScenePopupTemplates.h"
+#include "support/FreshHome.h"
 
 namespace game::shell {
 namespace {
@@ -76,25 +69,8 @@ class DrawOnlyWhatShowsTest : public ::testing::Test {
 };
 
 TEST_F(DrawOnlyWhatShowsTest, TheHomeScreenAndAScrolledStageListLookTheSame) {
-  MainControllerTemplate::Register();
-  ScenePopupTemplates::Register();
-  campaign::RaidLevelController::RegisterTemplates();
-  HomeScene::Register();
-  engine::Instantiate(MainController::kTemplateName);
-  services::Lang::getInstance()->setLanguage("English");
-  host().Step();
-  MainController* app = MainController::GetInstance();
-  for (int frame = 0; frame < 600 && app->IsSwitchingScene(); ++frame) host().Step();
-  for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
-  data::GameDataManager::GetInstance()->lastTabSelect = data::HomeTab::Fight;
-  data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
-  player.Tutorial = 9;
-  player.zoneID = 2;
-  player.stageID = 3;
-  engine::PlayerPrefs::SetInt("FirstPlay", 1);
-  engine::PlayerPrefs::SetInt("DailyGiftLogin", 0);
-  host().LoadScene(HomeScene::kSceneName);
-  host().Advance(2.5);
+  stonewatch::test::PrepareHome(host());
+  ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host()));
   ExpectTheSamePictureInFull("home");
 
   host().Click("/Canvas/Panels/FightTab/ButtonWorldMap");

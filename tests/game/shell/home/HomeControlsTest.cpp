@@ -21,6 +21,7 @@
 #include "game/shell/home/HomeScene.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
 #include "support/ControlSweep.h"
+#include "support/FreshHome.h"
 
 namespace game::shell {
 namespace {
@@ -34,38 +35,14 @@ class HomeControlsTest : public ::testing::Test {
   HomeControlsTest() : bed_(std::map<std::string, std::string>{}) {}
 
   void SetUp() override {
-    MainControllerTemplate::Register();
-    ScenePopupTemplates::Register();
-    campaign::RaidLevelController::RegisterTemplates();
-    HomeScene::Register();
     // Where the stage popup's play button leads.
     battle::GamePlayScene::Register();
-    engine::Instantiate(MainController::kTemplateName);
-    services::Lang::getInstance()->setLanguage("English");
-    host().Step();
+    stonewatch::test::PrepareHome(host());
   }
 
   engine::TestHost& host() { return bed_.host(); }
 
-  /// A player past the tutorial at zone 2, stage 3, with a full stamina bar, on a new home scene that
-  /// has settled: the fight tab, no greeting, every app-wide popup closed.
-  engine::GameObject* FreshHome() {
-    MainController* app = MainController::GetInstance();
-    for (int frame = 0; frame < 600 && app->IsSwitchingScene(); ++frame) host().Step();
-    for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
-    data::GameDataManager::GetInstance()->lastTabSelect = data::HomeTab::Fight;
-    data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
-    player.Tutorial = 9;
-    player.zoneID = 2;
-    player.stageID = 3;
-    // Above the refill cap, so the stamina ticks of the app-wide controller change nothing shown.
-    player.stamina = 999;
-    PlayerPrefs::SetInt("FirstPlay", 1);
-    PlayerPrefs::SetInt("DailyGiftLogin", 0);
-    host().LoadScene(HomeScene::kSceneName);
-    host().Advance(2.5);  // the arrival, the fade and the fight tab's late buttons
-    return host().Find("/Canvas");
-  }
+  engine::GameObject* FreshHome() { return stonewatch::test::OpenFreshHome(host()); }
 
   /// The stage popup as a stage node of the world map opens it.
   engine::GameObject* FreshStagePopup() {
