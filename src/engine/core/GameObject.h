@@ -22,6 +22,18 @@ class Scene;
 /// Which trigger call `GameObject::SendTrigger` delivers.
 enum class TriggerPhase { kEnter, kStay, kExit };
 
+/// Hears when a game object it watches is freed (engine use: a pool drops the object from its lists
+/// then, wherever the destruction came from).
+class ObjectFreeWatcher {
+ public:
+  /// `object` is being freed (its components still exist); `token` is the one given with the watcher.
+  /// Must not throw nor call into the engine.
+  virtual void ObjectFreed(GameObject& object, uint32_t token) noexcept = 0;
+
+ protected:
+  ~ObjectFreeWatcher() = default;
+};
+
 /// A scene object: name, active flag, layer, tag, a `Transform` and components. Objects are owned by
 /// the app and handed out as pointers; keep an `ObjectRef` to one you hold across frames.
 /// Create one with `GameObject::Create`, `Instantiate` (from a template or a live object) or in a scene
@@ -155,6 +167,16 @@ class GameObject : public Object {
   static uint64_t VisibilityListenersMark() { return visibilityListenersMark_; }
   /// True when a component here has an `OnTriggerStay2D` of its own (engine use).
   bool ListensToTriggerStay() const { return stayListeners_ > 0; }
+  /// Has `watcher` told, with `token`, when this object is freed; one watcher per object, null for none
+  /// (engine use). A copy of the object is not watched.
+  void SetFreeWatcher(ObjectFreeWatcher* watcher, uint32_t token = 0) {
+    freeWatcher_ = watcher;
+    freeWatcherToken_ = token;
+  }
+  /// The watcher told when this object is freed, or null (engine use).
+  ObjectFreeWatcher* freeWatcher() const { return freeWatcher_; }
+  /// The token given with that watcher (engine use).
+  uint32_t freeWatcherToken() const { return freeWatcherToken_; }
 
  private:
   friend class App;
@@ -183,6 +205,8 @@ class GameObject : public Object {
     void* component;
   };
   mutable std::vector<FoundComponent> found_;
+  ObjectFreeWatcher* freeWatcher_ = nullptr;
+  uint32_t freeWatcherToken_ = 0;
 };
 
 // ---- Object creation and removal, callable from anywhere in game code ----
