@@ -167,8 +167,8 @@ class GameObject : public Object {
   static uint64_t VisibilityListenersMark() { return visibilityListenersMark_; }
   /// True when a component here has an `OnTriggerStay2D` of its own (engine use).
   bool ListensToTriggerStay() const { return stayListeners_ > 0; }
-  /// Has `watcher` told, with `token`, when this object is freed; one watcher per object, null for none
-  /// (engine use). A copy of the object is not watched.
+  /// Makes `watcher` hear, with `token`, when this object is freed; one watcher per object, null for
+  /// none (engine use). A copy of the object starts unwatched.
   void SetFreeWatcher(ObjectFreeWatcher* watcher, uint32_t token = 0) {
     freeWatcher_ = watcher;
     freeWatcherToken_ = token;
