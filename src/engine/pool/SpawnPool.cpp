@@ -105,39 +105,40 @@ std::vector<GameObject*> SpawnPool::ObjectsInOrder(bool spawnedOnly) const {
   return objects;
 }
 
-void SpawnPool::Place(WaitingList& list, std::size_t at, uint32_t slot) {
-  list.heap[at] = slot;
-  held_.slots[slot].heapAt = static_cast<uint32_t>(at);
+void SpawnPool::Place(WaitingList& list, std::size_t at, Waiter waiter) {
+  list.heap[at] = waiter;
+  held_.slots[waiter.slot].heapAt = static_cast<uint32_t>(at);
 }
 
 void SpawnPool::SiftUp(WaitingList& list, std::size_t at) {
-  const uint32_t slot = list.heap[at];
+  const Waiter waiter = list.heap[at];
   while (at > 0) {
     const std::size_t up = (at - 1) / 2;
-    if (!Earlier(slot, list.heap[up])) break;
+    if (list.heap[up].made <= waiter.made) break;
     Place(list, at, list.heap[up]);
     at = up;
   }
-  Place(list, at, slot);
+  Place(list, at, waiter);
 }
 
 void SpawnPool::SiftDown(WaitingList& list, std::size_t at) {
-  const uint32_t slot = list.heap[at];
+  const Waiter waiter = list.heap[at];
   const std::size_t size = list.heap.size();
   for (;;) {
     std::size_t down = 2 * at + 1;
     if (down >= size) break;
-    if (down + 1 < size && Earlier(list.heap[down + 1], list.heap[down])) ++down;
-    if (!Earlier(list.heap[down], slot)) break;
+    if (down + 1 < size && list.heap[down + 1].made < list.heap[down].made) ++down;
+    if (waiter.made <= list.heap[down].made) break;
     Place(list, at, list.heap[down]);
     at = down;
   }
-  Place(list, at, slot);
+  Place(list, at, waiter);
 }
 
 void SpawnPool::StartWaiting(uint32_t slot) {
-  WaitingList& list = held_.lists[held_.slots[slot].key];
-  list.heap.push_back(slot);
+  const Instance& instance = held_.slots[slot];
+  WaitingList& list = held_.lists[instance.key];
+  list.heap.push_back({instance.made, slot});
   SiftUp(list, list.heap.size() - 1);
 }
 
@@ -146,13 +147,13 @@ void SpawnPool::StopWaiting(uint32_t slot) {
   WaitingList& list = held_.lists[instance.key];
   const std::size_t at = instance.heapAt;
   instance.heapAt = kNotWaiting;
-  const uint32_t last = list.heap.back();
+  const Waiter last = list.heap.back();
   list.heap.pop_back();
-  if (last == slot) return;
+  if (last.slot == slot) return;
   // The last one fills the gap, then moves to where it belongs from there.
   Place(list, at, last);
   SiftUp(list, at);
-  SiftDown(list, held_.slots[last].heapAt);
+  SiftDown(list, held_.slots[last.slot].heapAt);
 }
 
 GameObject* SpawnPool::SpawnFrom(const std::string& key,
@@ -165,7 +166,7 @@ GameObject* SpawnPool::SpawnFrom(const std::string& key,
   if (keyKnown && !held_.lists[keyAt].heap.empty()) {
     // The oldest waiting object of the template: battles replay by seed, and which object a new enemy
     // or shot is (its instance id orders trigger calls) must not depend on the order of take-backs.
-    const uint32_t slot = held_.lists[keyAt].heap.front();
+    const uint32_t slot = held_.lists[keyAt].heap.front().slot;
     StopWaiting(slot);
     Instance& instance = held_.slots[slot];
     instance.spawned = true;

@@ -74,9 +74,14 @@ class SpawnPool : public ComponentOf<SpawnPool>, private ObjectFreeWatcher {
     uint64_t spawnCount = 0;  // which spawn a delayed despawn belongs to
     uint64_t made = 0;        // order of making: the oldest waiting object of a template goes out first
   };
-  // The objects of one template waiting in the pool, as a min-heap of their slots by `made`.
+  // The objects of one template waiting in the pool, as a min-heap by when each was made (kept in the
+  // entry, so ordering the heap reads no records).
+  struct Waiter {
+    uint64_t made;
+    uint32_t slot;
+  };
   struct WaitingList {
-    std::vector<uint32_t> heap;
+    std::vector<Waiter> heap;
   };
   // What the pool holds. A copy of the pool (its object cloned) holds nothing: the copied objects
   // are not watched by it, so they stay plain objects.
@@ -105,8 +110,7 @@ class SpawnPool : public ComponentOf<SpawnPool>, private ObjectFreeWatcher {
   void LetGo();
 
   // The waiting heap of a template: `made` orders it, `heapAt` follows each slot's place.
-  bool Earlier(uint32_t a, uint32_t b) const { return held_.slots[a].made < held_.slots[b].made; }
-  void Place(WaitingList& list, std::size_t at, uint32_t slot);
+  void Place(WaitingList& list, std::size_t at, Waiter waiter);
   void SiftUp(WaitingList& list, std::size_t at);
   void SiftDown(WaitingList& list, std::size_t at);
   void StartWaiting(uint32_t slot);
