@@ -18,8 +18,10 @@ class Transform;
 
 /// A named pool of reusable objects, on a game object of its own (its name is the pool's name unless
 /// `poolName` says otherwise; `PoolManager` finds it by that name). `Spawn` hands out a switched-off
-/// object made earlier from the same template, switched on again (so its `OnEnable` runs again) at the
-/// asked place, or makes a new one; `Despawn` switches it off and keeps it under the pool for later.
+/// object made earlier from the same template (the one made first of those waiting), switched on again
+/// (so its `OnEnable` runs again) at the asked place, or makes a new one; `Despawn` switches it off and
+/// keeps it under the pool for later. An object destroyed elsewhere leaves the pool's counts when it
+/// is freed.
 /// Templates are registered template names (`Templates`) or live objects used as prototypes. The
 /// objects of a pool are destroyed with it, wherever they stand.
 class SpawnPool : public ComponentOf<SpawnPool>, private ObjectFreeWatcher {
