@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/AppState.h"
 #include "engine/core/CloneContext.h"
@@ -59,7 +60,10 @@ App::State& CurrentState() { return App::Current().state(); }
 
 GameObject::GameObject(std::string objectName, Scene* owner) : name(std::move(objectName)), scene_(owner) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (ObjectFreeWatcher* watcher = std::exchange(freeWatcher_, nullptr))
+    watcher->ObjectFreed(*this, freeWatcherToken_);
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   App::State& s = CurrentState();

@@ -22,6 +22,18 @@ class Scene;
 /// Which trigger call `GameObject::SendTrigger` delivers.
 enum class TriggerPhase { kEnter, kStay, kExit };
 
+/// Hears when a game object it watches is freed (engine use: a pool drops the object from its lists
+/// then, wherever the destruction came from).
+class ObjectFreeWatcher {
+ public:
+  /// `object` is being freed (its components still exist); `token` is the one given with the watcher.
+  /// Must not throw nor call into the engine.
+  virtual void ObjectFreed(GameObject& object, uint32_t token) noexcept = 0;
+
+ protected:
+  ~ObjectFreeWatcher() = default;
+};
+
 /// A scene object: name, active flag, layer, tag, a `Transform` and components. Objects are owned by
 /// the app and handed out as pointers; keep an `ObjectRef` to one you hold across frames.
 /// Create one with `GameObject::Create`, `Instantiate` (from a template or a live object) or in a scene
@@ -172,6 +184,16 @@ class GameObject : public Object {
   static void NoteStructureChanged(GameObject* object) {
     if (structureListener && object) structureListener(object);
   }
+  /// Makes `watcher` hear, with `token`, when this object is freed; one watcher per object, null for
+  /// none (engine use). A copy of the object starts unwatched.
+  void SetFreeWatcher(ObjectFreeWatcher* watcher, uint32_t token = 0) {
+    freeWatcher_ = watcher;
+    freeWatcherToken_ = token;
+  }
+  /// The watcher told when this object is freed, or null (engine use).
+  ObjectFreeWatcher* freeWatcher() const { return freeWatcher_; }
+  /// The token given with that watcher (engine use).
+  uint32_t freeWatcherToken() const { return freeWatcherToken_; }
 
  private:
   friend class App;
@@ -200,6 +222,8 @@ class GameObject : public Object {
     void* component;
   };
   mutable std::vector<FoundComponent> found_;
+  ObjectFreeWatcher* freeWatcher_ = nullptr;
+  uint32_t freeWatcherToken_ = 0;
 };
 
 // ---- Object creation and removal, callable from anywhere in game code ----
