@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,12 +50,17 @@ class SystemList {
       made = std::make_unique<S>(std::forward<A>(args)...);
     }
     S& ref = *made;
-    entries_.push_back({std::type_index(typeid(S)), std::move(made)});
+    entries_.push_back({&typeid(S), std::type_index(typeid(S)), std::move(made)});
     return ref;
   }
   /// The system of type S, or null.
   template <class S>
   S* Get() const {
+    // The type's own record first: comparing records is a pointer compare, comparing types by name
+    // (what a type from another library needs) is a string compare, and this is asked every tween.
+    for (const auto& e : entries_) {
+      if (e.info == &typeid(S)) return static_cast<S*>(e.system.get());
+    }
     for (const auto& e : entries_) {
       if (e.type == std::type_index(typeid(S))) return static_cast<S*>(e.system.get());
     }
@@ -71,6 +77,7 @@ class SystemList {
 
  private:
   struct Entry {
+    const std::type_info* info;
     std::type_index type;
     std::unique_ptr<System> system;
   };

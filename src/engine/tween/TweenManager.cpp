@@ -31,8 +31,9 @@ void TweenManager::OnInput() {
   const float unscaled = Time::unscaledDeltaTime();
   updating_ = true;
   for (std::size_t i = 0; i < active_.size(); ++i) {
-    // Hold a reference: a callback may kill everything and the list is cleaned after the pass.
-    std::shared_ptr<detail::TweenCore> tween = active_[i];
+    // The list keeps every tween alive through the pass: a callback that kills tweens only marks
+    // them, and the list is cleaned after the pass.
+    detail::TweenCore* tween = active_[i].get();
     if (tween->killed || tween->nested) continue;
     tween->Advance(tween->unscaled ? unscaled : scaled);
   }
