@@ -216,13 +216,6 @@ bool PiecesOverlap(const std::vector<Piece>& a, const b2Transform& xfA, const st
   return false;
 }
 
-// Takes `slot` out of a partner list (order does not matter there).
-void Forget(std::vector<uint32_t>& partners, uint32_t slot) {
-  const auto it = std::find(partners.begin(), partners.end(), slot);
-  *it = partners.back();
-  partners.pop_back();
-}
-
 void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 
 uint32_t SlotOfProxy(const b2DynamicTree& tree, int32 proxy) {
@@ -249,6 +242,7 @@ struct alignas(64) PhysicsWorld::Hot {
   bool moved = false;      // listed in moved_
   bool refilter = false;   // listed in refiltered_
   bool hearsStay = false;  // read at the step: its object, or the body above it, listens to stays
+  bool retired = false;    // its collider switched off: the pairs still naming it are dropped
 };
 
 // A collider as this world knows it. A slot outlives its collider's registration while buffered calls
@@ -260,7 +254,7 @@ struct PhysicsWorld::Slot {
   Collider2D* collider = nullptr;     // while registered
   Transform* transform = nullptr;     // the collider's, while registered
   const Rigidbody2D* body = nullptr;  // the collider's rigidbody as the step found it
-  std::vector<uint32_t> partners;     // the other slot of each entry in pairs_ naming it
+  std::vector<Partner> partners;      // the other slot of each entry in pairs_ naming it
   uint64_t id = 0;
   uint64_t readMark = 0;        // Transform::LatestMark() when its transform was last read
   int32_t proxy = b2_nullNode;  // in trees_[tree], while registered
@@ -271,6 +265,21 @@ struct PhysicsWorld::Slot {
   float angle = 0.0f;
   std::vector<ColliderShape> outline;
   std::shared_ptr<detail::ObjectLife> life;
+
+  // Made fresh for another collider, keeping the room its lists had: colliders taken from a pool
+  // come and go every frame, and a warm frame should not allocate for them.
+  void Reset() {
+    std::vector<Partner> keptPartners = std::move(partners);
+    std::vector<Piece> keptPieces = std::move(pieces);
+    std::vector<ColliderShape> keptOutline = std::move(outline);
+    *this = Slot{};
+    keptPartners.clear();
+    keptPieces.clear();
+    keptOutline.clear();
+    partners = std::move(keptPartners);
+    pieces = std::move(keptPieces);
+    outline = std::move(keptOutline);
+  }
 };
 
 // ---- The world.
@@ -339,8 +348,9 @@ uint32_t PhysicsWorld::NewSlot() {
 }
 
 int PhysicsWorld::contactCount() const {
-  return static_cast<int>(
-      std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.touching; }));
+  return static_cast<int>(std::count_if(pairs_.begin(), pairs_.end(), [this](const Pair& p) {
+    return p.touching && !hot_[p.olderSlot].retired && !hot_[p.newerSlot].retired;
+  }));
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
@@ -348,7 +358,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   const uint32_t s = NewSlot();
   Slot& slot = slots_[s];
   Hot& hot = hot_[s];
-  slot = Slot{};
+  slot.Reset();
   hot = Hot{};
   slot.collider = &collider;
   slot.object = collider.gameObject();
@@ -382,32 +392,32 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   Hot& hot = hot_[s];
 
   if (!slot.partners.empty()) {
-    // Its pairs are looked up by their ids in the sorted table and left there as dead entries for
-    // the next pair pass to drop; their Exit calls go out in the table's order.
-    thread_local std::vector<size_t> found;
-    found.clear();
-    for (uint32_t partner : slot.partners) {
-      Pair key;
-      key.older = std::min(slot.id, slots_[partner].id);
-      key.newer = std::max(slot.id, slots_[partner].id);
-      auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
-      while (it->dead) ++it;  // entries left dead by an earlier switch-off may share its ids
-      found.push_back(static_cast<size_t>(it - pairs_.begin()));
-      Forget(slots_[partner].partners, s);
+    // Each partner forgets it at once. Its pairs stay in the table, naming a retired slot, for the
+    // next pair pass to drop. Their Exit calls go out in the table's order, which among the pairs of
+    // one collider is the order of its partners' ids.
+    struct Leaving {
+      uint64_t id;
+      uint32_t slot;
+    };
+    thread_local std::vector<Leaving> leaving;
+    leaving.clear();
+    for (const Partner& partner : slot.partners) {
+      const Link& link = links_[partner.link];
+      if (link.entered) leaving.push_back({slots_[partner.slot].id, partner.slot});
+      DropPartner(partner.slot, link.olderSlot == s ? link.atNewer : link.atOlder);
+      freeLinks_.push_back(partner.link);
     }
-    std::sort(found.begin(), found.end());
-    for (size_t index : found) {
-      Pair& pair = pairs_[index];
-      if (pair.entered) {
-        pendingExits_.push_back({pair.olderSlot, pair.newerSlot, TriggerPhase::kExit});
-        pendingExits_.push_back({pair.newerSlot, pair.olderSlot, TriggerPhase::kExit});
-      }
-      pair.dead = true;
-      pair.entered = false;
-      pair.touching = false;
+    std::sort(leaving.begin(), leaving.end(), [](const Leaving& a, const Leaving& b) { return a.id < b.id; });
+    for (const Leaving& other : leaving) {
+      const bool older = slot.id < other.id;
+      const uint32_t olderSlot = older ? s : other.slot;
+      const uint32_t newerSlot = older ? other.slot : s;
+      pendingExits_.push_back({olderSlot, newerSlot, TriggerPhase::kExit});
+      pendingExits_.push_back({newerSlot, olderSlot, TriggerPhase::kExit});
     }
     slot.partners.clear();
   }
+  hot.retired = true;
   if (hot.moved) {
     std::erase(moved_, s);
     hot.moved = false;
@@ -637,7 +647,7 @@ void PhysicsWorld::FindNewPairs() {
       std::fill(partnerMark_.begin(), partnerMark_.end(), 0);
       mark_ = 1;
     }
-    for (uint32_t partner : slots_[s].partners) partnerMark_[partner] = mark_;
+    for (const Partner& partner : slots_[s].partners) partnerMark_[partner.slot] = mark_;
     for (const auto& tree : trees_) {
       finder.tree = tree.get();
       tree->Query(&finder, hot_[s].fat);
@@ -646,14 +656,103 @@ void PhysicsWorld::FindNewPairs() {
   for (uint32_t s : moved_) hot_[s].moved = false;
   moved_.clear();
   if (newPairs_.empty()) return;
-  std::sort(newPairs_.begin(), newPairs_.end());
-  for (const Pair& pair : newPairs_) {
-    slots_[pair.olderSlot].partners.push_back(pair.newerSlot);
-    slots_[pair.newerSlot].partners.push_back(pair.olderSlot);
+  SortNewPairs();
+  for (Pair& pair : newPairs_) {
+    pair.link = NewLink();
+    std::vector<Partner>& olderPartners = slots_[pair.olderSlot].partners;
+    std::vector<Partner>& newerPartners = slots_[pair.newerSlot].partners;
+    links_[pair.link] = {pair.olderSlot, pair.newerSlot, static_cast<uint32_t>(olderPartners.size()),
+                         static_cast<uint32_t>(newerPartners.size()), false};
+    olderPartners.push_back({pair.newerSlot, pair.link});
+    newerPartners.push_back({pair.olderSlot, pair.link});
   }
-  const auto middle = static_cast<std::ptrdiff_t>(pairs_.size());
-  pairs_.insert(pairs_.end(), newPairs_.begin(), newPairs_.end());
-  std::inplace_merge(pairs_.begin(), pairs_.begin() + middle, pairs_.end());
+  // Merged into the table from its end: the table grows by the batch, and only the pairs after the
+  // first new one move.
+  size_t from = pairs_.size();
+  size_t batch = newPairs_.size();
+  size_t to = from + batch;
+  pairs_.resize(to);
+  while (batch > 0) {
+    if (from > 0 && newPairs_[batch - 1] < pairs_[from - 1]) {
+      pairs_[--to] = pairs_[--from];
+    } else {
+      pairs_[--to] = newPairs_[--batch];
+    }
+  }
+}
+
+void PhysicsWorld::SortNewPairs() {
+  // A few hundred new pairs may come in one frame (shots flying into the crowd). They are sorted by
+  // the bytes of their ids, least significant first, skipping the bytes they all share (most of
+  // them, ids being far below their type's range): a few passes over the batch, and none of the
+  // comparisons a comparison sort would mispredict. A small batch takes the plain sort.
+  constexpr size_t kSmallBatch = 32;
+  const size_t count = newPairs_.size();
+  if (count <= kSmallBatch) {
+    std::sort(newPairs_.begin(), newPairs_.end());
+    return;
+  }
+  uint64_t olderBits = 0;  // the bits in which some older id differs from the first pair's
+  uint64_t newerBits = 0;
+  const Pair first = newPairs_.front();
+  for (const Pair& pair : newPairs_) {
+    olderBits |= pair.older ^ first.older;
+    newerBits |= pair.newer ^ first.newer;
+  }
+  sortScratch_.resize(count);
+  Pair* in = newPairs_.data();
+  Pair* out = sortScratch_.data();
+  std::array<uint32_t, 256> starts{};
+  // Bytes 0 to 7 are the newer id's, 8 to 15 the older id's: the older id sorts first.
+  for (int byte = 0; byte < 16; ++byte) {
+    const bool ofOlder = byte >= 8;
+    const int shift = 8 * (byte % 8);
+    if ((((ofOlder ? olderBits : newerBits) >> shift) & 0xffu) == 0) continue;
+    const auto digit = [ofOlder, shift](const Pair& pair) {
+      return static_cast<size_t>(((ofOlder ? pair.older : pair.newer) >> shift) & 0xffu);
+    };
+    starts.fill(0);
+    for (size_t i = 0; i < count; ++i) ++starts[digit(in[i])];
+    uint32_t start = 0;
+    for (uint32_t& bucket : starts) {
+      const uint32_t size = bucket;
+      bucket = start;
+      start += size;
+    }
+    for (size_t i = 0; i < count; ++i) out[starts[digit(in[i])]++] = in[i];
+    std::swap(in, out);
+  }
+  if (in != newPairs_.data()) newPairs_.swap(sortScratch_);
+}
+
+uint32_t PhysicsWorld::NewLink() {
+  if (!freeLinks_.empty()) {
+    const uint32_t link = freeLinks_.back();
+    freeLinks_.pop_back();
+    return link;
+  }
+  links_.emplace_back();
+  return static_cast<uint32_t>(links_.size() - 1);
+}
+
+void PhysicsWorld::DropPartner(uint32_t s, uint32_t index) {
+  // The last entry takes the place of the dropped one, and its link learns where it went.
+  std::vector<Partner>& partners = slots_[s].partners;
+  const Partner last = partners.back();
+  partners.pop_back();
+  if (index == partners.size()) return;
+  partners[index] = last;
+  Link& link = links_[last.link];
+  (link.olderSlot == s ? link.atOlder : link.atNewer) = index;
+}
+
+void PhysicsWorld::Unlink(uint32_t linkIndex) {
+  // Dropping one entry moves another of the same list, whose link is another pair's: this link
+  // stands between the two drops.
+  const Link& link = links_[linkIndex];
+  DropPartner(link.olderSlot, link.atOlder);
+  DropPartner(link.newerSlot, link.atNewer);
+  freeLinks_.push_back(linkIndex);
 }
 
 void PhysicsWorld::UpdatePairs() {
@@ -663,12 +762,13 @@ void PhysicsWorld::UpdatePairs() {
     // Read in place and written whole to its new place before its flags are set: a pair built on
     // the side and copied back would be read just after its flags were written byte by byte.
     const Pair& pair = pairs_[i];
-    if (pair.dead) continue;  // one of its colliders switched off
     const uint32_t older = pair.olderSlot;
     const uint32_t newer = pair.newerSlot;
+    const uint32_t link = pair.link;
     const bool entered = pair.entered;
     const Hot& a = hot_[older];
     const Hot& b = hot_[newer];
+    if (a.retired || b.retired) continue;  // one of its colliders switched off; its link is gone
     bool stays = b2TestOverlap(a.fat, b.fat);
     if (stays && refiltering && (a.refilter || b.refilter)) stays = ShouldCollide(older, newer);
     bool touching = false;
@@ -698,14 +798,15 @@ void PhysicsWorld::UpdatePairs() {
       if (&out != &pair) out = pair;
       out.entered = touching;
       out.touching = touching;
+      if (touching != entered) links_[link].entered = touching;
     } else {
-      Forget(slots_[older].partners, newer);
-      Forget(slots_[newer].partners, older);
+      Unlink(link);
     }
   }
   pairs_.resize(kept);
   for (uint32_t s : refiltered_) hot_[s].refilter = false;
   refiltered_.clear();
+  retiredBeforeStep_ = retired_.size();
 }
 
 void PhysicsWorld::OnPhysicsStep() {
@@ -725,21 +826,25 @@ void PhysicsWorld::OnTriggers() {
 }
 
 void PhysicsWorld::ReleaseRetiredSlots() {
-  if (retired_.empty()) return;
-  // A slot still named by an Exit call waiting for the next delivery is kept until then.
+  // A slot retired since the last pair pass is still named by pairs in the table, which that pass
+  // drops; one still named by an Exit call waiting for the next delivery is kept until then.
+  if (retiredBeforeStep_ == 0) return;
   if (++mark_ == 0) {
     std::fill(partnerMark_.begin(), partnerMark_.end(), 0);
     mark_ = 1;
   }
   partnerMark_.resize(slots_.size(), 0);
   for (const Call& call : pendingExits_) partnerMark_[call.receiver] = partnerMark_[call.other] = mark_;
-  std::erase_if(retired_, [this](uint32_t s) {
+  const auto seen = retired_.begin() + static_cast<std::ptrdiff_t>(retiredBeforeStep_);
+  const auto waiting = std::remove_if(retired_.begin(), seen, [this](uint32_t s) {
     if (partnerMark_[s] == mark_) return false;
-    slots_[s] = Slot{};
+    slots_[s].Reset();
     hot_[s] = Hot{};
     freeSlots_.push_back(s);
     return true;
   });
+  retired_.erase(waiting, seen);
+  retiredBeforeStep_ = static_cast<size_t>(waiting - retired_.begin());
 }
 
 namespace {
