@@ -33,6 +33,16 @@ constexpr float kLongestStride = 1.0f;
 constexpr uint32_t kStepsToRest = 30;
 constexpr size_t kMoving = 0;
 constexpr size_t kResting = 1;
+// Colliders are kept in trees by layer, and those on a layer out of the table's range together.
+constexpr size_t kOtherLayers = LayerMask::kLayerCount;
+constexpr size_t kLayerGroups = LayerMask::kLayerCount + 1;
+
+size_t GroupOf(int layer) {
+  return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kOtherLayers;
+}
+size_t TreeIndex(size_t group, size_t kind) { return 2 * group + kind; }
+size_t KindOf(size_t tree) { return tree % 2; }
+size_t GroupOfTree(size_t tree) { return tree / 2; }
 
 // Box2D rounds polygons by b2_polygonRadius; shrinking the core by that much keeps a box's edges
 // where its size says (its corners come out very slightly rounded). Returns the core's half size.
@@ -258,9 +268,9 @@ struct PhysicsWorld::Slot {
   uint64_t id = 0;
   uint64_t readMark = 0;        // Transform::LatestMark() when its transform was last read
   int32_t proxy = b2_nullNode;  // in trees_[tree], while registered
-  size_t tree = kMoving;
-  uint32_t stillSteps = 0;  // steps since its box last moved in the tree
-  uint32_t listIndex = 0;   // in registered_
+  size_t tree = 0;              // see TreeIndex
+  uint32_t stillSteps = 0;      // steps since its box last moved in the tree
+  uint32_t listIndex = 0;       // in registered_
   Vector2 position;
   float angle = 0.0f;
   std::vector<ColliderShape> outline;
@@ -285,9 +295,13 @@ struct PhysicsWorld::Slot {
 // ---- The world.
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene),
-      token_(std::make_shared<PhysicsWorld*>(this)),
-      trees_{std::make_unique<b2DynamicTree>(), std::make_unique<b2DynamicTree>()} {}
+    : scene_(scene), token_(std::make_shared<PhysicsWorld*>(this)), trees_(2 * kLayerGroups) {}
+
+b2DynamicTree& PhysicsWorld::Tree(size_t index) {
+  std::unique_ptr<b2DynamicTree>& tree = trees_[index];
+  if (!tree) tree = std::make_unique<b2DynamicTree>();
+  return *tree;
+}
 
 namespace {
 
@@ -379,8 +393,9 @@ void PhysicsWorld::Add(Collider2D& collider) {
   slot.xf = MakeTransform(slot.position, slot.angle);
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
   hot.simple = Simple::Of(slot.pieces, slot.xf);
-  slot.proxy = trees_[kMoving]->CreateProxy(hot.bounds, ProxyData(s));
-  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
+  slot.tree = TreeIndex(GroupOf(hot.layer), kMoving);
+  slot.proxy = Tree(slot.tree).CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
   Touch(s);
   fresh_.push_back(s);
 }
@@ -501,30 +516,41 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
   if (!reshaped && hot.fat.Contains(hot.bounds)) return;
   b2Vec2 ahead(displacement.x, displacement.y);
   ahead = ahead.LengthSquared() > kLongestStride * kLongestStride ? b2Vec2(0.0f, 0.0f) : kLookAhead * ahead;
-  if (slot.tree == kResting) {
+  if (KindOf(slot.tree) == kResting) {
     // It walks again: back among the moving colliders.
-    trees_[kResting]->DestroyProxy(slot.proxy);
-    slot.tree = kMoving;
-    slot.proxy = trees_[kMoving]->CreateProxy(Stretched(hot.bounds, ahead), ProxyData(s));
-  } else if (!trees_[kMoving]->MoveProxy(slot.proxy, hot.bounds, ahead)) {
+    Tree(slot.tree).DestroyProxy(slot.proxy);
+    slot.tree = TreeIndex(GroupOfTree(slot.tree), kMoving);
+    slot.proxy = Tree(slot.tree).CreateProxy(Stretched(hot.bounds, ahead), ProxyData(s));
+  } else if (!Tree(slot.tree).MoveProxy(slot.proxy, hot.bounds, ahead)) {
     return;
   }
-  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
   slot.stillSteps = 0;
   Touch(s);
 }
 
 void PhysicsWorld::Rest(uint32_t s) {
   Slot& slot = slots_[s];
-  if (slot.tree == kResting || ++slot.stillSteps < kStepsToRest) return;
+  if (KindOf(slot.tree) == kResting || ++slot.stillSteps < kStepsToRest) return;
   // Its box shrinks back to the outline and margin; it may reach a little past the old box, so it
   // looks for new neighbours once.
   Hot& hot = hot_[s];
-  trees_[kMoving]->DestroyProxy(slot.proxy);
-  slot.tree = kResting;
-  slot.proxy = trees_[kResting]->CreateProxy(hot.bounds, ProxyData(s));
-  hot.fat = trees_[kResting]->GetFatAABB(slot.proxy);
+  Tree(slot.tree).DestroyProxy(slot.proxy);
+  slot.tree = TreeIndex(GroupOfTree(slot.tree), kResting);
+  slot.proxy = Tree(slot.tree).CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
   Touch(s);
+}
+
+void PhysicsWorld::Regroup(uint32_t s) {
+  // Among the moving colliders of its new layer, with a box fresh around its outline.
+  Slot& slot = slots_[s];
+  Hot& hot = hot_[s];
+  Tree(slot.tree).DestroyProxy(slot.proxy);
+  slot.tree = TreeIndex(GroupOf(hot.layer), kMoving);
+  slot.proxy = Tree(slot.tree).CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
+  slot.stillSteps = 0;
 }
 
 bool PhysicsWorld::Stray(const GameObject& object, const Scene* kept, const Scene* active) const {
@@ -570,7 +596,9 @@ void PhysicsWorld::SyncTransforms() {
     const int layer = slot.object->layer;
     if (layer != hot_[s].layer) {
       // Pairs with it see the layer table again, and it looks for colliders its new layer may touch.
+      const bool regroup = GroupOf(layer) != GroupOf(hot_[s].layer);
       hot_[s].layer = layer;
+      if (regroup) Regroup(s);
       Refilter(s);
       Touch(s);
     }
@@ -640,6 +668,13 @@ void PhysicsWorld::FindNewPairs() {
     }
   } finder{*this};
   partnerMark_.resize(slots_.size(), 0);
+  // The trees made so far, and for each moved collider those of the layers it may touch:
+  // a crowd on a layer that ignores itself never walks its own tree.
+  thread_local std::vector<size_t> held;
+  held.clear();
+  for (size_t t = 0; t < trees_.size(); ++t) {
+    if (trees_[t]) held.push_back(t);
+  }
   for (uint32_t s : moved_) {
     finder.from = s;
     // Its partners are marked, so telling a known neighbour from a new one takes one look.
@@ -648,9 +683,13 @@ void PhysicsWorld::FindNewPairs() {
       mark_ = 1;
     }
     for (const Partner& partner : slots_[s].partners) partnerMark_[partner.slot] = mark_;
-    for (const auto& tree : trees_) {
-      finder.tree = tree.get();
-      tree->Query(&finder, hot_[s].fat);
+    const int layer = hot_[s].layer;
+    for (size_t t : held) {
+      const size_t group = GroupOfTree(t);
+      if (group != kOtherLayers && Physics2D::GetIgnoreLayerCollision(layer, static_cast<int>(group)))
+        continue;
+      finder.tree = trees_[t].get();
+      finder.tree->Query(&finder, hot_[s].fat);
     }
   }
   for (uint32_t s : moved_) hot_[s].moved = false;
@@ -929,6 +968,7 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
     }
   } finder{*this, pieces, xf, bounds, simple, layerMask, tag, out};
   for (const auto& tree : trees_) {
+    if (!tree) continue;
     finder.tree = tree.get();
     tree->Query(&finder, bounds);
   }

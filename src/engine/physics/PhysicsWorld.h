@@ -143,6 +143,8 @@ class PhysicsWorld : public System {
   void Refresh(uint32_t slot, bool readOutline);
   void Touch(uint32_t slot);
   void Rest(uint32_t slot);
+  void Regroup(uint32_t slot);
+  b2DynamicTree& Tree(size_t index);
   void Refilter(uint32_t slot);
   bool Stray(const GameObject& object, const Scene* kept, const Scene* active) const;
   void MoveStrays(const std::vector<Collider2D*>& strays);
@@ -159,9 +161,10 @@ class PhysicsWorld : public System {
 
   Scene& scene_;
   std::shared_ptr<PhysicsWorld*> token_;
-  // Colliders that moved lately, and those that have not (the castle, hero ranges, enemies at the
-  // wall): the big resting boxes would otherwise widen every branch the walkers are searched in.
-  std::array<std::unique_ptr<b2DynamicTree>, 2> trees_;
+  // By layer, colliders that moved lately and those that have not (the castle, hero ranges, enemies at
+  // the wall): the big resting boxes would otherwise widen every branch the walkers are searched in,
+  // and a collider looks for new neighbours only among the layers it may touch. Made when first used.
+  std::vector<std::unique_ptr<b2DynamicTree>> trees_;
   std::vector<Slot> slots_;  // by slot number; unused ones listed in freeSlots_
   std::vector<Hot> hot_;     // by slot number: what the passes over all pairs read
   std::vector<uint32_t> freeSlots_;

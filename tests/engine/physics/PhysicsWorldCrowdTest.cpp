@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/test/TestHost.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ class JournalEntry : public ComponentOf<JournalEntry> {
   }
 };
 
-GameObject* Circle(const std::string& name, Vector2 at, float radius) {
+GameObject* Circle(const std::string& name, Vector2 at, float radius, int layer = 0) {
   GameObject* object = GameObject::Create(name);
+  object->layer = layer;  // before the collider, which joins the world on its layer
   object->transform()->SetPosition(at);
   object->AddComponent<CircleCollider2D>()->radius = radius;
   return object;
@@ -275,6 +277,52 @@ TEST(PhysicsWorldCrowdTest, RangeSwitchedOffWithManyPartnersExitsInPairOrderAndC
     }
   }
   EXPECT_EQ(rangeCalls(), stays);
+}
+
+// ---- Layer changes
+
+TEST(PhysicsWorldCrowdTest, ColliderChangingLayersMeetsExactlyTheLayersItMayTouch) {
+  // Like the crowd: a layer that ignores itself. Both rest first, so a change also wakes a resting one.
+  constexpr int kCrowd = 8;
+  Physics2D::IgnoreLayerCollision(kCrowd, kCrowd);
+  TestHost host;
+  GameObject* a = Circle("A", {0.0f, 0.0f}, 0.5f, kCrowd);
+  a->AddComponent<JournalEntry>();
+  GameObject* b = Circle("B", {0.5f, 0.0f}, 0.5f, kCrowd);
+  Journal().clear();
+  host.Step(40);
+  EXPECT_TRUE(Journal().empty());
+
+  const std::vector<std::pair<std::function<void()>, std::string>> frames = {
+      {[&] { b->layer = 9; }, "A enter B"},
+      {[&] { b->layer = 40; }, "A stay B"},  // off the table's range: touches every layer
+      {[&] { a->layer = -1; }, "A stay B"},
+      {[&] { a->layer = kCrowd; }, "A stay B"},
+      {[&] { b->layer = kCrowd; }, "A exit B"},
+      {[&] { a->layer = 3; }, "A enter B"},
+      {[&] { a->layer = kCrowd; }, "A exit B"},
+  };
+  for (const auto& [change, heard] : frames) {
+    change();
+    Journal().clear();
+    host.Step();
+    EXPECT_EQ(Journal(), std::vector<std::string>{heard});
+  }
+  // One that left the crowd's layer while apart and then stood still is met by a walker of the crowd.
+  GameObject* c = Circle("C", {5.0f, 0.0f}, 0.5f, kCrowd);
+  host.Step();
+  c->layer = 9;
+  host.Step(40);
+  Journal().clear();
+  a->transform()->SetPosition({4.5f, 0.0f});
+  host.Step();
+  EXPECT_EQ(Journal(), std::vector<std::string>{"A enter C"});
+
+  // A query in the middle of a frame reads the layer as it is now, before any step has seen it.
+  b->layer = 5;
+  EXPECT_EQ(Physics2D::OverlapCircleAll({0.5f, 0.0f}, 0.1f, 1 << 5).size(), 1u);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0.5f, 0.0f}, 0.1f, 1 << kCrowd).empty());
+  Physics2D::ResetLayerCollisions();
 }
 
 // ---- Fast and jumping colliders
