@@ -649,9 +649,8 @@ void PhysicsWorld::FindNewPairs() {
       if (s == from) return true;
       const Hot& hotB = world.hot_[s];
       if (hotB.moved && s < from) return true;  // both moved: the pair is found from the other side
-      // A pair already near stays as it is; one the filters turn away is not kept. Either way the
-      // cheap filters go first, as many colliders found are on layers that never touch.
-      if (Physics2D::GetIgnoreLayerCollision(world.hot_[from].layer, hotB.layer)) return true;
+      // A pair already near stays as it is; one the filters turn away is not kept. The layer table
+      // was read for the whole tree: all in it are on one layer, or on layers off the table.
       if (world.partnerMark_[s] == world.mark_) return true;  // already near `from`
       const Slot& a = world.slots_[from];
       const Slot& b = world.slots_[s];
@@ -960,7 +959,8 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
       if (settled < 0) return true;
       const Slot& slot = world.slots_[s];
       const GameObject* object = slot.object;
-      if ((layerMask & LayerMask::LayerBit(object->layer)) == 0) return true;
+      const int layer = object->layer;  // as it is now: it may have changed since the step
+      if (layer < 0 || layer >= LayerMask::kLayerCount || (layerMask & (1 << layer)) == 0) return true;
       if (!tag.empty() && !object->CompareTag(tag)) return true;
       if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf))
         out.push_back({slot.id, slot.collider});
