@@ -33,6 +33,16 @@ constexpr float kLongestStride = 1.0f;
 constexpr uint32_t kStepsToRest = 30;
 constexpr size_t kMoving = 0;
 constexpr size_t kResting = 1;
+// Colliders are kept in trees by layer, and those on a layer out of the table's range together.
+constexpr size_t kOtherLayers = LayerMask::kLayerCount;
+constexpr size_t kLayerGroups = LayerMask::kLayerCount + 1;
+
+size_t GroupOf(int layer) {
+  return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kOtherLayers;
+}
+size_t TreeIndex(size_t group, size_t kind) { return 2 * group + kind; }
+size_t KindOf(size_t tree) { return tree % 2; }
+size_t GroupOfTree(size_t tree) { return tree / 2; }
 
 // Box2D rounds polygons by b2_polygonRadius; shrinking the core by that much keeps a box's edges
 // where its size says (its corners come out very slightly rounded). Returns the core's half size.
@@ -216,13 +226,6 @@ bool PiecesOverlap(const std::vector<Piece>& a, const b2Transform& xfA, const st
   return false;
 }
 
-// Takes `slot` out of a partner list (order does not matter there).
-void Forget(std::vector<uint32_t>& partners, uint32_t slot) {
-  const auto it = std::find(partners.begin(), partners.end(), slot);
-  *it = partners.back();
-  partners.pop_back();
-}
-
 void* ProxyData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 
 uint32_t SlotOfProxy(const b2DynamicTree& tree, int32 proxy) {
@@ -249,6 +252,7 @@ struct alignas(64) PhysicsWorld::Hot {
   bool moved = false;      // listed in moved_
   bool refilter = false;   // listed in refiltered_
   bool hearsStay = false;  // read at the step: its object, or the body above it, listens to stays
+  bool retired = false;    // its collider switched off: the pairs still naming it are dropped
 };
 
 // A collider as this world knows it. A slot outlives its collider's registration while buffered calls
@@ -260,25 +264,44 @@ struct PhysicsWorld::Slot {
   Collider2D* collider = nullptr;     // while registered
   Transform* transform = nullptr;     // the collider's, while registered
   const Rigidbody2D* body = nullptr;  // the collider's rigidbody as the step found it
-  std::vector<uint32_t> partners;     // the other slot of each entry in pairs_ naming it
+  std::vector<Partner> partners;      // the other slot of each entry in pairs_ naming it
   uint64_t id = 0;
   uint64_t readMark = 0;        // Transform::LatestMark() when its transform was last read
   int32_t proxy = b2_nullNode;  // in trees_[tree], while registered
-  size_t tree = kMoving;
-  uint32_t stillSteps = 0;  // steps since its box last moved in the tree
-  uint32_t listIndex = 0;   // in registered_
+  size_t tree = 0;              // see TreeIndex
+  uint32_t stillSteps = 0;      // steps since its box last moved in the tree
+  uint32_t listIndex = 0;       // in registered_
   Vector2 position;
   float angle = 0.0f;
   std::vector<ColliderShape> outline;
   std::shared_ptr<detail::ObjectLife> life;
+
+  // Made fresh for another collider, keeping the room its lists had: colliders taken from a pool
+  // come and go every frame, and a warm frame should not allocate for them.
+  void Reset() {
+    std::vector<Partner> keptPartners = std::move(partners);
+    std::vector<Piece> keptPieces = std::move(pieces);
+    std::vector<ColliderShape> keptOutline = std::move(outline);
+    *this = Slot{};
+    keptPartners.clear();
+    keptPieces.clear();
+    keptOutline.clear();
+    partners = std::move(keptPartners);
+    pieces = std::move(keptPieces);
+    outline = std::move(keptOutline);
+  }
 };
 
 // ---- The world.
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene),
-      token_(std::make_shared<PhysicsWorld*>(this)),
-      trees_{std::make_unique<b2DynamicTree>(), std::make_unique<b2DynamicTree>()} {}
+    : scene_(scene), token_(std::make_shared<PhysicsWorld*>(this)), trees_(2 * kLayerGroups) {}
+
+b2DynamicTree& PhysicsWorld::Tree(size_t index) {
+  std::unique_ptr<b2DynamicTree>& tree = trees_[index];
+  if (!tree) tree = std::make_unique<b2DynamicTree>();
+  return *tree;
+}
 
 namespace {
 
@@ -339,8 +362,9 @@ uint32_t PhysicsWorld::NewSlot() {
 }
 
 int PhysicsWorld::contactCount() const {
-  return static_cast<int>(
-      std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.touching; }));
+  return static_cast<int>(std::count_if(pairs_.begin(), pairs_.end(), [this](const Pair& p) {
+    return p.touching && !hot_[p.olderSlot].retired && !hot_[p.newerSlot].retired;
+  }));
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
@@ -348,7 +372,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   const uint32_t s = NewSlot();
   Slot& slot = slots_[s];
   Hot& hot = hot_[s];
-  slot = Slot{};
+  slot.Reset();
   hot = Hot{};
   slot.collider = &collider;
   slot.object = collider.gameObject();
@@ -369,8 +393,9 @@ void PhysicsWorld::Add(Collider2D& collider) {
   slot.xf = MakeTransform(slot.position, slot.angle);
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
   hot.simple = Simple::Of(slot.pieces, slot.xf);
-  slot.proxy = trees_[kMoving]->CreateProxy(hot.bounds, ProxyData(s));
-  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
+  slot.tree = TreeIndex(GroupOf(hot.layer), kMoving);
+  slot.proxy = Tree(slot.tree).CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
   Touch(s);
   fresh_.push_back(s);
 }
@@ -382,32 +407,32 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   Hot& hot = hot_[s];
 
   if (!slot.partners.empty()) {
-    // Its pairs are looked up by their ids in the sorted table and left there as dead entries for
-    // the next pair pass to drop; their Exit calls go out in the table's order.
-    thread_local std::vector<size_t> found;
-    found.clear();
-    for (uint32_t partner : slot.partners) {
-      Pair key;
-      key.older = std::min(slot.id, slots_[partner].id);
-      key.newer = std::max(slot.id, slots_[partner].id);
-      auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
-      while (it->dead) ++it;  // entries left dead by an earlier switch-off may share its ids
-      found.push_back(static_cast<size_t>(it - pairs_.begin()));
-      Forget(slots_[partner].partners, s);
+    // Each partner forgets it at once. Its pairs stay in the table, naming a retired slot, for the
+    // next pair pass to drop. Their Exit calls go out in the table's order, which among the pairs of
+    // one collider is the order of its partners' ids.
+    struct Leaving {
+      uint64_t id;
+      uint32_t slot;
+    };
+    thread_local std::vector<Leaving> leaving;
+    leaving.clear();
+    for (const Partner& partner : slot.partners) {
+      const Link& link = links_[partner.link];
+      if (link.entered) leaving.push_back({slots_[partner.slot].id, partner.slot});
+      DropPartner(partner.slot, link.olderSlot == s ? link.atNewer : link.atOlder);
+      freeLinks_.push_back(partner.link);
     }
-    std::sort(found.begin(), found.end());
-    for (size_t index : found) {
-      Pair& pair = pairs_[index];
-      if (pair.entered) {
-        pendingExits_.push_back({pair.olderSlot, pair.newerSlot, TriggerPhase::kExit});
-        pendingExits_.push_back({pair.newerSlot, pair.olderSlot, TriggerPhase::kExit});
-      }
-      pair.dead = true;
-      pair.entered = false;
-      pair.touching = false;
+    std::sort(leaving.begin(), leaving.end(), [](const Leaving& a, const Leaving& b) { return a.id < b.id; });
+    for (const Leaving& other : leaving) {
+      const bool older = slot.id < other.id;
+      const uint32_t olderSlot = older ? s : other.slot;
+      const uint32_t newerSlot = older ? other.slot : s;
+      pendingExits_.push_back({olderSlot, newerSlot, TriggerPhase::kExit});
+      pendingExits_.push_back({newerSlot, olderSlot, TriggerPhase::kExit});
     }
     slot.partners.clear();
   }
+  hot.retired = true;
   if (hot.moved) {
     std::erase(moved_, s);
     hot.moved = false;
@@ -491,30 +516,41 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
   if (!reshaped && hot.fat.Contains(hot.bounds)) return;
   b2Vec2 ahead(displacement.x, displacement.y);
   ahead = ahead.LengthSquared() > kLongestStride * kLongestStride ? b2Vec2(0.0f, 0.0f) : kLookAhead * ahead;
-  if (slot.tree == kResting) {
+  if (KindOf(slot.tree) == kResting) {
     // It walks again: back among the moving colliders.
-    trees_[kResting]->DestroyProxy(slot.proxy);
-    slot.tree = kMoving;
-    slot.proxy = trees_[kMoving]->CreateProxy(Stretched(hot.bounds, ahead), ProxyData(s));
-  } else if (!trees_[kMoving]->MoveProxy(slot.proxy, hot.bounds, ahead)) {
+    Tree(slot.tree).DestroyProxy(slot.proxy);
+    slot.tree = TreeIndex(GroupOfTree(slot.tree), kMoving);
+    slot.proxy = Tree(slot.tree).CreateProxy(Stretched(hot.bounds, ahead), ProxyData(s));
+  } else if (!Tree(slot.tree).MoveProxy(slot.proxy, hot.bounds, ahead)) {
     return;
   }
-  hot.fat = trees_[kMoving]->GetFatAABB(slot.proxy);
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
   slot.stillSteps = 0;
   Touch(s);
 }
 
 void PhysicsWorld::Rest(uint32_t s) {
   Slot& slot = slots_[s];
-  if (slot.tree == kResting || ++slot.stillSteps < kStepsToRest) return;
+  if (KindOf(slot.tree) == kResting || ++slot.stillSteps < kStepsToRest) return;
   // Its box shrinks back to the outline and margin; it may reach a little past the old box, so it
   // looks for new neighbours once.
   Hot& hot = hot_[s];
-  trees_[kMoving]->DestroyProxy(slot.proxy);
-  slot.tree = kResting;
-  slot.proxy = trees_[kResting]->CreateProxy(hot.bounds, ProxyData(s));
-  hot.fat = trees_[kResting]->GetFatAABB(slot.proxy);
+  Tree(slot.tree).DestroyProxy(slot.proxy);
+  slot.tree = TreeIndex(GroupOfTree(slot.tree), kResting);
+  slot.proxy = Tree(slot.tree).CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
   Touch(s);
+}
+
+void PhysicsWorld::Regroup(uint32_t s) {
+  // Among the moving colliders of its new layer, with a box fresh around its outline.
+  Slot& slot = slots_[s];
+  Hot& hot = hot_[s];
+  Tree(slot.tree).DestroyProxy(slot.proxy);
+  slot.tree = TreeIndex(GroupOf(hot.layer), kMoving);
+  slot.proxy = Tree(slot.tree).CreateProxy(hot.bounds, ProxyData(s));
+  hot.fat = Tree(slot.tree).GetFatAABB(slot.proxy);
+  slot.stillSteps = 0;
 }
 
 bool PhysicsWorld::Stray(const GameObject& object, const Scene* kept, const Scene* active) const {
@@ -560,7 +596,9 @@ void PhysicsWorld::SyncTransforms() {
     const int layer = slot.object->layer;
     if (layer != hot_[s].layer) {
       // Pairs with it see the layer table again, and it looks for colliders its new layer may touch.
+      const bool regroup = GroupOf(layer) != GroupOf(hot_[s].layer);
       hot_[s].layer = layer;
+      if (regroup) Regroup(s);
       Refilter(s);
       Touch(s);
     }
@@ -611,9 +649,8 @@ void PhysicsWorld::FindNewPairs() {
       if (s == from) return true;
       const Hot& hotB = world.hot_[s];
       if (hotB.moved && s < from) return true;  // both moved: the pair is found from the other side
-      // A pair already near stays as it is; one the filters turn away is not kept. Either way the
-      // cheap filters go first, as many colliders found are on layers that never touch.
-      if (Physics2D::GetIgnoreLayerCollision(world.hot_[from].layer, hotB.layer)) return true;
+      // A pair already near stays as it is; one the filters turn away is not kept. The layer table
+      // was read for the whole tree: all in it are on one layer, or on layers off the table.
       if (world.partnerMark_[s] == world.mark_) return true;  // already near `from`
       const Slot& a = world.slots_[from];
       const Slot& b = world.slots_[s];
@@ -630,6 +667,13 @@ void PhysicsWorld::FindNewPairs() {
     }
   } finder{*this};
   partnerMark_.resize(slots_.size(), 0);
+  // The trees made so far, and for each moved collider those of the layers it may touch:
+  // a crowd on a layer that ignores itself never walks its own tree.
+  thread_local std::vector<size_t> held;
+  held.clear();
+  for (size_t t = 0; t < trees_.size(); ++t) {
+    if (trees_[t]) held.push_back(t);
+  }
   for (uint32_t s : moved_) {
     finder.from = s;
     // Its partners are marked, so telling a known neighbour from a new one takes one look.
@@ -637,23 +681,116 @@ void PhysicsWorld::FindNewPairs() {
       std::fill(partnerMark_.begin(), partnerMark_.end(), 0);
       mark_ = 1;
     }
-    for (uint32_t partner : slots_[s].partners) partnerMark_[partner] = mark_;
-    for (const auto& tree : trees_) {
-      finder.tree = tree.get();
-      tree->Query(&finder, hot_[s].fat);
+    for (const Partner& partner : slots_[s].partners) partnerMark_[partner.slot] = mark_;
+    const int layer = hot_[s].layer;
+    for (size_t t : held) {
+      const size_t group = GroupOfTree(t);
+      if (group != kOtherLayers && Physics2D::GetIgnoreLayerCollision(layer, static_cast<int>(group)))
+        continue;
+      finder.tree = trees_[t].get();
+      finder.tree->Query(&finder, hot_[s].fat);
     }
   }
   for (uint32_t s : moved_) hot_[s].moved = false;
   moved_.clear();
   if (newPairs_.empty()) return;
-  std::sort(newPairs_.begin(), newPairs_.end());
-  for (const Pair& pair : newPairs_) {
-    slots_[pair.olderSlot].partners.push_back(pair.newerSlot);
-    slots_[pair.newerSlot].partners.push_back(pair.olderSlot);
+  SortNewPairs();
+  for (Pair& pair : newPairs_) {
+    pair.link = NewLink();
+    std::vector<Partner>& olderPartners = slots_[pair.olderSlot].partners;
+    std::vector<Partner>& newerPartners = slots_[pair.newerSlot].partners;
+    links_[pair.link] = {pair.olderSlot, pair.newerSlot, static_cast<uint32_t>(olderPartners.size()),
+                         static_cast<uint32_t>(newerPartners.size()), false};
+    olderPartners.push_back({pair.newerSlot, pair.link});
+    newerPartners.push_back({pair.olderSlot, pair.link});
   }
-  const auto middle = static_cast<std::ptrdiff_t>(pairs_.size());
-  pairs_.insert(pairs_.end(), newPairs_.begin(), newPairs_.end());
-  std::inplace_merge(pairs_.begin(), pairs_.begin() + middle, pairs_.end());
+  // Merged into the table from its end: the table grows by the batch, and only the pairs after the
+  // first new one move.
+  size_t from = pairs_.size();
+  size_t batch = newPairs_.size();
+  size_t to = from + batch;
+  pairs_.resize(to);
+  while (batch > 0) {
+    if (from > 0 && newPairs_[batch - 1] < pairs_[from - 1]) {
+      pairs_[--to] = pairs_[--from];
+    } else {
+      pairs_[--to] = newPairs_[--batch];
+    }
+  }
+}
+
+void PhysicsWorld::SortNewPairs() {
+  // A few hundred new pairs may come in one frame (shots flying into the crowd). They are sorted by
+  // the bytes of their ids, least significant first, skipping the bytes they all share (most of
+  // them, ids being far below their type's range): a few passes over the batch, and none of the
+  // comparisons a comparison sort would mispredict. A small batch takes the plain sort.
+  constexpr size_t kSmallBatch = 32;
+  const size_t count = newPairs_.size();
+  if (count <= kSmallBatch) {
+    std::sort(newPairs_.begin(), newPairs_.end());
+    return;
+  }
+  uint64_t olderBits = 0;  // the bits in which some older id differs from the first pair's
+  uint64_t newerBits = 0;
+  const Pair first = newPairs_.front();
+  for (const Pair& pair : newPairs_) {
+    olderBits |= pair.older ^ first.older;
+    newerBits |= pair.newer ^ first.newer;
+  }
+  sortScratch_.resize(count);
+  Pair* in = newPairs_.data();
+  Pair* out = sortScratch_.data();
+  std::array<uint32_t, 256> starts{};
+  // Bytes 0 to 7 are the newer id's, 8 to 15 the older id's: the older id sorts first.
+  for (int byte = 0; byte < 16; ++byte) {
+    const bool ofOlder = byte >= 8;
+    const int shift = 8 * (byte % 8);
+    if ((((ofOlder ? olderBits : newerBits) >> shift) & 0xffu) == 0) continue;
+    const auto digit = [ofOlder, shift](const Pair& pair) {
+      return static_cast<size_t>(((ofOlder ? pair.older : pair.newer) >> shift) & 0xffu);
+    };
+    starts.fill(0);
+    for (size_t i = 0; i < count; ++i) ++starts[digit(in[i])];
+    uint32_t start = 0;
+    for (uint32_t& bucket : starts) {
+      const uint32_t size = bucket;
+      bucket = start;
+      start += size;
+    }
+    for (size_t i = 0; i < count; ++i) out[starts[digit(in[i])]++] = in[i];
+    std::swap(in, out);
+  }
+  if (in != newPairs_.data()) newPairs_.swap(sortScratch_);
+}
+
+uint32_t PhysicsWorld::NewLink() {
+  if (!freeLinks_.empty()) {
+    const uint32_t link = freeLinks_.back();
+    freeLinks_.pop_back();
+    return link;
+  }
+  links_.emplace_back();
+  return static_cast<uint32_t>(links_.size() - 1);
+}
+
+void PhysicsWorld::DropPartner(uint32_t s, uint32_t index) {
+  // The last entry takes the place of the dropped one, and its link learns where it went.
+  std::vector<Partner>& partners = slots_[s].partners;
+  const Partner last = partners.back();
+  partners.pop_back();
+  if (index == partners.size()) return;
+  partners[index] = last;
+  Link& link = links_[last.link];
+  (link.olderSlot == s ? link.atOlder : link.atNewer) = index;
+}
+
+void PhysicsWorld::Unlink(uint32_t linkIndex) {
+  // Dropping one entry moves another of the same list, whose link is another pair's: this link
+  // stands between the two drops.
+  const Link& link = links_[linkIndex];
+  DropPartner(link.olderSlot, link.atOlder);
+  DropPartner(link.newerSlot, link.atNewer);
+  freeLinks_.push_back(linkIndex);
 }
 
 void PhysicsWorld::UpdatePairs() {
@@ -663,12 +800,13 @@ void PhysicsWorld::UpdatePairs() {
     // Read in place and written whole to its new place before its flags are set: a pair built on
     // the side and copied back would be read just after its flags were written byte by byte.
     const Pair& pair = pairs_[i];
-    if (pair.dead) continue;  // one of its colliders switched off
     const uint32_t older = pair.olderSlot;
     const uint32_t newer = pair.newerSlot;
+    const uint32_t link = pair.link;
     const bool entered = pair.entered;
     const Hot& a = hot_[older];
     const Hot& b = hot_[newer];
+    if (a.retired || b.retired) continue;  // one of its colliders switched off; its link is gone
     bool stays = b2TestOverlap(a.fat, b.fat);
     if (stays && refiltering && (a.refilter || b.refilter)) stays = ShouldCollide(older, newer);
     bool touching = false;
@@ -698,14 +836,15 @@ void PhysicsWorld::UpdatePairs() {
       if (&out != &pair) out = pair;
       out.entered = touching;
       out.touching = touching;
+      if (touching != entered) links_[link].entered = touching;
     } else {
-      Forget(slots_[older].partners, newer);
-      Forget(slots_[newer].partners, older);
+      Unlink(link);
     }
   }
   pairs_.resize(kept);
   for (uint32_t s : refiltered_) hot_[s].refilter = false;
   refiltered_.clear();
+  retiredBeforeStep_ = retired_.size();
 }
 
 void PhysicsWorld::OnPhysicsStep() {
@@ -725,21 +864,25 @@ void PhysicsWorld::OnTriggers() {
 }
 
 void PhysicsWorld::ReleaseRetiredSlots() {
-  if (retired_.empty()) return;
-  // A slot still named by an Exit call waiting for the next delivery is kept until then.
+  // A slot retired since the last pair pass is still named by pairs in the table, which that pass
+  // drops; one still named by an Exit call waiting for the next delivery is kept until then.
+  if (retiredBeforeStep_ == 0) return;
   if (++mark_ == 0) {
     std::fill(partnerMark_.begin(), partnerMark_.end(), 0);
     mark_ = 1;
   }
   partnerMark_.resize(slots_.size(), 0);
   for (const Call& call : pendingExits_) partnerMark_[call.receiver] = partnerMark_[call.other] = mark_;
-  std::erase_if(retired_, [this](uint32_t s) {
+  const auto seen = retired_.begin() + static_cast<std::ptrdiff_t>(retiredBeforeStep_);
+  const auto waiting = std::remove_if(retired_.begin(), seen, [this](uint32_t s) {
     if (partnerMark_[s] == mark_) return false;
-    slots_[s] = Slot{};
+    slots_[s].Reset();
     hot_[s] = Hot{};
     freeSlots_.push_back(s);
     return true;
   });
+  retired_.erase(waiting, seen);
+  retiredBeforeStep_ = static_cast<size_t>(waiting - retired_.begin());
 }
 
 namespace {
@@ -816,7 +959,8 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
       if (settled < 0) return true;
       const Slot& slot = world.slots_[s];
       const GameObject* object = slot.object;
-      if ((layerMask & LayerMask::LayerBit(object->layer)) == 0) return true;
+      const int layer = object->layer;  // as it is now: it may have changed since the step
+      if (layer < 0 || layer >= LayerMask::kLayerCount || (layerMask & (1 << layer)) == 0) return true;
       if (!tag.empty() && !object->CompareTag(tag)) return true;
       if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf))
         out.push_back({slot.id, slot.collider});
@@ -824,6 +968,7 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
     }
   } finder{*this, pieces, xf, bounds, simple, layerMask, tag, out};
   for (const auto& tree : trees_) {
+    if (!tree) continue;
     finder.tree = tree.get();
     tree->Query(&finder, bounds);
   }

@@ -30,10 +30,12 @@ class Scene;
 /// brings the ones whose transform changed onto it, then asks the tree which colliders have come near the
 /// ones whose fattened box had to move (pairs that pass the filters join a sorted table of near pairs), then
 /// tests every near pair exactly and compares the result with the last step's to buffer the trigger calls. A
-/// pair leaves the table when the fattened boxes part. The filters (same object, same rigidbody,
-/// `Physics2D::IgnoreLayerCollision`) are applied when a pair joins the table, and again when either
-/// collider's layer or outline changed. Queries use the same tree and exact tests. Buffered calls name
-/// colliders by slot and are checked for existence at delivery, never followed as bare pointers.
+/// pair leaves the table when the fattened boxes part. Each collider lists its partners, and each pair has a
+/// link naming where it sits in both lists, so a pair is forgotten without searching either. The filters
+/// (same object, same rigidbody, `Physics2D::IgnoreLayerCollision`) are applied when a pair joins the table,
+/// and again when either collider's layer or outline changed. Queries use the same tree and exact tests.
+/// Buffered calls name colliders by slot and are checked for existence at delivery, never followed as bare
+/// pointers.
 ///
 /// Trigger calls, each delivered to the components of both colliders' objects (see `Collider2D`):
 /// first the Exit calls of colliders switched off since the last delivery, in the order they were
@@ -103,18 +105,33 @@ class PhysicsWorld : public System {
  private:
   struct Slot;
   struct Hot;
-  // Two colliders whose fattened boxes overlap and that may touch, by (older id, newer id).
+  // Two colliders whose fattened boxes overlap and that may touch, by (older id, newer id). A pair
+  // naming a retired slot (a collider of it switched off) is dropped by the next pair pass.
   struct Pair {
     uint64_t older = 0;
     uint64_t newer = 0;
     uint32_t olderSlot = 0;
     uint32_t newerSlot = 0;
+    uint32_t link = 0;      // in links_
     bool touching = false;  // found touching by the last step
     bool entered = false;   // its Enter call went out and its Exit call not yet
-    bool dead = false;      // a collider of it switched off: dropped by the next pair pass
     bool operator<(const Pair& other) const {
       return older != other.older ? older < other.older : newer < other.newer;
     }
+  };
+  // One entry of a collider's partner list: the other collider of a pair, and the pair's link.
+  struct Partner {
+    uint32_t slot = 0;
+    uint32_t link = 0;
+  };
+  // Where a pair sits in its colliders' partner lists, and whether its Enter call went out (what a
+  // collider switching off needs of its pairs, without looking them up in the table).
+  struct Link {
+    uint32_t olderSlot = 0;
+    uint32_t newerSlot = 0;
+    uint32_t atOlder = 0;  // index in the older collider's partner list
+    uint32_t atNewer = 0;
+    bool entered = false;
   };
   struct Call {
     uint32_t receiver;  // slots
@@ -126,11 +143,17 @@ class PhysicsWorld : public System {
   void Refresh(uint32_t slot, bool readOutline);
   void Touch(uint32_t slot);
   void Rest(uint32_t slot);
+  void Regroup(uint32_t slot);
+  b2DynamicTree& Tree(size_t index);
   void Refilter(uint32_t slot);
   bool Stray(const GameObject& object, const Scene* kept, const Scene* active) const;
   void MoveStrays(const std::vector<Collider2D*>& strays);
   void FindNewPairs();
+  void SortNewPairs();
   void UpdatePairs();
+  uint32_t NewLink();
+  void DropPartner(uint32_t slot, uint32_t index);
+  void Unlink(uint32_t link);
   bool ShouldCollide(uint32_t a, uint32_t b) const;
   void ReleaseRetiredSlots();
   Collider2D* Living(uint32_t slot) const;
@@ -138,19 +161,24 @@ class PhysicsWorld : public System {
 
   Scene& scene_;
   std::shared_ptr<PhysicsWorld*> token_;
-  // Colliders that moved lately, and those that have not (the castle, hero ranges, enemies at the
-  // wall): the big resting boxes would otherwise widen every branch the walkers are searched in.
-  std::array<std::unique_ptr<b2DynamicTree>, 2> trees_;
+  // By layer, colliders that moved lately and those that have not (the castle, hero ranges, enemies at
+  // the wall): the big resting boxes would otherwise widen every branch the walkers are searched in,
+  // and a collider looks for new neighbours only among the layers it may touch. Made when first used.
+  std::vector<std::unique_ptr<b2DynamicTree>> trees_;
   std::vector<Slot> slots_;  // by slot number; unused ones listed in freeSlots_
   std::vector<Hot> hot_;     // by slot number: what the passes over all pairs read
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> registered_;  // slots of the switched-on colliders
-  std::vector<uint32_t> retired_;     // slots of colliders switched off, kept while calls name them
+  std::vector<uint32_t> retired_;     // slots of colliders switched off, kept while calls or pairs name them
+  size_t retiredBeforeStep_ = 0;      // how many of retired_ (the first ones) the last pair pass has seen
   std::vector<uint32_t> moved_;       // slots whose fattened box moved since the last step
   std::vector<uint32_t> refiltered_;  // slots whose pairs see the filters again at the next step
   std::vector<uint32_t> fresh_;       // slots registered since the last step, read before each query
   std::vector<Pair> pairs_;           // sorted
   std::vector<Pair> newPairs_;
+  std::vector<Pair> sortScratch_;  // the other buffer of the new pairs' sort
+  std::vector<Link> links_;        // by link number; unused ones listed in freeLinks_
+  std::vector<uint32_t> freeLinks_;
   std::vector<Call> pendingExits_;
   std::vector<Call> stepCalls_;
   std::vector<Call> delivering_;
