@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "TriggerRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -19,31 +20,11 @@
 namespace engine {
 namespace {
 
-// Every call delivered anywhere, in delivery order, as "Receiver phase Other".
-std::vector<std::string>& Journal() {
-  static std::vector<std::string> journal;
-  return journal;
-}
-
-class JournalEntry : public ComponentOf<JournalEntry> {
- public:
-  void OnTriggerEnter2D(Collider2D* other) override { Write("enter", other); }
-  void OnTriggerStay2D(Collider2D* other) override { Write("stay", other); }
-  void OnTriggerExit2D(Collider2D* other) override { Write("exit", other); }
-
- private:
-  void Write(const char* phase, Collider2D* other) {
-    Journal().push_back(gameObject()->name + " " + phase + " " + other->gameObject()->name);
-  }
-};
-
-GameObject* Circle(const std::string& name, Vector2 at, float radius, int layer = 0) {
-  GameObject* object = GameObject::Create(name);
-  object->layer = layer;  // before the collider, which joins the world on its layer
-  object->transform()->SetPosition(at);
-  object->AddComponent<CircleCollider2D>()->radius = radius;
-  return object;
-}
+using testing::AddTouchCalls;
+using testing::Circle;
+using testing::Journal;
+using testing::JournalEntry;
+using testing::WrapAround;
 
 // ---- A crowd against the rule
 
@@ -53,12 +34,7 @@ enum class Blink { kNone, kOff, kOn, kOffAndOn };
 constexpr float kQuarter = 0.25f;
 constexpr float kHalfField = 5.0f;
 
-Vector2 Wrap(Vector2 p) {
-  auto wrap = [](float v) {
-    return v >= kHalfField ? v - 2.0f * kHalfField : v < -kHalfField ? v + 2.0f * kHalfField : v;
-  };
-  return {wrap(p.x), wrap(p.y)};
-}
+Vector2 Wrap(Vector2 p) { return WrapAround(p, kHalfField); }
 
 // Steps by a fixed amount each frame on a grid of quarter units, wrapping around a square field (a
 // jump across the whole field), and switches its collider by a schedule, like a pooled shot going
@@ -141,7 +117,13 @@ Expected ExpectedCrowd(const std::vector<Walk>& walks, int frames) {
   Expected expected;
   std::vector<std::string>& calls = expected.calls;
   std::vector<Vector2> at;
-  for (const Walk& w : walks) at.push_back(w.start);
+  std::vector<std::string> names;
+  std::vector<float> radii;
+  for (const Walk& w : walks) {
+    at.push_back(w.start);
+    names.push_back(w.name);
+    radii.push_back(w.radius);
+  }
   std::vector<bool> on(n, true);
   std::vector<std::vector<bool>> before(n, std::vector<bool>(n, false));
   auto switchOff = [&](size_t i) {
@@ -165,22 +147,7 @@ Expected ExpectedCrowd(const std::vector<Walk>& walks, int frames) {
       if (blink == Blink::kOff || blink == Blink::kOffAndOn) switchOff(i);
       if (blink == Blink::kOn || blink == Blink::kOffAndOn) on[i] = true;
     }
-    int enters = 0;
-    for (size_t i = 0; i < n; ++i) {
-      for (size_t j = i + 1; j < n; ++j) {
-        if (!on[i] || !on[j]) continue;
-        const double dx = at[i].x - at[j].x;
-        const double dy = at[i].y - at[j].y;
-        const double reach = static_cast<double>(walks[i].radius) + walks[j].radius;
-        const bool now = dx * dx + dy * dy < reach * reach;
-        const char* phase = now ? (before[i][j] ? "stay" : "enter") : (before[i][j] ? "exit" : nullptr);
-        if (now && !before[i][j]) ++enters;
-        before[i][j] = now;
-        if (!phase) continue;
-        calls.push_back(walks[i].name + " " + phase + " " + walks[j].name);
-        calls.push_back(walks[j].name + " " + phase + " " + walks[i].name);
-      }
-    }
+    const int enters = AddTouchCalls(names, at, radii, on, before, calls);
     expected.mostEntersInAFrame = std::max(expected.mostEntersInAFrame, enters);
   }
   return expected;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "TriggerRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,12 @@
 
 namespace engine {
 namespace {
+
+using testing::AddTouchCalls;
+using testing::Circle;
+using testing::Journal;
+using testing::JournalEntry;
+using testing::WrapAround;
 
 // Writes every trigger call its object gets as "enter:Other", "stay:Other", "exit:Other".
 class TriggerLog : public ComponentOf<TriggerLog> {
@@ -42,13 +49,6 @@ class Walker : public ComponentOf<Walker> {
   float speed = 0.1f;
   void Update() override { transform()->Translate({speed, 0.0f}); }
 };
-
-GameObject* Circle(const std::string& name, Vector2 at, float radius) {
-  GameObject* object = GameObject::Create(name);
-  object->transform()->SetPosition(at);
-  object->AddComponent<CircleCollider2D>()->radius = radius;
-  return object;
-}
 
 class PhysicsWorldTest : public ::testing::Test {
  protected:
@@ -222,36 +222,13 @@ TEST_F(PhysicsWorldTest, ColliderKeptAcrossASceneSwitchGoesOnTouching) {
 
 // ---- Order of the calls
 
-// Every call any object gets, as "receiver phase other", in the order delivered.
-std::vector<std::string>& Journal() {
-  static std::vector<std::string> journal;
-  return journal;
-}
-
-class JournalEntry : public ComponentOf<JournalEntry> {
- public:
-  void OnTriggerEnter2D(Collider2D* other) override { Note("enter", other); }
-  void OnTriggerStay2D(Collider2D* other) override { Note("stay", other); }
-  void OnTriggerExit2D(Collider2D* other) override { Note("exit", other); }
-
- private:
-  void Note(const char* phase, Collider2D* other) {
-    Journal().push_back(gameObject()->name + " " + phase + " " + other->gameObject()->name);
-  }
-};
-
 // Steps by a fixed amount each frame on a grid of quarter units, wrapping around a square field, so
 // a collider sometimes jumps across the whole field in one frame.
 class GridWalker : public ComponentOf<GridWalker> {
  public:
   Vector2 step;
   static constexpr float kHalfField = 3.0f;
-  static Vector2 Wrap(Vector2 p) {
-    auto wrap = [](float v) {
-      return v >= kHalfField ? v - 2.0f * kHalfField : v < -kHalfField ? v + 2.0f * kHalfField : v;
-    };
-    return {wrap(p.x), wrap(p.y)};
-  }
+  static Vector2 Wrap(Vector2 p) { return WrapAround(p, kHalfField); }
   void Update() override { transform()->SetPosition(Wrap(transform()->position() + step)); }
 };
 
@@ -302,23 +279,17 @@ std::vector<std::string> RunWalks(int frames, std::vector<Walk>& walks) {
 std::vector<std::string> ExpectedWalks(const std::vector<Walk>& walks, int frames) {
   std::vector<std::string> calls;
   std::vector<Vector2> at;
-  for (const Walk& w : walks) at.push_back(w.start);
+  std::vector<std::string> names;
+  std::vector<float> radii;
+  for (const Walk& w : walks) {
+    at.push_back(w.start);
+    names.push_back(w.name);
+    radii.push_back(w.radius);
+  }
   std::vector<std::vector<bool>> before(walks.size(), std::vector<bool>(walks.size(), false));
   for (int frame = 0; frame < frames; ++frame) {
     for (size_t i = 0; i < walks.size(); ++i) at[i] = GridWalker::Wrap(at[i] + walks[i].step);
-    for (size_t i = 0; i < walks.size(); ++i) {
-      for (size_t j = i + 1; j < walks.size(); ++j) {
-        const double dx = at[i].x - at[j].x;
-        const double dy = at[i].y - at[j].y;
-        const double reach = static_cast<double>(walks[i].radius) + walks[j].radius;
-        const bool now = dx * dx + dy * dy < reach * reach;
-        const char* phase = now ? (before[i][j] ? "stay" : "enter") : (before[i][j] ? "exit" : nullptr);
-        before[i][j] = now;
-        if (!phase) continue;
-        calls.push_back(walks[i].name + " " + phase + " " + walks[j].name);
-        calls.push_back(walks[j].name + " " + phase + " " + walks[i].name);
-      }
-    }
+    AddTouchCalls(names, at, radii, std::vector<bool>(names.size(), true), before, calls);
   }
   return calls;
 }
@@ -383,7 +354,13 @@ std::vector<std::string> ExpectedBlinkingWalks(const std::vector<Walk>& walks,
   const size_t n = walks.size();
   std::vector<std::string> calls;
   std::vector<Vector2> at;
-  for (const Walk& w : walks) at.push_back(w.start);
+  std::vector<std::string> names;
+  std::vector<float> radii;
+  for (const Walk& w : walks) {
+    at.push_back(w.start);
+    names.push_back(w.name);
+    radii.push_back(w.radius);
+  }
   std::vector<bool> on(n, true);
   std::vector<std::vector<bool>> before(n, std::vector<bool>(n, false));
   auto switchOff = [&](size_t i) {
@@ -404,20 +381,7 @@ std::vector<std::string> ExpectedBlinkingWalks(const std::vector<Walk>& walks,
       if (blink == Blink::kOff || blink == Blink::kOffAndOn) switchOff(i);
       if (blink == Blink::kOn || blink == Blink::kOffAndOn) on[i] = true;
     }
-    for (size_t i = 0; i < n; ++i) {
-      for (size_t j = i + 1; j < n; ++j) {
-        if (!on[i] || !on[j]) continue;
-        const double dx = at[i].x - at[j].x;
-        const double dy = at[i].y - at[j].y;
-        const double reach = static_cast<double>(walks[i].radius) + walks[j].radius;
-        const bool now = dx * dx + dy * dy < reach * reach;
-        const char* phase = now ? (before[i][j] ? "stay" : "enter") : (before[i][j] ? "exit" : nullptr);
-        before[i][j] = now;
-        if (!phase) continue;
-        calls.push_back(walks[i].name + " " + phase + " " + walks[j].name);
-        calls.push_back(walks[j].name + " " + phase + " " + walks[i].name);
-      }
-    }
+    AddTouchCalls(names, at, radii, on, before, calls);
   }
   return calls;
 }
