@@ -20,8 +20,8 @@
 namespace engine {
 namespace {
 
-using testing::AddTouchCalls;
 using testing::Circle;
+using testing::ContactRule;
 using testing::Journal;
 using testing::JournalEntry;
 using testing::WrapAround;
@@ -113,43 +113,19 @@ struct Expected {
 };
 
 Expected ExpectedCrowd(const std::vector<Walk>& walks, int frames) {
-  const size_t n = walks.size();
   Expected expected;
-  std::vector<std::string>& calls = expected.calls;
-  std::vector<Vector2> at;
-  std::vector<std::string> names;
-  std::vector<float> radii;
-  for (const Walk& w : walks) {
-    at.push_back(w.start);
-    names.push_back(w.name);
-    radii.push_back(w.radius);
-  }
-  std::vector<bool> on(n, true);
-  std::vector<std::vector<bool>> before(n, std::vector<bool>(n, false));
-  auto switchOff = [&](size_t i) {
-    on[i] = false;
-    int exits = 0;
-    for (size_t j = 0; j < n; ++j) {
-      const size_t older = std::min(i, j);
-      const size_t newer = std::max(i, j);
-      if (j == i || !before[older][newer]) continue;
-      before[older][newer] = false;
-      calls.push_back(walks[older].name + " exit " + walks[newer].name);
-      calls.push_back(walks[newer].name + " exit " + walks[older].name);
-      ++exits;
-    }
-    expected.mostExitsOfOneSwitchOff = std::max(expected.mostExitsOfOneSwitchOff, exits);
-  };
+  ContactRule rule(walks);
   for (int frame = 0; frame < frames; ++frame) {
-    for (size_t i = 0; i < n; ++i) {
-      at[i] = Wrap(at[i] + walks[i].step);
+    for (size_t i = 0; i < walks.size(); ++i) {
+      rule.at[i] = Wrap(rule.at[i] + walks[i].step);
       const Blink blink = walks[i].schedule[static_cast<size_t>(frame)];
-      if (blink == Blink::kOff || blink == Blink::kOffAndOn) switchOff(i);
-      if (blink == Blink::kOn || blink == Blink::kOffAndOn) on[i] = true;
+      if (blink == Blink::kOff || blink == Blink::kOffAndOn)
+        expected.mostExitsOfOneSwitchOff = std::max(expected.mostExitsOfOneSwitchOff, rule.SwitchOff(i));
+      if (blink == Blink::kOn || blink == Blink::kOffAndOn) rule.on[i] = true;
     }
-    const int enters = AddTouchCalls(names, at, radii, on, before, calls);
-    expected.mostEntersInAFrame = std::max(expected.mostEntersInAFrame, enters);
+    expected.mostEntersInAFrame = std::max(expected.mostEntersInAFrame, rule.Step());
   }
+  expected.calls = std::move(rule.calls);
   return expected;
 }
 

@@ -25,8 +25,8 @@
 namespace engine {
 namespace {
 
-using testing::AddTouchCalls;
 using testing::Circle;
+using testing::ContactRule;
 using testing::Journal;
 using testing::JournalEntry;
 using testing::WrapAround;
@@ -277,21 +277,12 @@ std::vector<std::string> RunWalks(int frames, std::vector<Walk>& walks) {
 // What the rule says the calls are: after each frame's moves, every pair of circles closer than
 // their radii touch; pairs in creation order of (older, newer), each call to the older first.
 std::vector<std::string> ExpectedWalks(const std::vector<Walk>& walks, int frames) {
-  std::vector<std::string> calls;
-  std::vector<Vector2> at;
-  std::vector<std::string> names;
-  std::vector<float> radii;
-  for (const Walk& w : walks) {
-    at.push_back(w.start);
-    names.push_back(w.name);
-    radii.push_back(w.radius);
-  }
-  std::vector<std::vector<bool>> before(walks.size(), std::vector<bool>(walks.size(), false));
+  ContactRule rule(walks);
   for (int frame = 0; frame < frames; ++frame) {
-    for (size_t i = 0; i < walks.size(); ++i) at[i] = GridWalker::Wrap(at[i] + walks[i].step);
-    AddTouchCalls(names, at, radii, std::vector<bool>(names.size(), true), before, calls);
+    for (size_t i = 0; i < walks.size(); ++i) rule.at[i] = GridWalker::Wrap(rule.at[i] + walks[i].step);
+    rule.Step();
   }
-  return calls;
+  return rule.calls;
 }
 
 TEST(PhysicsWorldOrderTest, ShuffledCollidersMovingThroughEachOtherGetTheRuleOrderOnEveryRun) {
@@ -351,39 +342,17 @@ std::vector<std::vector<Blink>> BlinkSchedules(size_t walks, int frames) {
 // for its touching pairs in pair order; then the step over the colliders switched on.
 std::vector<std::string> ExpectedBlinkingWalks(const std::vector<Walk>& walks,
                                                const std::vector<std::vector<Blink>>& schedules, int frames) {
-  const size_t n = walks.size();
-  std::vector<std::string> calls;
-  std::vector<Vector2> at;
-  std::vector<std::string> names;
-  std::vector<float> radii;
-  for (const Walk& w : walks) {
-    at.push_back(w.start);
-    names.push_back(w.name);
-    radii.push_back(w.radius);
-  }
-  std::vector<bool> on(n, true);
-  std::vector<std::vector<bool>> before(n, std::vector<bool>(n, false));
-  auto switchOff = [&](size_t i) {
-    on[i] = false;
-    for (size_t j = 0; j < n; ++j) {
-      const size_t older = std::min(i, j);
-      const size_t newer = std::max(i, j);
-      if (j == i || !before[older][newer]) continue;
-      before[older][newer] = false;
-      calls.push_back(walks[older].name + " exit " + walks[newer].name);
-      calls.push_back(walks[newer].name + " exit " + walks[older].name);
-    }
-  };
+  ContactRule rule(walks);
   for (int frame = 0; frame < frames; ++frame) {
-    for (size_t i = 0; i < n; ++i) {
-      at[i] = GridWalker::Wrap(at[i] + walks[i].step);
+    for (size_t i = 0; i < walks.size(); ++i) {
+      rule.at[i] = GridWalker::Wrap(rule.at[i] + walks[i].step);
       const Blink blink = schedules[i][static_cast<size_t>(frame)];
-      if (blink == Blink::kOff || blink == Blink::kOffAndOn) switchOff(i);
-      if (blink == Blink::kOn || blink == Blink::kOffAndOn) on[i] = true;
+      if (blink == Blink::kOff || blink == Blink::kOffAndOn) rule.SwitchOff(i);
+      if (blink == Blink::kOn || blink == Blink::kOffAndOn) rule.on[i] = true;
     }
-    AddTouchCalls(names, at, radii, on, before, calls);
+    rule.Step();
   }
-  return calls;
+  return rule.calls;
 }
 
 TEST(PhysicsWorldOrderTest, CollidersSwitchedOffAndOnAsTheyWalkGetTheRuleOrder) {

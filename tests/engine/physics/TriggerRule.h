@@ -2,6 +2,7 @@
 // the rule the calls must follow, worked out by brute force.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,30 +46,74 @@ inline Vector2 WrapAround(Vector2 p, float half) {
   return {wrap(p.x), wrap(p.y)};
 }
 
-/// Adds to `calls` what the rule gives for one frame of circles `at` with `radii`, those not `on`
-/// left out: every pair closer than their radii touches; the pairs in creation order (older, newer),
-/// each call to the older first. `touched` (what touched the frame before) is brought up to date.
-/// Returns how many pairs began touching.
-inline int AddTouchCalls(const std::vector<std::string>& names, const std::vector<Vector2>& at,
-                         const std::vector<float>& radii, const std::vector<bool>& on,
-                         std::vector<std::vector<bool>>& touched, std::vector<std::string>& calls) {
-  int enters = 0;
-  for (size_t i = 0; i < names.size(); ++i) {
-    for (size_t j = i + 1; j < names.size(); ++j) {
-      if (!on[i] || !on[j]) continue;
-      const double dx = at[i].x - at[j].x;
-      const double dy = at[i].y - at[j].y;
-      const double reach = static_cast<double>(radii[i]) + radii[j];
-      const bool now = dx * dx + dy * dy < reach * reach;
-      const char* phase = now ? (touched[i][j] ? "stay" : "enter") : (touched[i][j] ? "exit" : nullptr);
-      if (now && !touched[i][j]) ++enters;
-      touched[i][j] = now;
-      if (!phase) continue;
-      calls.push_back(names[i] + " " + phase + " " + names[j]);
-      calls.push_back(names[j] + " " + phase + " " + names[i]);
+/// The calls the rule gives, worked out by brute force over circles that the test moves and switches:
+/// a collider switched off ends each of its contacts with an Exit to both sides, in pair order; then
+/// every pair of switched-on circles closer than their radii touches, the pairs in creation order
+/// (older, newer), each call to the older first.
+class ContactRule {
+ public:
+  /// Circles named, placed and sized as `walks` (anything with `name`, `start` and `radius`), in
+  /// creation order, all switched on and touching nothing yet.
+  template <class Walks>
+  explicit ContactRule(const Walks& walks) {
+    for (const auto& w : walks) {
+      names_.push_back(w.name);
+      radii_.push_back(w.radius);
+      at.push_back(w.start);
     }
+    on.assign(names_.size(), true);
+    touched_.assign(names_.size(), std::vector<bool>(names_.size(), false));
   }
-  return enters;
-}
+
+  /// Where each circle is; the test moves them.
+  std::vector<Vector2> at;
+  /// Which circles are switched on; `SwitchOff` clears one, the test sets it again.
+  std::vector<bool> on;
+  /// The calls so far, in delivery order.
+  std::vector<std::string> calls;
+
+  /// Circle `i` is switched off now: the Exit calls of its contacts; returns how many it had.
+  int SwitchOff(size_t i) {
+    on[i] = false;
+    int exits = 0;
+    for (size_t j = 0; j < names_.size(); ++j) {
+      const size_t older = std::min(i, j);
+      const size_t newer = std::max(i, j);
+      if (j == i || !touched_[older][newer]) continue;
+      touched_[older][newer] = false;
+      calls.push_back(names_[older] + " exit " + names_[newer]);
+      calls.push_back(names_[newer] + " exit " + names_[older]);
+      ++exits;
+    }
+    return exits;
+  }
+
+  /// The step of a frame over the circles where they are now; returns how many pairs began touching.
+  int Step() {
+    int enters = 0;
+    for (size_t i = 0; i < names_.size(); ++i) {
+      for (size_t j = i + 1; j < names_.size(); ++j) {
+        if (!on[i] || !on[j]) continue;
+        const double dx = at[i].x - at[j].x;
+        const double dy = at[i].y - at[j].y;
+        const double reach = static_cast<double>(radii_[i]) + radii_[j];
+        const bool now = dx * dx + dy * dy < reach * reach;
+        const bool was = touched_[i][j];
+        const char* phase = now ? (was ? "stay" : "enter") : (was ? "exit" : nullptr);
+        if (now && !was) ++enters;
+        touched_[i][j] = now;
+        if (!phase) continue;
+        calls.push_back(names_[i] + " " + phase + " " + names_[j]);
+        calls.push_back(names_[j] + " " + phase + " " + names_[i]);
+      }
+    }
+    return enters;
+  }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<float> radii_;
+  std::vector<std::vector<bool>> touched_;
+};
 
 }  // namespace engine::testing
