@@ -20,16 +20,9 @@
 namespace engine {
 namespace {
 
-using testing::Circle;
-using testing::ContactRule;
-using testing::Journal;
-using testing::JournalEntry;
-using testing::WrapAround;
+using namespace testing;  // the shared journal, circles and contact rule
 
 // ---- A crowd against the rule
-
-// What a walker does with its collider at a frame, after its move.
-enum class Blink { kNone, kOff, kOn, kOffAndOn };
 
 constexpr float kQuarter = 0.25f;
 constexpr float kHalfField = 5.0f;
@@ -37,23 +30,11 @@ constexpr float kHalfField = 5.0f;
 Vector2 Wrap(Vector2 p) { return WrapAround(p, kHalfField); }
 
 // Steps by a fixed amount each frame on a grid of quarter units, wrapping around a square field (a
-// jump across the whole field), and switches its collider by a schedule, like a pooled shot going
-// back and coming out again (sometimes both in one frame).
+// jump across the whole field).
 class CrowdWalker : public ComponentOf<CrowdWalker> {
  public:
   Vector2 step;
-  std::vector<Blink> schedule;
-  void Update() override {
-    transform()->SetPosition(Wrap(transform()->position() + step));
-    if (frame_ >= schedule.size()) return;
-    auto* collider = GetComponent<CircleCollider2D>();
-    const Blink blink = schedule[frame_++];
-    if (blink == Blink::kOff || blink == Blink::kOffAndOn) collider->enabled = false;
-    if (blink == Blink::kOn || blink == Blink::kOffAndOn) collider->enabled = true;
-  }
-
- private:
-  size_t frame_ = 0;
+  void Update() override { transform()->SetPosition(Wrap(transform()->position() + step)); }
 };
 
 struct Walk {
@@ -85,16 +66,7 @@ std::vector<Walk> Crowd(int frames) {
     w.step = {kQuarter * static_cast<float>(Random::Range(-reach, reach + 1)),
               kQuarter * static_cast<float>(Random::Range(-reach, reach + 1))};
     w.radius = i < 4 ? kRange : Random::Range(0, 2) == 0 ? kSmall : kMedium;
-    bool on = true;
-    for (int frame = 0; frame < frames; ++frame) {
-      Blink blink = Blink::kNone;
-      const int draw = Random::Range(0, 25);
-      if (draw == 0) blink = on ? Blink::kOff : Blink::kOn;
-      if (draw == 1 && on) blink = Blink::kOffAndOn;
-      if (blink == Blink::kOff) on = false;
-      if (blink == Blink::kOn) on = true;
-      w.schedule.push_back(blink);
-    }
+    w.schedule = DrawBlinks(frames, 25);
     walks.push_back(std::move(w));
   }
   for (int i = static_cast<int>(walks.size()) - 1; i > 0; --i)
@@ -136,9 +108,8 @@ TEST(PhysicsWorldCrowdTest, CrowdWithRangesShotsJumpsAndSwitchesGetsTheRuleOrder
   Journal().clear();
   for (const Walk& w : walks) {
     GameObject* object = Circle(w.name, w.start, w.radius);
-    auto* walker = object->AddComponent<CrowdWalker>();
-    walker->step = w.step;
-    walker->schedule = w.schedule;
+    object->AddComponent<CrowdWalker>()->step = w.step;  // the move first, then the switch
+    object->AddComponent<Blinker>()->schedule = w.schedule;
     object->AddComponent<JournalEntry>();
   }
   host.Step(kFrames);

@@ -25,11 +25,7 @@
 namespace engine {
 namespace {
 
-using testing::Circle;
-using testing::ContactRule;
-using testing::Journal;
-using testing::JournalEntry;
-using testing::WrapAround;
+using namespace testing;  // the shared journal, circles and contact rule
 
 // Writes every trigger call its object gets as "enter:Other", "stay:Other", "exit:Other".
 class TriggerLog : public ComponentOf<TriggerLog> {
@@ -299,41 +295,10 @@ TEST(PhysicsWorldOrderTest, ShuffledCollidersMovingThroughEachOtherGetTheRuleOrd
   EXPECT_EQ(first, expected);
 }
 
-// What a walker does with its collider at a frame, after its move.
-enum class Blink { kNone, kOff, kOn, kOffAndOn };
-
-// Switches its object's collider off and on by a schedule, one entry a frame, like a pooled shot
-// going back and coming out again (sometimes both in one frame).
-class Blinker : public ComponentOf<Blinker> {
- public:
-  std::vector<Blink> schedule;
-  void Update() override {
-    if (frame_ >= schedule.size()) return;
-    auto* collider = GetComponent<CircleCollider2D>();
-    const Blink blink = schedule[frame_++];
-    if (blink == Blink::kOff || blink == Blink::kOffAndOn) collider->enabled = false;
-    if (blink == Blink::kOn || blink == Blink::kOffAndOn) collider->enabled = true;
-  }
-
- private:
-  size_t frame_ = 0;
-};
-
 // A schedule for each walk drawn from the seeded generator: mostly nothing, now and then a switch.
 std::vector<std::vector<Blink>> BlinkSchedules(size_t walks, int frames) {
   std::vector<std::vector<Blink>> schedules(walks);
-  for (auto& schedule : schedules) {
-    bool on = true;
-    for (int frame = 0; frame < frames; ++frame) {
-      Blink blink = Blink::kNone;
-      const int draw = Random::Range(0, 20);
-      if (draw == 0) blink = on ? Blink::kOff : Blink::kOn;
-      if (draw == 1 && on) blink = Blink::kOffAndOn;
-      if (blink == Blink::kOff) on = false;
-      if (blink == Blink::kOn) on = true;
-      schedule.push_back(blink);
-    }
-  }
+  for (auto& schedule : schedules) schedule = DrawBlinks(frames, 20);
   return schedules;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/CircleCollider2D.h"
 
@@ -44,6 +45,43 @@ inline GameObject* Circle(const std::string& name, Vector2 at, float radius, int
 inline Vector2 WrapAround(Vector2 p, float half) {
   auto wrap = [half](float v) { return v >= half ? v - 2.0f * half : v < -half ? v + 2.0f * half : v; };
   return {wrap(p.x), wrap(p.y)};
+}
+
+/// What a collider does at a frame, after its object's move.
+enum class Blink { kNone, kOff, kOn, kOffAndOn };
+
+/// Switches its object's collider off and on by a schedule, one entry a frame, like a pooled shot
+/// going back and coming out again (sometimes both in one frame).
+class Blinker : public ComponentOf<Blinker> {
+ public:
+  std::vector<Blink> schedule;
+  void Update() override {
+    if (frame_ >= schedule.size()) return;
+    auto* collider = GetComponent<CircleCollider2D>();
+    const Blink blink = schedule[frame_++];
+    if (blink == Blink::kOff || blink == Blink::kOffAndOn) collider->enabled = false;
+    if (blink == Blink::kOn || blink == Blink::kOffAndOn) collider->enabled = true;
+  }
+
+ private:
+  size_t frame_ = 0;
+};
+
+/// A schedule of `frames` entries drawn from the seeded generator: mostly nothing, and about one frame
+/// in `oneIn` a switch (off, on again, or off and on within the frame).
+inline std::vector<Blink> DrawBlinks(int frames, int oneIn) {
+  std::vector<Blink> schedule;
+  bool on = true;
+  for (int frame = 0; frame < frames; ++frame) {
+    Blink blink = Blink::kNone;
+    const int draw = Random::Range(0, oneIn);
+    if (draw == 0) blink = on ? Blink::kOff : Blink::kOn;
+    if (draw == 1 && on) blink = Blink::kOffAndOn;
+    if (blink == Blink::kOff) on = false;
+    if (blink == Blink::kOn) on = true;
+    schedule.push_back(blink);
+  }
+  return schedule;
 }
 
 /// The calls the rule gives, worked out by brute force over circles that the test moves and switches:
