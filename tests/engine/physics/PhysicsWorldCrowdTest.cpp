@@ -29,14 +29,6 @@ constexpr float kHalfField = 5.0f;
 
 Vector2 Wrap(Vector2 p) { return WrapAround(p, kHalfField); }
 
-// Steps by a fixed amount each frame on a grid of quarter units, wrapping around a square field (a
-// jump across the whole field).
-class CrowdWalker : public ComponentOf<CrowdWalker> {
- public:
-  Vector2 step;
-  void Update() override { transform()->SetPosition(Wrap(transform()->position() + step)); }
-};
-
 struct Walk {
   std::string name;
   Vector2 start;
@@ -108,7 +100,9 @@ TEST(PhysicsWorldCrowdTest, CrowdWithRangesShotsJumpsAndSwitchesGetsTheRuleOrder
   Journal().clear();
   for (const Walk& w : walks) {
     GameObject* object = Circle(w.name, w.start, w.radius);
-    object->AddComponent<CrowdWalker>()->step = w.step;  // the move first, then the switch
+    auto* walker = object->AddComponent<FieldWalker>();  // the move first, then the switch
+    walker->step = w.step;
+    walker->half = kHalfField;
     object->AddComponent<Blinker>()->schedule = w.schedule;
     object->AddComponent<JournalEntry>();
   }

@@ -218,15 +218,10 @@ TEST_F(PhysicsWorldTest, ColliderKeptAcrossASceneSwitchGoesOnTouching) {
 
 // ---- Order of the calls
 
-// Steps by a fixed amount each frame on a grid of quarter units, wrapping around a square field, so
-// a collider sometimes jumps across the whole field in one frame.
-class GridWalker : public ComponentOf<GridWalker> {
- public:
-  Vector2 step;
-  static constexpr float kHalfField = 3.0f;
-  static Vector2 Wrap(Vector2 p) { return WrapAround(p, kHalfField); }
-  void Update() override { transform()->SetPosition(Wrap(transform()->position() + step)); }
-};
+// The walks' field: circles step on a grid of quarter units and wrap around it.
+constexpr float kHalfField = 3.0f;
+
+Vector2 Wrap(Vector2 p) { return WrapAround(p, kHalfField); }
 
 struct Walk {
   std::string name;
@@ -263,7 +258,9 @@ std::vector<std::string> RunWalks(int frames, std::vector<Walk>& walks) {
   Journal().clear();
   for (const Walk& w : walks) {
     GameObject* object = Circle(w.name, w.start, w.radius);
-    object->AddComponent<GridWalker>()->step = w.step;
+    auto* walker = object->AddComponent<FieldWalker>();
+    walker->step = w.step;
+    walker->half = kHalfField;
     object->AddComponent<JournalEntry>();
   }
   host.Step(frames);
@@ -275,7 +272,7 @@ std::vector<std::string> RunWalks(int frames, std::vector<Walk>& walks) {
 std::vector<std::string> ExpectedWalks(const std::vector<Walk>& walks, int frames) {
   ContactRule rule(walks);
   for (int frame = 0; frame < frames; ++frame) {
-    for (size_t i = 0; i < walks.size(); ++i) rule.at[i] = GridWalker::Wrap(rule.at[i] + walks[i].step);
+    for (size_t i = 0; i < walks.size(); ++i) rule.at[i] = Wrap(rule.at[i] + walks[i].step);
     rule.Step();
   }
   return rule.calls;
@@ -310,7 +307,7 @@ std::vector<std::string> ExpectedBlinkingWalks(const std::vector<Walk>& walks,
   ContactRule rule(walks);
   for (int frame = 0; frame < frames; ++frame) {
     for (size_t i = 0; i < walks.size(); ++i) {
-      rule.at[i] = GridWalker::Wrap(rule.at[i] + walks[i].step);
+      rule.at[i] = Wrap(rule.at[i] + walks[i].step);
       const Blink blink = schedules[i][static_cast<size_t>(frame)];
       if (blink == Blink::kOff || blink == Blink::kOffAndOn) rule.SwitchOff(i);
       if (blink == Blink::kOn || blink == Blink::kOffAndOn) rule.on[i] = true;
@@ -328,7 +325,9 @@ TEST(PhysicsWorldOrderTest, CollidersSwitchedOffAndOnAsTheyWalkGetTheRuleOrder) 
   Journal().clear();
   for (size_t i = 0; i < walks.size(); ++i) {
     GameObject* object = Circle(walks[i].name, walks[i].start, walks[i].radius);
-    object->AddComponent<GridWalker>()->step = walks[i].step;
+    auto* walker = object->AddComponent<FieldWalker>();
+    walker->step = walks[i].step;
+    walker->half = kHalfField;
     object->AddComponent<JournalEntry>();
     object->AddComponent<Blinker>()->schedule = schedules[i];
   }

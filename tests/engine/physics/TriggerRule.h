@@ -47,6 +47,15 @@ inline Vector2 WrapAround(Vector2 p, float half) {
   return {wrap(p.x), wrap(p.y)};
 }
 
+/// Steps by a fixed amount each frame, wrapping around a square field reaching `half` from the
+/// middle each way, so a collider sometimes jumps across the whole field in one frame.
+class FieldWalker : public ComponentOf<FieldWalker> {
+ public:
+  Vector2 step;
+  float half = 3.0f;
+  void Update() override { transform()->SetPosition(WrapAround(transform()->position() + step, half)); }
+};
+
 /// What a collider does at a frame, after its object's move.
 enum class Blink { kNone, kOff, kOn, kOffAndOn };
 
