@@ -13,6 +13,9 @@
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/database/DataService.h"
+#include "game/data/database/SQLiteTransaction.h"
+#include "game/services/MainThreadDispatcher.h"
 #include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/popups/PopupController.h"
@@ -106,7 +109,29 @@ void GamePopupInGameController::ShowPopupWinBoss() {
 }
 
 void GamePopupInGameController::ShowPopupLose() {
-  HandOverKills();
+  data::PlayerManager* players = data::PlayerManager::GetInstance();
+  // Everything the loss writes reaches the file in one transaction, as a win's does: the kills'
+  // quest counts, the coins and the statistics. Were the kills committed on their own, a crash before
+  // the rest would leave quests counting a battle whose result was never saved, and replaying it
+  // would count those kills again.
+  data::SQLiteTransaction transaction = players->ds->BeginTransaction();
+  try {
+    {
+      // The loss's saves are gathered into one; an error before they are all made queues none.
+      data::PlayerManager::SaveBatch batch(*players);
+      HandOverKills();
+      OpenAndPayLoss();
+    }
+    // Queued saves run at the next frame; the loss's run here instead, inside its transaction.
+    services::MainThreadDispatcher::RunQueued();
+    transaction.Commit();
+  } catch (const std::exception& e) {
+    // The battle stays lost and the popup open; the player leaves by its buttons.
+    engine::Log::Error(std::string("ShowPopupLose ex:") + e.what());
+  }
+}
+
+void GamePopupInGameController::OpenAndPayLoss() {
   engine::GameObject* popup = MakeAndShow(popupLose, popupLosePrefabs);
   if (!popup) return;
   curPopup = popup;

@@ -29,8 +29,9 @@ class GamePopupInGameController : public engine::ComponentOf<GamePopupInGameCont
   /// The boss-hunter win: as the stage win, filled by the boss-hunter win popup when its template has
   /// one.
   void ShowPopupWinBoss();
-  /// The loss: the kills handed over, the loss popup made, shown and filled; the status is already
-  /// GameOver. A second loss in the same battle shows the popup again without paying again.
+  /// The loss: the kills handed over, the loss popup made, shown and filled, and all it writes saved
+  /// in one transaction; the status is already GameOver. A second loss in the same battle shows the
+  /// popup again without paying again.
   void ShowPopupLose();
   /// The pause popup with the filter, time scale 0, the music paused and the statistics saved; nothing
   /// when the scene has no pause popup. The caller sets the status.
@@ -66,6 +67,7 @@ class GamePopupInGameController : public engine::ComponentOf<GamePopupInGameCont
   /// Shows or hides the filter at the end of the frame.
   void SetFilter(bool show);
   engine::Routine FilterAtEndOfFrame(bool show);
+  void OpenAndPayLoss();
 
   // The loss popup already paid in this battle: the host fills it once.
   bool losePaid_ = false;

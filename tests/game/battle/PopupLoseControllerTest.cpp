@@ -9,9 +9,11 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/battle/BattleEndTestSupport.h"
+#include "game/battle/GameStats.h"
 #include "game/battle/LossPopupTestSupport.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/WaveDriverSupport.h"
+#include "game/data/database/PlayerQuestData.h"
 #include "game/data/records/LevelModel.h"
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/shell/app/MainController.h"
@@ -133,6 +135,61 @@ TEST_F(LossInBattleTest, TheCoinOfAKillStillInTheAirAsTheCastleFallsIsPaidOnce) 
   EXPECT_EQ(11, driver->curMoney);
   EXPECT_EQ("11", host().TextOf(battle_end::kCoinCounter)) << "the counter ends on what was paid";
   EXPECT_EQ(saved + 11, SavedPlayer().money);
+}
+
+// ---- The loss is one transaction ----
+
+// The kill count the file holds for the quests of `enemyId`, read through a second connection.
+int SavedKills(data::testing::HubTestBed& bed, int enemyId) {
+  auto db = bed.OpenDatabase();
+  int kills = 0;
+  for (const auto& row : db->Table<data::PlayerQuestData>().ToList()) {
+    if (row.Type == "Kill" && row.TargetID == enemyId) kills += row.Value1;
+  }
+  return kills;
+}
+
+TEST_F(LossInBattleTest, TheKillsAndTheCoinsOfALossReachTheFileTogether) {
+  Select(1, 2, data::LevelMode::Easy);
+  host().Step();
+  const int saved = SavedPlayer().money;
+  StartBattle();
+  ASSERT_FALSE(HasFatalFailure());
+  const int killsBefore = SavedKills(bed_, 1);
+  GameStats::Instance()->AddNewKillStat(1, 3);
+  EnemyWaveManager::Instance()->curMoney = 10;
+
+  // The castle falls between frames: nothing waits for a frame's end to be written.
+  CastleIngameController::GetInstance()->EnemyAttack(1.0e9f, 0.0f);
+  ASSERT_EQ(GameStatus::GameOver, GamePlayController::GetInstance()->gameStatus);
+  EXPECT_EQ(killsBefore + 3, SavedKills(bed_, 1));
+  EXPECT_EQ(saved + 10, SavedPlayer().money) << "the kills were saved without the loss's coins";
+}
+
+TEST_F(LossInBattleTest, ALossThatCannotBeWrittenWholeLeavesNoneOfItInTheFile) {
+  Select(1, 2, data::LevelMode::Easy);
+  host().Step();
+  const int saved = SavedPlayer().money;
+  StartBattle();
+  ASSERT_FALSE(HasFatalFailure());
+  const int killsBefore = SavedKills(bed_, 1);
+  {
+    // The player row is written after the kills: the file refuses it.
+    auto db = bed_.OpenDatabase();
+    db->Execute(
+        "CREATE TRIGGER refuse_player BEFORE UPDATE ON PlayerDataModel BEGIN SELECT RAISE(ABORT, 'disk says "
+        "no'); END");
+  }
+  GameStats::Instance()->AddNewKillStat(1, 3);
+  EnemyWaveManager::Instance()->curMoney = 10;
+
+  testing::internal::CaptureStderr();
+  CastleIngameController::GetInstance()->EnemyAttack(1.0e9f, 0.0f);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, log.find("ShowPopupLose ex:")) << log;
+  EXPECT_EQ(GameStatus::GameOver, GamePlayController::GetInstance()->gameStatus);
+  EXPECT_EQ(killsBefore, SavedKills(bed_, 1)) << "the kills were counted for a loss that was not saved";
+  EXPECT_EQ(saved, SavedPlayer().money);
 }
 
 TEST_F(PopupLoseControllerTest, AVideoThatNeverAnswersLeavesThePlainRewardPaid) {
