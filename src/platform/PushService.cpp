@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/io/BoundedFile.h"
 #include "platform/Device.h"
 #include "platform/PushServiceLocal.h"
 
@@ -95,14 +94,8 @@ void PushServiceLocal::Poll() {
 }
 
 PushMessage PushServiceLocal::ReadMessageFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::string text;
-  text.resize(kMaxMessageBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxMessageBytes)
-    throw std::runtime_error(path + " is larger than " + std::to_string(kMaxMessageBytes) + " bytes");
+  // Read at the first poll on the main thread: a FIFO or a device given by mistake must not hold it.
+  const std::string text = engine::BoundedFile::Read(path, kMaxMessageBytes);
   nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) throw std::runtime_error(path + " is not a JSON object");
   PushMessage message{"local", {}};

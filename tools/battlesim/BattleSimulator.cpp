@@ -174,6 +174,8 @@ std::string BattleResult::ToJson() const {
 BattleSimulator::BattleSimulator(Options options) : options_(std::move(options)) {
   if (options_.lineUp.isSaved && !options_.saveDir)
     throw LineUpError("the saved line-up is a save folder's own: it needs a save folder");
+  // A line-up the content can't field is refused before the save folder is made, opened or written.
+  options_.lineUp.Check();
   engine::TestHost::Options hostOptions;
   hostOptions.step = kStep;
   host_ = std::make_unique<engine::TestHost>(hostOptions);

@@ -69,9 +69,10 @@ class BattleSimulator {
     std::optional<std::filesystem::path> saveDir;
   };
 
-  /// Starts the game (its registrations, content and the player's data), switches the log's ordinary
-  /// lines off as the started game does, and fields the line-up. Throws `LineUpError` for a line-up the
-  /// content can't field or the saved line-up without a save folder.
+  /// Checks the line-up against the content, then starts the game (its registrations, content and the
+  /// player's data), switches the log's ordinary lines off as the started game does, and fields the
+  /// line-up. Throws `LineUpError` for a line-up the content can't field (before the save folder is
+  /// touched) or the saved line-up without a save folder.
   explicit BattleSimulator(Options options);
   ~BattleSimulator();
   BattleSimulator(const BattleSimulator&) = delete;

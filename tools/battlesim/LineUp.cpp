@@ -1,13 +1,15 @@
 #include "battlesim/LineUp.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <vector>
 
+#include "engine/io/BoundedFile.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
@@ -17,6 +19,7 @@
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/CastleManager.h"
+#include "game/services/FileUtils.h"
 
 namespace battlesim {
 
@@ -38,9 +41,19 @@ void OnlyKeys(const json& object, std::initializer_list<const char*> keys, const
 int32_t WholeNumber(const json& object, const char* key, int32_t fallback, const std::string& where) {
   if (!object.contains(key)) return fallback;
   const json& value = object.at(key);
-  if (!value.is_number_integer()) throw LineUpError(where + ": \"" + key + "\" must be a whole number");
-  const long long number = value.get<long long>();
-  if (number < 1 || number > 1000000) throw LineUpError(where + ": \"" + key + "\" must be 1 or more");
+  // A number too large for any integer (1e400, 1e30) is read as a float and stays 0, as does one past
+  // the cap read as unsigned, so nothing can wrap into range on the way to 32 bits.
+  int64_t number = 0;
+  if (value.is_number_unsigned()) {
+    const uint64_t read = value.get<uint64_t>();
+    if (read <= static_cast<uint64_t>(LineUp::kLargestNumber)) number = static_cast<int64_t>(read);
+  } else if (value.is_number_integer()) {
+    number = value.get<int64_t>();
+  }
+  if (number < 1 || number > LineUp::kLargestNumber) {
+    throw LineUpError(where + ": \"" + key + "\" must be a whole number from 1 to " +
+                      std::to_string(LineUp::kLargestNumber));
+  }
   return static_cast<int32_t>(number);
 }
 
@@ -68,9 +81,70 @@ std::string HeroName(const char* role, const LineUpHero& hero) {
   return std::string(role) + " " + std::to_string(hero.id);
 }
 
+// What a line-up is checked against: the content's heroes and items, and the castle's levels.
+struct Content {
+  std::function<std::shared_ptr<game::data::CharacterModel>(int32_t)> mainHero;
+  std::function<std::shared_ptr<game::data::CharacterModel>(int32_t)> ally;
+  std::function<std::shared_ptr<game::data::ItemModel>(int32_t)> item;
+  size_t castleLevels = 0;
+
+  // The running game's tables and the player's castle.
+  static Content OfGame() {
+    const game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
+    const auto* castles = game::management::CastleManager::GetInstance();
+    Content content;
+    content.mainHero = [hub](int32_t id) { return hub->GetMainHeroWithId(id); };
+    content.ally = [hub](int32_t id) { return hub->GetAlliesHeroWithID(id); };
+    content.item = [hub](int32_t id) { return hub->GetItemWithId(id); };
+    const auto& levels = castles->curCastleModel->listLevelUp;
+    content.castleLevels = levels ? levels->size() : 0;
+    return content;
+  }
+
+  // The built content files, read as the game reads them but without starting it, so no data folder
+  // is opened. Which castle a player has is known only from its save, so a castle level is checked
+  // against the content's castle with the most levels (the game checks the player's own once loaded).
+  static Content OfFiles() {
+    using game::data::ListCharacter;
+    using game::data::ListItemModel;
+    using game::services::FileUtils;
+    const auto mains = FileUtils::LoadJsonFile<ListCharacter>("gameCharacters");
+    const auto allies = FileUtils::LoadJsonFile<ListCharacter>("gameAllies");
+    const std::vector<std::shared_ptr<ListItemModel>> items = {
+        FileUtils::LoadJsonFile<ListItemModel>("GameItemsWeapon"),
+        FileUtils::LoadJsonFile<ListItemModel>("GameItemsArmor"),
+        FileUtils::LoadJsonFile<ListItemModel>("GameItemsArtifact"),
+        FileUtils::LoadJsonFile<ListItemModel>("GameItemsMaterial")};
+    const auto castles =
+        FileUtils::LoadJsonFile<game::data::ListCastle>(game::management::CastleManager::kCastleAsset);
+    auto byCharId = [](std::shared_ptr<ListCharacter> list) {
+      return [list](int32_t id) -> std::shared_ptr<game::data::CharacterModel> {
+        for (const auto& hero : list->listCharacters)
+          if (hero && hero->charID == id) return hero;
+        return nullptr;
+      };
+    };
+    Content content;
+    content.mainHero = byCharId(mains);
+    content.ally = byCharId(allies);
+    content.item = [items](int32_t id) -> std::shared_ptr<game::data::ItemModel> {
+      for (const auto& table : items)
+        for (const auto& item : table->listItemModel)
+          if (item && item->itemID == id) return item;
+      return nullptr;
+    };
+    for (const auto& castle : castles->listCastle) {
+      if (castle && castle->listLevelUp)
+        content.castleLevels = std::max(content.castleLevels, castle->listLevelUp->size());
+    }
+    return content;
+  }
+};
+
 // Throws when the content can't field `hero` as `record`: a tier or level it lacks, an item it lacks,
 // that can't be worn, is for another class, doubles a kind or is above its highest level.
-void Check(const game::data::CharacterModel& record, const LineUpHero& hero, const std::string& name) {
+void Check(const game::data::CharacterModel& record, const LineUpHero& hero, const std::string& name,
+           const Content& content) {
   using game::data::CharacterType;
   using game::data::ItemType;
   const size_t tiers = record.evolutionList ? record.evolutionList->size() : 0;
@@ -84,26 +158,45 @@ void Check(const game::data::CharacterModel& record, const LineUpHero& hero, con
     throw LineUpError(name + ": level " + std::to_string(hero.level) + " is above tier " +
                       std::to_string(hero.tier) + "'s highest level " + std::to_string(tier->maxLevel));
   }
-  game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
   std::set<ItemType> kinds;
   for (const WornItem& item : hero.items) {
     const std::string itemName = name + ", item " + std::to_string(item.id);
-    std::shared_ptr<game::data::ItemModel> content = hub->GetItemWithId(item.id);
-    if (!content) throw LineUpError(itemName + ": no item has that id");
-    if (content->itemType != ItemType::Weapon && content->itemType != ItemType::Armor &&
-        content->itemType != ItemType::Artifact) {
+    std::shared_ptr<game::data::ItemModel> found = content.item(item.id);
+    if (!found) throw LineUpError(itemName + ": no item has that id");
+    const game::data::ItemModel& worn = *found;
+    if (worn.itemType != ItemType::Weapon && worn.itemType != ItemType::Armor &&
+        worn.itemType != ItemType::Artifact) {
       throw LineUpError(itemName + ": only a weapon, an armour or an artifact can be worn");
     }
-    if (content->characterType != CharacterType::All && content->characterType != record.characterTypes) {
+    if (worn.characterType != CharacterType::All && worn.characterType != record.characterTypes) {
       throw LineUpError(itemName + ": it is made for another class of hero");
     }
-    if (!kinds.insert(content->itemType).second) {
+    if (!kinds.insert(worn.itemType).second) {
       throw LineUpError(itemName + ": the hero already wears an item of that kind");
     }
-    if (content->maxLevelUpgrade > 0 && item.level > content->maxLevelUpgrade) {
+    if (worn.maxLevelUpgrade > 0 && item.level > worn.maxLevelUpgrade) {
       throw LineUpError(itemName + ": level " + std::to_string(item.level) + " is above its highest level " +
-                        std::to_string(content->maxLevelUpgrade));
+                        std::to_string(worn.maxLevelUpgrade));
     }
+  }
+}
+
+// Throws when the content can't field the whole line-up; every error names the line-up's file.
+void CheckAll(const LineUp& lineUp, const Content& content) {
+  const std::string file = lineUp.source.empty() ? "" : lineUp.source + ", ";
+  const std::string mainName = file + HeroName("main hero", lineUp.main);
+  const auto mainRecord = content.mainHero(lineUp.main.id);
+  if (!mainRecord) throw LineUpError(mainName + ": no main hero has that id");
+  Check(*mainRecord, lineUp.main, mainName, content);
+  for (const LineUpHero& ally : lineUp.allies) {
+    const std::string allyName = file + HeroName("ally", ally);
+    const auto record = content.ally(ally.id);
+    if (!record) throw LineUpError(allyName + ": no ally has that id");
+    Check(*record, ally, allyName, content);
+  }
+  if (lineUp.castle && static_cast<size_t>(*lineUp.castle) > content.castleLevels) {
+    throw LineUpError(file + "castle level " + std::to_string(*lineUp.castle) + " is above its " +
+                      std::to_string(content.castleLevels) + " levels");
   }
 }
 
@@ -169,10 +262,14 @@ LineUp LineUp::Parse(const std::string& text, const std::string& source) {
     document = json::parse(text);
   } catch (const json::parse_error& e) {
     throw LineUpError(source + ": not JSON: " + e.what());
+  } catch (const json::out_of_range& e) {
+    // The reader refuses a number past every double (1e400) while it reads, before its place is known.
+    throw LineUpError(source + ": holds a number too large to read: " + e.what());
   }
   OnlyKeys(document, {"castle", "main", "allies"}, source);
   if (!document.contains("main")) throw LineUpError(source + " needs a \"main\" hero");
   LineUp lineUp;
+  lineUp.source = source;
   lineUp.main = ParseHero(document.at("main"), source + ", main hero");
   if (document.contains("allies")) {
     const json& allies = document.at("allies");
@@ -186,11 +283,18 @@ LineUp LineUp::Parse(const std::string& text, const std::string& source) {
 }
 
 LineUp LineUp::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LineUpError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  std::string text;
+  try {
+    text = engine::BoundedFile::Read(path, kMaxFileBytes);
+  } catch (const engine::BoundedFileError& e) {
+    throw LineUpError(e.what());
+  }
+  return Parse(text, path);
+}
+
+void LineUp::Check() const {
+  if (isNew || isSaved) return;
+  CheckAll(*this, Content::OfFiles());
 }
 
 void LineUp::Field() const {
@@ -202,24 +306,10 @@ void LineUp::Field() const {
   auto* castles = game::management::CastleManager::GetInstance();
   castles->GetCastleData();
 
-  // Everything the content must hold is checked before anything is granted.
+  // Everything the content must hold is checked before anything is granted, against the player's own
+  // castle now that it is known.
+  CheckAll(*this, Content::OfGame());
   const std::string mainName = HeroName("main hero", main);
-  const auto mainRecord = hub->GetMainHeroWithId(main.id);
-  if (!mainRecord) throw LineUpError(mainName + ": no main hero has that id");
-  Check(*mainRecord, main, mainName);
-  for (const LineUpHero& ally : allies) {
-    const auto record = hub->GetAlliesHeroWithID(ally.id);
-    if (!record) throw LineUpError(HeroName("ally", ally) + ": no ally has that id");
-    Check(*record, ally, HeroName("ally", ally));
-  }
-  if (castle) {
-    const size_t levels =
-        castles->curCastleModel->listLevelUp ? castles->curCastleModel->listLevelUp->size() : 0;
-    if (static_cast<size_t>(*castle) > levels) {
-      throw LineUpError("castle level " + std::to_string(*castle) + " is above its " +
-                        std::to_string(levels) + " levels");
-    }
-  }
 
   game::data::PlayerManager::SaveBatch batch(*manager);
   game::data::GameItemManager::GetInstance()->UnlockMainHero(main.id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -51,14 +52,19 @@ struct LineUp {
   static LineUp Saved();
   /// Reads a line-up from JSON text; `source` names it in errors. Throws `LineUpError`.
   static LineUp Parse(const std::string& text, const std::string& source);
-  /// Reads a line-up file. Throws `LineUpError`.
+  /// Reads a line-up file: a regular file of at most `kMaxFileBytes`. Throws `LineUpError`.
   static LineUp Load(const std::string& path);
+
+  /// Throws `LineUpError`, naming the file, for a hero, item, tier, level or castle level the content
+  /// doesn't have. Reads the built content files itself and opens no data folder, so a line-up can be
+  /// refused before anything of a save folder changes. The new player's and the saved line-up pass.
+  void Check() const;
 
   /// Gives the line-up to the player of the running game, as the game's own grants would: the main
   /// hero unlocked and chosen, each ally granted as a new copy and put on its slot, each item granted
   /// and worn, levels and tiers set on the heroes and their rows, the castle's level set. A new player's
   /// line-up and the saved one change nothing. Call once the game has loaded the player. Throws
-  /// `LineUpError` naming the hero, item or level the content doesn't have.
+  /// `LineUpError` naming the hero, item or level the content doesn't have, before anything is granted.
   void Field() const;
 
   /// Puts the player's ally copy `index` on the castle's first open slot that stands empty (a slot the
@@ -67,6 +73,13 @@ struct LineUp {
   /// the copy stands on a slot already or the player has no such copy.
   static bool PlaceOnFreeSlot(int32_t index);
 
+  /// The largest line-up file read.
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+  /// No content id, level or tier comes near this; a larger number in a file is a slip.
+  static constexpr int32_t kLargestNumber = 1000000;
+
+  /// The file (or text) the line-up was read from, named in its errors; empty for the built-in ones.
+  std::string source;
   bool isNew = false;
   bool isSaved = false;
   LineUpHero main;

@@ -50,7 +50,9 @@ same battle on every run.
                     Without --save the game plays on a temporary folder and writes nothing.
   --help            this text
 
-A line-up file is JSON; every key but "main" may be left out; "level" and "tier" default to 1:
+A line-up file is JSON in a regular file of at most 1 MiB; every key but "main" may be left out;
+"level" and "tier" default to 1. It is checked whole against the content before the save folder is
+made, opened or written, so a refused line-up leaves DIR as it was:
 
   {
     "castle": 4,

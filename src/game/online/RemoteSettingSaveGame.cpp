@@ -8,15 +8,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/io/BoundedFile.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/online/CurlBody.h"
 #include "game/services/MPHelper.h"
@@ -174,12 +173,14 @@ std::string Download(const std::string& address) {
   }
 }
 
+// A local document is read on the main thread, so it gets the download's cap and is never a FIFO or
+// a device that would hold the frame loop or fill the memory.
 std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw RemoteSettingsError("remote settings: cannot read the file " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  try {
+    return engine::BoundedFile::Read(path, RemoteSettingsDocument::kMaxDocumentBytes);
+  } catch (const engine::BoundedFileError& error) {
+    throw RemoteSettingsError(std::string("remote settings: ") + error.what());
+  }
 }
 
 std::string Refusal(const std::string& address) {

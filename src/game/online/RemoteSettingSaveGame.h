@@ -28,14 +28,14 @@ class RemoteSettingsDocument {
   /// Parses a JSON object; throws `RemoteSettingsError` naming `origin` otherwise.
   static RemoteSettingsDocument Parse(const std::string& text, const std::string& origin);
   /// Reads the document at `location`: an address (TLS verified; see `MayFetch`, redirects only to
-  /// https, at most `kMaxDocumentBytes`) or a file path; throws `RemoteSettingsError` when it can't be
-  /// read or is refused.
+  /// https) or the path of a regular file, at most `kMaxDocumentBytes` either way; throws
+  /// `RemoteSettingsError` when it can't be read or is refused.
   static RemoteSettingsDocument Fetch(const std::string& location);
   /// Whether an address may be requested: https, or plain http to this machine (127.0.0.1, ::1,
   /// localhost), where the tests' servers run.
   static bool MayFetch(const std::string& address);
 
-  /// The largest settings document taken; a larger download is refused.
+  /// The largest settings document taken; a larger download or file is refused.
   static constexpr size_t kMaxDocumentBytes = 256 * 1024;
 
   /// Integer value of `key` (a whole JSON number in range, a numeric text, or true/false as 1/0).

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "engine/test/TestHost.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "platform/DeviceDouble.h"
+#include "support/FifoWatchdog.h"
 #include "support/GameTest.h"
 
 namespace game::online {
@@ -425,6 +427,59 @@ TEST_F(RemoteSettingSaveGameTest, ADocumentLargerThanTheCapIsRefusedAndTheSettin
       PlayerPrefs::SetInt("SpeedUpLevel", 9);
     } else {
       EXPECT_NE(std::string::npos, log.find("sent more than 256 KiB; refused")) << log;
+    }
+  }
+}
+
+TEST_F(RemoteSettingSaveGameTest, ALocalSourceIsReadOnlyWhenItIsARegularFileWithinTheCap) {
+  constexpr size_t kCap = RemoteSettingsDocument::kMaxDocumentBytes;
+  // A valid document of exactly `size` bytes.
+  auto documentOf = [](size_t size) {
+    const std::string head = R"({"SpeedUpLevel": 31, "pad": ")";
+    const std::string tail = R"("})";
+    return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+  };
+  auto fileOf = [this](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    return folder_ / name;
+  };
+  struct Case {
+    const char* name;
+    std::function<fs::path()> make;
+    // Empty when the document is taken; else what the one error line says after the file's path.
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"exactly the cap", [&] { return fileOf("at-cap.json", documentOf(kCap)); }, ""},
+      {"one byte past the cap", [&] { return fileOf("past-cap.json", documentOf(kCap + 1)); },
+       "is larger than 262144 bytes"},
+      {"far past the cap", [&] { return fileOf("huge.json", documentOf(64 * kCap)); },
+       "is larger than 262144 bytes"},
+      {"a folder", [&] { return folder_; }, "is a folder, not a regular file"},
+      {"the endless zero device", [] { return fs::path("/dev/zero"); }, "is a device, not a regular file"},
+      {"a FIFO",
+       [&] {
+         stonewatch::test::MakeFifo(folder_ / "pipe");
+         return folder_ / "pipe";
+       },
+       "is a FIFO, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::SetInt("SpeedUpLevel", 9);
+    const fs::path path = c.make();
+    RemoteSettingSaveGame settings;
+    std::string log;
+    const bool ended = stonewatch::test::EndsInTime([&] { log = StartFrom(settings, path.string()); }, path);
+    ASSERT_TRUE(ended) << "the start was still reading the source after the watchdog's time";
+    const bool taken = c.refusal.empty();
+    EXPECT_EQ(taken, settings.isGetDataFromServer) << log;
+    EXPECT_EQ(taken ? 31 : 9, settings.speedUpLevel);
+    EXPECT_EQ(taken ? 31 : 9, PlayerPrefs::GetInt("SpeedUpLevel"));
+    if (taken) {
+      EXPECT_EQ("", log);
+    } else {
+      EXPECT_EQ("remote settings: " + path.string() + ": " + c.refusal + "\n", log);
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteConnection.h"
+#include "support/FifoWatchdog.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -263,6 +264,87 @@ TEST_F(BattleSimTest, BadCallsExitWithTwoAndSayWhatIsWrong) {
     EXPECT_NE(std::string::npos, run.err.find(c.said)) << run.err;
     EXPECT_EQ("", run.out) << "no battle is played";
   }
+}
+
+// Every file under `dir` by its path inside it, with its bytes; folders as empty entries.
+std::map<std::string, std::optional<std::string>> Contents(const fs::path& dir) {
+  std::map<std::string, std::optional<std::string>> files;
+  if (!fs::exists(dir)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    const std::string name = fs::relative(entry.path(), dir).string();
+    files[name] = entry.is_regular_file() ? std::optional(ReadFileText(entry.path())) : std::nullopt;
+  }
+  return files;
+}
+
+TEST_F(BattleSimTest, ARefusedLineUpLeavesTheSaveFolderAsItWas) {
+  const fs::path save = *dir_ / "refused-save";
+  const Exit made = Start({"--zone", "1", "--stage", "1", "--mode", "easy", "--seed", "2", "--lineup", "new",
+                           "--save", save.string()});
+  ASSERT_EQ(0, made.status) << made.err;
+  const auto before = Contents(save);
+  ASSERT_TRUE(before.contains("gamedata2.sqlite"));
+  ASSERT_TRUE(before.contains("prefs.json"));
+
+  const fs::path lineUps = *dir_ / "refused-line-ups";
+  fs::create_directories(lineUps / "a-folder.json");
+  stonewatch::test::MakeFifo(lineUps / "pipe.json");
+  // Valid JSON one byte past the cap: the size alone refuses it.
+  const std::string head = R"({"main": {"id": 1}})";
+  Write(lineUps / "too-big.json", head + std::string(1024 * 1024 + 1 - head.size(), ' '));
+  struct Case {
+    const char* file;
+    std::string text;  // written to the file unless empty
+    std::string said;  // a part of the one error line, after the file's path
+  };
+  const Case cases[] = {
+      {"no-such-hero.json", R"({"main": {"id": 999}})", ", main hero 999: no main hero has that id"},
+      {"no-such-ally.json", R"({"main": {"id": 1}, "allies": [{"id": 999}]})",
+       ", ally 999: no ally has that id"},
+      {"ally-too-high.json", R"({"main": {"id": 1}, "allies": [{"id": 7, "level": 100000}]})",
+       ", ally 7: level 100000 is above tier 1's highest level 20"},
+      {"tier-too-high.json", R"({"main": {"id": 1, "tier": 99}})", ", main hero 1: tier 99 is above its"},
+      {"no-such-item.json", R"({"main": {"id": 1, "items": [{"id": 999}]}})",
+       ", main hero 1, item 999: no item has that id"},
+      {"castle-too-high.json", R"({"main": {"id": 1}, "castle": 11})",
+       ", castle level 11 is above its 10 levels"},
+      {"beyond-double.json", R"({"main": {"id": 1, "level": 1e400}})", ": holds a number too large to read"},
+      {"beyond-float.json", R"({"main": {"id": 1, "level": 1e30}})",
+       ", main hero: \"level\" must be a whole number from 1 to 1000000"},
+      {"negative-id.json", R"({"main": {"id": -3}})",
+       ", main hero: \"id\" must be a whole number from 1 to 1000000"},
+      {"huge-id.json", R"({"main": {"id": 1}, "allies": [{"id": 18446744073709551615}]})",
+       ", ally 1: \"id\" must be a whole number from 1 to 1000000"},
+      {"not-json.json", "{", ": not JSON"},
+      {"too-big.json", "", ": is larger than 1048576 bytes"},
+      {"a-folder.json", "", ": is a folder, not a regular file"},
+      {"pipe.json", "", ": is a FIFO, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = lineUps / c.file;
+    if (!c.text.empty()) Write(file, c.text);
+    for (const fs::path& folder : {save, *dir_ / "never-made"}) {
+      Exit run;
+      const bool ended = stonewatch::test::EndsInTime(
+          [&] {
+            run = Start({"--zone", "1", "--stage", "2", "--mode", "easy", "--seed", "2", "--lineup",
+                         file.string(), "--save", folder.string()});
+          },
+          file);
+      ASSERT_TRUE(ended) << "battlesim was still reading the line-up after the watchdog's time";
+      EXPECT_EQ(2, run.status) << run.err;
+      EXPECT_NE(std::string::npos, run.err.find("battlesim: " + file.string() + c.said)) << run.err;
+      EXPECT_EQ("", run.out) << "no battle is played";
+    }
+    EXPECT_EQ(before, Contents(save)) << "the save folder changed";
+    EXPECT_FALSE(fs::exists(*dir_ / "never-made")) << "the save folder was made";
+  }
+  const Exit endless = Start({"--zone", "1", "--stage", "2", "--mode", "easy", "--seed", "2", "--lineup",
+                              "/dev/zero", "--save", save.string()});
+  EXPECT_EQ(2, endless.status) << endless.err;
+  EXPECT_NE(std::string::npos, endless.err.find("/dev/zero: is a device, not a regular file")) << endless.err;
+  EXPECT_EQ(before, Contents(save)) << "the save folder changed";
 }
 
 TEST_F(BattleSimTest, HelpNamesTheFlagsTheResultsKeysAndTheLineUpFormat) {

@@ -167,8 +167,9 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
                                            kRaidButtonSize);
   for (auto [button, count] :
        {std::pair{popup->btnRaidX1.Get(), 1}, std::pair{popup->btnRaidX10.Get(), 10}}) {
-    button->onClick.AddListener([target, count] {
-      if (target) target->RaidLevel(count);
+    // Clang 14 can't capture a structured binding, so the count is captured by name.
+    button->onClick.AddListener([target, raids = count] {
+      if (target) target->RaidLevel(raids);
     });
   }
   // The play button's click is attached by the popup itself when it first runs.

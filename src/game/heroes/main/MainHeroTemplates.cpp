@@ -451,8 +451,11 @@ class TemplateChecker {
     const engine::SkeletonAnimationData* skill2 = skeleton.FindAnimation(model.skill2);
     for (const auto& [event, field] :
          {std::pair{&model.chargeEvent, "chargeEvent"}, {&model.releaseEvent, "releaseEvent"}}) {
-      const bool has = std::any_of(skill2->events.begin(), skill2->events.end(),
-                                   [&](const engine::SkeletonEventData& e) { return e.name == *event; });
+      // Clang 14 can't capture a structured binding, so the name is captured through a local.
+      const std::string& wanted = *event;
+      const bool has =
+          std::any_of(skill2->events.begin(), skill2->events.end(),
+                      [&wanted](const engine::SkeletonEventData& e) { return e.name == wanted; });
       if (!has)
         Fail(key + "." + field, "the animation \"" + model.skill2 + "\" has no event \"" + *event + "\"");
     }
