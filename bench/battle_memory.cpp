@@ -1,10 +1,11 @@
 // Memory over many battles in one process: the battle simulator plays 300 battles one after another
 // (zone 1 stage 1 easy replayed between battles spread over zones 1 to 10, every stage and the three
-// modes) with the zone 10 balance line-up, and the resident set size is read after battle 20 and after
-// the last. It does so twice: first on a temporary folder, one battle scene straight after the other,
-// then on a save folder, where each battle ends through its win or loss popup and the home screen, as
-// a player's does. A battle scene unloaded frees what it made, so the growth between the two readings
-// stays within what the allocator keeps for itself (the goal is at most 5 MB).
+// modes), and the resident set size is read after battle 20 and after the last. It does so twice:
+// first with the zone 10 balance line-up on a temporary folder, one battle scene straight after the
+// other (every battle won); then with the zone 1 line-up on a save folder, where each battle ends
+// through its win or loss popup and the home screen, as a player's does (the later zones are lost). A battle
+// scene unloaded frees what it made, so the growth between the two readings stays within what the allocator
+// keeps for itself (the goal is at most 5 MB).
 //
 //   bench_battle_memory [--battles N] [--trace]
 //
@@ -69,16 +70,18 @@ Stage StageOf(int i) {
 long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
 
 // Plays `battles` battles on one simulator (on `saveDir` when given) and prints the readings.
-void PlayBattles(int battles, const std::optional<std::filesystem::path>& saveDir, bool trace) {
-  std::printf("%s:\n", saveDir ? "on a save folder, through the end popups and home"
-                               : "on a temporary folder, one battle scene after the other");
+void PlayBattles(int battles, const std::string& lineUp, const std::optional<std::filesystem::path>& saveDir,
+                 bool trace) {
+  std::printf("%s, %s:\n", lineUp.c_str(),
+              saveDir ? "on a save folder, through the end popups and home"
+                      : "on a temporary folder, one battle scene after the other");
   stonewatch::test::ResetGame();
   long warm = 0;
   long last = 0;
   {
     battlesim::BattleSimulator::Options options;
     options.lineUp =
-        battlesim::LineUp::Load(std::string(STONEWATCH_SOURCE_DIR) + "/content/balance/zone-10.json");
+        battlesim::LineUp::Load(std::string(STONEWATCH_SOURCE_DIR) + "/content/balance/" + lineUp + ".json");
     options.saveDir = saveDir;
     battlesim::BattleSimulator simulator(std::move(options));
     std::printf("  resident after start-up: %.1f MB\n", Mb(ResidentBytes()));
@@ -132,9 +135,9 @@ int main(int argc, char** argv) {
 
   std::filesystem::path saveDir;
   try {
-    PlayBattles(battles, std::nullopt, trace);
+    PlayBattles(battles, "zone-10", std::nullopt, trace);
     saveDir = stonewatch::test::MakeTempDir("stonewatch-battle-memory");
-    PlayBattles(battles, saveDir, trace);
+    PlayBattles(battles, "zone-1", saveDir, trace);
     std::filesystem::remove_all(saveDir);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_battle_memory: %s\n", error.what());
