@@ -3,9 +3,10 @@
 // modes), and the resident set size is read after battle 20 and after the last. It does so twice:
 // first with the zone 10 balance line-up on a temporary folder, one battle scene straight after the
 // other (every battle won); then with the zone 1 line-up on a save folder, where each battle ends
-// through its win or loss popup and the home screen, as a player's does (the later zones are lost). A battle
-// scene unloaded frees what it made, so the growth between the two readings stays within what the allocator
-// keeps for itself (the goal is at most 5 MB).
+// through its win or loss popup and the home screen, as a player's does (the later zones are lost).
+// A battle scene unloaded frees what it made, so the growth between the two readings is what the game
+// keeps on purpose (each stage's level file, read once; what the player won) and what the allocator
+// keeps for itself. The goal is at most 5 MB.
 //
 //   bench_battle_memory [--battles N] [--trace]
 //
@@ -57,8 +58,8 @@ struct Stage {
   LevelMode mode;
 };
 
-// Battle `i` (from 0): every even battle replays zone 1 stage 1 easy; the odd ones walk the zones,
-// then the stages, then the modes, so battle 300 has passed through every zone and stage.
+// Battle `i` (from 0): every even battle replays zone 1 stage 1 easy; the odd ones walk the zones, then
+// the stages, the mode turning between easy, normal and hard, so by battle 200 every stage has been played.
 Stage StageOf(int i) {
   if (i % 2 == 0) return {1, 1, LevelMode::Easy};
   const int n = i / 2;
@@ -104,7 +105,7 @@ void PlayBattles(int battles, const std::string& lineUp, const std::optional<std
   const double growth = Mb(last - warm);
   std::printf("  resident after battle %d: %.1f MB\n", kWarmBattles, Mb(warm));
   std::printf("  resident after battle %d: %.1f MB\n", battles, Mb(last));
-  std::printf("  growth: %.2f MB (%.1f kB per battle; goal at most %.0f MB over 300 battles)\n", growth,
+  std::printf("  growth: %.2f MB (%.1f kB per battle; goal for 300 battles: at most %.0f MB)\n", growth,
               growth * 1024.0 / (battles - kWarmBattles), kGoalGrowthMb);
   std::fflush(stdout);
 }
