@@ -1,15 +1,27 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include <algorithm>
-
 namespace engine::audio {
 
-void NullAudioBackend::PlaySound(const SoundPlay& play) { sounds_.push_back(play); }
+namespace {
+
+// Appends `play` to `record`, dropping the oldest entry once it holds as many as are kept.
+template <class Play>
+void Keep(std::deque<Play>& record, const Play& play) {
+  if (record.size() == NullAudioBackend::kKeptPlays) record.pop_front();
+  record.push_back(play);
+}
+
+}  // namespace
+
+void NullAudioBackend::PlaySound(const SoundPlay& play) {
+  Keep(sounds_, play);
+  ++clipCounts_[play.clip];
+}
 
 void NullAudioBackend::StopAllSounds() {}
 
 void NullAudioBackend::PlayMusic(const MusicPlay& play) {
-  musicStarts_.push_back(play);
+  Keep(musicStarts_, play);
   music_.playlist = play.playlist;
   music_.song = play.song;
   music_.playing = true;
@@ -49,8 +61,8 @@ std::string NullAudioBackend::LastClip() const {
 }
 
 int NullAudioBackend::CountOf(const std::string& clip) const {
-  return static_cast<int>(std::count_if(sounds_.begin(), sounds_.end(),
-                                        [&](const SoundPlay& play) { return play.clip == clip; }));
+  const auto it = clipCounts_.find(clip);
+  return it == clipCounts_.end() ? 0 : it->second;
 }
 
 void NullAudioBackend::FinishSong() {
@@ -62,6 +74,7 @@ void NullAudioBackend::FinishSong() {
 
 void NullAudioBackend::ClearRecords() {
   sounds_.clear();
+  clipCounts_.clear();
   musicStarts_.clear();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,10 +11,15 @@
 namespace engine::audio {
 
 /// The back end of headless runs and tests: silent, but it keeps what was asked so a test can
-/// check "this sound played" (`PlayedClips()`, `Sounds()`) and the music state (`Music()`,
-/// `MusicStarts()`). Reach it through `AudioManager::Null()`.
+/// check "this sound played" (`PlayedClips()`, `Sounds()`, `CountOf()`) and the music state
+/// (`Music()`, `MusicStarts()`). Reach it through `AudioManager::Null()`. A headless game plays for
+/// hours on it, so it keeps only the newest `kKeptPlays` sounds and song starts; the count of each
+/// clip covers every sound since the last `ClearRecords()`.
 class NullAudioBackend : public AudioBackend {
  public:
+  /// How many of the newest sounds (and, apart, song starts) are kept.
+  static constexpr size_t kKeptPlays = 1024;
+
   /// The music stream as the game left it.
   struct MusicState {
     std::string playlist;  // "" when stopped
@@ -30,16 +38,16 @@ class NullAudioBackend : public AudioBackend {
   void StopMusic() override;
   bool IsMusicFinished() override;
 
-  /// Every sound asked for, oldest first, whether it had a file or not.
-  const std::vector<SoundPlay>& Sounds() const { return sounds_; }
+  /// The newest sounds asked for (at most `kKeptPlays`), oldest first, whether they had a file or not.
+  const std::deque<SoundPlay>& Sounds() const { return sounds_; }
   /// The clip names of `Sounds()`, oldest first.
   std::vector<std::string> PlayedClips() const;
   /// The clip name of the newest sound ("" before any).
   std::string LastClip() const;
-  /// How many times a clip was asked for.
+  /// How many times a clip was asked for, including sounds no longer kept in `Sounds()`.
   int CountOf(const std::string& clip) const;
-  /// Every song started, oldest first.
-  const std::vector<MusicPlay>& MusicStarts() const { return musicStarts_; }
+  /// The newest songs started (at most `kKeptPlays`), oldest first.
+  const std::deque<MusicPlay>& MusicStarts() const { return musicStarts_; }
   /// The music stream now.
   const MusicState& Music() const { return music_; }
   /// Ends the current song as if it had played to its end (a looping song starts over instead).
@@ -48,8 +56,9 @@ class NullAudioBackend : public AudioBackend {
   void ClearRecords();
 
  private:
-  std::vector<SoundPlay> sounds_;
-  std::vector<MusicPlay> musicStarts_;
+  std::deque<SoundPlay> sounds_;
+  std::map<std::string, int, std::less<>> clipCounts_;
+  std::deque<MusicPlay> musicStarts_;
   MusicState music_;
   bool loop_ = false;
   bool finished_ = false;

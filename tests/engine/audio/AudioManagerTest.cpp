@@ -55,6 +55,34 @@ TEST_F(AudioManagerTest, NullBackEndRecordsWhatWasPlayed) {
   EXPECT_EQ(1.0f, Null().Sounds()[2].volume) << "volume is kept within 0..1";
 }
 
+TEST_F(AudioManagerTest, NullBackEndKeepsTheNewestPlaysAndCountsEveryOne) {
+  // A headless game plays for hours: the record stops growing, the counts stay exact.
+  constexpr size_t kKept = NullAudioBackend::kKeptPlays;
+  constexpr size_t kBeyond = 10;
+  AudioManager::PlaySound("Gnom die");
+  for (size_t i = 0; i < kKept + kBeyond; ++i) AudioManager::PlaySound(i % 2 == 0 ? "hit_a" : "hit_b");
+
+  ASSERT_EQ(kKept, Null().Sounds().size());
+  EXPECT_EQ(kKept, Null().PlayedClips().size());
+  // The first play and the next `kBeyond` went; the oldest kept is the one played after them.
+  EXPECT_EQ(kBeyond % 2 == 0 ? "hit_a" : "hit_b", Null().Sounds().front().clip);
+  EXPECT_EQ("hit_b", Null().LastClip());
+  EXPECT_EQ(1, Null().CountOf("Gnom die")) << "a play no longer kept still counts";
+  EXPECT_EQ(static_cast<int>((kKept + kBeyond) / 2), Null().CountOf("hit_a"));
+  EXPECT_EQ(static_cast<int>((kKept + kBeyond) / 2), Null().CountOf("hit_b"));
+
+  for (size_t i = 0; i < kKept + kBeyond; ++i) AudioManager::StartPlaylist(i % 2 == 0 ? "song_1" : "song_2");
+  ASSERT_EQ(kKept, Null().MusicStarts().size());
+  EXPECT_EQ("song_2", Null().MusicStarts().back().playlist);
+
+  Null().ClearRecords();
+  EXPECT_TRUE(Null().Sounds().empty());
+  EXPECT_TRUE(Null().MusicStarts().empty());
+  EXPECT_EQ(0, Null().CountOf("Gnom die"));
+  AudioManager::PlaySound("hit_a");
+  EXPECT_EQ(1, Null().CountOf("hit_a")) << "counts start again after a clear";
+}
+
 TEST_F(AudioManagerTest, PositionedSoundsPanBySideAndFadeWithDistance) {
   AudioManager::SetListenerPosition(0.0f, 0.0f);
   struct Case {
