@@ -58,6 +58,17 @@ std::filesystem::path SetDamagedFileAside(const std::filesystem::path& path, con
   return *aside;
 }
 
+// The tables of the packaged copy: those the game's save must hold. None when there is no packaged
+// copy to read; the file is then only checked for damage, and a missing copy is reported by the copy
+// itself when one is needed.
+std::vector<std::string> PackagedTables(const std::string& name) {
+  try {
+    return DatabaseFileCheck::TablesOf(engine::Resources::LoadBytes(name));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 void CopyOut(const std::string& name, const std::filesystem::path& path) {
   std::string bytes;
   try {
@@ -123,7 +134,7 @@ std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName
     // The save holds the player's account ids: only the owner may read it. Set first, so the log and
     // index the check below may create beside it get the same permissions.
     std::filesystem::permissions(path, engine::kOwnerReadWrite, std::filesystem::perm_options::replace, ec);
-    const DatabaseFileCheck check = DatabaseFileCheck::RunOnSave(path);
+    const DatabaseFileCheck check = DatabaseFileCheck::RunOnSave(path, PackagedTables(DatabaseName));
     if (check.verdict == DatabaseFileCheck::Verdict::Damaged) {
       damage = check.why;
       found = "is damaged (" + damage + ")";

@@ -5,11 +5,12 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/database/GameStageDBModel.h"
-#include "game/data/database/GameTables.h"
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
@@ -51,9 +52,8 @@ struct QuickCheckAnswer {
   std::string contents;    // what the look at the contents found wrong; empty when nothing
 };
 
-// A look at what a sound file holds, on the check's connection: sets `answer.contents` to what is
-// wrong, or returns the SQLite code of a call that failed.
-using ContentLook = int (*)(sqlite3* db, QuickCheckAnswer& answer);
+// The tables a save must hold, for the look at its contents; none means no look.
+using GameTableNames = std::vector<std::string>;
 
 // Runs `sql`, and `row` on each row it gives; SQLITE_OK when all of it ran.
 template <class OnRow>
@@ -86,24 +86,30 @@ const std::vector<const TableMapping*>& ProgressTables() {
   return tables;
 }
 
-// A save of this game has every table the packaged copy ships with, and its player row once it
-// holds anything the player made: without the row the game would start a new player over the old
-// player's progress.
-int LookAtSave(sqlite3* db, QuickCheckAnswer& answer) {
-  std::set<std::string> tables;
-  int rc =
-      ForEachRow(db, "select name from sqlite_master where type = 'table'", [&tables](sqlite3_stmt* stmt) {
+// The names of the tables of the open file, SQLite's own left out.
+int TableNames(sqlite3* db, std::set<std::string>& tables) {
+  return ForEachRow(
+      db, "select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'",
+      [&tables](sqlite3_stmt* stmt) {
         if (const unsigned char* name = sqlite3_column_text(stmt, 0))
           tables.insert(reinterpret_cast<const char*>(name));
       });
+}
+
+// A save of this game has every table of `gameTables` (the packaged copy's), and its player row once
+// it holds anything the player made: without the row the game would start a new player over the old
+// player's progress. Sets `answer.contents` to what is wrong, or returns the code of a call that failed.
+int LookAtSave(sqlite3* db, const GameTableNames& gameTables, QuickCheckAnswer& answer) {
+  std::set<std::string> tables;
+  int rc = TableNames(db, tables);
   if (rc != SQLITE_OK) return rc;
   std::string missing;
   std::size_t found = 0;
-  for (const TableMapping* table : ShippedTables()) {
-    if (tables.count(table->TableName())) {
+  for (const std::string& table : gameTables) {
+    if (tables.count(table)) {
       ++found;
     } else {
-      missing += (missing.empty() ? "" : ", ") + table->TableName();
+      missing += (missing.empty() ? "" : ", ") + table;
     }
   }
   if (found == 0) {
@@ -134,7 +140,7 @@ int LookAtSave(sqlite3* db, QuickCheckAnswer& answer) {
   return SQLITE_OK;
 }
 
-QuickCheckAnswer QuickCheck(const std::filesystem::path& path, int flags, ContentLook look) {
+QuickCheckAnswer QuickCheck(const std::filesystem::path& path, int flags, const GameTableNames& gameTables) {
   QuickCheckAnswer answer;
   sqlite3* db = nullptr;
   sqlite3_stmt* stmt = nullptr;
@@ -153,7 +159,7 @@ QuickCheckAnswer QuickCheck(const std::filesystem::path& path, int flags, Conten
     }
   }
   sqlite3_finalize(stmt);
-  if (rc == SQLITE_OK && answer.text == "ok" && look) rc = look(db, answer);
+  if (rc == SQLITE_OK && answer.text == "ok" && !gameTables.empty()) rc = LookAtSave(db, gameTables, answer);
   if (rc != SQLITE_OK) {
     answer.result = db ? sqlite3_extended_errcode(db) : rc;
     answer.text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -179,7 +185,7 @@ void RemoveCopy(const std::filesystem::path& copy) {
 
 // Checks a copy of the file and its journal, read-write, so SQLite can roll the unfinished write
 // back in the copy while the file itself stays as it is until the game opens it.
-QuickCheckAnswer QuickCheckOfACopy(const std::filesystem::path& path, ContentLook look) {
+QuickCheckAnswer QuickCheckOfACopy(const std::filesystem::path& path, const GameTableNames& gameTables) {
   const std::filesystem::path copy = WithSuffix(path, ".check");
   RemoveCopy(copy);  // a check cut short leaves its copy behind
   QuickCheckAnswer answer;
@@ -194,13 +200,13 @@ QuickCheckAnswer QuickCheckOfACopy(const std::filesystem::path& path, ContentLoo
     answer.result = SQLITE_CANTOPEN;
     answer.text = "cannot copy it to check it: " + ec.message();
   } else {
-    answer = QuickCheck(copy, SQLITE_OPEN_READWRITE, look);
+    answer = QuickCheck(copy, SQLITE_OPEN_READWRITE, gameTables);
   }
   RemoveCopy(copy);
   return answer;
 }
 
-DatabaseFileCheck CheckWith(const std::filesystem::path& path, ContentLook look) {
+DatabaseFileCheck CheckWith(const std::filesystem::path& path, const GameTableNames& gameTables) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {Verdict::Unchecked, "not a plain file"};
   std::ifstream in(path, std::ios::binary);
@@ -213,10 +219,10 @@ DatabaseFileCheck CheckWith(const std::filesystem::path& path, ContentLook look)
     return {Verdict::Damaged, "no SQLite header"};
   in.close();
 
-  QuickCheckAnswer answer = QuickCheck(path, SQLITE_OPEN_READONLY, look);
+  QuickCheckAnswer answer = QuickCheck(path, SQLITE_OPEN_READONLY, gameTables);
   // A write cut short (a crash in the journal mode) left its journal: only a read-write open can
   // roll it back to the last save, so the check looks at a copy.
-  if (answer.result == SQLITE_READONLY_ROLLBACK) answer = QuickCheckOfACopy(path, look);
+  if (answer.result == SQLITE_READONLY_ROLLBACK) answer = QuickCheckOfACopy(path, gameTables);
   if (answer.result != SQLITE_OK) {
     return {IsDamage(answer.result) ? Verdict::Damaged : Verdict::Unchecked, OneLine(answer.text)};
   }
@@ -231,12 +237,30 @@ bool DatabaseFileCheck::HasHeader(std::string_view bytes) {
   return bytes.size() >= kHeaderSize && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
 }
 
-DatabaseFileCheck DatabaseFileCheck::Run(const std::filesystem::path& path) {
-  return CheckWith(path, nullptr);
+DatabaseFileCheck DatabaseFileCheck::Run(const std::filesystem::path& path) { return CheckWith(path, {}); }
+
+DatabaseFileCheck DatabaseFileCheck::RunOnSave(const std::filesystem::path& path,
+                                               const std::vector<std::string>& gameTables) {
+  return CheckWith(path, gameTables);
 }
 
-DatabaseFileCheck DatabaseFileCheck::RunOnSave(const std::filesystem::path& path) {
-  return CheckWith(path, &LookAtSave);
+std::vector<std::string> DatabaseFileCheck::TablesOf(std::string_view bytes) {
+  if (!HasHeader(bytes)) throw std::runtime_error("not an SQLite database");
+  // Read in place from a copy SQLite may neither grow nor free, and never written.
+  std::string copy(bytes);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char*>(copy.data()),
+                             static_cast<sqlite3_int64>(copy.size()), static_cast<sqlite3_int64>(copy.size()),
+                             SQLITE_DESERIALIZE_READONLY);
+  }
+  std::set<std::string> tables;
+  if (rc == SQLITE_OK) rc = TableNames(db, tables);
+  const std::string error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close_v2(db);
+  if (rc != SQLITE_OK) throw std::runtime_error(error);
+  return {tables.begin(), tables.end()};
 }
 
 }  // namespace game::data
