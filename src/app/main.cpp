@@ -33,7 +33,7 @@ struct Options {
   bool headless = false;
   std::optional<long> frames;
   std::string screenshot;
-  std::string scene;
+  std::optional<std::string> scene;
   std::string dataDir;
   int width = 540;
   int height = 960;
@@ -126,14 +126,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (!options->dataDir.empty()) engine::AppData::SetPath(options->dataDir);
     engine::App app;
     app::GameRegistration::RegisterAll();
-    if (!options->scene.empty()) {
-      if (!engine::SceneManager::HasScene(options->scene)) {
+    if (options->scene) {
+      if (!engine::SceneManager::HasScene(*options->scene)) {
         std::string names;
         for (const std::string& name : engine::SceneManager::SceneNames()) names += " " + name;
-        engine::Log::Error("stonewatch: no scene is named \"" + options->scene +
+        engine::Log::Error("stonewatch: no scene is named \"" + *options->scene +
                            "\"; the scenes are:" + names);
         return 2;
       }
@@ -149,6 +148,20 @@ int main(int argc, char** argv) {
       return 1;
     }
 #endif
+    // Without a data folder it can write the game can't keep a save: headless it stops at once, in a
+    // window the launch screen shows why (the splash finds the same folder unusable) until it is closed.
+    bool dataFolderUsable = true;
+    try {
+      if (!options->dataDir.empty()) {
+        engine::AppData::SetPath(options->dataDir);
+      } else {
+        engine::AppData::Path();
+      }
+    } catch (const std::runtime_error& e) {
+      dataFolderUsable = false;
+      engine::Log::Error(std::string("Stonewatch: ") + e.what());
+      if (options->headless) return 1;
+    }
     engine::PresentationOptions present;
     present.width = options->width;
     present.height = options->height;
@@ -182,7 +195,7 @@ int main(int argc, char** argv) {
       app.RunRealtime([&] { return !options->frames || frames++ < *options->frames; });
     }
 
-    int status = 0;
+    int status = dataFolderUsable ? 0 : 1;
     if (!options->screenshot.empty()) {
       auto* render = app.GetSystem<engine::RenderSystem>();
       if (!render || !render->Screenshot(options->screenshot)) status = 1;

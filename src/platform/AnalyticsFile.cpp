@@ -1,9 +1,12 @@
 #include "platform/AnalyticsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -25,12 +28,35 @@ void AnalyticsFile::LogEvent(const std::string& name, const std::vector<Analytic
     engine::Log::Error("analytics: event \"" + name + "\" not recorded: " + error.what());
     return;
   }
-  std::ofstream out(file, std::ios::app | std::ios::binary);
-  if (out) out << line;
-  if (!out) {
-    const std::string reason = std::strerror(errno);
-    engine::Log::Error("analytics: event \"" + name + "\" not recorded in " + file.string() + ": " + reason);
+  const std::string problem = AppendLine(file, line);
+  if (!problem.empty()) {
+    engine::Log::Error("analytics: event \"" + name + "\" not recorded in " + file.string() + ": " + problem);
   }
+}
+
+std::string AnalyticsFile::AppendLine(const std::filesystem::path& file, const std::string& line) {
+  // Like every file of the data folder, the owner's alone; one an older build made readable by all is
+  // narrowed now. A link by that name is not followed: the events go to a file of the game's own.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return std::strerror(errno);
+  std::string problem;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    problem = std::strerror(errno);
+  } else if ((info.st_mode & 077) != 0 && ::fchmod(fd, info.st_mode & 0700) != 0) {
+    problem = std::string("cannot make it private to its owner: ") + std::strerror(errno);
+  }
+  for (std::size_t done = 0; problem.empty() && done < line.size();) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      problem = std::strerror(errno);
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  if (::close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
+  return problem;
 }
 
 }  // namespace platform

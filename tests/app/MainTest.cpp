@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -41,9 +44,10 @@ const std::filesystem::path& DataDir() {
   return dir.path;
 }
 
-RunResult RunBinary(const std::string& args, const std::string& env = "") {
+// Runs the game with `args` as given (no data folder of the test's own unless they name one).
+RunResult RunBinaryAsIs(const std::string& args, const std::string& env = "") {
   RunResult r;
-  std::string cmd = env + " \"" + kBinary + "\" --data-dir \"" + DataDir().string() + "\" " + args + " 2>&1";
+  std::string cmd = env + " \"" + kBinary + "\" " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[512];
@@ -51,6 +55,10 @@ RunResult RunBinary(const std::string& args, const std::string& env = "") {
   int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
+}
+
+RunResult RunBinary(const std::string& args, const std::string& env = "") {
+  return RunBinaryAsIs("--data-dir \"" + DataDir().string() + "\" " + args, env);
 }
 
 // Runs the game headless for `frames` and checks that its last frame is a PNG of the window's size
@@ -89,10 +97,67 @@ TEST(MainTest, HeadlessScreenshotsOfTheLaunchScreenAndOfAChosenScene) {
 }
 
 TEST(MainTest, AnUnknownSceneIsAClearErrorWithStatusTwo) {
-  RunResult r = RunBinary("--headless --frames 1 --scene Nowhere");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("\"Nowhere\""), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("Splash"), std::string::npos) << "the known scenes are not listed: " << r.output;
+  // An empty name is no scene either: it must not fall back to the routing.
+  for (const char* name : {"Nowhere", ""}) {
+    SCOPED_TRACE(name);
+    RunResult r = RunBinary(std::string("--headless --frames 1 --scene \"") + name + "\"");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find(std::string("\"") + name + "\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Splash"), std::string::npos) << "the known scenes are not listed: " << r.output;
+  }
+}
+
+// A data folder the game can't use, and how the run is told of it.
+struct UnusableFolder {
+  const char* name;
+  std::filesystem::path folder;
+  bool fromEnvironment;  // else by --data-dir
+};
+
+// A headless start stops at once with status 1 and one line that names the folder, rather than
+// stay on the launch screen saying the same thing every frame.
+void ExpectHeadlessStartStops(const UnusableFolder& c) {
+  SCOPED_TRACE(c.name);
+  const std::string folder = "\"" + c.folder.string() + "\"";
+  RunResult r = c.fromEnvironment ? RunBinaryAsIs("--headless --frames 600", "STONEWATCH_DATA_DIR=" + folder)
+                                  : RunBinaryAsIs("--headless --frames 600 --data-dir " + folder);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  EXPECT_NE(r.output.find(c.folder.string()), std::string::npos) << r.output;
+}
+
+TEST(MainTest, ADataFolderThatIsAFileStopsAHeadlessStartWithOneLine) {
+  const std::filesystem::path base = stonewatch::test::MakeTempDir("stonewatch-main-folders");
+  const std::filesystem::path file = base / "a-file";
+  std::fclose(std::fopen(file.c_str(), "w"));
+  const UnusableFolder cases[] = {
+      {"the setting names a file", file, true},
+      {"--data-dir names a file", file, false},
+      {"the setting names a folder under a file", file / "data", true},
+  };
+  for (const UnusableFolder& c : cases) ExpectHeadlessStartStops(c);
+  std::filesystem::remove_all(base);
+}
+
+TEST(MainTest, ADataFolderThatCannotBeWrittenStopsAHeadlessStartWithOneLine) {
+  const std::filesystem::path base = stonewatch::test::MakeTempDir("stonewatch-main-folders");
+  const std::filesystem::path locked = base / "locked";
+  std::filesystem::create_directory(locked);
+  ASSERT_EQ(::chmod(locked.c_str(), 0500), 0);
+  std::string probe = (locked / "probe-XXXXXX").string();
+  if (const int fd = ::mkstemp(probe.data()); fd >= 0) {
+    ::close(fd);
+    std::filesystem::remove_all(base);
+    GTEST_SKIP() << "this user (the superuser) writes in a read-only folder";
+  }
+  const UnusableFolder cases[] = {
+      {"from the setting", locked, true},
+      {"from --data-dir", locked, false},
+  };
+  for (const UnusableFolder& c : cases) ExpectHeadlessStartStops(c);
+  EXPECT_TRUE(std::filesystem::is_empty(locked));
+  ::chmod(locked.c_str(), 0700);
+  std::filesystem::remove_all(base);
 }
 
 TEST(MainTest, WithoutADisplayItSaysSoAndFails) {

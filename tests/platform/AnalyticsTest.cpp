@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,7 +12,9 @@
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 #include "platform/AnalyticsFile.h"
+#include "support/FileModes.h"
 #include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -47,6 +51,37 @@ TEST_F(AnalyticsTest, AnEventThatCannotBeWrittenIsReportedAndPlayGoesOn) {
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(std::string::npos, log.find("alert_no_gem")) << log;
   EXPECT_NE(std::string::npos, log.find(AnalyticsFile::kFileName)) << log;
+}
+
+// The events say what the player does: like every file of the data folder, the file is its owner's
+// alone, and never another file reached through a link of that name.
+TEST_F(AnalyticsTest, TheFileIsTheOwnersAloneWhetherNewOrLeftWideOpenAndNeverReachedThroughALink) {
+  namespace fs = std::filesystem;
+  stonewatch::test::ScopedUmask permissive(022);
+  const fs::path file = dataFolder() / AnalyticsFile::kFileName;
+  Analytics::Get().LogEvent("alert_no_gem", {});
+  EXPECT_EQ(stonewatch::test::ModeOf(file), "600");
+
+  // One an older build left readable and writable by all is narrowed at the next event.
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+  Analytics::Get().LogEvent("alert_no_coins", {});
+  EXPECT_EQ(stonewatch::test::ModeOf(file), "600");
+  EXPECT_EQ(2u, Lines().size());
+
+  const fs::path outside = stonewatch::test::MakeTempDir("stonewatch-analytics-outside");
+  const fs::path target = outside / "theirs.txt";
+  { std::ofstream(target) << "theirs\n"; }
+  ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+  fs::remove(file);
+  fs::create_symlink(target, file);
+  testing::internal::CaptureStderr();
+  Analytics::Get().LogEvent("alert_no_gem", {});
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, log.find(AnalyticsFile::kFileName)) << log;
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "theirs\n");
+  EXPECT_EQ(stonewatch::test::ModeOf(target), "644");
+  fs::remove_all(outside);
 }
 
 TEST_F(AnalyticsTest, TestDoubleTakesThePlaceOfTheFileUntilCleared) {

@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -45,12 +47,19 @@ std::filesystem::path FromEnvironment() {
   return HomeFolder() / ".local" / "share" / "stonewatch";
 }
 
+// What every start that cannot use the folder says, naming it: the game has nowhere to keep the save.
+std::runtime_error Unusable(const std::filesystem::path& folder, const std::string& why) {
+  return std::runtime_error("the data folder " + folder.string() + " " + why +
+                            "; the game has nowhere to keep its save (set STONEWATCH_DATA_DIR or "
+                            "--data-dir to a folder it can write)");
+}
+
 void Create(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error || !std::filesystem::is_directory(folder)) {
-    throw std::runtime_error("AppData: cannot create the data folder " + folder.string() + ": " +
-                             (error ? error.message() : "not a directory"));
+  if (!std::filesystem::is_directory(folder)) {
+    if (std::filesystem::exists(folder)) throw Unusable(folder, "is not a folder");
+    throw Unusable(folder, "cannot be created (" + (error ? error.message() : "not a directory") + ")");
   }
   // The folder holds the save and the account ids: the owner's alone, also when an older build or
   // the umask left it open. The folders above it are not the game's and stay as they are.
@@ -58,6 +67,14 @@ void Create(const std::filesystem::path& folder) {
     engine::Log::Error("AppData: could not make the data folder " + folder.string() +
                        " private to its owner: " + tightened.message());
   }
+  // A folder that is there but can't be written (another user's, read-only media) would fail every
+  // save on its own, once a frame: it is found here, by trying, as the permission bits don't tell
+  // (a read-only mount, the superuser).
+  std::string probe = (folder / ".write-test-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) throw Unusable(folder, std::string("cannot be written (") + std::strerror(errno) + ")");
+  ::close(fd);
+  ::unlink(probe.c_str());
 }
 
 }  // namespace
@@ -79,13 +96,14 @@ void AppData::SetPath(const std::filesystem::path& path) {
   {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
-    Create(path);
+    // Kept even when the folder can't be used, so nothing goes on in another folder unseen: every
+    // later `Path()` tries this one again and says why it can't.
     state.override = path;
-    state.current = path;
-    state.ready = true;
+    state.ready = false;
   }
   // The preferences belong to the folder they were read from.
   PlayerPrefs::Reload();
+  Path();
 }
 
 void AppData::Reset() {

@@ -43,7 +43,10 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
                          const AtomicWriteOptions& options) {
   std::filesystem::path temp = file;
   temp += options.tempSuffix;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // What a write cut short left by that name is dropped first, so the copy is always a new file of
+  // the writer's own: a link there is never written through.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throw FileWriteError(SystemError("cannot create", temp));
   try {
     WriteFully(fd, bytes, temp);
@@ -89,7 +92,12 @@ std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& f
   const std::string stamp = UtcStamp();
   std::filesystem::path aside = file;
   aside += ".damaged-" + stamp;
-  for (int n = 2; std::filesystem::exists(aside); ++n) {
+  // A name already taken, by a link too (even one pointing nowhere), is never written over.
+  const auto taken = [](const std::filesystem::path& name) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, ignored));
+  };
+  for (int n = 2; taken(aside); ++n) {
     aside = file;
     aside += ".damaged-" + stamp + "-" + std::to_string(n);
   }

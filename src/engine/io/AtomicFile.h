@@ -47,7 +47,8 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 std::error_code RestrictToOwner(const std::filesystem::path& path);
 
 /// Moves a damaged file aside to "<file>.damaged-<UTC time>" (numbered if that exists) so nothing the
-/// player had is thrown away unseen. Returns the new name, or nothing when the move failed.
+/// player had is thrown away unseen. A folder or a symbolic link is moved as itself (a link's target is
+/// left as it is). Returns the new name, or nothing when the move failed.
 std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file);
 
 }  // namespace engine

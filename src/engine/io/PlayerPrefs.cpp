@@ -275,15 +275,18 @@ class Store {
     dirty_ = false;
     loaded_ = true;
 
-    std::filesystem::path temp = file_;
-    temp += kTempSuffix;
+    DropUnfinishedSave();
+    // The store is a plain file of the game's own: a folder in its place can't be read or replaced,
+    // and a link is set aside as the link, so the file it points to is never read, changed or narrowed.
     std::error_code error;
-    if (std::filesystem::exists(temp, error)) {
-      // A save was cut short before its rename: the file it would have replaced is still whole.
-      engine::Log::Error("PlayerPrefs: dropped the unfinished save " + temp.string());
-      std::filesystem::remove(temp, error);
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file_, error);
+    if (!std::filesystem::exists(status)) return;
+    if (!std::filesystem::is_regular_file(status)) {
+      SetAside(file_, std::filesystem::is_symlink(status)     ? "a symbolic link, not a file of its own"
+                      : std::filesystem::is_directory(status) ? "a folder, not a file"
+                                                              : "not a plain file");
+      return;
     }
-    if (!std::filesystem::exists(file_, error)) return;
     // A store an older build wrote readable by all is tightened now, not only at its next save.
     if (const std::error_code tightened = RestrictToOwner(file_)) {
       engine::Log::Error("PlayerPrefs: could not make " + file_.string() +
@@ -304,6 +307,33 @@ class Store {
       values_ = std::move(read);
     } catch (const std::exception& problem) {
       SetAside(file_, problem.what());
+    }
+  }
+
+  // A save cut short before its rename (a kill, a power loss) leaves its temporary copy: the file it
+  // would have replaced is still whole, and the copy is dropped. Something else by that name (a
+  // folder) is not the store's to delete: it is moved aside, as it would stop every save.
+  void DropUnfinishedSave() {
+    std::filesystem::path temp = file_;
+    temp += kTempSuffix;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(temp, error);
+    if (!std::filesystem::exists(status)) return;
+    if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
+      if (std::filesystem::remove(temp, error)) {
+        engine::Log::Error("PlayerPrefs: dropped the unfinished save " + temp.string());
+        return;
+      }
+      engine::Log::Error("PlayerPrefs: could not remove the unfinished save " + temp.string() + ": " +
+                         error.message());
+      return;
+    }
+    if (const auto aside = SetFileAside(temp)) {
+      engine::Log::Error("PlayerPrefs: " + temp.string() + " is in the way of every save; moved it to " +
+                         aside->string());
+    } else {
+      engine::Log::Error("PlayerPrefs: " + temp.string() +
+                         " is in the way of every save and could not be moved");
     }
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +114,75 @@ TEST_F(AppDataTest, FolderThatCannotBeCreatedIsAnError) {
     std::fclose(f);
   }
   EXPECT_THROW(AppData::SetPath(blocker / "data"), std::runtime_error);
+}
+
+// True when a file can be made in `folder` (the superuser can, whatever its permissions say).
+bool CanWriteIn(const fs::path& folder) {
+  std::string probe = (folder / "probe-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+// A data folder the game can't use, and how it was chosen.
+struct UnusableCase {
+  const char* name;
+  fs::path folder;
+  bool fromEnvironment;  // else chosen by SetPath, as --data-dir does
+};
+
+// Every use says why in one line naming the folder, and none falls back to another folder (the
+// environment's next choice is `fallback`).
+void ExpectUnusable(const UnusableCase& c, const fs::path& fallback) {
+  SCOPED_TRACE(c.name);
+  ScopedEnv dataEnv("STONEWATCH_DATA_DIR", c.fromEnvironment ? c.folder.c_str() : nullptr);
+  ScopedEnv xdgEnv("XDG_DATA_HOME", fallback.c_str());
+  AppData::Reset();
+  if (!c.fromEnvironment) {
+    EXPECT_THROW(AppData::SetPath(c.folder), std::runtime_error);
+  }
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      const fs::path taken = AppData::Path();
+      ADD_FAILURE() << "took " << taken;
+    } catch (const std::runtime_error& e) {
+      const std::string line = e.what();
+      EXPECT_NE(line.find(c.folder.string()), std::string::npos) << line;
+      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+  }
+  EXPECT_FALSE(fs::exists(fallback));
+}
+
+TEST_F(AppDataTest, AFileInThePlaceOfTheFolderIsAnErrorNamingItAndNoOtherFolderIsTaken) {
+  const fs::path file = base_ / "a-file";
+  std::FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  const UnusableCase cases[] = {
+      {"the setting names a file", file, true},
+      {"SetPath names a file", file, false},
+      {"a folder under a file", file / "data", true},
+  };
+  for (const UnusableCase& c : cases) ExpectUnusable(c, base_ / "xdg");
+}
+
+TEST_F(AppDataTest, AFolderThatCannotBeWrittenIsAnErrorNamingItAndNoOtherFolderIsTaken) {
+  const fs::path locked = base_ / "locked";
+  fs::create_directory(locked);
+  ASSERT_EQ(::chmod(locked.c_str(), 0500), 0);
+  if (CanWriteIn(locked)) {
+    ::chmod(locked.c_str(), 0700);
+    GTEST_SKIP() << "this user (the superuser) writes in a read-only folder";
+  }
+  const UnusableCase cases[] = {
+      {"from the setting", locked, true},
+      {"by SetPath", locked, false},
+  };
+  for (const UnusableCase& c : cases) ExpectUnusable(c, base_ / "xdg");
+  ::chmod(locked.c_str(), 0700);
 }
 
 }  // namespace

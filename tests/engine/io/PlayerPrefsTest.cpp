@@ -170,6 +170,106 @@ TEST_F(PlayerPrefsTest, SaveCutShortBeforeItsRenameLeavesThePreviousFileInForce)
   EXPECT_TRUE(DamagedCopies(folder_).empty());
 }
 
+// What a kill in the middle of a save can leave by the temporary copy's name, and what else may sit
+// there: none of it stays in the way of the next save, and a link's target is never touched.
+TEST_F(PlayerPrefsTest, WhatAnUnfinishedSaveLeftIsClearedAtTheNextStart) {
+  const fs::path outside = stonewatch::test::MakeTempDir("stonewatch-prefs-outside");
+  const fs::path target = outside / "other.json";
+  const fs::path temp = folder_ / "prefs.json.tmp";
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+    bool setAside;  // kept under another name rather than removed
+  };
+  const Case cases[] = {
+      {"a half-written copy", [&] { WriteFile(temp, "{\n  \"coins\": 9"); }, false},
+      {"an empty copy", [&] { WriteFile(temp, ""); }, false},
+      {"a link to another file", [&] { fs::create_symlink(target, temp); }, false},
+      {"a link to nothing", [&] { fs::create_symlink(outside / "missing", temp); }, false},
+      {"a folder",
+       [&] {
+         fs::create_directory(temp);
+         WriteFile(temp / "keep", "x");
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+    WriteFile(target, "{\"theirs\": 1}");
+    WriteFile(File(), "{\"coins\": 100}");
+    c.leave();
+    PlayerPrefs::Reload();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(100, PlayerPrefs::GetInt("coins"));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, std::count(report.begin(), report.end(), '\n')) << report;
+    EXPECT_NE(report.find(temp.string()), std::string::npos) << report;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path().filename().string().rfind("prefs.json.tmp.damaged-", 0) == 0) ++kept;
+    EXPECT_EQ(kept, c.setAside ? 1 : 0);
+
+    PlayerPrefs::SetInt("coins", 101);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(101, PlayerPrefs::GetInt("coins"));
+    EXPECT_EQ("{\"theirs\": 1}", ReadFile(target));
+  }
+  fs::remove_all(outside);
+}
+
+// A store is a plain file of the game's own. Whatever else has its name is set aside as it is (a link
+// as the link, its target neither read, changed nor narrowed) and the store starts empty.
+TEST_F(PlayerPrefsTest, SomethingElseInThePlaceOfTheStoreIsSetAsideAsItself) {
+  const fs::path outside = stonewatch::test::MakeTempDir("stonewatch-prefs-outside");
+  const fs::path target = outside / "other.json";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    fs::file_type kept;
+  };
+  const Case cases[] = {
+      {"a folder",
+       [&] {
+         fs::create_directory(File());
+         WriteFile(File() / "keep", "x");
+       },
+       fs::file_type::directory},
+      {"a link to another program's file", [&] { fs::create_symlink(target, File()); },
+       fs::file_type::symlink},
+      {"a link to nothing", [&] { fs::create_symlink(outside / "missing", File()); }, fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+    WriteFile(target, "{\"coins\": 7}");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    c.make();
+    PlayerPrefs::Reload();
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, std::count(report.begin(), report.end(), '\n')) << report;
+    EXPECT_NE(report.find(File().string()), std::string::npos) << report;
+    const auto aside = DamagedCopies(folder_);
+    ASSERT_EQ(1u, aside.size()) << report;
+    EXPECT_NE(report.find(aside[0].string()), std::string::npos) << report;
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), c.kept);
+
+    PlayerPrefs::SetInt("coins", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    EXPECT_EQ("{\"coins\": 7}", ReadFile(target));
+    EXPECT_EQ(stonewatch::test::ModeOf(target), "644");
+  }
+  fs::remove_all(outside);
+}
+
 TEST_F(PlayerPrefsTest, DamagedFileIsReportedAndMovedAsideWithItsContent) {
   struct Case {
     const char* name;

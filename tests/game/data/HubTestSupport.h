@@ -13,6 +13,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/DataService.h"
+#include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/management/CraftManager.h"
@@ -117,13 +118,19 @@ class HubTestBed {
   }
 
   /// Writes rows straight into the player's database before the hub is built: `write` gets a
-  /// connection to the file the game will open.
+  /// connection to the file the game will open. A seed that gives no player row gets the one a first
+  /// start writes (a new player's, id 1), as a player's file holding heroes or stages always has it.
   template <class Write>
   void SeedDatabase(Write write) {
     PlayerManager::GetInstance();  // copies the packaged file out and creates the start-up tables
     {
       SQLiteConnection db(DataService::DatabasePath(PlayerManager::DB_NAME).string());
       write(db);
+      if (db.Table<PlayerDataModel>().Count() == 0) {
+        PlayerDataModel player;
+        player.id = 1;
+        db.Insert(player);
+      }
     }
     stonewatch::test::DropGameSingletons();
   }

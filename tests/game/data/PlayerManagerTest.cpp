@@ -91,21 +91,20 @@ TEST_F(PlayerManagerTest, AFreshDatabaseGetsItsTablesAndFirstRows) {
   EXPECT_EQ(Db().Table<PlayerDataModel>().First().money, 300);
 }
 
-TEST_F(PlayerManagerTest, StartUpStopsWithTheNameOfAMissingTable) {
+TEST_F(PlayerManagerTest, AFileThatLostAShippedTableIsSetAsideAndTheStartGoesOnFromThePackagedCopy) {
   {
     PlayerManager::GetInstance();
     Db().Execute("drop table \"GameStageDBModel\"");
     Db().Execute("drop table \"PlayerDataModel\"");  // made again at start-up
     PlayerManager::_instance = nullptr;
   }
-  try {
-    PlayerManager::GetInstance();
-    FAIL() << "start-up went on without the stage table";
-  } catch (const PlayerDatabaseError& e) {
-    EXPECT_NE(std::string(e.what()).find("GameStageDBModel"), std::string::npos) << e.what();
-    EXPECT_EQ(std::string(e.what()).find("PlayerDataModel"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(PlayerManager::_instance, nullptr);  // the next call tries again
+  ::testing::internal::CaptureStderr();
+  PlayerManager* manager = PlayerManager::GetInstance();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_NE(log.find("GameStageDBModel"), std::string::npos) << log;
+  EXPECT_NE(log.find("moved it to"), std::string::npos) << log;
+  EXPECT_EQ(manager->ds->MissingTables(), "");
 }
 
 TEST_F(PlayerManagerTest, ATableThatCannotBeMadeDoesNotKeepTheLaterOnesFromBeingMade) {
@@ -124,6 +123,7 @@ TEST_F(PlayerManagerTest, ATableThatCannotBeMadeDoesNotKeepTheLaterOnesFromBeing
   } catch (const PlayerDatabaseError& e) {
     EXPECT_NE(std::string(e.what()).find("AllyHeroesDBModel"), std::string::npos) << e.what();
   }
+  EXPECT_EQ(PlayerManager::_instance, nullptr);  // the next call tries again
   SQLiteConnection check(folders_.DatabaseFile().string());
   EXPECT_TRUE(check.TableExists("EventDBModel"));
   EXPECT_TRUE(check.TableExists("BossHunterDBModel"));

@@ -58,6 +58,17 @@ std::filesystem::path SetDamagedFileAside(const std::filesystem::path& path, con
   return *aside;
 }
 
+// The tables of the packaged copy: those the game's save must hold. None when there is no packaged
+// copy to read; the file is then only checked for damage, and a missing copy is reported by the copy
+// itself when one is needed.
+std::vector<std::string> PackagedTables(const std::string& name) {
+  try {
+    return DatabaseFileCheck::TablesOf(engine::Resources::LoadBytes(name));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 void CopyOut(const std::string& name, const std::filesystem::path& path) {
   std::string bytes;
   try {
@@ -102,19 +113,31 @@ std::vector<std::filesystem::path> DataService::DatabaseFiles(const std::filesys
 
 std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName) {
   std::filesystem::path path = DatabasePath(DatabaseName);
-  // The save holds the player's account ids: only the owner may read it. Set first, so the log and
-  // index the check below may create beside it get the same permissions.
-  std::error_code ec;
-  std::filesystem::permissions(path, engine::kOwnerReadWrite, std::filesystem::perm_options::replace, ec);
-
-  // A damaged save (cut short, overwritten, emptied) would stop every start with an SQLite error, or
-  // worse, take new tables into a file holding nothing: it is checked before anything writes to it.
+  // A damaged save (cut short, overwritten, emptied), another program's file, or one that lost the
+  // game's tables or the player row would stop every start with an SQLite error, or worse, start a
+  // new player over the old progress: it is checked before anything writes to it.
   std::optional<std::filesystem::path> aside;
   std::string damage;
-  if (std::filesystem::exists(path)) {
-    const DatabaseFileCheck check = DatabaseFileCheck::Run(path);
+  std::string found;  // what the line says of the file set aside
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  if (std::filesystem::is_symlink(status) || std::filesystem::is_directory(status) ||
+      (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
+    // The save is a plain file of the game's own. A link is moved aside as the link, so the file it
+    // points to is never changed, nor its permissions.
+    damage = std::filesystem::is_symlink(status)     ? "a symbolic link, not a file of its own"
+             : std::filesystem::is_directory(status) ? "a folder, not a file"
+                                                     : "not a plain file";
+    found = "is " + damage;
+    aside = SetDamagedFileAside(path, damage);
+  } else if (std::filesystem::exists(status)) {
+    // The save holds the player's account ids: only the owner may read it. Set first, so the log and
+    // index the check below may create beside it get the same permissions.
+    std::filesystem::permissions(path, engine::kOwnerReadWrite, std::filesystem::perm_options::replace, ec);
+    const DatabaseFileCheck check = DatabaseFileCheck::RunOnSave(path, PackagedTables(DatabaseName));
     if (check.verdict == DatabaseFileCheck::Verdict::Damaged) {
       damage = check.why;
+      found = "is damaged (" + damage + ")";
       aside = SetDamagedFileAside(path, damage);
     } else if (check.verdict == DatabaseFileCheck::Verdict::Unchecked) {
       const std::string message =
@@ -144,8 +167,8 @@ std::filesystem::path DataService::MakeAvailable(const std::string& DatabaseName
   }
   if (aside) {
     // Said as the preferences say it: the player learns what happened to the save and where it is kept.
-    const std::string message = path.string() + " is damaged (" + damage + "); moved it to " +
-                                aside->string() + " and started from the packaged copy";
+    const std::string message = path.string() + " " + found + "; moved it to " + aside->string() +
+                                " and started from the packaged copy";
     engine::Log::Error("DataService: " + message);
     Log(message);
   }

@@ -60,7 +60,9 @@ class DataService {
   /// The file's place: the data folder and the name joined with "/".
   static std::filesystem::path DatabasePath(const std::string& DatabaseName);
   /// Ensures a sound file exists at its place and gives it owner-only permissions. An existing file is
-  /// checked first, without writing to it (`DatabaseFileCheck`); a damaged one is moved aside to
+  /// checked first, without writing to it (`DatabaseFileCheck::RunOnSave`: damage, the packaged copy's tables
+  /// and player row); a damaged one, or a folder, a symbolic link (moved as the link, its target left
+  /// untouched) or anything else that is not a plain file in its place, is moved aside to
   /// "<name>.damaged-<UTC time>" with its log, index and journal beside it (kept, never deleted), and
   /// the player is told in one line on stderr. A missing or moved file is replaced by the packaged one,
   /// copied atomically (any log or journal a former file left beside it is removed first). Returns the

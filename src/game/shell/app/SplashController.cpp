@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/io/AppData.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -66,6 +67,9 @@ constexpr float kPauseAfterRows = 0.5f;
 constexpr float kPauseAfterStages = 0.25f;
 constexpr float kPauseAfterCastle = 1.0f;
 constexpr float kPauseAfterDailyLogin = 1.0f;
+
+// A line that stops the start is longer than the status word it replaces: smaller, so it wraps on screen.
+constexpr int kStopLineFontSize = 40;
 
 // Room for tween sequences beside the tweens.
 constexpr int kSequenceCapacity = 50;
@@ -170,13 +174,21 @@ void SplashController::Awake() {
 
 void SplashController::Start() {
   Holder::Held() = this;
+  if (_btnStart) _btnStart->interactable = false;
+  // Without a data folder it can write, the game has nowhere to keep the save or the settings: the
+  // launch screen says why and loads nothing (the executable has said it on stderr).
+  try {
+    engine::AppData::Path();
+  } catch (const std::runtime_error& e) {
+    ShowStartStopped(e.what());
+    return;
+  }
   _timeNow = engine::Clock::Now();
   engine::Log::SetEnabled(false);
   // The hero preview, dressed in its default weapon here, comes with the heroes' looks; until then
   // the launch screen shows a drawn castle in its place.
   platform::Device::Get().SetKeepAwake(true);
   engine::Tween::SetTweensCapacity(kTweenCapacity, kSequenceCapacity);
-  if (_btnStart) _btnStart->interactable = false;
 
   std::string language = PlayerPrefs::GetString(PlayerPreferDefined::save_language, "English");
   if (language.empty()) language = LanguageOfSystem(platform::Device::Get().SystemLanguage());
@@ -485,6 +497,12 @@ void SplashController::StorePushRewards(const std::map<std::string, std::string>
 
 void SplashController::DeepLinkCallback(const std::string& result) {
   if (!result.empty()) engine::Log::Info("Deferred app link: " + result);
+}
+
+void SplashController::ShowStartStopped(const std::string& why) {
+  if (!_txtLoading) return;
+  _txtLoading->fontSize = kStopLineFontSize;
+  _txtLoading->text = why;
 }
 
 void SplashController::SetStatus(const char* key) {

@@ -53,7 +53,7 @@ class SplashController : public engine::ComponentOf<SplashController, BaseGameCo
   void Awake() override;
   /// The scene-start sequence: settings, language, frame rate, the backend's dependency check (its
   /// answer arrives on a worker thread and only subscribes the push handlers and sets the ready flag)
-  /// and the loading routine.
+  /// and the loading routine. When the data folder can't be used it only shows why, in the status line.
   void Start() override;
 
   /// The loading routine, run once by `Start`.
@@ -109,6 +109,8 @@ class SplashController : public engine::ComponentOf<SplashController, BaseGameCo
  private:
   /// Sets the status line to the localized `key`, when there is a line.
   void SetStatus(const char* key);
+  /// Puts the reason the start can't go on in the status line, in place of "Loading".
+  void ShowStartStopped(const std::string& why);
   /// Sends a returning player to the start button and a new one to the tutorial.
   void RoutePlayer();
   /// Subscribes the push handlers (from the backend's answer, on its thread).

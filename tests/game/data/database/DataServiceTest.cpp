@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,10 +14,13 @@
 #include "game/data/database/CraftDBModel.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/DatabaseTestSupport.h"
+#include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/PlayerSaveLoginDBModel.h"
 #include "game/data/database/ZoneDBModel.h"
+#include "support/FileModes.h"
 #include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace game::data {
 namespace {
@@ -290,6 +294,159 @@ TEST_F(DataServiceTest, ADamagedPlayersFileIsMovedAsideWithItsLeftoversAndTheGam
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(DamagedCopies(folders_.Data()).size(), 1u);
+  }
+}
+
+// Runs each statement on the closed file at `path`, as another program (or a hand with a database
+// tool) would.
+void Edit(const std::filesystem::path& path, std::initializer_list<const char*> statements) {
+  SQLiteConnection db(path.string());
+  db.Execute("pragma journal_mode=delete");
+  for (const char* sql : statements) db.Execute(sql);
+}
+
+// A player's file with the player row and a stage played, closed, in its place.
+void PlayOnce(const TempGameFolders& folders) {
+  {
+    DataService ds("gamedata2.sqlite");
+    SavePlayerNamed(ds, "Guest 7");
+    GameStageDBModel stage;
+    stage.id = 1;
+    stage.stageID = 1;
+    stage.zoneID = 1;
+    stage.numbStar = 3;
+    ASSERT_EQ(ds._connection.Insert(stage), 1);
+  }
+  Edit(folders.DatabaseFile(), {"pragma wal_checkpoint"});
+}
+
+// What sits in the place of the player's file and is not a save of the game: each is moved aside as
+// it is (a link as the link, the file it points to left as it was) and the game starts from the
+// packaged copy, said in one line.
+TEST_F(DataServiceTest, WhatIsNotTheGamesSaveIsSetAsideAsItIsAndTheGameStartsFresh) {
+  const std::filesystem::path outside = stonewatch::test::MakeTempDir("stonewatch-db-outside");
+  const std::filesystem::path target = outside / "theirs.sqlite";
+  const std::filesystem::path file = folders_.DatabaseFile();
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::filesystem::file_type kept;
+    const char* said;  // part of the line
+  };
+  const std::vector<Case> cases{
+      {"another program's database",
+       [&] {
+         Edit(file, {"create table notes(body text)", "insert into notes values ('groceries')"});
+       },
+       std::filesystem::file_type::regular, "none of the game's tables"},
+      {"the game's tables dropped",
+       [&] {
+         PlayOnce(folders_);
+         Edit(file, {"drop table GameStageDBModel", "drop table ZoneDBModel"});
+       },
+       std::filesystem::file_type::regular, "GameStageDBModel, ZoneDBModel"},
+      {"the player row deleted beside the stages played",
+       [&] {
+         PlayOnce(folders_);
+         Edit(file, {"delete from PlayerDataModel"});
+       },
+       std::filesystem::file_type::regular, "no player row"},
+      {"the player table dropped beside the stages played",
+       [&] {
+         PlayOnce(folders_);
+         Edit(file, {"drop table PlayerDataModel"});
+       },
+       std::filesystem::file_type::regular, "no player row"},
+      {"a folder",
+       [&] {
+         std::filesystem::create_directory(file);
+         WriteFile(file / "keep", "x");
+       },
+       std::filesystem::file_type::directory, "a folder"},
+      {"a link to a database elsewhere",
+       [&] {
+         PlayOnce(folders_);
+         std::filesystem::rename(file, target);
+         std::filesystem::permissions(
+             target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                         std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+         std::filesystem::create_symlink(target, file);
+       },
+       std::filesystem::file_type::symlink, "a symbolic link"},
+      {"a link to nothing", [&] { std::filesystem::create_symlink(outside / "missing", file); },
+       std::filesystem::file_type::symlink, "a symbolic link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folders_.Data());
+    std::filesystem::remove_all(target);
+    std::filesystem::create_directories(folders_.Data());
+    c.make();
+    const std::string before = std::filesystem::is_regular_file(std::filesystem::symlink_status(file))
+                                   ? ReadFile(file)
+                                   : std::string();
+    const std::string targetBefore = ReadFile(target);
+    const std::string targetMode = stonewatch::test::ModeOf(target);
+
+    ::testing::internal::CaptureStderr();
+    std::string report;
+    {
+      DataService ds("gamedata2.sqlite");
+      report = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma integrity_check")), "ok");
+      EXPECT_EQ(ds._connection.Table<CastleDBModel>().First().level, 1);
+      EXPECT_EQ(ds._connection.Table<GameStageDBModel>().Count(), 0);
+      EXPECT_FALSE(ds._connection.TableExists("PlayerDataModel"));
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folders_.Data())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("gamedata2.sqlite.damaged-", 0) == 0 && !name.ends_with("-wal") &&
+          !name.ends_with("-shm") && !name.ends_with("-journal"))
+        aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u) << report;
+    EXPECT_EQ(std::filesystem::symlink_status(aside[0]).type(), c.kept);
+    if (c.kept == std::filesystem::file_type::regular) EXPECT_EQ(ReadFile(aside[0]), before);
+    EXPECT_EQ(ReadFile(target), targetBefore);
+    EXPECT_EQ(stonewatch::test::ModeOf(target), targetMode);
+
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_NE(report.find(file.string()), std::string::npos) << report;
+    EXPECT_NE(report.find(aside[0].string()), std::string::npos) << report;
+    EXPECT_NE(report.find(c.said), std::string::npos) << report;
+  }
+  std::filesystem::remove_all(outside);
+}
+
+// Files the game made itself and did not lose anything of are the player's, and kept as they are.
+TEST_F(DataServiceTest, ASaveWithTheGamesTablesAndItsPlayerRowOrNoProgressYetIsKept) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    int stages;
+  };
+  const std::vector<Case> cases{
+      {"a packaged copy not played on yet", [] { DataService first("gamedata2.sqlite"); }, 0},
+      {"a packaged copy as an older build left it, without the start-up tables",
+       [&] { std::filesystem::copy_file(folders_.Assets() / "gamedata2.sqlite", folders_.DatabaseFile()); },
+       0},
+      {"a player's file with a stage played", [&] { PlayOnce(folders_); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folders_.Data());
+    std::filesystem::create_directories(folders_.Data());
+    c.make();
+    ::testing::internal::CaptureStderr();
+    {
+      DataService ds("gamedata2.sqlite");
+      EXPECT_EQ(ds._connection.Table<GameStageDBModel>().Count(), c.stages);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(DamagedCopies(folders_.Data()).empty());
   }
 }
 

@@ -2,6 +2,8 @@
 // daily-login reset over several starts with the wall clock moved between them, push messages, and
 // damaged saves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +34,7 @@
 #include "game/data/database/CastleDBModel.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/GameStageDBModel.h"
+#include "game/data/database/SQLiteConnection.h"
 #include "game/data/database/TimeText.h"
 #include "game/live/DailyEventManager.h"
 #include "game/management/CastleManager.h"
@@ -585,6 +588,90 @@ TEST_F(SplashControllerTest, DamagedSavesAreSetAsideAndTheGameStartsFromWhatIsRe
   }
   EXPECT_EQ(damagedDatabases, 1) << log;
   EXPECT_NE(log.find("prefs.json"), std::string::npos) << log;
+}
+
+// What may sit in the place of the player's save that the game can't play on: another program's
+// database, one that lost the game's tables, stages played with the player gone, a folder.
+struct ForeignSaveCase {
+  const char* name;
+  std::function<void(const fs::path& database, const fs::path& packaged)> make;
+};
+
+class SplashForeignSaveTest : public SplashControllerTest,
+                              public ::testing::WithParamInterface<ForeignSaveCase> {};
+
+TEST_P(SplashForeignSaveTest, ItIsSetAsideAndTheStartGoesOnAsANewPlayer) {
+  const fs::path database = host_.dataPath() / "gamedata2.sqlite";
+  GetParam().make(database, fs::path(STONEWATCH_BUILD_DIR "/assets") / "gamedata2.sqlite");
+  ::testing::internal::CaptureStderr();
+  Launch();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_TRUE(InTutorial()) << log;
+  int aside = 0;
+  for (const auto& entry : fs::directory_iterator(host_.dataPath())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("gamedata2.sqlite.damaged-", 0) != 0 || name.ends_with("-wal") || name.ends_with("-shm"))
+      continue;
+    ++aside;
+    EXPECT_NE(log.find(name), std::string::npos) << "the player was not told where it went: " << log;
+  }
+  EXPECT_EQ(aside, 1) << log;
+  // The new player starts on no one else's stages.
+  EXPECT_TRUE(data::PlayerManager::GetInstance()->ds->ReadAll<data::GameStageDBModel>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplashForeignSaveTest,
+    ::testing::Values(ForeignSaveCase{"AnotherProgramsDatabase",
+                                      [](const fs::path& database, const fs::path&) {
+                                        data::SQLiteConnection db(database.string());
+                                        db.Execute("create table notes(body text)");
+                                      }},
+                      ForeignSaveCase{"TheGamesTablesDropped",
+                                      [](const fs::path& database, const fs::path& packaged) {
+                                        fs::copy_file(packaged, database);
+                                        data::SQLiteConnection db(database.string());
+                                        db.Execute("drop table ZoneDBModel");
+                                      }},
+                      ForeignSaveCase{"StagesPlayedWithThePlayerGone",
+                                      [](const fs::path& database, const fs::path& packaged) {
+                                        fs::copy_file(packaged, database);
+                                        data::SQLiteConnection db(database.string());
+                                        data::GameStageDBModel stage;
+                                        stage.id = 1;
+                                        stage.stageID = 4;
+                                        stage.zoneID = 1;
+                                        stage.numbStar = 3;
+                                        db.Insert(stage);
+                                      }},
+                      ForeignSaveCase{"AFolder", [](const fs::path& database,
+                                                    const fs::path&) { fs::create_directory(database); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplashControllerTest, ADataFolderThatCannotBeWrittenIsNamedOnTheLaunchScreenAndNothingLoads) {
+  const fs::path folder = host_.dataPath();
+  ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+  std::string probe = (folder / "probe-XXXXXX").string();
+  if (const int fd = ::mkstemp(probe.data()); fd >= 0) {
+    ::close(fd);
+    fs::remove(probe);
+    ::chmod(folder.c_str(), 0700);
+    GTEST_SKIP() << "this user (the superuser) writes in a read-only folder";
+  }
+  EXPECT_THROW(engine::AppData::SetPath(folder), std::runtime_error);
+  ::testing::internal::CaptureStderr();
+  Launch(kLoadingAndSwitch);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  ::chmod(folder.c_str(), 0700);
+
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SplashController::kSceneName);
+  EXPECT_NE(host_.TextOf("Canvas/txtLoading").find(folder.string()), std::string::npos)
+      << host_.TextOf("Canvas/txtLoading");
+  EXPECT_FALSE(StartClickable());
+  EXPECT_FALSE(MainController::Exists());
+  // Nothing tried the folder frame after frame.
+  EXPECT_EQ(log, "");
 }
 
 TEST_F(SplashControllerTest, TheSocialNetworkStartsOnceAndItsScreensPauseTheGame) {
