@@ -149,30 +149,37 @@ int SavedKills(data::testing::HubTestBed& bed, int enemyId) {
   return kills;
 }
 
-TEST_F(LossInBattleTest, TheKillsAndTheCoinsOfALossReachTheFileTogether) {
-  Select(1, 2, data::LevelMode::Easy);
-  host().Step();
-  const int saved = SavedPlayer().money;
-  StartBattle();
-  ASSERT_FALSE(HasFatalFailure());
-  const int killsBefore = SavedKills(bed_, 1);
-  GameStats::Instance()->AddNewKillStat(1, 3);
-  EnemyWaveManager::Instance()->curMoney = 10;
+// A loss on the real battle scene after three kills of enemy 1, with 10 coins picked up.
+class LossWritesTest : public battle_end::BattleEndTest {
+ protected:
+  /// Starts stage 1-2 and counts the kills and coins; the file's money and kills before them.
+  void StartWithKills() {
+    Select(1, 2, data::LevelMode::Easy);
+    host().Step();
+    savedMoney_ = SavedPlayer().money;
+    StartBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    savedKills_ = SavedKills(bed_, 1);
+    GameStats::Instance()->AddNewKillStat(1, 3);
+    EnemyWaveManager::Instance()->curMoney = 10;
+  }
+  /// The castle falls between frames: nothing waits for a frame's end to be written.
+  static void Fall() { CastleIngameController::GetInstance()->EnemyAttack(1.0e9f, 0.0f); }
 
-  // The castle falls between frames: nothing waits for a frame's end to be written.
-  CastleIngameController::GetInstance()->EnemyAttack(1.0e9f, 0.0f);
+  int savedMoney_ = 0;
+  int savedKills_ = 0;
+};
+
+TEST_F(LossWritesTest, TheKillsAndTheCoinsOfALossReachTheFileTogether) {
+  ASSERT_NO_FATAL_FAILURE(StartWithKills());
+  Fall();
   ASSERT_EQ(GameStatus::GameOver, GamePlayController::GetInstance()->gameStatus);
-  EXPECT_EQ(killsBefore + 3, SavedKills(bed_, 1));
-  EXPECT_EQ(saved + 10, SavedPlayer().money) << "the kills were saved without the loss's coins";
+  EXPECT_EQ(savedKills_ + 3, SavedKills(bed_, 1));
+  EXPECT_EQ(savedMoney_ + 10, SavedPlayer().money) << "the kills were saved without the loss's coins";
 }
 
-TEST_F(LossInBattleTest, ALossThatCannotBeWrittenWholeLeavesNoneOfItInTheFile) {
-  Select(1, 2, data::LevelMode::Easy);
-  host().Step();
-  const int saved = SavedPlayer().money;
-  StartBattle();
-  ASSERT_FALSE(HasFatalFailure());
-  const int killsBefore = SavedKills(bed_, 1);
+TEST_F(LossWritesTest, ALossThatCannotBeWrittenWholeLeavesNoneOfItInTheFile) {
+  ASSERT_NO_FATAL_FAILURE(StartWithKills());
   {
     // The player row is written after the kills: the file refuses it.
     auto db = bed_.OpenDatabase();
@@ -180,16 +187,13 @@ TEST_F(LossInBattleTest, ALossThatCannotBeWrittenWholeLeavesNoneOfItInTheFile) {
         "CREATE TRIGGER refuse_player BEFORE UPDATE ON PlayerDataModel BEGIN SELECT RAISE(ABORT, 'disk says "
         "no'); END");
   }
-  GameStats::Instance()->AddNewKillStat(1, 3);
-  EnemyWaveManager::Instance()->curMoney = 10;
-
   testing::internal::CaptureStderr();
-  CastleIngameController::GetInstance()->EnemyAttack(1.0e9f, 0.0f);
+  Fall();
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(std::string::npos, log.find("ShowPopupLose ex:")) << log;
   EXPECT_EQ(GameStatus::GameOver, GamePlayController::GetInstance()->gameStatus);
-  EXPECT_EQ(killsBefore, SavedKills(bed_, 1)) << "the kills were counted for a loss that was not saved";
-  EXPECT_EQ(saved, SavedPlayer().money);
+  EXPECT_EQ(savedKills_, SavedKills(bed_, 1)) << "the kills were counted for a loss that was not saved";
+  EXPECT_EQ(savedMoney_, SavedPlayer().money);
 }
 
 TEST_F(PopupLoseControllerTest, AVideoThatNeverAnswersLeavesThePlainRewardPaid) {
