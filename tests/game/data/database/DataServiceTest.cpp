@@ -212,6 +212,20 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& fo
   return found;
 }
 
+// Opens the player's database as a start does, expecting it to start again from the packaged copy;
+// `then` runs on the open service. Returns what the opening said on stderr.
+std::string OpenFromThePackagedCopy(const std::function<void(DataService&)>& then = {}) {
+  ::testing::internal::CaptureStderr();
+  DataService ds("gamedata2.sqlite");
+  std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma integrity_check")), "ok");
+  EXPECT_EQ(ds._connection.Table<CastleDBModel>().First().level, 1);
+  EXPECT_EQ(ds._connection.Table<GameStageDBModel>().Count(), 0);
+  EXPECT_FALSE(ds._connection.TableExists("PlayerDataModel"));
+  if (then) then(ds);
+  return report;
+}
+
 std::filesystem::path WithSuffix(std::filesystem::path file, const char* suffix) {
   file += suffix;
   return file;
@@ -259,17 +273,10 @@ TEST_F(DataServiceTest, ADamagedPlayersFileIsMovedAsideWithItsLeftoversAndTheGam
     }
     log_.clear();
 
-    ::testing::internal::CaptureStderr();
-    std::string report;
-    {
-      DataService ds("gamedata2.sqlite");
-      report = ::testing::internal::GetCapturedStderr();
-      EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma integrity_check")), "ok");
-      EXPECT_EQ(ds._connection.Table<CastleDBModel>().First().level, 1);
-      EXPECT_FALSE(ds._connection.TableExists("PlayerDataModel"));
+    const std::string report = OpenFromThePackagedCopy([](DataService& ds) {
       SavePlayerNamed(ds, "fresh");
       EXPECT_EQ(ds._connection.Table<PlayerDataModel>().First().name, "fresh");
-    }
+    });
 
     const auto aside = DamagedCopies(folders_.Data());
     ASSERT_EQ(aside.size(), 1u);
@@ -388,25 +395,10 @@ TEST_F(DataServiceTest, WhatIsNotTheGamesSaveIsSetAsideAsItIsAndTheGameStartsFre
     const std::string targetBefore = ReadFile(target);
     const std::string targetMode = stonewatch::test::ModeOf(target);
 
-    ::testing::internal::CaptureStderr();
-    std::string report;
-    {
-      DataService ds("gamedata2.sqlite");
-      report = ::testing::internal::GetCapturedStderr();
-      EXPECT_EQ(DbValueText(ds._connection.ExecuteScalar("pragma integrity_check")), "ok");
-      EXPECT_EQ(ds._connection.Table<CastleDBModel>().First().level, 1);
-      EXPECT_EQ(ds._connection.Table<GameStageDBModel>().Count(), 0);
-      EXPECT_FALSE(ds._connection.TableExists("PlayerDataModel"));
-    }
+    const std::string report = OpenFromThePackagedCopy();
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
 
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folders_.Data())) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("gamedata2.sqlite.damaged-", 0) == 0 && !name.ends_with("-wal") &&
-          !name.ends_with("-shm") && !name.ends_with("-journal"))
-        aside.push_back(entry.path());
-    }
+    const auto aside = DamagedCopies(folders_.Data());
     ASSERT_EQ(aside.size(), 1u) << report;
     EXPECT_EQ(std::filesystem::symlink_status(aside[0]).type(), c.kept);
     if (c.kept == std::filesystem::file_type::regular) EXPECT_EQ(ReadFile(aside[0]), before);
