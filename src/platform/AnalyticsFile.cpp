@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AppData.h"
+#include "engine/io/AtomicFile.h"
 
 namespace platform {
 
@@ -46,13 +47,11 @@ std::string AnalyticsFile::AppendLine(const std::filesystem::path& file, const s
   } else if ((info.st_mode & 077) != 0 && ::fchmod(fd, info.st_mode & 0700) != 0) {
     problem = std::string("cannot make it private to its owner: ") + std::strerror(errno);
   }
-  for (std::size_t done = 0; problem.empty() && done < line.size();) {
-    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      problem = std::strerror(errno);
-    } else {
-      done += static_cast<std::size_t>(n);
+  if (problem.empty()) {
+    try {
+      engine::WriteFully(fd, line, file);
+    } catch (const engine::FileWriteError& error) {
+      problem = error.what();
     }
   }
   if (::close(fd) != 0 && problem.empty()) problem = std::strerror(errno);

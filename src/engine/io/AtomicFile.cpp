@@ -16,6 +16,17 @@ std::string SystemError(const std::string& what, const std::filesystem::path& fi
   return what + " " + file.string() + ": " + std::strerror(errno);
 }
 
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+  return text;
+}
+
+}  // namespace
+
 void WriteFully(int fd, std::string_view bytes, const std::filesystem::path& file) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -27,17 +38,6 @@ void WriteFully(int fd, std::string_view bytes, const std::filesystem::path& fil
     done += static_cast<size_t>(n);
   }
 }
-
-std::string UtcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
-
-}  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          const AtomicWriteOptions& options) {

@@ -35,6 +35,10 @@ struct AtomicWriteOptions {
   bool syncFolder = true;
 };
 
+/// Writes all of `bytes` to the open descriptor `fd` of `file`, going on after an interrupted or short
+/// write. Throws `FileWriteError` naming the file.
+void WriteFully(int fd, std::string_view bytes, const std::filesystem::path& file);
+
 /// Writes `bytes` to a temporary file beside `file`, flushes it to disk, checks it and renames it over
 /// `file` (then flushes the folder, unless told not to), so the old file stays whole until the new one is.
 /// Throws `FileWriteError` naming the file; the temporary copy never stays behind.
