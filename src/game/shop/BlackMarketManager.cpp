@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/data/PlayerManager.h"
+#include "game/data/records/ItemModel.h"
+#include "game/services/FileUtils.h"
 #include "game/services/SingletonHolder.h"
 
 namespace game::shop {
@@ -27,6 +29,44 @@ BlackMarketManager* BlackMarketManager::GetInstance() {
 }
 
 void BlackMarketManager::ResetInstance() { Holder::Reset(); }
+
+const data::BlackMarketModel& BlackMarketManager::GetBlackMarketModel() {
+  if (!blackMarketModel)
+    blackMarketModel = services::FileUtils::LoadJsonFile<data::BlackMarketModel>(kBlackMarketAsset);
+  return *blackMarketModel;
+}
+
+namespace {
+
+template <class Matches>
+std::shared_ptr<data::BlackMarketItemModel> FirstOffer(const data::BlackMarketModel& market,
+                                                       Matches matches) {
+  for (const std::shared_ptr<data::BlackMarketItemModel>& offer : market.listItems) {
+    if (offer && matches(*offer)) return offer;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<data::BlackMarketItemModel> BlackMarketManager::GetBlackMarketItemWithID(int id) {
+  return FirstOffer(GetBlackMarketModel(),
+                    [id](const data::BlackMarketItemModel& offer) { return offer.itemID == id; });
+}
+
+std::shared_ptr<data::BlackMarketItemModel> BlackMarketManager::GetBlackMarketItemWithItem(
+    const data::ItemModel& item) {
+  return FirstOffer(GetBlackMarketModel(), [&item](const data::BlackMarketItemModel& offer) {
+    return offer.items.itemID == item.itemID;
+  });
+}
+
+std::shared_ptr<data::BlackMarketItemModel> BlackMarketManager::GetBlackMarketRecipe(int recipeID) {
+  return FirstOffer(GetBlackMarketModel(), [recipeID](const data::BlackMarketItemModel& offer) {
+    return offer.items.bonusItemTypes == data::BonusItems::BonusItemType::Recipe &&
+           offer.items.itemID == recipeID;
+  });
+}
 
 void BlackMarketManager::SaveBlackMarketDBModel(const data::BlackMarketDBModel& row) { ds->SaveRow(row); }
 

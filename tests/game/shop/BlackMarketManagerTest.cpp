@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "engine/io/Resources.h"
 #include "engine/test/TestHost.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/BlackMarketDBModel.h"
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/SQLiteConnection.h"
+#include "game/data/records/ItemModel.h"
 #include "game/shop/BlackMarketManager.h"
 #include "support/GameTest.h"
 
@@ -28,6 +32,8 @@ class BlackMarketManagerTest : public stonewatch::test::GameTest {
         "\"slotExpand\" = 2, \"numbReset\" = 3, \"listItemID\" = '12#7_1#30'");
   }
 
+  /// The shipped content folder, taken before the temporary one replaces it.
+  const std::filesystem::path shipped_ = engine::Resources::Root();
   engine::TestHost host_;
   data::testing::TempGameFolders folders_;
 };
@@ -104,6 +110,43 @@ TEST_F(BlackMarketManagerTest, AFreshManagerReadsTheRowAgainThroughTheCurrentDat
   StoreMarketInUse();
   BlackMarketManager::ResetInstance();
   EXPECT_EQ(BlackMarketManager::GetInstance()->blackmarketDBModel->numbReset, 3);
+}
+
+// The shipped file sells weapon 3 as offer 3 and its recipe as offer 1003, so each look-up has to tell
+// the two apart by the right field.
+TEST_F(BlackMarketManagerTest, LookUpsFindTheFirstOfferByOwnIdByRewardOrByRecipe) {
+  std::filesystem::copy_file(shipped_ / "BlackMarket.json", folders_.Assets() / "BlackMarket.json");
+  BlackMarketManager* market = BlackMarketManager::GetInstance();
+  struct Case {
+    const char* what;
+    std::shared_ptr<data::BlackMarketItemModel> offer;
+    int expectedOfferID;  // 0 = none
+  };
+  data::ItemModel weapon3;
+  weapon3.itemID = 3;
+  data::ItemModel unsold;
+  unsold.itemID = 999;
+  const Case cases[] = {
+      {"own id 3", market->GetBlackMarketItemWithID(3), 3},
+      {"own id 1003", market->GetBlackMarketItemWithID(1003), 1003},
+      {"own id none", market->GetBlackMarketItemWithID(7777), 0},
+      {"reward item 3", market->GetBlackMarketItemWithItem(weapon3), 3},
+      {"reward item none", market->GetBlackMarketItemWithItem(unsold), 0},
+      {"recipe 3", market->GetBlackMarketRecipe(3), 1003},
+      {"recipe of a weapon-only offer", market->GetBlackMarketRecipe(2), 0},
+  };
+  for (const Case& c : cases) {
+    if (c.expectedOfferID == 0) {
+      EXPECT_EQ(c.offer, nullptr) << c.what;
+    } else {
+      ASSERT_NE(c.offer, nullptr) << c.what;
+      EXPECT_EQ(c.offer->itemID, c.expectedOfferID) << c.what;
+    }
+  }
+  const std::shared_ptr<data::BlackMarketItemModel> recipe = market->GetBlackMarketRecipe(3);
+  EXPECT_EQ(recipe->coins, 8000);
+  EXPECT_EQ(recipe->coinSale, 1600);
+  EXPECT_EQ(&market->GetBlackMarketModel(), &market->GetBlackMarketModel());
 }
 
 }  // namespace
