@@ -43,6 +43,7 @@
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/heroes/main/MainHeroTemplates.h"
+#include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/heroes/skills/MageSkillEffects.h"
 #include "game/heroes/skills/SkillAiming.h"
 #include "game/heroes/skills/SkillButtonLook.h"
@@ -429,6 +430,12 @@ void GamePlayScene::Register() {
   // Enemies walk through one another: nothing of theirs reacts to another enemy, and a crowded field
   // would otherwise make every neighbour a contact.
   engine::Physics2D::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
+  // Likewise the heroes' shots: a volley of a few hundred would otherwise pair every shot with its
+  // neighbours, for calls that every shot ignores.
+  engine::LayerMask::Register(heroes::BulletPlayerNormal::kShotLayerName,
+                              heroes::BulletPlayerNormal::kShotLayer);
+  engine::Physics2D::IgnoreLayerCollision(heroes::BulletPlayerNormal::kShotLayer,
+                                          heroes::BulletPlayerNormal::kShotLayer);
   RegisterShakePreset();
   // The heroes' own templates first: the battle's stand-in figures only fill the ids they leave.
   heroes::MainHeroTemplates::Register();

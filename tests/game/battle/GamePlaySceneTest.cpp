@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/pool/PoolManager.h"
@@ -38,6 +40,8 @@
 #include "game/heroes/main/AutoGunShot.h"
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
+#include "game/heroes/main/MainHeroIngameController.h"
+#include "game/heroes/skills/BulletPlayerNormal.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/components/AutoDestroy.h"
@@ -260,6 +264,50 @@ TEST_F(RunningBattleTest, TheHudShowsTheBannersTheProgressBarTheCoinsTheSkillsAn
   if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
     std::filesystem::copy_file(file, std::filesystem::path(keep) / "GamePlaySceneHud.png",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// Remembers what touched its object.
+class TouchRecord : public engine::ComponentOf<TouchRecord> {
+ public:
+  void OnTriggerEnter2D(engine::Collider2D* other) override { seen.push_back(other->gameObject()); }
+  std::vector<engine::GameObject*> seen;
+};
+
+TEST_F(RunningBattleTest, HeroShotsPassThroughOneAnotherButStillMeetWhatElseIsThere) {
+  ASSERT_TRUE(RunUntil(
+      [] { return EnemyWaveManager::Instance() && EnemyWaveManager::Instance()->curWave > 0; }, 60.0));
+  heroes::MainHeroIngameController* hero =
+      CastleIngameController::GetInstance()->mainHero->_mainHeroController.Get();
+  ASSERT_NE(nullptr, hero);
+  engine::SpawnPool* bullets = engine::PoolManager::Get(heroes::BulletPlayerNormal::kPoolName);
+  ASSERT_NE(nullptr, bullets);
+  // Two shots standing on one spot, and a plain trigger of the default layer on the same spot.
+  engine::GameObject* post = engine::GameObject::Create("Post");
+  post->transform()->SetPosition({0.0f, 2.0f});
+  post->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
+  std::vector<engine::GameObject*> shots;
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* shot = bullets->Spawn(hero->bulletPrefab, {0.0f, 2.0f});
+    auto* bullet = shot->GetComponent<heroes::BulletPlayerNormal>();
+    ASSERT_NE(nullptr, bullet);
+    bullet->ResetFromPool();
+    bullet->SetDirection({0.0f, 1.0f, 0.0f});
+    bullet->SetHeroDataModel(&hero->GetHeroDataModel());
+    bullet->speed = 0.0f;  // stays on the spot
+    EXPECT_EQ(heroes::BulletPlayerNormal::kShotLayer, shot->layer);
+    shots.push_back(shot);
+  }
+  auto* first = shots[0]->AddComponent<TouchRecord>();
+  auto* second = shots[1]->AddComponent<TouchRecord>();
+  host().Step(2);
+
+  auto saw = [](const TouchRecord* record, const engine::GameObject* other) {
+    return std::find(record->seen.begin(), record->seen.end(), other) != record->seen.end();
+  };
+  EXPECT_TRUE(saw(first, post));
+  EXPECT_TRUE(saw(second, post));
+  EXPECT_FALSE(saw(first, shots[1]));
+  EXPECT_FALSE(saw(second, shots[0]));
 }
 
 TEST_F(RunningBattleTest, TheSettingsSkillSideMovesTheSkillGroupAndTheTutorialSkipWins) {

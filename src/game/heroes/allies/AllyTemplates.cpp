@@ -373,6 +373,7 @@ void BuildAlly(GameObject& root, const AllyPlan& plan) {
 // "Projectile" (the picture) and "Hit".
 void BuildBullet(GameObject& root, const ProjectilePlan& plan) {
   const AllyProjectileModel& model = plan.model;
+  root.layer = BulletPlayerNormal::kShotLayer;
   engine::Rigidbody2D* rigid = nullptr;
   if (plan.kind != ProjectileKind::kNormal) rigid = root.AddComponent<engine::Rigidbody2D>();
   auto* trigger = root.AddComponent<engine::CircleCollider2D>();

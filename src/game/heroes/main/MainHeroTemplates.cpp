@@ -333,6 +333,7 @@ void BuildHero(GameObject& root, const HeroPlan& plan) {
 
 void BuildBullet(GameObject& root, const BulletPlan& plan) {
   const HeroBulletModel& model = plan.model;
+  root.layer = BulletPlayerNormal::kShotLayer;
   root.AddComponent<engine::CircleCollider2D>()->radius = model.radius;
   GameObject* flying = BattleTemplates::AddChild(root, "Projectile", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*flying, plan.sprite, {model.width, model.height}, kBulletOrder);

@@ -28,6 +28,10 @@ class BulletPlayerNormal : public engine::ComponentOf<BulletPlayerNormal> {
  public:
   /// The pool bullets come from and go back to.
   static constexpr const char* kPoolName = "Bullet";
+  /// The physics layer of the heroes' and allies' shots. Nothing of a shot reacts to another shot, so
+  /// the battle has the layer ignore itself: the shots in flight are then no pairs of one another.
+  static constexpr int kShotLayer = 9;
+  static constexpr const char* kShotLayerName = "HeroShot";
   /// The pool of the hit-blood effect.
   static constexpr const char* kEffectPool = "VFXPool";
   /// Seconds a hit-blood effect shows.
