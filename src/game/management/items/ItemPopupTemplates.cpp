@@ -95,9 +95,10 @@ Sprite CurrencySprite(bool coin) {
 GameObject* StatRow(const std::string& name, Transform* area, const char* captionKey, Vector2 position,
                     float width, engine::ObjectRef<Text>& value) {
   RectTransform* row = UIFactory::CreateRect(name, area, position, {width, 40});
-  Label("TextCaption", row->transform(), MenuLook::Localized(captionKey), 26, {-width / 4, 0},
-        {width / 2, 40}, Align::MiddleLeft, Color::FromBytes(200, 200, 210));
-  value = Label("TextValue", row->transform(), "", 28, {width / 4, 0}, {width / 2, 40}, Align::MiddleRight);
+  Label("TextCaption", row->transform(), MenuLook::Localized(captionKey), 24, {-width * 0.19f, 0},
+        {width * 0.62f, 40}, Align::MiddleLeft, Color::FromBytes(200, 200, 210));
+  value = Label("TextValue", row->transform(), "", 28, {width * 0.31f, 0}, {width * 0.38f, 40},
+                Align::MiddleRight);
   row->gameObject()->SetActive(false);
   return row->gameObject();
 }
@@ -197,13 +198,14 @@ void ButtonGroup(ItemDetailUIController& panel, Transform* at, float width) {
   const float buttonWidth = (width - 60) / 3;
   const Vector2 size{buttonWidth, 96};
   const float step = buttonWidth + 10;
-  // Plain captions: the panel writes them on every fill, in the player's language.
-  panel.btnEquip =
-      MenuLook::MakeButton("ButtonEquip", group->transform(), "", {-step, 0}, size, MenuLook::kButton, 32);
-  panel.btnUpgrade =
-      MenuLook::MakeButton("ButtonUpgrade", group->transform(), "", {0, 0}, size, kUpgradeButton, 32);
-  Button* sell = MenuLook::MakeButton("ButtonSell", group->transform(), "", {step, 0}, size,
-                                      Color::FromBytes(190, 140, 50), 32);
+  // The panel writes the captions on every fill, in the player's language; the equip caption turns
+  // into "un_equip" for a worn item, so it follows no key of its own.
+  panel.btnEquip = MenuLook::MakeButton("ButtonEquip", group->transform(), "Equip", {-step, 0}, size,
+                                        MenuLook::kButton, 32);
+  panel.btnUpgrade = MenuLook::MakeButton("ButtonUpgrade", group->transform(), MenuLook::Localized("upgrade"),
+                                          {0, 0}, size, kUpgradeButton, 32);
+  Button* sell = MenuLook::MakeButton("ButtonSell", group->transform(), MenuLook::Localized("sell"),
+                                      {step, 0}, size, Color::FromBytes(190, 140, 50), 32);
   panel.langUpgrade = panel.btnUpgrade->gameObject()->GetComponentInChildren<Text>(true);
   panel.langSell = sell->gameObject()->GetComponentInChildren<Text>(true);
   panel.btnEquip->onClick.AddListener(engine::Bind(&panel, &ItemDetailUIController::EquipAction));
@@ -239,8 +241,9 @@ engine::GameObject* BuildPopupItemUpgrade(Transform* parent) {
   upgrade->goldUpgrade = priceGroup("GoldPrice", -170, true);
   upgrade->gemUpgrade = priceGroup("GemPrice", 170, false);
 
+  // The caption turns into "max_level" at the highest level: the panel writes it, it follows no key.
   upgrade->btnUpgrade =
-      MenuLook::MakeButton("ButtonUpgrade", at, "", {0, 10}, {460, 120}, kUpgradeButton, 44);
+      MenuLook::MakeButton("ButtonUpgrade", at, "Upgrade", {0, 10}, {460, 120}, kUpgradeButton, 44);
   upgrade->btnUpgrade->onClick.AddListener(engine::Bind(upgrade, &ItemUpgradeController::UpgradeAction));
 
   upgrade->btnUpgradeMax = MenuLook::MakeButton("ButtonUpgradeMax", at, MenuLook::Localized("upgrade_max"),
