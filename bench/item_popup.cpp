@@ -19,6 +19,7 @@
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/items/ItemDetailUIController.h"
+#include "game/management/items/ItemUpgradeController.h"
 #include "game/management/items/PopupItemsController.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/PopupController.h"
@@ -55,7 +56,8 @@ void OpenHome(engine::TestHost& host) {
 std::shared_ptr<ItemModel> Own(int itemID, int level, int worn) {
   game::data::PlayerModel& model = *game::data::GameDataManager::GetInstance()->playerData;
   std::shared_ptr<ItemModel> item =
-      model.AddNewItems(*game::data::GameDataManager::GetInstance()->GetItemWithId(itemID), 1, level)->_itemModel;
+      model.AddNewItems(*game::data::GameDataManager::GetInstance()->GetItemWithId(itemID), 1, level)
+          ->_itemModel;
   item->maxLevelUpgrade = 20;
   item->lvUpGold = 100;
   item->damage = 40;
@@ -89,6 +91,7 @@ void BM_ItemPopupOpen(benchmark::State& state, bool comparison) {
       popups.SelectItem(item, comparison ? &slots : nullptr);
       host.Step();
       state.PauseTiming();
+      if (!popups.popupItemDetail->activeSelf()) state.SkipWithError("the item popup did not open");
       CloseUntimed(host, popups);
       state.ResumeTiming();
     }
@@ -114,6 +117,7 @@ void BM_ItemPopupUpgradePanel(benchmark::State& state) {
       panel.UpgradeAction();
       host.Step();
       state.PauseTiming();
+      if (!upgrade->activeSelf()) state.SkipWithError("the upgrade panel did not open");
       upgrade->SetActive(false);
       host.Step();
       state.ResumeTiming();

@@ -163,7 +163,10 @@ void ItemDetailUIController::SetItemDetail(const std::shared_ptr<ItemModel>& ite
   if (imgClassInfo) {
     const engine::Sprite* picture = className.empty() ? nullptr : _classSprites.GetSprite(className);
     imgClassInfo->gameObject()->SetActive(picture != nullptr);
-    if (picture) imgClassInfo->sprite = *picture;
+    if (picture) {
+      imgClassInfo->sprite = *picture;
+      imgClassInfo->color = engine::Color::White();
+    }
   }
 
   engine::ui::Text* equipCaption =

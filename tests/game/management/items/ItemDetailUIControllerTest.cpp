@@ -83,6 +83,7 @@ TEST_F(ItemDetailUIControllerTest, AWeaponShowsItsPictureRarityClassLevelAndStat
   EXPECT_EQ(panel_->lblHeroType->text, "Knight");
   EXPECT_TRUE(Shown(panel_->imgClassInfo.Get()));
   EXPECT_EQ(panel_->imgClassInfo->sprite->name, "Class_Knight");
+  EXPECT_EQ(panel_->imgClassInfo->color, engine::Color::White()) << "drawn, not clear";
   EXPECT_EQ(panel_->lvlLevel->text, "Lv 3");
   EXPECT_EQ(panel_->lblDamage->text, "14");
   EXPECT_EQ(panel_->lblCrit->text, "4");

@@ -276,7 +276,7 @@ TEST_F(PopupItemsControllerTest, EveryControlOfTheItemPopupAndItsUpgradePanelAns
   EXPECT_TRUE(WasPressed(materialPressed, "/Stage0/ButtonPlay"));
 }
 
-TEST_F(PopupItemsControllerTest, ScreenshotOfTheComparisonView) {
+TEST_F(PopupItemsControllerTest, ScreenshotsOfTheComparisonViewAndItsUpgradePanel) {
   FreshHome();
   FakeSlots slots;
   slots.weapon = Bow(6, 40, 1);
@@ -287,6 +287,11 @@ TEST_F(PopupItemsControllerTest, ScreenshotOfTheComparisonView) {
   const std::filesystem::path file = shots / "item_popup_comparison.png";
   ASSERT_TRUE(host().Screenshot(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 0u);
+
+  // And its upgrade panel, over the candidate.
+  ASSERT_TRUE(host().Click(std::string(kPopup) + "/ItemDetailSelect/Buttons/ButtonUpgrade"));
+  host().Advance(0.6);
+  EXPECT_TRUE(host().Screenshot((shots / "item_popup_upgrade.png").string()));
 }
 
 }  // namespace
