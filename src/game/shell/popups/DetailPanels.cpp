@@ -8,16 +8,14 @@
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
-#include "game/campaign/map/MapCollectCell.h"
-#include "game/campaign/map/MapCollectController.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/CraftModel.h"
-#include "game/data/records/ItemModel.h"
+#include "game/management/items/ItemDetailUIController.h"
+#include "game/management/items/ItemPopupTemplates.h"
 #include "game/shell/components/ButtonSound.h"
 #include "game/shell/popups/DetailGameItemController.h"
-#include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/PopupLootBoxInfo.h"
 
@@ -62,41 +60,16 @@ engine::GameObject* AddPanel(const std::string& name, engine::Transform* parent)
   return object;
 }
 
-/// The drop list of a material under the item panel: `kDropStageCells` rows, each naming a stage with
-/// its play and raid buttons, hidden until a material is shown.
-campaign::MapCollectController* AddDropList(engine::Transform* panel) {
-  using engine::ui::UIFactory;
-  constexpr float kRowPitch = 80.0f;
-  constexpr float kRowHeight = 72.0f;
-  const int rows = ItemDetailPlaceholder::kDropStageCells;
-  engine::ui::RectTransform* list =
-      UIFactory::CreateRect("MapCollect", panel, {0, -440}, {800, kRowPitch * static_cast<float>(rows)});
-  auto* controller = list->gameObject()->AddComponent<campaign::MapCollectController>();
-  for (int i = 0; i < rows; ++i) {
-    const float y = kRowPitch * (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(i));
-    engine::ui::Image* row = UIFactory::CreateImage("Stage" + std::to_string(i), list->transform(), {0, y},
-                                                    {800, kRowHeight}, engine::Color::FromBytes(60, 66, 88));
-    auto* cell = row->gameObject()->AddComponent<campaign::MapCollectCell>();
-    cell->lblMapName = UIFactory::CreateText("TextMapName", row->transform(), "", 34, {-160, 0},
-                                             {460, kRowHeight}, engine::TextAnchor::MiddleLeft);
-    cell->btnPlay = UIFactory::CreateButton("ButtonPlay", row->transform(), MenuLook::Localized("play"),
-                                            {165, 0}, {150, 60});
-    cell->btnRaid = UIFactory::CreateButton("ButtonRaid", row->transform(), MenuLook::Localized("raid"),
-                                            {325, 0}, {150, 60});
-    cell->btnPlay->gameObject()->AddComponent<ButtonSound>();
-    cell->btnRaid->gameObject()->AddComponent<ButtonSound>();
-    const engine::ObjectRef<campaign::MapCollectCell> pressed = cell;
-    cell->btnPlay->onClick.AddListener([pressed] {
-      if (pressed) pressed->PlayAction();
-    });
-    cell->btnRaid->onClick.AddListener([pressed] {
-      if (pressed) pressed->RaidAction();
-    });
-    controller->listCollectCell.emplace_back(cell);
-    row->gameObject()->SetActive(false);
-  }
-  list->gameObject()->SetActive(false);
-  return controller;
+/// The item panel: the detail panel of the item screens, hidden until the popup shows it.
+engine::GameObject* AddItemPanel(engine::Transform* parent) {
+  constexpr float kWidth = 860.0f;
+  constexpr float kY = 90.0f;  // clear of the close button below
+  engine::GameObject* panel =
+      management::ItemPopupTemplates::BuildItemDetailPanel("ItemDetail", parent, {0, kY}, kWidth,
+                                                           {.buttons = false, .sellPrice = false})
+          ->gameObject();
+  panel->SetActive(false);
+  return panel;
 }
 
 engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
@@ -111,9 +84,7 @@ engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
 
   UIFactory::CreateImage("Frame", root->transform(), {0, 0}, {900, 1400},
                          engine::Color::FromBytes(40, 44, 60));
-  detail->itemDetailObj = AddPanel<ItemDetailPlaceholder>("ItemDetail", root->transform());
-  detail->itemDetailObj->GetComponent<ItemDetailPlaceholder>()->mapCollect =
-      AddDropList(detail->itemDetailObj->transform());
+  detail->itemDetailObj = AddItemPanel(root->transform());
   detail->heroDetailObj = AddPanel<HeroDetailPlaceholder>("HeroDetail", root->transform());
   detail->alliesDetailObj = AddPanel<AllyDetailPlaceholder>("AlliesDetail", root->transform());
   detail->lootBoxDetail = shop::PopupLootBoxInfo::MakePanel("LootBoxDetail", root->transform());
@@ -143,19 +114,6 @@ void DetailPanelPlaceholder::Present(const engine::Sprite* sprite, const std::st
     picture->color = sprite ? engine::Color::White() : engine::Color::Clear();
   }
   if (label) label->text = line;
-}
-
-void ItemDetailPlaceholder::SetItemDetail(const std::shared_ptr<data::ItemModel>& item,
-                                          const std::shared_ptr<data::ItemModel>&) {
-  const bool material = item && item->itemType == data::ItemType::Material;
-  if (mapCollect) {
-    mapCollect->gameObject()->SetActive(material);
-    if (material) mapCollect->SetItemId(item);
-  }
-  if (!item) return Present(nullptr, "");
-  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
-  Present(art ? art->GetItemSprite(item.get()) : nullptr,
-          material ? WithCount(item->name, item->numb) : WithLevel(item->name, item->level));
 }
 
 void HeroDetailPlaceholder::SetHeroData(const std::shared_ptr<data::CharacterModel>& hero) {

@@ -10,13 +10,11 @@
 #include "engine/ui/Text.h"
 #include "game/shell/popups/PopupViews.h"
 
-namespace game::campaign {
-class MapCollectController;
-}
-
-// The panels of the item-detail popup as they stand until the hero, item and recipe screens exist: each
-// shows the record's picture and one line naming it, so the popup is legible. The loot-box panel is the
-// loot-box popup itself (`shop::PopupLootBoxInfo`).
+// The panels of the item-detail popup. The item panel is the item screens' detail panel
+// (`management::ItemDetailUIController`, without its buttons and sell price: what the popup shows is a
+// reward or an offer, not an owned copy) and the loot-box panel is the loot-box popup itself
+// (`shop::PopupLootBoxInfo`); the hero, ally and recipe panels stand in until those screens exist: each
+// shows the record's picture and one line naming it, so the popup is legible.
 namespace game::shell {
 
 /// Name of the item-detail popup's template in `engine::ui::PopupRegistry`.
@@ -38,22 +36,6 @@ class DetailPanelPlaceholder : public engine::Component {
  protected:
   /// Shows `sprite` (none clears the picture) and `line`.
   void Present(const engine::Sprite* sprite, const std::string& line);
-};
-
-/// The item panel: the item's picture, its name and level (a material: its name and count, and the
-/// stages where it drops).
-class ItemDetailPlaceholder : public engine::ComponentOf<ItemDetailPlaceholder, DetailPanelPlaceholder>,
-                              public ItemDetailPanel {
- public:
-  /// Number of stages the drop list of a material shows.
-  static constexpr int kDropStageCells = 5;
-
-  /// Shows `item`; the compared item is not drawn yet. A material also lists where it drops.
-  void SetItemDetail(const std::shared_ptr<data::ItemModel>& item,
-                     const std::shared_ptr<data::ItemModel>& compared) override;
-
-  /// The drop list, shown for a material only.
-  engine::ObjectRef<campaign::MapCollectController> mapCollect;
 };
 
 /// The main-hero panel: the hero's portrait, name and level.

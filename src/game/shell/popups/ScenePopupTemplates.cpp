@@ -4,9 +4,11 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/management/PopupCraftReward.h"
+#include "game/management/items/ItemPopupTemplates.h"
 #include "game/shell/home/PopupSettingTemplate.h"
 #include "game/shell/popups/DetailPanels.h"
 #include "game/shell/popups/GamePopupController.h"
@@ -23,12 +25,20 @@ void BuildPopupCanvas(engine::GameObject& root) {
       engine::ui::UIFactory::CreatePanel("BlackFilter", root.transform(), {0, 0, 0, 0.75f});
   filter->gameObject()->SetActive(false);
   host->blackFilter = filter->gameObject();
+  // The scene's item popup, after the filter so it draws above it; hidden until an item is picked.
+  if (engine::ui::PopupRegistry::Has(management::ItemPopupTemplates::kPopupItemsTemplate)) {
+    engine::GameObject* items = engine::ui::PopupRegistry::Open(
+        management::ItemPopupTemplates::kPopupItemsTemplate, root.transform());
+    items->SetActive(false);
+    host->popupItemDetail = items;
+  }
 }
 
 }  // namespace
 
 void ScenePopupTemplates::Register() {
   engine::Templates::Register(kPopupCanvasTemplate, BuildPopupCanvas);
+  management::ItemPopupTemplates::Register();
   RegisterPopupItemDetail();
   PopupRateGame::RegisterTemplate();
   management::PopupCraftReward::RegisterTemplate();

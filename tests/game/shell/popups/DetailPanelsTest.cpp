@@ -20,6 +20,8 @@
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/CraftModel.h"
 #include "game/data/records/ListLevelSave.h"
+#include "game/management/items/ItemDetailUIController.h"
+#include "game/management/items/ItemPopupTemplates.h"
 #include "game/shell/popups/DetailGameItemController.h"
 #include "game/shell/popups/DetailPanels.h"
 #include "game/shop/LootBoxManager.h"
@@ -91,7 +93,8 @@ TEST_F(DetailPanelsTest, TemplateWiresItsFivePanelsAllHiddenAtFirst) {
 
 TEST_F(DetailPanelsTest, EachPanelShowsThePictureAndNameOfWhatItHolds) {
   popup_->ShowGameItemDetail(Entry(Kind::ItemWeapon, 2, 5));
-  EXPECT_EQ(Label("ItemDetail"), "Sword Lv.5");
+  EXPECT_EQ(bed_.host().TextOf("Canvas/PopupItemDetail/ItemDetail/TextName"), "Sword");
+  EXPECT_EQ(bed_.host().TextOf("Canvas/PopupItemDetail/ItemDetail/TextLevel"), "Lv 5");
   EXPECT_EQ(*Picture("ItemDetail").sprite, *Art().GetItemSprite(hub_->GetItemWithId(2).get()));
 
   popup_->ShowGameItemDetail(Entry(Kind::AllyHero, 1));
@@ -122,7 +125,8 @@ TEST_F(DetailPanelsTest, MaterialShowsItsCountAndAMissingPictureDrawsNothing) {
   auto material = std::make_shared<data::ItemModel>(*hub_->GetItemWithId(601));
   material->numb = 12;
   popup_->ShowItemDetail(material);
-  EXPECT_EQ(Label("ItemDetail"), "Iron X12");
+  EXPECT_EQ(bed_.host().TextOf("Canvas/PopupItemDetail/ItemDetail/TextName"), "Iron");
+  EXPECT_FALSE(bed_.host().Get("Canvas/PopupItemDetail/ItemDetail/Stats")->activeSelf());
 
   auto ally = std::make_shared<data::CharacterModel>();
   ally->name = "Stranger";
@@ -135,36 +139,38 @@ TEST_F(DetailPanelsTest, MaterialShowsItsCountAndAMissingPictureDrawsNothing) {
 }
 
 TEST_F(DetailPanelsTest, AMaterialListsTheStagesWhereItDropsAndEquipmentHidesTheList) {
-  const auto* panel = popup_->itemDetailObj->GetComponent<ItemDetailPlaceholder>();
-  ASSERT_TRUE(panel->mapCollect);
-  ASSERT_EQ(panel->mapCollect->listCollectCell.size(),
-            static_cast<size_t>(ItemDetailPlaceholder::kDropStageCells));
-  EXPECT_FALSE(panel->mapCollect->gameObject()->activeSelf());
+  const auto* panel = popup_->itemDetailObj->GetComponent<management::ItemDetailUIController>();
+  ASSERT_TRUE(panel->mapCollectOBj);
+  const auto* drops = panel->mapCollectOBj->GetComponent<campaign::MapCollectController>();
+  ASSERT_NE(drops, nullptr);
+  ASSERT_EQ(drops->listCollectCell.size(),
+            static_cast<size_t>(management::ItemPopupTemplates::kDropStageCells));
+  EXPECT_FALSE(panel->mapCollectOBj->activeSelf());
 
   const std::string list = "Canvas/PopupItemDetail/ItemDetail/MapCollect/";
   auto& player = *hub_->playerData->_playerdata;
   player.zoneID = 1;
   player.stageID = 3;
   popup_->ShowItemDetail(hub_->GetItemWithId(601));  // drops on 1-4 and 2-1
-  EXPECT_TRUE(panel->mapCollect->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->mapCollectOBj->activeSelf());
   EXPECT_EQ(bed_.host().TextOf(list + "Stage0/TextMapName"),
             "Zone: <color=yellow>1</color>  Map: <color=yellow>4</color>");
   EXPECT_EQ(bed_.host().TextOf(list + "Stage1/TextMapName"),
             "Zone: <color=yellow>2</color>  Map: <color=yellow>1</color>");
   EXPECT_FALSE(bed_.host().Get(list + "Stage2")->activeSelf());
-  EXPECT_TRUE(panel->mapCollect->listCollectCell[0]->btnPlay->interactable);
-  EXPECT_FALSE(panel->mapCollect->listCollectCell[1]->btnPlay->interactable) << "zone 2 is locked";
+  EXPECT_TRUE(drops->listCollectCell[0]->btnPlay->interactable);
+  EXPECT_FALSE(drops->listCollectCell[1]->btnPlay->interactable) << "zone 2 is locked";
 
   // The play button of a row is the row's own: it takes the player to that stage's popup.
   const auto entry = hub_->_listLevelSave->GetLevel(1, 4);
   ASSERT_NE(entry, nullptr);
   engine::PlayerPrefs::SetInt("ShowMapTutorial", 1);
   ASSERT_TRUE(bed_.host().Get(list + "Stage0/ButtonPlay")->GetComponent<engine::ui::Button>()->Press());
-  EXPECT_EQ(panel->mapCollect->listCollectCell[0]->_levelSaveInfo, entry);
+  EXPECT_EQ(drops->listCollectCell[0]->_levelSaveInfo, entry);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowMapTutorial"), 0);
 
   popup_->ShowItemDetail(hub_->GetItemWithId(2));
-  EXPECT_FALSE(panel->mapCollect->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->mapCollectOBj->activeSelf());
 }
 
 }  // namespace
