@@ -79,7 +79,7 @@ ItemUI* FillCell(GameObject& root) {
                                       TextAnchor::MiddleLeft);
   cell->lblCP = MenuLook::MakeText("TextCP", at, "", 24, {45, -125}, {130, 34}, Color::White(),
                                    TextAnchor::MiddleRight);
-  Image* badge = Picture("ImgNews", at, {90, 130}, {36, 36}, kBadge);
+  Image* badge = Picture("ImgNews", at, {90, 92}, {36, 36}, kBadge);
   badge->gameObject()->SetActive(false);
   cell->imgNews = badge->gameObject();
   return cell;

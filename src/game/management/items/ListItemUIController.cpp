@@ -1,7 +1,7 @@
 #include "game/management/items/ListItemUIController.h"
 
 #include <algorithm>
-#include <numeric>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -118,6 +118,8 @@ bool ListItemUIController::KeepsKind(const data::ItemModel& item) const {
 engine::GameObject* ListItemUIController::MakeCell(const std::shared_ptr<data::ItemModel>& item) {
   engine::Transform* content = listItemUI ? listItemUI->transform() : transform();
   engine::GameObject* cell = engine::Instantiate(cellTemplate, content);
+  // Named after the owned copy, so each cell of a list can be found (and pressed) by its path.
+  cell->name = "Item" + std::to_string(item->counterID);
   cell->transform()->SetLocalScale({1.0f, 1.0f});
   ShowCell(*cell, item);
   return cell;

@@ -43,8 +43,8 @@ const Color kDisabledTab = Color::FromBytes(70, 74, 86);
 constexpr float kCanvasHeight = 1920.0f;
 constexpr float kBarHeight = 160.0f;
 constexpr Vector2 kTabSize{300, 110};
-constexpr Vector2 kListSize{1020, 1170};
-constexpr float kListY = -20.0f;
+constexpr Vector2 kListSize{1020, 1060};
+constexpr float kListY = -60.0f;
 
 // Coins and gems along the top, as on the home screen, so a sale shows in the wallet at once.
 void BuildCurrencyBar(Transform* root) {
