@@ -303,8 +303,7 @@ TEST_F(SellScreenTest, EveryControlOfTheSellingScreenAnswersAPress) {
     engine::GameObject* mark = host().Find(path + "/Select");
     return path.find("/Tabs/Tab") != std::string::npos && mark && mark->activeSelf();
   };
-  const auto pressed = stonewatch::test::SweepControls(
-      host(), {"selling screen", open, 1.5, tabShown});
+  const auto pressed = stonewatch::test::SweepControls(host(), {"selling screen", open, 1.5, tabShown});
   for (const char* control : {"/ButtonSell", "/ButtonBack", "/Tabs/TabMaterial", "/List/Content/Item"}) {
     EXPECT_TRUE(
         std::any_of(pressed.begin(), pressed.end(),
