@@ -46,7 +46,6 @@ const Color kBadge = Color::FromBytes(210, 50, 50);
 const Color kSelectMark = Color::FromBytes(90, 200, 110);
 const Color kTabMark = Color::FromBytes(255, 211, 77);
 const Color kSellButton = Color::FromBytes(60, 160, 90);
-const Color kClear{1, 1, 1, 0};
 
 // The holder fills the home panels' area: the screen between the currency bar and the tab bar.
 constexpr Vector2 kHolderSize{1080, 1600};
@@ -64,15 +63,17 @@ Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vec
 ItemUI* FillCell(GameObject& root) {
   RectTransform* rect = engine::ui::EnsureRectTransform(&root);
   rect->SetSizeDelta(ItemScreens::kCellSize);
-  root.AddComponent<Image>()->color = kCellFace;
+  // The cell's face is its rarity backdrop, and the part that takes the tap; the backdrop's colour
+  // says the rarity, so the cell has no frame of its own. Every object less per cell counts when a
+  // list of hundreds of items opens.
+  auto* face = root.AddComponent<Image>();
+  face->sprite = engine::Sprite::Make(engine::SpriteShape::RoundedRect, kCardFace);
   auto* button = root.AddComponent<Button>();
   root.AddComponent<shell::ButtonSound>();
   auto* cell = root.AddComponent<ItemUI>();
   button->onClick.AddListener(engine::Bind(cell, &ItemUI::SelectItem));
   Transform* at = root.transform();
-  cell->_imgBg = Picture("ImgBg", at, {0, 45}, {200, 200}, Color::White());
-  cell->_imgBg->sprite = engine::Sprite::Make(engine::SpriteShape::RoundedRect, kCardFace);
-  cell->imgBoder = Picture("ImgBoder", at, {0, 45}, {210, 210}, kClear);
+  cell->_imgBg = face;
   cell->imgItem = Picture("ImgItem", at, {0, 45}, {160, 160}, Color::White());
   cell->lblNumb = MenuLook::MakeText("TextNumb", at, "", 28, {0, -85}, {220, 40});
   cell->lblLevel = MenuLook::MakeText("TextLevel", at, "", 24, {-55, -125}, {110, 34}, MenuLook::kTitle,

@@ -90,7 +90,6 @@ TEST_F(InventoryListTest, ACellShowsNameLevelCombatPowerRarityAndTheNewBadge) {
   EXPECT_EQ("CP 2,650", staffCell.lblCP->text);  // damage 60 at level 3
   EXPECT_EQ("Weapon_4", staffCell.imgItem->sprite->name);
   EXPECT_EQ("RareBg_Common", staffCell._imgBg->sprite->name);
-  EXPECT_EQ("RareBoder_Common", staffCell.imgBoder->sprite->name);
   EXPECT_TRUE(staffCell.imgNews->activeSelf());
 
   const ItemUI& ironCell = *InventoryBed::CellOf(*materials, *iron)->GetComponent<ItemUI>();
@@ -104,7 +103,6 @@ TEST_F(InventoryListTest, ACellShowsNameLevelCombatPowerRarityAndTheNewBadge) {
   const ItemUI& strayCell = *InventoryBed::CellOf(*equipment, *stray)->GetComponent<ItemUI>();
   EXPECT_FALSE(strayCell.imgItem->sprite.has_value());
   EXPECT_EQ("RareBg_Common", strayCell._imgBg->sprite->name);
-  EXPECT_EQ("RareBoder_Common", strayCell.imgBoder->sprite->name);
 }
 
 TEST_F(InventoryListTest, SoldAndWornItemsKeepTheirCellsHiddenUntilTheyComeBack) {

@@ -78,6 +78,14 @@ TEST_F(SellPopupTest, ItShowsTheItemItsRarityClassCountAndThePriceOfOne) {
   Open(iron, 5, 0);
   EXPECT_EQ("Material", Text("TextHeroType"));
   EXPECT_EQ("1", Text("TextAmount")) << "each filling starts at one";
+
+  // A weapon past the pictures, of a rarity past the tables: no picture, and the Common look.
+  auto stray = bed_.Own(testing::kStray);
+  Open(stray, 0, 10);
+  EXPECT_EQ("Common", Text("TextRare"));
+  EXPECT_EQ("All", Text("TextHeroType"));
+  EXPECT_FALSE(popup.imgItems->sprite.has_value());
+  EXPECT_EQ("RareBoder_Common", popup.imgBoder->sprite->name);
 }
 
 TEST_F(SellPopupTest, TheAmountStaysBetweenOneAndTheCountOwned) {
