@@ -7,6 +7,7 @@
 #include "game/campaign/tutorials/TutorialScene.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/management/items/ShopScene.h"
 #include "game/shell/app/PlaceholderScene.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/app/SplashController.h"
@@ -21,12 +22,13 @@ using game::shell::ShellTemplates;
 using game::shell::SplashController;
 using game::shell::SplashScene;
 
-const char* const GameRegistration::kSceneNames[6] = {SplashController::kSceneName,
+const char* const GameRegistration::kSceneNames[7] = {SplashController::kSceneName,
                                                       game::campaign::TutorialScene::kSceneName,
                                                       HomeScene::kSceneName,
                                                       "GamePlayScene",
                                                       "BossScene",
-                                                      "BossHunterScene"};
+                                                      "BossHunterScene",
+                                                      game::management::ShopScene::kSceneName};
 
 void GameRegistration::RegisterAll() {
   // Every screen is laid out for a portrait phone: any other window shows it whole, fitted and centred.
@@ -40,6 +42,7 @@ void GameRegistration::RegisterAll() {
   HomeScene::Register();
   game::battle::GamePlayScene::Register();
   game::campaign::TutorialScene::Register();
+  game::management::ShopScene::Register();
 }
 
 }  // namespace app

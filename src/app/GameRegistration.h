@@ -9,7 +9,7 @@ namespace app {
 class GameRegistration {
  public:
   /// The game's scenes by name, the launch scene "Splash" first.
-  static const char* const kSceneNames[6];
+  static const char* const kSceneNames[7];
   /// The portrait shape every screen is laid out in (the canvases' reference size).
   static constexpr int kDesignWidth = 1080;
   static constexpr int kDesignHeight = 1920;

@@ -11,6 +11,7 @@
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/campaign/map/RaidLevelController.h"
+#include "game/management/items/PopupSellItem.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/PreferenceCounter.h"
@@ -50,6 +51,7 @@ const std::array<std::string, 19> MainController::kPopupTemplates = {"PopupSellI
 namespace {
 
 // Table ids with a meaning of their own here.
+constexpr int kSellItemId = 1;
 constexpr int kLuckySpinId = 5;
 constexpr int kLuckySpinGoldId = 6;
 constexpr int kRaidLevelId = 14;
@@ -289,9 +291,17 @@ void MainController::ClosePopupAlertAds() {
 // What each screen is given (the item to sell, the pack...) belongs to that screen's own work and is
 // passed there once the screen exists.
 
-void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>& /*item*/, int /*gems*/,
-                                        int /*coins*/) {
-  ShowFirst(*this, 1);
+void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>& item, int gems, int coins) {
+  engine::GameObject* popup = PopupEntry(kSellItemId);
+  if (!popup) return;
+  if (!item) {
+    // A sell button with nothing to sell: an empty popup would sell nothing.
+    engine::Log::Error(kPopupTemplates[kSellItemId - 1] + ": no item given; nothing shown");
+    return;
+  }
+  First(*popup);
+  Show(*popup);
+  Required<management::PopupSellItem>(*popup, "PopupSellItem").SetItemDetail(item, gems, coins);
 }
 
 void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>& /*pack*/) {

@@ -1,6 +1,7 @@
 #include "game/shell/app/ShellTemplates.h"
 
 #include "game/campaign/map/RaidLevelController.h"
+#include "game/management/items/PopupSellItem.h"
 #include "game/shell/app/CoverSceneController.h"
 #include "game/shell/app/MainControllerTemplate.h"
 #include "game/shell/popups/RewardPopups.h"
@@ -14,6 +15,8 @@ void ShellTemplates::Register() {
   ScenePopupTemplates::Register();
   // The stage popup is opened by both hosts: the app-wide table and the home popup host.
   campaign::RaidLevelController::RegisterTemplates();
+  // The sell popup is entry 1 of the app-wide popup table.
+  management::PopupSellItem::RegisterTemplate();
   CoverSceneController::RegisterTemplate();
   MainControllerTemplate::Register();
   // Rewards granted from now on show their popups.

@@ -19,6 +19,8 @@
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/CampaignMapScreens.h"
 #include "game/campaign/map/MapController.h"
+#include "game/management/items/ItemScreens.h"
+#include "game/management/items/ListItemTabController.h"
 #include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/home/FeatureLock.h"
@@ -367,6 +369,15 @@ void Build(engine::Scene&) {
   MakeLaterPanel("HeroesTab", area, "heroes",
                  {{"ButtonHeroes", "heroes"}, {"ButtonAllies", "allies"}, {"ButtonInventory", "inventory"}},
                  home->heroesTab);
+  // The inventory is built; the heroes and allies screens come later.
+  GameObject* inventory = management::ItemScreens::BuildInventory(home->heroesTab->transform())->gameObject();
+  auto* openInventory =
+      home->heroesTab->transform()->Find("ButtonInventory")->gameObject()->GetComponent<Button>();
+  openInventory->onClick.RemoveAllListeners();
+  openInventory->onClick.AddListener([inventory = engine::ObjectRef<GameObject>(inventory)] {
+    if (inventory) inventory->SetActive(true);
+  });
+  openInventory->gameObject()->GetComponent<Image>()->color = MenuLook::kButton;
   MakeLaterPanel("UpgradeTab", area, "castle", {{"ButtonCastle", "castle"}, {"ButtonLineUp", "heroes"}},
                  home->upgradeTab);
 
@@ -397,6 +408,7 @@ void Build(engine::Scene&) {
 void HomeScene::Register() {
   RegisterCursorAnimator();
   campaign::CampaignMapScreens::Register();
+  management::ItemScreens::RegisterTemplates();
   engine::SceneManager::RegisterScene(kSceneName, &Build);
 }
 

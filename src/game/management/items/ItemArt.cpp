@@ -1,0 +1,76 @@
+#include "game/management/items/ItemArt.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/data/GameConstant.h"
+#include "game/data/assets/GamePrefabsManager.h"
+#include "game/data/records/ItemModel.h"
+
+namespace game::management {
+namespace {
+
+using data::GamePrefabsManager;
+
+std::optional<engine::Sprite> Copy(const engine::Sprite* sprite) {
+  return sprite ? std::optional<engine::Sprite>(*sprite) : std::nullopt;
+}
+
+// The registry throws for an id past its list; the item screens show no picture for it instead,
+// so one odd row never stops a whole list from showing.
+template <class Lookup>
+std::optional<engine::Sprite> Picture(const data::ItemModel& item, Lookup lookup) {
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  if (!art) return std::nullopt;
+  try {
+    return Copy(lookup(*art, item));
+  } catch (const std::out_of_range& error) {
+    engine::Log::Error(std::string("item ") + std::to_string(item.itemID) +
+                       " shows no picture: " + error.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<engine::Sprite> ByRarity(const std::vector<engine::Sprite>& list, data::GameItemsType rarity) {
+  const size_t index = static_cast<size_t>(ItemArt::RarityIndex(rarity));
+  if (index < list.size()) return list[index];
+  return std::nullopt;
+}
+
+}  // namespace
+
+int ItemArt::RarityIndex(data::GameItemsType rarity) {
+  const int index = static_cast<int>(rarity);
+  return index >= 0 && index < static_cast<int>(data::GameConstant::colorItemBoder.size()) ? index : 0;
+}
+
+std::optional<engine::Sprite> ItemArt::ItemPicture(const data::ItemModel& item) {
+  return Picture(item, [](const GamePrefabsManager& art, const data::ItemModel& shown) {
+    return art.GetItemSprite(&shown);
+  });
+}
+
+std::optional<engine::Sprite> ItemArt::RecipePicture(const data::ItemModel& item) {
+  return Picture(item, [](const GamePrefabsManager& art, const data::ItemModel& shown) {
+    return art.GetItemRecipeSprite(&shown);
+  });
+}
+
+std::optional<engine::Sprite> ItemArt::RarityBackdrop(data::GameItemsType rarity) {
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  return art ? ByRarity(art->GetListImgRareBg(), rarity) : std::nullopt;
+}
+
+std::optional<engine::Sprite> ItemArt::RarityFrame(data::GameItemsType rarity) {
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  return art ? ByRarity(art->GetListImgRareBoder(), rarity) : std::nullopt;
+}
+
+engine::Color ItemArt::RarityColor(data::GameItemsType rarity) {
+  const std::string& text = data::GameConstant::colorItemBoder[static_cast<size_t>(RarityIndex(rarity))];
+  return engine::Color::Parse(text).value_or(engine::Color::White());
+}
+
+}  // namespace game::management

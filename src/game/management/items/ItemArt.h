@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "game/data/records/ContentEnums.h"
+
+namespace game::data {
+class ItemModel;
+}
+
+namespace game::management {
+
+/// The pictures and colours the item screens show for an item. Ids and rarities come from content and
+/// rows, so each look-up is bounds-checked here: a rarity outside the four rarity tables reads as
+/// Common, and an item whose id lies past its kind's picture list shows no picture.
+struct ItemArt {
+  /// The rarity's place in the rarity tables (Common 0 to Legendary 3); any other value is Common.
+  static int RarityIndex(data::GameItemsType rarity);
+  /// The item's picture; none without a picture registry or when the registry has none for it.
+  static std::optional<engine::Sprite> ItemPicture(const data::ItemModel& item);
+  /// The recipe picture of the item a recipe makes; none as for `ItemPicture`.
+  static std::optional<engine::Sprite> RecipePicture(const data::ItemModel& item);
+  /// The rarity's card backdrop; none without a registry or a backdrop for it.
+  static std::optional<engine::Sprite> RarityBackdrop(data::GameItemsType rarity);
+  /// The rarity's card frame; none as for `RarityBackdrop`.
+  static std::optional<engine::Sprite> RarityFrame(data::GameItemsType rarity);
+  /// The rarity's colour (`GameConstant::colorItemBoder`).
+  static engine::Color RarityColor(data::GameItemsType rarity);
+};
+
+}  // namespace game::management
