@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/ItemModel.h"
-#include "game/management/items/InventoryViews.h"
 #include "game/management/items/ItemArt.h"
+#include "game/management/items/ItemScreenViews.h"
 #include "game/management/items/SellItemUI.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/popups/GamePopupController.h"
@@ -59,9 +59,9 @@ void ItemUI::SelectItem() {
     std::vector<int32_t>& newItems = data::GameDataManager::GetInstance()->listNewItemID;
     std::erase(newItems, curItems->counterID);
   }
-  if (auto* heroes = engine::FindObjectOfType<HeroHomeTabView>()) {
+  if (auto* heroes = FindSceneView<HeroEquipView>()) {
     heroes->SelectItem(curItems);
-  } else if (auto* allies = engine::FindObjectOfType<AlliesDetailView>()) {
+  } else if (auto* allies = FindSceneView<AllyEquipView>()) {
     allies->SelectItem(curItems);
   } else if (shell::GamePopupController* host = shell::GamePopupController::GetInstance()) {
     host->SelectItem(curItems, nullptr);

@@ -18,8 +18,8 @@
 #include "game/data/ScreenRefresh.h"
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/records/ItemModel.h"
-#include "game/management/items/InventoryViews.h"
 #include "game/management/items/ItemArt.h"
+#include "game/management/items/ItemScreenViews.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/SoundManager.h"
@@ -265,7 +265,7 @@ void PopupSellItem::CloseConfirm() {
 }
 
 void PopupSellItem::ReloadCraftRing() {
-  if (auto* ring = engine::FindObjectOfType<CraftRingView>()) ring->ReLoadItem();
+  if (auto* ring = FindSceneView<CraftRingView>()) ring->ReLoadItem();
 }
 
 }  // namespace game::management

@@ -13,7 +13,7 @@
 #include "game/data/records/CraftModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/GameNotifiManager.h"
-#include "game/management/items/InventoryViews.h"
+#include "game/management/items/ItemScreenViews.h"
 #include "game/management/items/ListItemUIController.h"
 #include "game/management/items/SellItemUI.h"
 #include "game/services/Lang.h"

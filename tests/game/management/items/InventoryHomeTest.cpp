@@ -19,7 +19,7 @@
 namespace game::management {
 namespace {
 
-using testing::InventoryBed;
+using inventory_testing::InventoryBed;
 using Names = std::vector<std::string>;
 
 constexpr const char* kInventory = "/Canvas/Panels/HeroesTab/Inventory";
@@ -47,8 +47,10 @@ class InventoryHomeTest : public ::testing::Test {
   ListItemTabController& Holder() { return *host().Get(kInventory)->GetComponent<ListItemTabController>(); }
 
   void OwnSome() {
-    for (int id : {testing::kBow, testing::kRobe, testing::kOrb, testing::kAxe}) bed_.Own(id);
-    bed_.Own(testing::kIron, 9);
+    for (int id : {inventory_testing::kBow, inventory_testing::kRobe, inventory_testing::kOrb,
+                   inventory_testing::kAxe})
+      bed_.Own(id);
+    bed_.Own(inventory_testing::kIron, 9);
   }
 
   InventoryBed bed_;
@@ -79,13 +81,13 @@ TEST_F(InventoryHomeTest, TheInventoryButtonOpensTheInventoryWhoseTabsShowEachKi
 }
 
 TEST_F(InventoryHomeTest, ATappedCellOpensTheScenesItemPopupWithTheItem) {
-  auto axe = bed_.Own(testing::kAxe);
+  auto axe = bed_.Own(inventory_testing::kAxe);
   ASSERT_NE(nullptr, OpenInventory());
   // The item popup comes with its own work; a stand-in takes its place on the host.
   shell::GamePopupController* popups = shell::GamePopupController::GetInstance();
   ASSERT_NE(nullptr, popups);
   engine::GameObject* popup = engine::GameObject::Create("PopupItemStandIn", popups->transform());
-  auto* view = popup->AddComponent<testing::FakeItemPopup>();
+  auto* view = popup->AddComponent<inventory_testing::FakeItemPopup>();
   popups->popupItemDetail = popup;
   ASSERT_TRUE(host().Click(std::string(kInventory) + "/ContentAll/List/Content/Item" +
                            std::to_string(axe->counterID)));
@@ -119,8 +121,8 @@ TEST_F(InventoryHomeTest, EveryControlOfTheInventoryAnswersAPress) {
 
 TEST_F(InventoryHomeTest, Screenshot) {
   OwnSome();
-  bed_.Own(testing::kStaff, 1, 12);
-  bed_.Own(testing::kSword, 1, 4);
+  bed_.Own(inventory_testing::kStaff, 1, 12);
+  bed_.Own(inventory_testing::kSword, 1, 4);
   ASSERT_NE(nullptr, OpenInventory());
   host().Step();
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";

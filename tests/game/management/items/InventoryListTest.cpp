@@ -24,18 +24,18 @@ namespace {
 
 using data::CharacterType;
 using data::ItemType;
-using testing::InventoryBed;
+using inventory_testing::InventoryBed;
 using Names = std::vector<std::string>;
 
 class InventoryListTest : public ::testing::Test {
  protected:
   // The items in the order the player gained them.
   void OwnTheLot() {
-    for (int id :
-         {testing::kBow, testing::kSword, testing::kRobe, testing::kDagger, testing::kOrb, testing::kStaff})
+    for (int id : {inventory_testing::kBow, inventory_testing::kSword, inventory_testing::kRobe,
+                   inventory_testing::kDagger, inventory_testing::kOrb, inventory_testing::kStaff})
       bed_.Own(id);
-    bed_.Own(testing::kIron, 7);
-    bed_.Own(testing::kAxe);
+    bed_.Own(inventory_testing::kIron, 7);
+    bed_.Own(inventory_testing::kAxe);
   }
 
   InventoryBed bed_;
@@ -77,9 +77,9 @@ TEST_F(InventoryListTest, EachListShowsItsOwnItemsByCombatPowerThenRarityThenOrd
 }
 
 TEST_F(InventoryListTest, ACellShowsNameLevelCombatPowerRarityAndTheNewBadge) {
-  auto staff = bed_.Own(testing::kStaff, 1, 3);
-  auto iron = bed_.Own(testing::kIron, 7);
-  auto stray = bed_.Own(testing::kStray);
+  auto staff = bed_.Own(inventory_testing::kStaff, 1, 3);
+  auto iron = bed_.Own(inventory_testing::kIron, 7);
+  auto stray = bed_.Own(inventory_testing::kStray);
   bed_.hub->listNewItemID = {staff->counterID};
   ListItemUIController* equipment = bed_.List(CharacterType::All);
   ListItemUIController* materials = bed_.List(CharacterType::Material);
@@ -106,8 +106,8 @@ TEST_F(InventoryListTest, ACellShowsNameLevelCombatPowerRarityAndTheNewBadge) {
 }
 
 TEST_F(InventoryListTest, SoldAndWornItemsKeepTheirCellsHiddenUntilTheyComeBack) {
-  auto iron = bed_.Own(testing::kIron, 7);
-  auto sword = bed_.Own(testing::kSword);
+  auto iron = bed_.Own(inventory_testing::kIron, 7);
+  auto sword = bed_.Own(inventory_testing::kSword);
   ListItemUIController* materials = bed_.List(CharacterType::Material);
   ListItemUIController* equipment = bed_.List(CharacterType::All);
   engine::GameObject* ironCell = InventoryBed::CellOf(*materials, *iron);
@@ -130,7 +130,7 @@ TEST_F(InventoryListTest, SoldAndWornItemsKeepTheirCellsHiddenUntilTheyComeBack)
 }
 
 TEST_F(InventoryListTest, AHiddenItemWhoseCellWasDestroyedGetsANewCellWhenItComesBack) {
-  auto sword = bed_.Own(testing::kSword);
+  auto sword = bed_.Own(inventory_testing::kSword);
   ListItemUIController* list = bed_.List(CharacterType::All);
   engine::Destroy(InventoryBed::CellOf(*list, *sword));
   bed_.host().Step();
@@ -144,10 +144,10 @@ TEST_F(InventoryListTest, AHiddenItemWhoseCellWasDestroyedGetsANewCellWhenItCome
 }
 
 TEST_F(InventoryListTest, AddNewItemLeavesAloneWhatTheListDoesNotShow) {
-  auto bow = bed_.Own(testing::kBow);
-  auto iron = bed_.Own(testing::kIron, 3);
-  auto robe = bed_.Own(testing::kRobe);
-  auto sold = bed_.Own(testing::kSword);
+  auto bow = bed_.Own(inventory_testing::kBow);
+  auto iron = bed_.Own(inventory_testing::kIron, 3);
+  auto robe = bed_.Own(inventory_testing::kRobe);
+  auto sold = bed_.Own(inventory_testing::kSword);
   sold->numb = 0;
   for (auto* item : {bow.get(), iron.get(), robe.get(), sold.get()}) item->equip = 1;
   ListItemUIController* knight = bed_.List(CharacterType::Knight);
@@ -179,9 +179,9 @@ TEST_F(InventoryListTest, AddNewItemLeavesAloneWhatTheListDoesNotShow) {
 }
 
 TEST_F(InventoryListTest, AnItemTakenOffComesBackAtTheEndInTheCellItHadAndOneLeavesWhenPutOn) {
-  auto sword = bed_.Own(testing::kSword);
-  auto staff = bed_.Own(testing::kStaff);
-  auto axe = bed_.Own(testing::kAxe);
+  auto sword = bed_.Own(inventory_testing::kSword);
+  auto staff = bed_.Own(inventory_testing::kStaff);
+  auto axe = bed_.Own(inventory_testing::kAxe);
   ListItemUIController* list = bed_.List(CharacterType::All);
   ASSERT_EQ((Names{"Staff", "Axe", "Sword"}), InventoryBed::Shown(*list));
 
@@ -208,7 +208,7 @@ TEST_F(InventoryListTest, AnItemTakenOffComesBackAtTheEndInTheCellItHadAndOneLea
 }
 
 TEST_F(InventoryListTest, EnablingAListTwiceWithinTheDelayLoadsItOnce) {
-  bed_.Own(testing::kSword);
+  bed_.Own(inventory_testing::kSword);
   ListItemUIController* list =
       ItemScreens::BuildList("Late", bed_.canvas->transform(), {}, {1020, 1200}, CharacterType::All,
                              std::nullopt, ItemScreens::kItemCellTemplate);
@@ -221,7 +221,7 @@ TEST_F(InventoryListTest, EnablingAListTwiceWithinTheDelayLoadsItOnce) {
   EXPECT_EQ(Names{"Sword"}, InventoryBed::Shown(*list));
   EXPECT_FALSE(list->isLoadListItem);
   // The second enabling scheduled nothing of its own.
-  bed_.Own(testing::kAxe);
+  bed_.Own(inventory_testing::kAxe);
   bed_.host().Advance(0.3);
   EXPECT_EQ(Names{"Sword"}, InventoryBed::Shown(*list));
 }
@@ -300,8 +300,8 @@ TEST_F(InventoryHolderTest, EquipsActOnTheListOfTheChosenTabOrElseTheFirstShown)
 }
 
 TEST_F(InventoryHolderTest, EquippingSwapsTheTwoItemsOnTheCurrentListAndNothingWithoutOne) {
-  auto sword = bed_.Own(testing::kSword);
-  auto axe = bed_.Own(testing::kAxe);
+  auto sword = bed_.Own(inventory_testing::kSword);
+  auto axe = bed_.Own(inventory_testing::kAxe);
   axe->equip = 1;
   holder_->listItemAll->LoadListItem();
   ASSERT_EQ(Names{"Sword"}, InventoryBed::Shown(*holder_->listItemAll));
@@ -325,7 +325,7 @@ TEST_F(InventoryHolderTest, EquippingSwapsTheTwoItemsOnTheCurrentListAndNothingW
 TEST_F(InventoryHolderTest, TheInventoryRefreshReloadsTheShownListsWhileTheHolderLives) {
   ASSERT_TRUE(static_cast<bool>(data::ScreenRefresh::reloadItemList));
   EXPECT_EQ(holder_, ListItemTabController::instance.Get());
-  bed_.Own(testing::kSword);
+  bed_.Own(inventory_testing::kSword);
   data::ScreenRefresh::reloadItemList();
   EXPECT_EQ(Names{"Sword"}, InventoryBed::Shown(*holder_->listItemAll));
   EXPECT_TRUE(holder_->listItemWeapon->GetListItem().empty()) << "a hidden tab waits until it shows";
@@ -352,18 +352,18 @@ TEST_F(InventoryListTest, ATappedCellClearsItsBadgeAndShowsTheItemOnTheFirstScre
                         {"no heroes tab", false, true, true, 1},
                         {"only the popup host", false, false, true, 2},
                         {"none", false, false, false, -1}};
-  auto sword = bed_.Own(testing::kSword);
+  auto sword = bed_.Own(inventory_testing::kSword);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bed_.hub->listNewItemID = {sword->counterID, 99};
     engine::GameObject* screens = engine::GameObject::Create("Screens", bed_.canvas->transform());
-    auto* heroes = c.heroTab ? screens->AddComponent<testing::FakeHeroTab>() : nullptr;
-    auto* allies = c.allyTab ? screens->AddComponent<testing::FakeAllyTab>() : nullptr;
-    testing::FakeItemPopup* popup = nullptr;
+    auto* heroes = c.heroTab ? screens->AddComponent<inventory_testing::FakeHeroesTab>() : nullptr;
+    auto* allies = c.allyTab ? screens->AddComponent<inventory_testing::FakeAllyTab>() : nullptr;
+    inventory_testing::FakeItemPopup* popup = nullptr;
     if (c.popupHost) {
       auto* host = screens->AddComponent<shell::GamePopupController>();
       engine::GameObject* popupObject = engine::GameObject::Create("PopupItem", screens->transform());
-      popup = popupObject->AddComponent<testing::FakeItemPopup>();
+      popup = popupObject->AddComponent<inventory_testing::FakeItemPopup>();
       host->popupItemDetail = popupObject;
     }
     ListItemUIController* list = bed_.List(CharacterType::All);

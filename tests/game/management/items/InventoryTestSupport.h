@@ -20,15 +20,19 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/BlackMarketModel.h"
 #include "game/data/records/ItemModel.h"
-#include "game/management/items/InventoryViews.h"
 #include "game/management/items/ItemScreens.h"
 #include "game/management/items/ItemUI.h"
+#include "game/management/items/ItemViewFakes.h"
 #include "game/management/items/ListItemUIController.h"
 #include "game/services/Lang.h"
 #include "game/shell/popups/PopupViews.h"
 #include "game/shop/BlackMarketManager.h"
 
-namespace game::management::testing {
+namespace game::management::inventory_testing {
+
+using management::testing::FakeAllyTab;
+using management::testing::FakeCraftRing;
+using management::testing::FakeHeroesTab;
 
 // Item ids of the fixture below.
 inline constexpr int kBow = 1;      // archer, rare, damage 10: combat power 450
@@ -82,17 +86,6 @@ inline std::shared_ptr<data::BlackMarketItemModel> Offer(int id, int coins, int 
   return offer;
 }
 
-/// The screens an inventory cell hands a tapped item to, as fakes that remember what they were given.
-class FakeHeroTab : public engine::ComponentOf<FakeHeroTab>, public HeroHomeTabView {
- public:
-  void SelectItem(const std::shared_ptr<data::ItemModel>& item) override { shown.push_back(item); }
-  std::vector<std::shared_ptr<data::ItemModel>> shown;
-};
-class FakeAllyTab : public engine::ComponentOf<FakeAllyTab>, public AlliesDetailView {
- public:
-  void SelectItem(const std::shared_ptr<data::ItemModel>& item) override { shown.push_back(item); }
-  std::vector<std::shared_ptr<data::ItemModel>> shown;
-};
 /// The scene's item popup: which view it was asked for, and with what.
 class FakeItemPopup : public engine::ComponentOf<FakeItemPopup>, public shell::ItemPopupView {
  public:
@@ -104,12 +97,6 @@ class FakeItemPopup : public engine::ComponentOf<FakeItemPopup>, public shell::I
   void showItemDetail(const std::shared_ptr<data::ItemModel>& item) override { shown.push_back(item); }
   std::vector<std::shared_ptr<data::ItemModel>> shown;
 };
-class FakeCraftRing : public engine::ComponentOf<FakeCraftRing>, public CraftRingView {
- public:
-  void ReLoadItem() override { ++reloads; }
-  int reloads = 0;
-};
-
 /// A returning player with the fixture's items to own, the picture registry, the item cells' templates,
 /// a canvas and English texts; the black market offers nothing unless a test gives it offers.
 class InventoryBed {
@@ -185,4 +172,4 @@ class InventoryBed {
   int lists_ = 0;
 };
 
-}  // namespace game::management::testing
+}  // namespace game::management::inventory_testing

@@ -27,6 +27,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/items/ItemScreenViews.h"
+#include "game/management/items/ItemViewFakes.h"
 #include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
@@ -50,38 +51,6 @@ inline std::shared_ptr<data::CharacterModel> Hero(data::CharacterType kind,
   hero->characterTypes = kind;
   return hero;
 }
-
-/// The heroes tab: its panel's hero, and what it was asked to put on and take off.
-class FakeHeroesTab : public engine::ComponentOf<FakeHeroesTab>, public HeroEquipView {
- public:
-  std::shared_ptr<data::CharacterModel> GetCurrentHero() const override { return hero; }
-  void EquipItem(const std::shared_ptr<data::ItemModel>& item) override { equipped.push_back(item); }
-  void UnEquipItem(const std::shared_ptr<data::ItemModel>& item) override { takenOff.push_back(item); }
-  std::shared_ptr<data::CharacterModel> hero;
-  std::vector<std::shared_ptr<data::ItemModel>> equipped;
-  std::vector<std::shared_ptr<data::ItemModel>> takenOff;
-};
-
-/// The ally tab: its panel's ally and how often the panel was shown again.
-class FakeAllyTab : public engine::ComponentOf<FakeAllyTab>, public AllyEquipView {
- public:
-  std::shared_ptr<data::CharacterModel> GetDetailHero() const override { return ally; }
-  void ReloadHeroDetail() override { ++reloads; }
-  std::shared_ptr<data::CharacterModel> ally;
-  int reloads = 0;
-};
-
-/// The heroes list: each reload of its hero panel, with what the panel then reads of `watched`.
-class FakeHeroList : public engine::ComponentOf<FakeHeroList>, public HeroListView {
- public:
-  void ReloadSelectedHero() override {
-    ++reloads;
-    if (watched) seenCP.push_back(watched->GetItemCP());
-  }
-  std::shared_ptr<data::ItemModel> watched;
-  std::vector<int64_t> seenCP;
-  int reloads = 0;
-};
 
 class ItemScreensTestBed {
  public:

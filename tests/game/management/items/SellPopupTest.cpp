@@ -23,7 +23,7 @@
 namespace game::management {
 namespace {
 
-using testing::InventoryBed;
+using inventory_testing::InventoryBed;
 
 constexpr const char* kPopup = "MainController/PopupSellItem";
 
@@ -54,7 +54,7 @@ class SellPopupTest : public ::testing::Test {
 };
 
 TEST_F(SellPopupTest, ItShowsTheItemItsRarityClassCountAndThePriceOfOne) {
-  auto sword = bed_.Own(testing::kSword, 12, 5);
+  auto sword = bed_.Own(inventory_testing::kSword, 12, 5);
   PopupSellItem& popup = Open(sword, 3, 400);
   EXPECT_EQ(0, host().Get(kPopup)->transform()->GetSiblingIndex()) << "beneath the other app-wide popups";
   EXPECT_EQ("Sword", Text("TextName"));
@@ -74,13 +74,13 @@ TEST_F(SellPopupTest, ItShowsTheItemItsRarityClassCountAndThePriceOfOne) {
   EXPECT_EQ("RareBg_Epic", popup.imgCenter->sprite->name);
   EXPECT_EQ("Coin", popup.imgCoinsGems->sprite->label);
 
-  auto iron = bed_.Own(testing::kIron, 4);
+  auto iron = bed_.Own(inventory_testing::kIron, 4);
   Open(iron, 5, 0);
   EXPECT_EQ("Material", Text("TextHeroType"));
   EXPECT_EQ("1", Text("TextAmount")) << "each filling starts at one";
 
   // A weapon past the pictures, of a rarity past the tables: no picture, and the Common look.
-  auto stray = bed_.Own(testing::kStray);
+  auto stray = bed_.Own(inventory_testing::kStray);
   Open(stray, 0, 10);
   EXPECT_EQ("Common", Text("TextRare"));
   EXPECT_EQ("All", Text("TextHeroType"));
@@ -99,7 +99,7 @@ TEST_F(SellPopupTest, TheAmountStaysBetweenOneAndTheCountOwned) {
                         {"past the count", {10, 10}, 12},
                         {"down from the count", {10, 10, -1}, 11},
                         {"far below", {5, -100}, 1}};
-  auto sword = bed_.Own(testing::kSword, 12);
+  auto sword = bed_.Own(inventory_testing::kSword, 12);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PopupSellItem& popup = Open(sword, 0, 250);
@@ -129,7 +129,7 @@ TEST_F(SellPopupTest, AnItemWithoutACoinPriceSellsForGems) {
                         {"a coin price", 10, 7, "Coins", 0, 14}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto orb = bed_.Own(testing::kOrb, 2);
+    auto orb = bed_.Own(inventory_testing::kOrb, 2);
     bed_.player().money = 0;
     bed_.player().diamond = 0;
     PopupSellItem& popup = Open(orb, c.gems, c.coins);
@@ -149,12 +149,12 @@ TEST_F(SellPopupTest, SellingPaysTakesTheAmountSavesAndClosesTheItemPopupAndItse
   engine::GameObject* screens = engine::GameObject::Create("Screens", bed_.canvas->transform());
   auto* host = screens->AddComponent<shell::GamePopupController>();
   engine::GameObject* itemPopup = engine::GameObject::Create("PopupItem", screens->transform());
-  itemPopup->AddComponent<testing::FakeItemPopup>();
+  itemPopup->AddComponent<inventory_testing::FakeItemPopup>();
   host->popupItemDetail = itemPopup;
-  auto* ring = screens->AddComponent<testing::FakeCraftRing>();
+  auto* ring = screens->AddComponent<inventory_testing::FakeCraftRing>();
   int barRefreshes = 0;
   data::ScreenRefresh::updatePlayerData = [&barRefreshes] { ++barRefreshes; };
-  auto sword = bed_.Own(testing::kSword, 12, 5);
+  auto sword = bed_.Own(inventory_testing::kSword, 12, 5);
   this->host().Step();
   host->SelectItem(sword, nullptr);
   this->host().Advance(1.2);  // past the host's opening lock
@@ -186,7 +186,7 @@ TEST_F(SellPopupTest, SellingPaysTakesTheAmountSavesAndClosesTheItemPopupAndItse
 }
 
 TEST_F(SellPopupTest, ASaleNeverTakesMoreThanTheCopyStillHolds) {
-  auto iron = bed_.Own(testing::kIron, 6);
+  auto iron = bed_.Own(inventory_testing::kIron, 6);
   bed_.player().money = 0;
   PopupSellItem& popup = Open(iron, 0, 100);
   popup.MaxItemSellAction();
@@ -200,8 +200,8 @@ TEST_F(SellPopupTest, ASaleNeverTakesMoreThanTheCopyStillHolds) {
 }
 
 TEST_F(SellPopupTest, AnItemNoLongerOwnedClosesThePopupWithoutPaying) {
-  auto* ring = bed_.canvas->AddComponent<testing::FakeCraftRing>();
-  auto bow = bed_.Own(testing::kBow, 1);
+  auto* ring = bed_.canvas->AddComponent<inventory_testing::FakeCraftRing>();
+  auto bow = bed_.Own(inventory_testing::kBow, 1);
   PopupSellItem& popup = Open(bow, 0, 999);
   bed_.Row(*bow)->numb = 0;
   bow->numb = 0;
@@ -216,7 +216,7 @@ TEST_F(SellPopupTest, AnItemNoLongerOwnedClosesThePopupWithoutPaying) {
 }
 
 TEST_F(SellPopupTest, APaymentBeyondTheWalletIsPaidSaturated) {
-  auto iron = bed_.Own(testing::kIron, 3);
+  auto iron = bed_.Own(inventory_testing::kIron, 3);
   bed_.player().money = 0;
   PopupSellItem& popup = Open(iron, 0, 2'000'000'000);
   popup.MaxItemSellAction();
@@ -235,7 +235,7 @@ TEST_F(SellPopupTest, NoItemGivenIsOneLineAndNothingShown) {
 }
 
 TEST_F(SellPopupTest, EveryControlOfThePopupAnswersAPress) {
-  auto sword = bed_.Own(testing::kSword, 30);
+  auto sword = bed_.Own(inventory_testing::kSword, 30);
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"sell popup", [this, sword] {
                  controller_->ShowPopupSellItems(sword, 0, 40);
@@ -253,9 +253,9 @@ TEST_F(SellPopupTest, EveryControlOfThePopupAnswersAPress) {
 }
 
 TEST_F(SellPopupTest, Screenshot) {
-  auto staff = bed_.Own(testing::kStaff, 1, 7);
+  auto staff = bed_.Own(inventory_testing::kStaff, 1, 7);
   staff->numb = 1;
-  auto wood = bed_.Own(testing::kWood, 25);
+  auto wood = bed_.Own(inventory_testing::kWood, 25);
   Open(wood, 0, 1000).ChangeAmount(4);
   host().Step();
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";

@@ -33,7 +33,7 @@ namespace game::management {
 namespace {
 
 using data::CharacterType;
-using testing::InventoryBed;
+using inventory_testing::InventoryBed;
 using Names = std::vector<std::string>;
 
 constexpr const char* kEquipment = "Canvas/ContentEquipment/List";
@@ -136,8 +136,8 @@ TEST_F(SellScreenTest, TheScreenStartsWithNothingSelectedItsCaptionsAndTheRecipe
 
 TEST_F(SellScreenTest, SellingARareAndAnEpicWeaponAfterDroppingTheRarePaysForTheEpicAlone) {
   bed_.player().money = 100;
-  auto bow = bed_.Own(testing::kBow);      // rare: 1000
-  auto sword = bed_.Own(testing::kSword);  // epic: 2000
+  auto bow = bed_.Own(inventory_testing::kBow);      // rare: 1000
+  auto sword = bed_.Own(inventory_testing::kSword);  // epic: 2000
   SellItemController& screen = Open();
   EXPECT_EQ("1,000", Cell(kEquipment, *bow).lblMoneySell->text);
   Tap(kEquipment, *bow);
@@ -168,9 +168,9 @@ TEST_F(SellScreenTest, SellingARareAndAnEpicWeaponAfterDroppingTheRarePaysForThe
 }
 
 TEST_F(SellScreenTest, AStackIsPricedAndSoldWholeAndTwoCopiesOfAWeaponAreSoldApart) {
-  auto iron = bed_.Own(testing::kIron, 7);  // common: 7 × 500
-  auto low = bed_.Own(testing::kAxe, 1, 1);
-  auto high = bed_.Own(testing::kAxe, 1, 5);
+  auto iron = bed_.Own(inventory_testing::kIron, 7);  // common: 7 × 500
+  auto low = bed_.Own(inventory_testing::kAxe, 1, 1);
+  auto high = bed_.Own(inventory_testing::kAxe, 1, 5);
   Open();
   ShowMaterials();
   EXPECT_EQ("3,500", Cell(kMaterials, *iron).lblMoneySell->text);
@@ -194,7 +194,7 @@ TEST_F(SellScreenTest, AStackIsPricedAndSoldWholeAndTwoCopiesOfAWeaponAreSoldApa
 }
 
 TEST_F(SellScreenTest, ARecipeCellSellsEveryCopyOfItsRecipe) {
-  auto recipeOffer = testing::Offer(40, 5000, 1000);
+  auto recipeOffer = inventory_testing::Offer(40, 5000, 1000);
   recipeOffer->items.itemID = 77;
   recipeOffer->items.bonusItemTypes = data::BonusItems::BonusItemType::Recipe;
   bed_.Offers({recipeOffer});
@@ -205,14 +205,14 @@ TEST_F(SellScreenTest, ARecipeCellSellsEveryCopyOfItsRecipe) {
   data::PlayerManager::GetInstance()->SaveCraft(row);
   auto recipe = std::make_shared<data::CraftModel>();
   recipe->craftId = 77;
-  recipe->itemID = testing::kSword;
+  recipe->itemID = inventory_testing::kSword;
   recipe->numbCraft = 3;
   SellItemController& screen = Open();
   // The recipe list comes later: a recipe cell as it will make one.
   engine::GameObject* object =
       engine::Instantiate(ItemScreens::kSellCellTemplate, host().Get("Canvas")->transform());
   SellItemUI& cell = *object->GetComponent<SellItemUI>();
-  cell.SetItemData(bed_.hub->GetItemWithId(testing::kSword), recipe->numbCraft, recipe);
+  cell.SetItemData(bed_.hub->GetItemWithId(inventory_testing::kSword), recipe->numbCraft, recipe);
   EXPECT_EQ(1200, cell.sellCoins);  // a tenth of 4000, three times
   cell.SelectItem();
   EXPECT_EQ("1,200", Total());
@@ -232,16 +232,21 @@ TEST_F(SellScreenTest, AUnitPriceIsATenthOfTheMarketsPriceElseTheRaritysAndNever
     int64_t unit;
   };
   const Case cases[] = {
-      {"common", testing::kIron, 0, nullptr, 500},
-      {"rare", testing::kBow, 1, nullptr, 1000},
-      {"epic", testing::kSword, 2, nullptr, 2000},
-      {"legendary", testing::kAxe, 3, nullptr, 5000},
-      {"a rarity past the table sells as common", testing::kStray, 9, nullptr, 500},
-      {"offered at 4000 less 800", testing::kBow, 1, testing::Offer(testing::kBow, 4000, 800), 320},
-      {"offered at 5: a tenth is nothing", testing::kBow, 1, testing::Offer(testing::kBow, 5, 0), 100},
-      {"offered for nothing", testing::kBow, 1, testing::Offer(testing::kBow, 1000, 1000), 100},
-      {"a reduction above the price", testing::kBow, 1, testing::Offer(testing::kBow, 500, 900), 100},
-      {"another item's offer", testing::kBow, 1, testing::Offer(testing::kSword, 4000, 0), 1000},
+      {"common", inventory_testing::kIron, 0, nullptr, 500},
+      {"rare", inventory_testing::kBow, 1, nullptr, 1000},
+      {"epic", inventory_testing::kSword, 2, nullptr, 2000},
+      {"legendary", inventory_testing::kAxe, 3, nullptr, 5000},
+      {"a rarity past the table sells as common", inventory_testing::kStray, 9, nullptr, 500},
+      {"offered at 4000 less 800", inventory_testing::kBow, 1,
+       inventory_testing::Offer(inventory_testing::kBow, 4000, 800), 320},
+      {"offered at 5: a tenth is nothing", inventory_testing::kBow, 1,
+       inventory_testing::Offer(inventory_testing::kBow, 5, 0), 100},
+      {"offered for nothing", inventory_testing::kBow, 1,
+       inventory_testing::Offer(inventory_testing::kBow, 1000, 1000), 100},
+      {"a reduction above the price", inventory_testing::kBow, 1,
+       inventory_testing::Offer(inventory_testing::kBow, 500, 900), 100},
+      {"another item's offer", inventory_testing::kBow, 1,
+       inventory_testing::Offer(inventory_testing::kSword, 4000, 0), 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,7 +258,7 @@ TEST_F(SellScreenTest, AUnitPriceIsATenthOfTheMarketsPriceElseTheRaritysAndNever
 }
 
 TEST_F(SellScreenTest, NothingSelectedSellsNothingAndATotalBeyondTheWalletIsPaidInFull) {
-  auto wood = bed_.Own(testing::kWood, 3'000'000);  // rare: three billion coins
+  auto wood = bed_.Own(inventory_testing::kWood, 3'000'000);  // rare: three billion coins
   SellItemController& screen = Open();
   bed_.player().money = 0;
   screen.SellItemAction();
@@ -272,8 +277,8 @@ TEST_F(SellScreenTest, NothingSelectedSellsNothingAndATotalBeyondTheWalletIsPaid
 }
 
 TEST_F(SellScreenTest, ASelectedCellKeepsItsMarkWhenItsListIsFilledAgain) {
-  auto bow = bed_.Own(testing::kBow);
-  bed_.Own(testing::kSword);
+  auto bow = bed_.Own(inventory_testing::kBow);
+  bed_.Own(inventory_testing::kSword);
   SellItemController& screen = Open();
   Tap(kEquipment, *bow);
   List(kEquipment).ReloadListItem();
@@ -290,8 +295,8 @@ TEST_F(SellScreenTest, BackLeadsHome) {
 }
 
 TEST_F(SellScreenTest, EveryControlOfTheSellingScreenAnswersAPress) {
-  auto bow = bed_.Own(testing::kBow);
-  bed_.Own(testing::kIron, 4);
+  auto bow = bed_.Own(inventory_testing::kBow);
+  bed_.Own(inventory_testing::kIron, 4);
   // With a cell selected, so the sell button has something to sell.
   auto open = [this, bow] {
     SellItemController& screen = Open();
@@ -313,11 +318,11 @@ TEST_F(SellScreenTest, EveryControlOfTheSellingScreenAnswersAPress) {
 }
 
 TEST_F(SellScreenTest, Screenshot) {
-  bed_.Own(testing::kStaff, 1, 7);
-  bed_.Own(testing::kAxe);
-  auto bow = bed_.Own(testing::kBow);
-  bed_.Own(testing::kRobe);
-  bed_.Own(testing::kOrb);
+  bed_.Own(inventory_testing::kStaff, 1, 7);
+  bed_.Own(inventory_testing::kAxe);
+  auto bow = bed_.Own(inventory_testing::kBow);
+  bed_.Own(inventory_testing::kRobe);
+  bed_.Own(inventory_testing::kOrb);
   Open();
   Tap(kEquipment, *bow);
   host().Step();
