@@ -73,4 +73,8 @@ engine::Color ItemArt::RarityColor(data::GameItemsType rarity) {
   return engine::Color::Parse(text).value_or(engine::Color::White());
 }
 
+const std::string& ItemArt::RarityName(data::GameItemsType rarity) {
+  return data::GameConstant::RarityText[static_cast<size_t>(RarityIndex(rarity))];
+}
+
 }  // namespace game::management

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,8 @@ struct ItemArt {
   static std::optional<engine::Sprite> RarityFrame(data::GameItemsType rarity);
   /// The rarity's colour (`GameConstant::colorItemBoder`).
   static engine::Color RarityColor(data::GameItemsType rarity);
+  /// The rarity's name ("Common" to "Legendary"), also its text key.
+  static const std::string& RarityName(data::GameItemsType rarity);
 };
 
 }  // namespace game::management

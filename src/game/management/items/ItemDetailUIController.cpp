@@ -18,7 +18,7 @@
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/items/GameItemDetail.h"
-#include "game/management/items/GameItemTypeUI.h"
+#include "game/management/items/ItemArt.h"
 #include "game/management/items/ItemScreenViews.h"
 #include "game/management/items/ItemUpgradeController.h"
 #include "game/management/items/PopupItemsController.h"
@@ -64,23 +64,15 @@ void SetShown(const engine::Component* part, bool shown) {
   if (part) part->gameObject()->SetActive(shown);
 }
 
-void ShowPicture(const engine::ObjectRef<engine::ui::Image>& image, const engine::Sprite* picture) {
+void ShowPicture(const engine::ObjectRef<engine::ui::Image>& image,
+                 const std::optional<engine::Sprite>& picture) {
   if (!image) return;
-  image->sprite = picture ? std::optional<engine::Sprite>(*picture) : std::nullopt;
+  image->sprite = picture;
   image->color = picture ? engine::Color::White() : engine::Color::Clear();
 }
 
-/// The item's picture; none when there is no registry or its list has no picture for the id (a fault
-/// of the content, logged: the panel still shows the rest).
-const engine::Sprite* ItemPicture(const ItemModel& item) {
-  const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance();
-  if (!art) return nullptr;
-  try {
-    return art->GetItemSprite(&item);
-  } catch (const std::out_of_range& fault) {
-    engine::Log::Error(std::string("ItemDetailUIController: no picture: ") + fault.what());
-    return nullptr;
-  }
+void ShowPicture(const engine::ObjectRef<engine::ui::Image>& image, const engine::Sprite* picture) {
+  ShowPicture(image, picture ? std::optional<engine::Sprite>(*picture) : std::nullopt);
 }
 
 /// The name of the item's class; empty for a class outside the table.
@@ -135,7 +127,7 @@ void ItemDetailUIController::SetItemDetail(const std::shared_ptr<ItemModel>& ite
 
   if (imgItems) {
     if (item->level < 1) item->level = 1;
-    ShowPicture(imgItems, ItemPicture(*item));
+    ShowPicture(imgItems, ItemArt::ItemPicture(*item));
     SetShown(detailObj, !material);
     SetShown(btnObj, !item->isTest);
     if (mapCollectOBj) {
@@ -143,13 +135,13 @@ void ItemDetailUIController::SetItemDetail(const std::shared_ptr<ItemModel>& ite
       if (auto* drops = mapCollectOBj->GetComponent<campaign::MapCollectController>(); drops && material)
         drops->SetItemId(item);
     }
-    if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance()) {
-      ShowPicture(imgCenter, GameItemTypeUI::RarityPicture(art->GetListImgRareBg(), item->gameItemType));
-      ShowPicture(imgBoder, GameItemTypeUI::RarityPicture(art->GetListImgRareBoder(), item->gameItemType));
+    if (data::GamePrefabsManager::GetInstance()) {
+      ShowPicture(imgCenter, ItemArt::RarityBackdrop(item->gameItemType));
+      ShowPicture(imgBoder, ItemArt::RarityFrame(item->gameItemType));
     }
-    const engine::Color rarity = GameItemTypeUI::RarityColor(item->gameItemType);
+    const engine::Color rarity = ItemArt::RarityColor(item->gameItemType);
     if (lblRare) {
-      lblRare->text = Localized(GameItemTypeUI::RarityName(item->gameItemType));
+      lblRare->text = Localized(ItemArt::RarityName(item->gameItemType));
       lblRare->color = rarity;
     }
     if (lblItemDes) lblItemDes->color = rarity;
@@ -216,7 +208,7 @@ void ItemDetailUIController::ShowSellPrice() {
     sellCoins = SellShare(offer->coins, offer->coinSale);
     sellGems = SellShare(offer->gem, offer->gemSale);
   } else if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance()) {
-    sellCoins = art->itemSellMoney[static_cast<size_t>(GameItemTypeUI::RarityIndex(curItem->gameItemType))];
+    sellCoins = art->itemSellMoney[static_cast<size_t>(ItemArt::RarityIndex(curItem->gameItemType))];
   } else {
     engine::Log::Error("ItemDetailUIController: no picture registry to price item " +
                        std::to_string(curItem->itemID) + " by its rarity");

@@ -15,7 +15,7 @@
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/ItemModel.h"
-#include "game/management/items/GameItemTypeUI.h"
+#include "game/management/items/ItemArt.h"
 #include "game/management/items/ItemDetailUIController.h"
 #include "game/management/items/ItemScreenViews.h"
 #include "game/services/Lang.h"
@@ -147,7 +147,7 @@ void ItemUpgradeController::UpgradeMaxLevel() {
     platform::Analytics::Get().LogEvent("item_upgrade",
                                         {{"id", std::to_string(item.itemID)},
                                          {"numb", std::to_string(numbMaxLevelCanUpgrade)},
-                                         {" item_rare", GameItemTypeUI::RarityName(item.gameItemType)},
+                                         {" item_rare", ItemArt::RarityName(item.gameItemType)},
                                          {"success", "1"}});
     item.level += numbMaxLevelCanUpgrade;
     manager->SavePlayerData();

@@ -13,6 +13,7 @@
 #include "game/data/records/ItemModel.h"
 #include "game/management/items/GameItemDetail.h"
 #include "game/management/items/GameItemTypeUI.h"
+#include "game/management/items/ItemArt.h"
 #include "game/management/items/ItemDetailUIController.h"
 #include "game/management/items/ItemLineUI.h"
 #include "game/management/items/ItemPopupTemplates.h"
@@ -207,13 +208,12 @@ TEST_F(ItemDetailLinesTest, TheRarityCardShowsTheRaritysPicturesAndCommonForAnUn
     EXPECT_EQ(*card->imgCenter->sprite, art.GetListImgRareBg()[shown]);
     EXPECT_EQ(*card->imgBoder->sprite, art.GetListImgRareBoder()[shown]);
     EXPECT_EQ(card->imgCenter->color, engine::Color::White());
-    EXPECT_EQ(GameItemTypeUI::RarityName(static_cast<data::GameItemsType>(rarity)),
+    EXPECT_EQ(ItemArt::RarityName(static_cast<data::GameItemsType>(rarity)),
               (std::array<const char*, 4>{"Common", "Rare", "Epic", "Legendary"}[shown]));
   }
-  EXPECT_EQ(GameItemTypeUI::RarityColor(data::GameItemsType::Common), *engine::Color::Parse("#B3B3B3"));
-  EXPECT_EQ(GameItemTypeUI::RarityColor(static_cast<data::GameItemsType>(9)),
-            *engine::Color::Parse("#B3B3B3"));
-  EXPECT_EQ(GameItemTypeUI::RarityColor(data::GameItemsType::Legendary), *engine::Color::Parse("#FFD858FF"));
+  EXPECT_EQ(ItemArt::RarityColor(data::GameItemsType::Common), *engine::Color::Parse("#B3B3B3"));
+  EXPECT_EQ(ItemArt::RarityColor(static_cast<data::GameItemsType>(9)), *engine::Color::Parse("#B3B3B3"));
+  EXPECT_EQ(ItemArt::RarityColor(data::GameItemsType::Legendary), *engine::Color::Parse("#FFD858FF"));
 }
 
 }  // namespace
