@@ -70,7 +70,7 @@ std::optional<engine::Sprite> ItemArt::RarityFrame(data::GameItemsType rarity) {
 
 engine::Color ItemArt::RarityColor(data::GameItemsType rarity) {
   const std::string& text = data::GameConstant::colorItemBoder[static_cast<size_t>(RarityIndex(rarity))];
-  return engine::Color::Parse(text).value_or(engine::Color::White());
+  return engine::Color::Parse(text).value_or(engine::Color::Clear());
 }
 
 const std::string& ItemArt::RarityName(data::GameItemsType rarity) {

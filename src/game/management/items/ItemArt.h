@@ -27,7 +27,8 @@ struct ItemArt {
   static std::optional<engine::Sprite> RarityBackdrop(data::GameItemsType rarity);
   /// The rarity's card frame; none as for `RarityBackdrop`.
   static std::optional<engine::Sprite> RarityFrame(data::GameItemsType rarity);
-  /// The rarity's colour (`GameConstant::colorItemBoder`).
+  /// The rarity's colour (`GameConstant::colorItemBoder`); fully transparent black when its text does not
+  /// read as a colour.
   static engine::Color RarityColor(data::GameItemsType rarity);
   /// The rarity's name ("Common" to "Legendary"), also its text key.
   static const std::string& RarityName(data::GameItemsType rarity);
