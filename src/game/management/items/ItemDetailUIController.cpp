@@ -288,7 +288,6 @@ void ItemDetailUIController::UpgradeAction() {
 
 void ItemDetailUIController::SellItemAction() {
   if (!curItem || curItem->equip != 0) return;
-  if (showPopupSellItems) return showPopupSellItems(curItem, sellGems, sellCoins);
   shell::MainController::GetInstance()->ShowPopupSellItems(curItem, sellGems, sellCoins);
 }
 

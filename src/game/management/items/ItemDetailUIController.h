@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/assets/SpriteDataByString.h"
-#include "game/services/SingletonHolder.h"
 #include "game/shell/popups/PopupViews.h"
 
 namespace game::data {
@@ -38,12 +36,6 @@ class ItemDetailUIController : public engine::ComponentOf<ItemDetailUIController
   /// `lblEquip` over an item the panel's hero can wear, and over one it cannot.
   static constexpr const char* kCanEquipText = "Can be Equip ";
   static constexpr const char* kCannotEquipText = " Can't be equipped for this character ";
-
-  /// Where the sell button sends the item with its unit prices; empty: the app-wide sell popup
-  /// (`MainController::ShowPopupSellItems`). Screens that sell elsewhere, and tests, set it.
-  static inline services::ResetOnNewRun<
-      std::function<void(const std::shared_ptr<data::ItemModel>& item, int sellGems, int sellCoins)>>
-      showPopupSellItems;
 
   /// Fills the panel for `item` (a record below level 1 is raised to 1 first). `compared` is handed
   /// to the stat lines and shows nothing. A null item only logs.

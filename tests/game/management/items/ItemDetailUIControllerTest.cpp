@@ -23,6 +23,7 @@
 #include "game/management/items/ItemDetailUIController.h"
 #include "game/management/items/ItemLineUI.h"
 #include "game/management/items/ItemPopupTemplates.h"
+#include "game/management/items/PopupSellItem.h"
 #include "game/services/Lang.h"
 #include "game/services/SoundManager.h"
 
@@ -333,44 +334,39 @@ TEST_F(ItemDetailUIControllerTest, TheEquipButtonPutsOnOrTakesOffThroughTheHeroe
   EXPECT_EQ(tab->takenOff.size(), 1u);
 }
 
-TEST_F(ItemDetailUIControllerTest, TheSellButtonSendsTheItemWithThePanelsUnitPrices) {
-  struct Sale {
+TEST_F(ItemDetailUIControllerTest, TheSellButtonOpensTheSellPopupWithTheItemAndThePanelsUnitPrices) {
+  ItemScreensTestBed::Offer(testing::kBow, 0, 0, 105, 5);
+  auto bow = bed_.Own(testing::kBow);
+  auto robe = bed_.Own(testing::kRobe);
+  struct Case {
+    const char* what;
     std::shared_ptr<ItemModel> item;
     int gems;
     int coins;
   };
-  std::vector<Sale> sales;
-  ItemDetailUIController::showPopupSellItems = [&sales](const std::shared_ptr<ItemModel>& item, int gems,
-                                                        int coins) {
-    sales.push_back({item, gems, coins});
+  const Case cases[] = {
+      {"an offered bow: a tenth of the offer's gems", bow, 10, 0},
+      {"a rare robe: its rarity's coins", robe, 0, 1000},
   };
-  ItemScreensTestBed::Offer(testing::kBow, 0, 0, 105, 5);
-  auto bow = bed_.Own(testing::kBow);
-  auto robe = bed_.Own(testing::kRobe);
-  panel_->SetItemDetail(bow, nullptr);
-  ASSERT_TRUE(bed_.host().Click("Canvas/Panel/Buttons/ButtonSell"));
-  panel_->SetItemDetail(robe, nullptr);
-  ASSERT_TRUE(bed_.host().Click("Canvas/Panel/Buttons/ButtonSell"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    panel_->SetItemDetail(c.item, nullptr);
+    ASSERT_TRUE(bed_.host().Click("Canvas/Panel/Buttons/ButtonSell"));
+    engine::GameObject* popup = bed_.main().popupByIDs[0].Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->activeSelf());
+    const auto* sell = popup->GetComponent<PopupSellItem>();
+    ASSERT_NE(sell, nullptr);
+    EXPECT_EQ(sell->curItem, c.item);
+    EXPECT_EQ(sell->sellGems, c.gems);
+    EXPECT_EQ(sell->sellCoins, c.coins);
+    popup->SetActive(false);
+  }
   // A worn item is not sold from here.
   robe->equip = 1;
   panel_->SetItemDetail(robe, nullptr);
   ASSERT_TRUE(bed_.host().Click("Canvas/Panel/Buttons/ButtonSell"));
-  ASSERT_EQ(sales.size(), 2u);
-  EXPECT_EQ(sales[0].item, bow);
-  EXPECT_EQ(sales[0].gems, 10);
-  EXPECT_EQ(sales[0].coins, 0);
-  EXPECT_EQ(sales[1].item, robe);
-  EXPECT_EQ(sales[1].gems, 0);
-  EXPECT_EQ(sales[1].coins, 1000);
-}
-
-TEST_F(ItemDetailUIControllerTest, TheSellButtonOpensTheAppWideSellPopup) {
-  panel_->SetItemDetail(bed_.Own(testing::kRobe), nullptr);
-  ASSERT_TRUE(bed_.host().Click("Canvas/Panel/Buttons/ButtonSell"));
-  engine::GameObject* sellPopup = bed_.main().popupByIDs[0].Get();
-  const bool told = bed_.AlertShows(services::Lang::getInstance()->getString("not_available_yet"));
-  EXPECT_TRUE((sellPopup && sellPopup->activeSelf()) || told)
-      << "the sell popup opens, or the player is told its screen is not there yet";
+  EXPECT_FALSE(bed_.main().popupByIDs[0]->activeSelf());
 }
 
 TEST_F(ItemDetailUIControllerTest, ReloadShowsTheHeldItemAsItNowStands) {
