@@ -1,5 +1,9 @@
 #include "game/management/items/ItemArt.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +36,9 @@ std::optional<engine::Sprite> Picture(const data::ItemModel& item, Lookup lookup
     return std::nullopt;
   }
 }
+
+// The prices a picture registry is made with.
+constexpr std::array<int32_t, 4> kRaritySellMoney = {500, 1000, 2000, 5000};
 
 std::optional<engine::Sprite> ByRarity(const std::vector<engine::Sprite>& list, data::GameItemsType rarity) {
   const size_t index = static_cast<size_t>(ItemArt::RarityIndex(rarity));
@@ -75,6 +82,20 @@ engine::Color ItemArt::RarityColor(data::GameItemsType rarity) {
 
 const std::string& ItemArt::RarityName(data::GameItemsType rarity) {
   return data::GameConstant::RarityText[static_cast<size_t>(RarityIndex(rarity))];
+}
+
+int32_t ItemArt::RaritySellPrice(data::GameItemsType rarity) {
+  const auto index = static_cast<size_t>(RarityIndex(rarity));
+  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
+  return art ? art->itemSellMoney[index] : kRaritySellMoney[index];
+}
+
+int32_t ItemArt::BlackMarketSellShare(int32_t price, int32_t reduction) {
+  const int64_t difference = static_cast<int64_t>(price) - reduction;
+  if (difference <= 0) return 0;
+  const auto bounded =
+      static_cast<int32_t>(std::min<int64_t>(difference, std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::trunc(static_cast<float>(bounded) * kBlackMarketSellShare));
 }
 
 }  // namespace game::management

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,8 @@ class ItemModel;
 
 namespace game::management {
 
-/// The pictures and colours the item screens show for an item. Ids and rarities come from content and
-/// rows, so each look-up is bounds-checked here: a rarity outside the four rarity tables reads as
+/// The pictures, colours and sell prices the item screens show for an item. Ids and rarities come from
+/// content and rows, so each look-up is bounds-checked here: a rarity outside the four rarity tables reads as
 /// Common, and an item whose id lies past its kind's picture list shows no picture.
 struct ItemArt {
   /// The rarity's place in the rarity tables (Common 0 to Legendary 3); any other value is Common.
@@ -32,6 +33,17 @@ struct ItemArt {
   static engine::Color RarityColor(data::GameItemsType rarity);
   /// The rarity's name ("Common" to "Legendary"), also its text key.
   static const std::string& RarityName(data::GameItemsType rarity);
+
+  /// The part of a black-market price that selling an item pays back.
+  static constexpr float kBlackMarketSellShare = 0.1f;
+  /// The coins a unit sells for when neither the black market nor the rarity gives a price.
+  static constexpr int32_t kLeastSellCoins = 100;
+  /// The rarity's sell price (`GamePrefabsManager::itemSellMoney`); without a picture registry (a bare
+  /// screen in a test) the prices a registry is made with.
+  static int32_t RaritySellPrice(data::GameItemsType rarity);
+  /// What selling pays back of a black-market price: a tenth of the price less its reduction, in
+  /// single precision and cut toward zero. A reduction above the price pays nothing.
+  static int32_t BlackMarketSellShare(int32_t price, int32_t reduction);
 };
 
 }  // namespace game::management

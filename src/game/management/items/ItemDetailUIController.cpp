@@ -83,17 +83,6 @@ std::string ClassName(CharacterType type) {
 
 bool IsMaterial(const ItemModel& item) { return item.itemType == ItemType::Material; }
 
-/// What selling pays back of a black-market price: a tenth of the price less its reduction, in
-/// single precision and cut toward zero. A reduction above the price pays nothing.
-int SellShare(int32_t price, int32_t reduction) {
-  const int64_t difference = static_cast<int64_t>(price) - reduction;
-  if (difference <= 0) return 0;
-  const auto bounded =
-      static_cast<int32_t>(std::min<int64_t>(difference, std::numeric_limits<int32_t>::max()));
-  return static_cast<int>(
-      std::trunc(static_cast<float>(bounded) * ItemDetailUIController::kBlackMarketSellShare));
-}
-
 /// Whether a hero of `heroClass` (none: no hero) may wear an item of `itemClass`.
 bool Wearable(CharacterType itemClass, const data::CharacterModel* hero, bool anyWithoutHero) {
   if (itemClass == CharacterType::All) return true;
@@ -205,16 +194,13 @@ void ItemDetailUIController::ShowSellPrice() {
   sellGems = 0;
   if (std::shared_ptr<data::BlackMarketItemModel> offer =
           shop::BlackMarketManager::GetInstance()->GetBlackMarketItemWithItem(*curItem)) {
-    sellCoins = SellShare(offer->coins, offer->coinSale);
-    sellGems = SellShare(offer->gem, offer->gemSale);
-  } else if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance()) {
-    sellCoins = art->itemSellMoney[static_cast<size_t>(ItemArt::RarityIndex(curItem->gameItemType))];
+    sellCoins = ItemArt::BlackMarketSellShare(offer->coins, offer->coinSale);
+    sellGems = ItemArt::BlackMarketSellShare(offer->gem, offer->gemSale);
   } else {
-    engine::Log::Error("ItemDetailUIController: no picture registry to price item " +
-                       std::to_string(curItem->itemID) + " by its rarity");
+    sellCoins = ItemArt::RaritySellPrice(curItem->gameItemType);
   }
   sellCoins = std::max(sellCoins, 0);
-  if (sellCoins == 0 && sellGems == 0) sellCoins = kFloorSellCoins;
+  if (sellCoins == 0 && sellGems == 0) sellCoins = ItemArt::kLeastSellCoins;
 
   const bool inCoins = sellCoins > 0;
   lblSellMoney->text = Money(inCoins ? sellCoins : sellGems);

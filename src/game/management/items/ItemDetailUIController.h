@@ -29,10 +29,6 @@ class ItemUpgradeController;
 class ItemDetailUIController : public engine::ComponentOf<ItemDetailUIController>,
                                public shell::ItemDetailPanel {
  public:
-  /// The sell price when neither the black market nor the rarity gives one.
-  static constexpr int kFloorSellCoins = 100;
-  /// The part of a black-market price that selling an item pays back.
-  static constexpr float kBlackMarketSellShare = 0.1f;
   /// `lblEquip` over an item the panel's hero can wear, and over one it cannot.
   static constexpr const char* kCanEquipText = "Can be Equip ";
   static constexpr const char* kCannotEquipText = " Can't be equipped for this character ";

@@ -55,9 +55,10 @@ const ItemList* ContentList(CharacterType heroType) {
   return *table ? &(*table)->listItemModel : nullptr;
 }
 
-// Highest combat power first, then the rarer; items equal in both keep their order in the source. The
-// combat power is computed once per item per load.
-ItemList Sorted(const ItemList& source) {
+// The items of `source` that `keeps`, highest combat power first, then the rarer; items equal in both
+// keep their order in the source. The combat power is computed once per item per load.
+template <class Keeps>
+ItemList Sorted(const ItemList& source, Keeps keeps) {
   struct Keyed {
     int64_t cp;
     int rarity;
@@ -66,7 +67,7 @@ ItemList Sorted(const ItemList& source) {
   std::vector<Keyed> keys;
   keys.reserve(source.size());
   for (size_t i = 0; i < source.size(); ++i) {
-    if (!source[i]) continue;
+    if (!source[i] || !keeps(*source[i])) continue;
     keys.push_back({source[i]->GetItemCP(), static_cast<int>(source[i]->gameItemType), i});
   }
   std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
@@ -101,14 +102,8 @@ void ListItemUIController::LoadListItemOnActive() {
   if (isActive && gameObject()->activeInHierarchy()) LoadListItem();
 }
 
-ItemList ListItemUIController::SourceList() const {
-  const ItemList* source = isDebug ? ContentList(heroType) : OwnedList(heroType);
-  if (!source) return {};
-  if (!onlyKind) return *source;
-  ItemList kept;
-  for (const auto& item : *source)
-    if (item && KeepsKind(*item)) kept.push_back(item);
-  return kept;
+const ItemList* ListItemUIController::SourceList() const {
+  return isDebug ? ContentList(heroType) : OwnedList(heroType);
 }
 
 bool ListItemUIController::KeepsKind(const data::ItemModel& item) const {
@@ -126,7 +121,9 @@ engine::GameObject* ListItemUIController::MakeCell(const std::shared_ptr<data::I
 }
 
 void ListItemUIController::LoadListItem() {
-  listItemModel = Sorted(SourceList());
+  const ItemList* source = SourceList();
+  listItemModel =
+      source ? Sorted(*source, [this](const data::ItemModel& item) { return KeepsKind(item); }) : ItemList{};
   if (isDebug) {
     for (size_t i = 0; i < listItemModel.size(); ++i) {
       const auto key = static_cast<int32_t>(i);

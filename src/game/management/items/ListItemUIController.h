@@ -74,8 +74,9 @@ class ListItemUIController : public engine::ComponentOf<ListItemUIController> {
  private:
   /// The delayed load: loads when the list is still active and shown.
   void LoadListItemOnActive();
-  /// The list the items come from, before sorting; empty for a class value without one.
-  std::vector<std::shared_ptr<data::ItemModel>> SourceList() const;
+  /// The list the items come from, before sorting and the kind filter; null for a class value without
+  /// one.
+  const std::vector<std::shared_ptr<data::ItemModel>>* SourceList() const;
   /// True when `item` is of the kind this list keeps (always, without `onlyKind`).
   bool KeepsKind(const data::ItemModel& item) const;
   /// A new cell at the end of the content, filled with `item` and shown.

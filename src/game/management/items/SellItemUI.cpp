@@ -1,11 +1,8 @@
 #include "game/management/items/SellItemUI.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
 
 #include "engine/core/GameObject.h"
-#include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/CraftModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/items/ItemArt.h"
@@ -14,34 +11,13 @@
 #include "game/shop/BlackMarketManager.h"
 
 namespace game::management {
-namespace {
-
-// The rarity prices when no picture registry has been made (tests of a bare screen); the registry
-// holds the same ones.
-constexpr std::array<int32_t, 4> kRaritySellMoney = {500, 1000, 2000, 5000};
-
-int64_t RarityPrice(data::GameItemsType rarity) {
-  const size_t index = static_cast<size_t>(ItemArt::RarityIndex(rarity));
-  const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance();
-  return art ? art->itemSellMoney[index] : kRaritySellMoney[index];
-}
-
-}  // namespace
-
 int64_t SellItemUI::UnitPrice(const data::ItemModel& item, const data::CraftModel* recipe) {
   shop::BlackMarketManager* market = shop::BlackMarketManager::GetInstance();
   const std::shared_ptr<data::BlackMarketItemModel> offer =
       recipe ? market->GetBlackMarketRecipe(recipe->craftId) : market->GetBlackMarketItemWithID(item.itemID);
-  int64_t unit = 0;
-  if (offer) {
-    // A reduction larger than the price leaves nothing to pay back, not a negative price.
-    const int64_t price = std::clamp<int64_t>(static_cast<int64_t>(offer->coins) - offer->coinSale, 0,
-                                              std::numeric_limits<int32_t>::max());
-    unit = static_cast<int64_t>(static_cast<float>(price) * kBlackMarketShare);
-  } else {
-    unit = RarityPrice(item.gameItemType);
-  }
-  return unit <= 0 ? kLeastUnitPrice : unit;
+  const int32_t unit = offer ? ItemArt::BlackMarketSellShare(offer->coins, offer->coinSale)
+                             : ItemArt::RaritySellPrice(item.gameItemType);
+  return unit <= 0 ? ItemArt::kLeastSellCoins : unit;
 }
 
 void SellItemUI::SetItemData(const std::shared_ptr<data::ItemModel>& item, int count,

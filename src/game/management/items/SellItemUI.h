@@ -19,14 +19,9 @@ namespace game::management {
 /// screen's running total.
 class SellItemUI : public engine::ComponentOf<SellItemUI> {
  public:
-  /// Coins a unit sells for when the black market's price (or the rarity's) comes to nothing.
-  static constexpr int64_t kLeastUnitPrice = 100;
-  /// The part of a black-market price an item sells back for.
-  static constexpr float kBlackMarketShare = 0.1f;
-
   /// The coins one unit of `item` sells for: a tenth of the black-market price when the market offers
   /// it (`recipe`'s offer for a recipe cell, else the offer whose id is the item's), otherwise the
-  /// rarity's sell price; a price that comes to 0 or below is `kLeastUnitPrice`.
+  /// rarity's sell price; a price that comes to 0 or below is `ItemArt::kLeastSellCoins`.
   static int64_t UnitPrice(const data::ItemModel& item, const data::CraftModel* recipe);
 
   /// Prices and shows the cell: `count` units of `item` (its own count when 0), the recipe of a
