@@ -37,6 +37,8 @@ std::optional<engine::Sprite> Picture(const data::ItemModel& item, Lookup lookup
   }
 }
 
+constexpr std::array<const char*, 5> kClassNames = {"Knight", "Archer", "Magic", "All", "Material"};
+
 // The prices a picture registry is made with.
 constexpr std::array<int32_t, 4> kRaritySellMoney = {500, 1000, 2000, 5000};
 
@@ -82,6 +84,11 @@ engine::Color ItemArt::RarityColor(data::GameItemsType rarity) {
 
 const std::string& ItemArt::RarityName(data::GameItemsType rarity) {
   return data::GameConstant::RarityText[static_cast<size_t>(RarityIndex(rarity))];
+}
+
+std::string ItemArt::ClassName(data::CharacterType type) {
+  const auto index = static_cast<size_t>(type);
+  return index < kClassNames.size() ? kClassNames[index] : "";
 }
 
 int32_t ItemArt::RaritySellPrice(data::GameItemsType rarity) {

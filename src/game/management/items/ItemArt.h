@@ -34,6 +34,10 @@ struct ItemArt {
   /// The rarity's name ("Common" to "Legendary"), also its text key.
   static const std::string& RarityName(data::GameItemsType rarity);
 
+  /// The class's name ("Knight", "Archer", "Magic", "All" or "Material"), also its text key and the
+  /// key of its picture; empty for a class outside them.
+  static std::string ClassName(data::CharacterType type);
+
   /// The part of a black-market price that selling an item pays back.
   static constexpr float kBlackMarketSellShare = 0.1f;
   /// The coins a unit sells for when neither the black market nor the rarity gives a price.

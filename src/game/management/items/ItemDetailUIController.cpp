@@ -44,10 +44,6 @@ constexpr int kGemPicture = 1;
 const engine::Color kCanEquipColor = engine::Color::FromBytes(90, 220, 110);
 const engine::Color kCannotEquipColor = engine::Color::FromBytes(235, 80, 80);
 
-/// The class names, by `CharacterType`: the text keys of the class line and the keys of the class
-/// pictures.
-constexpr std::array<const char*, 5> kClassNames = {"Knight", "Archer", "Magic", "All", "Material"};
-
 std::string Localized(const std::string& key) { return services::Lang::getInstance()->getString(key); }
 
 std::string Money(double amount) { return services::MPHelper::FormatGameMoney(amount); }
@@ -73,12 +69,6 @@ void ShowPicture(const engine::ObjectRef<engine::ui::Image>& image,
 
 void ShowPicture(const engine::ObjectRef<engine::ui::Image>& image, const engine::Sprite* picture) {
   ShowPicture(image, picture ? std::optional<engine::Sprite>(*picture) : std::nullopt);
-}
-
-/// The name of the item's class; empty for a class outside the table.
-std::string ClassName(CharacterType type) {
-  const auto index = static_cast<size_t>(type);
-  return index < kClassNames.size() ? kClassNames[index] : "";
 }
 
 bool IsMaterial(const ItemModel& item) { return item.itemType == ItemType::Material; }
@@ -139,7 +129,7 @@ void ItemDetailUIController::SetItemDetail(const std::shared_ptr<ItemModel>& ite
   SetText(lblItemName, item->name);
   SetText(lblItemDes, Localized(item->name));
   ShowStats();
-  const std::string className = ClassName(item->characterType);
+  const std::string className = ItemArt::ClassName(item->characterType);
   SetText(lblHeroType, className.empty() ? "" : Localized(className));
   if (imgClassInfo) {
     const engine::Sprite* picture = className.empty() ? nullptr : _classSprites.GetSprite(className);

@@ -10,7 +10,6 @@
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
-#include "game/data/GameConstant.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
@@ -44,14 +43,6 @@ constexpr Vector2 kPanelSize{940, 1400};
 constexpr int kTextSize = 44;
 const Color kSellButton = Color::FromBytes(60, 160, 90);
 const Color kCardFace = Color::FromBytes(70, 78, 96);
-
-// Class names by `CharacterType` (also their localization keys); a class outside them reads as "All".
-constexpr const char* kClassNames[] = {"Knight", "Archer", "Magic", "All"};
-
-const char* ClassName(data::CharacterType type) {
-  const int index = static_cast<int>(type);
-  return index >= 0 && index < static_cast<int>(std::size(kClassNames)) ? kClassNames[index] : "All";
-}
 
 std::string Localized(const std::string& key) { return services::Lang::getInstance()->getString(key); }
 
@@ -181,15 +172,15 @@ void PopupSellItem::SetItemDetail(const std::shared_ptr<data::ItemModel>& item, 
     imgBoder->color = Color::White();
   }
   if (lblRare) {
-    const size_t rarity = static_cast<size_t>(ItemArt::RarityIndex(item->gameItemType));
-    lblRare->text = Localized(data::GameConstant::RarityText[rarity]);
+    lblRare->text = Localized(ItemArt::RarityName(item->gameItemType));
     lblRare->color = ItemArt::RarityColor(item->gameItemType);
   }
   SetText(lblName, item->name);
   SetText(lvlLevel, "Lv " + services::MPHelper::FormatGameMoney(item->level));
-  SetText(lblHeroType, item->itemType == data::ItemType::Material
-                           ? "Material"
-                           : Localized(ClassName(item->characterType)));
+  const std::string className = ItemArt::ClassName(item->characterType);
+  SetText(lblHeroType, item->itemType == data::ItemType::Material ? "Material"
+                       : className.empty()                        ? ""
+                                                                  : Localized(className));
   SetText(lblMaxAmount, "Max " + std::to_string(item->numb));
   ShowPrice();
 }
