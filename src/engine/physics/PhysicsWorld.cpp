@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/App.h"
@@ -255,6 +256,36 @@ struct alignas(64) PhysicsWorld::Hot {
   bool retired = false;    // its collider switched off: the pairs still naming it are dropped
 };
 
+// The boxes around the outlines of four slots' colliders, edge by edge, as the overlap queries read
+// them (see `Query`): one cache line, tested in one go.
+struct alignas(64) PhysicsWorld::Boxes {
+  static constexpr uint32_t kLanes = 4;
+  using Lanes = float __attribute__((vector_size(16)));
+  // An empty lane (no switched-on collider) has its low edges above its high ones: it meets nothing.
+  Lanes lowX = Lanes{} + b2_maxFloat;
+  Lanes lowY = Lanes{} + b2_maxFloat;
+  Lanes highX = Lanes{} - b2_maxFloat;
+  Lanes highY = Lanes{} - b2_maxFloat;
+
+  void Set(uint32_t lane, const b2AABB& box) {
+    lowX[lane] = box.lowerBound.x;
+    lowY[lane] = box.lowerBound.y;
+    highX[lane] = box.upperBound.x;
+    highY[lane] = box.upperBound.y;
+  }
+  void Clear(uint32_t lane) {
+    lowX[lane] = lowY[lane] = b2_maxFloat;
+    highX[lane] = highY[lane] = -b2_maxFloat;
+  }
+  // One bit for each lane whose box meets `box`.
+  uint32_t Meeting(const b2AABB& box) const {
+    using Mask = int32_t __attribute__((vector_size(16)));
+    const Mask meets = (lowX <= box.upperBound.x) & (highX >= box.lowerBound.x) & (lowY <= box.upperBound.y) &
+                       (highY >= box.lowerBound.y);
+    return static_cast<uint32_t>((meets[0] & 1) | (meets[1] & 2) | (meets[2] & 4) | (meets[3] & 8));
+  }
+};
+
 // A collider as this world knows it. A slot outlives its collider's registration while buffered calls
 // still name it; `life` tells whether the collider itself still exists.
 struct PhysicsWorld::Slot {
@@ -358,6 +389,7 @@ uint32_t PhysicsWorld::NewSlot() {
   }
   slots_.emplace_back();
   hot_.emplace_back();
+  if (slots_.size() > queryBoxes_.size() * Boxes::kLanes) queryBoxes_.emplace_back();
   return static_cast<uint32_t>(slots_.size() - 1);
 }
 
@@ -392,6 +424,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   slot.angle = slot.transform->rotation();
   slot.xf = MakeTransform(slot.position, slot.angle);
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
+  queryBoxes_[s / Boxes::kLanes].Set(s % Boxes::kLanes, hot.bounds);
   hot.simple = Simple::Of(slot.pieces, slot.xf);
   slot.tree = TreeIndex(GroupOf(hot.layer), kMoving);
   slot.proxy = Tree(slot.tree).CreateProxy(hot.bounds, ProxyData(s));
@@ -444,6 +477,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   std::erase(fresh_, s);
   trees_[slot.tree]->DestroyProxy(slot.proxy);
   slot.proxy = b2_nullNode;
+  queryBoxes_[s / Boxes::kLanes].Clear(s % Boxes::kLanes);
 
   const uint32_t last = registered_.back();
   registered_[slot.listIndex] = last;
@@ -508,6 +542,7 @@ void PhysicsWorld::Refresh(uint32_t s, bool readOutline) {
     slot.xf.p.Set(position.x, position.y);  // the same turn: its sine and cosine stand
   }
   PlacePieces(slot.pieces, slot.xf, hot.bounds);
+  queryBoxes_[s / Boxes::kLanes].Set(s % Boxes::kLanes, hot.bounds);
   hot.simple = Simple::Of(slot.pieces, slot.xf);
   // Still inside its fattened box: its pairs are all known. Box2D would also shrink a box that a
   // fast step had widened far ahead, which for a flying shot means every frame; the box is left as
@@ -941,36 +976,24 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
 
   const Simple simple = Simple::Of(pieces, xf);
 
-  struct Finder {
-    PhysicsWorld& world;
-    const std::vector<Piece>& pieces;
-    const b2Transform& xf;
-    const b2AABB& bounds;
-    const Simple& simple;
-    int layerMask;
-    std::string_view tag;
-    std::vector<Found>& out;
-    const b2DynamicTree* tree = nullptr;
-    bool QueryCallback(int32 proxy) {
-      const uint32_t s = SlotOfProxy(*tree, proxy);
-      const Hot& hot = world.hot_[s];
-      if (!Near(bounds, hot.bounds)) return true;
-      const int settled = SettleSimple(simple, hot.simple);
-      if (settled < 0) return true;
-      const Slot& slot = world.slots_[s];
+  // Every switched-on collider's box is tested against the query's, four at a time: for the few
+  // hundred colliders a battle holds this costs a fraction of a walk down the trees, whose boxes are
+  // fattened for the pair search and whose nodes lie all over memory.
+  b2AABB reach = bounds;  // what `Near` accepts
+  reach.lowerBound -= b2Vec2(kNearSlack, kNearSlack);
+  reach.upperBound += b2Vec2(kNearSlack, kNearSlack);
+  for (uint32_t block = 0; block < queryBoxes_.size(); ++block) {
+    for (uint32_t bits = queryBoxes_[block].Meeting(reach); bits != 0; bits &= bits - 1) {
+      const uint32_t s = block * Boxes::kLanes + static_cast<uint32_t>(std::countr_zero(bits));
+      const int settled = SettleSimple(simple, hot_[s].simple);
+      if (settled < 0) continue;
+      const Slot& slot = slots_[s];
       const GameObject* object = slot.object;
       const int layer = object->layer;  // as it is now: it may have changed since the step
-      if (layer < 0 || layer >= LayerMask::kLayerCount || (layerMask & (1 << layer)) == 0) return true;
-      if (!tag.empty() && !object->CompareTag(tag)) return true;
-      if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf))
-        out.push_back({slot.id, slot.collider});
-      return true;
+      if (layer < 0 || layer >= LayerMask::kLayerCount || (layerMask & (1 << layer)) == 0) continue;
+      if (!tag.empty() && !object->CompareTag(tag)) continue;
+      if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf)) out.push_back({slot.id, slot.collider});
     }
-  } finder{*this, pieces, xf, bounds, simple, layerMask, tag, out};
-  for (const auto& tree : trees_) {
-    if (!tree) continue;
-    finder.tree = tree.get();
-    tree->Query(&finder, bounds);
   }
 }
 

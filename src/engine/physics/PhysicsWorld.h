@@ -33,7 +33,9 @@ class Scene;
 /// pair leaves the table when the fattened boxes part. Each collider lists its partners, and each pair has a
 /// link naming where it sits in both lists, so a pair is forgotten without searching either. The filters
 /// (same object, same rigidbody, `Physics2D::IgnoreLayerCollision`) are applied when a pair joins the table,
-/// and again when either collider's layer or outline changed. Queries use the same tree and exact tests.
+/// and again when either collider's layer or outline changed. Queries test the box around every
+/// switched-on collider's outline, packed four to a cache line (cheaper than the trees for the few hundred
+/// colliders a battle holds), then the same exact tests.
 /// Buffered calls name colliders by slot and are checked for existence at delivery, never followed as bare
 /// pointers.
 ///
@@ -105,6 +107,7 @@ class PhysicsWorld : public System {
  private:
   struct Slot;
   struct Hot;
+  struct Boxes;
   // Two colliders whose fattened boxes overlap and that may touch, by (older id, newer id). A pair
   // naming a retired slot (a collider of it switched off) is dropped by the next pair pass.
   struct Pair {
@@ -167,6 +170,7 @@ class PhysicsWorld : public System {
   std::vector<std::unique_ptr<b2DynamicTree>> trees_;
   std::vector<Slot> slots_;  // by slot number; unused ones listed in freeSlots_
   std::vector<Hot> hot_;     // by slot number: what the passes over all pairs read
+  std::vector<Boxes> queryBoxes_;     // slot s in lane s % 4 of block s / 4
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> registered_;  // slots of the switched-on colliders
   std::vector<uint32_t> retired_;     // slots of colliders switched off, kept while calls or pairs name them

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -120,6 +123,66 @@ TEST(LayerMaskTest, NamesMasksAndConflicts) {
   EXPECT_THROW(LayerMask::Register("Sky", 32), std::invalid_argument);
   EXPECT_EQ(LayerMask::GetMask({"Castle", "UI", "Nowhere"}), (1 << 10) | (1 << 5));
   EXPECT_EQ(LayerMask::LayerToName(10), "Castle");
+}
+
+// A crowd that churns every frame (walkers move, some switch off and on, some change layer, some are
+// destroyed and new ones take their places) answers every query the way the geometry does: the
+// walkers a circle reaches, on the asked layer, in creation order.
+TEST_F(Physics2DTest, AChurningCrowdAnswersEveryQueryAsTheGeometryDoes) {
+  Random::InitState(7);
+  constexpr float kRadius = 0.3f;
+  std::vector<GameObject*> crowd;
+  auto spawn = [&] {
+    crowd.push_back(Put("W", {Random::Range(-6.0f, 6.0f), Random::Range(-6.0f, 6.0f)}, enemy, kRadius));
+  };
+  for (int i = 0; i < 60; ++i) spawn();
+  host.Step();
+
+  for (int frame = 0; frame < 40; ++frame) {
+    std::vector<GameObject*> doomed;  // destroyed at the end of the frame, after the queries
+    for (GameObject*& walker : crowd) {
+      const int roll = Random::Range(0, 20);
+      if (roll == 0) {
+        walker->SetActive(!walker->activeSelf());
+      } else if (roll == 1) {
+        walker->layer = walker->layer == enemy ? hero : enemy;
+      } else if (roll == 2) {
+        doomed.push_back(walker);
+        walker = nullptr;
+      } else {
+        walker->transform()->SetPosition(walker->transform()->position() +
+                                         Vector2{Random::Range(-0.4f, 0.4f), Random::Range(-0.4f, 0.4f)});
+      }
+    }
+    std::erase(crowd, nullptr);
+    while (crowd.size() < 60) spawn();
+
+    // Asked before the frame's step, so the moves and changes above are read by the queries themselves.
+    for (int q = 0; q < 6; ++q) {
+      const Vector2 centre{Random::Range(-6.0f, 6.0f), Random::Range(-6.0f, 6.0f)};
+      const float radius = Random::Range(0.5f, 3.0f);
+      std::vector<Collider2D*> expected;
+      std::vector<GameObject*> living = crowd;
+      living.insert(living.end(), doomed.begin(), doomed.end());
+      std::sort(living.begin(), living.end(),
+                [](GameObject* a, GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+      for (GameObject* walker : living) {
+        if (!walker || !walker->activeInHierarchy() || walker->layer != enemy) continue;
+        const float distance = (walker->transform()->position() - centre).magnitude();
+        // Pairs within a hair of touching are left out: rounding may tell them either way.
+        if (std::abs(distance - (radius + kRadius)) < 1e-3f) continue;
+        if (distance < radius + kRadius) expected.push_back(walker->GetComponent<CircleCollider2D>());
+      }
+      std::vector<Collider2D*> found = Physics2D::OverlapCircleAll(centre, radius, 1 << enemy);
+      std::erase_if(found, [&](Collider2D* c) {
+        const float distance = (c->transform()->position() - centre).magnitude();
+        return std::abs(distance - (radius + kRadius)) < 1e-3f;
+      });
+      ASSERT_EQ(found, expected) << "frame " << frame << ", query " << q;
+    }
+    for (GameObject* walker : doomed) Destroy(walker);
+    host.Step();
+  }
 }
 
 // ---- Queries between moves in one frame
