@@ -13,6 +13,8 @@
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/PopupCraftReward.h"
+#include "game/management/heroes/EvolutionHeroUI.h"
+#include "game/management/heroes/HeroUIController.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
 #include "game/shell/app/NotAvailableYet.h"
@@ -152,14 +154,21 @@ void GamePopupController::HideBlackFilter() {
 
 void GamePopupController::SetCurPopup(engine::GameObject* popup) { curPopup = popup; }
 
-void GamePopupController::ShowPopupEvolutionHero(const std::shared_ptr<data::CharacterModel>&,
-                                                 engine::GameObject*) {
+void GamePopupController::ShowPopupEvolutionHero(const std::shared_ptr<data::CharacterModel>& hero,
+                                                 engine::GameObject* heroScreen) {
   if (isOpen) return;
   engine::GameObject* popup = MadeOnFirstUse(*this, popupEvolutionHero, popupEvolutionHeroTemplate);
   if (!popup) return;
   popup->transform()->SetLocalPosition({0, 0});
   LockedOpen(popup);
-  // The evolution screen takes the hero and the hero screen here once it exists.
+  auto* evolution = popup->GetComponent<management::EvolutionHeroUI>();
+  if (!evolution) {
+    engine::Log::Error("GamePopupController: the popup \"" + popupEvolutionHeroTemplate +
+                       "\" has no EvolutionHeroUI; it shows no hero");
+    return;
+  }
+  evolution->SetHeroData(hero,
+                         heroScreen ? heroScreen->GetComponent<management::HeroUIController>() : nullptr);
 }
 
 void GamePopupController::ShowPopupRaidLevel(const std::shared_ptr<data::LevelModel>& level,

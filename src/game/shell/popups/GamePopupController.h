@@ -57,6 +57,8 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
   /// Makes `popup` the current popup (screens that open their own).
   void SetCurPopup(engine::GameObject* popup);
 
+  /// The evolution popup for `hero`, made on first use, as the current popup with the dark filter,
+  /// filled with the hero and the hero panel on `heroScreen` (may be null). Dropped during the lock.
   void ShowPopupEvolutionHero(const std::shared_ptr<data::CharacterModel>& hero,
                               engine::GameObject* heroScreen);
   /// The stage popup of the home scene for `level` (its index entry `savedLevel`), made on first use,

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/management/PopupCraftReward.h"
+#include "game/management/heroes/HeroScreens.h"
 #include "game/management/items/ItemPopupTemplates.h"
 #include "game/shell/home/PopupSettingTemplate.h"
 #include "game/shell/popups/DetailPanels.h"
@@ -42,6 +43,7 @@ void ScenePopupTemplates::Register() {
   RegisterPopupItemDetail();
   PopupRateGame::RegisterTemplate();
   management::PopupCraftReward::RegisterTemplate();
+  management::HeroScreens::Register();
   PopupSettingTemplate::Register();
 }
 

@@ -15,8 +15,8 @@ class ScenePopupTemplates {
   static constexpr int kPopupCanvasSortingOrder = 10;
 
   /// Registers the popup canvas template, the item screens' templates ("PopupItems",
-  /// "PopupItemUpgrade", the level-up effect) and the popup templates "PopupItemDetail", "PopupRate"
-  /// and "PopupCraftReward" (registering again replaces them).
+  /// "PopupItemUpgrade", the level-up effect) and the popup templates "PopupItemDetail", "PopupRate",
+  /// "PopupCraftReward" and "PopupEvolutionHero" (registering again replaces them).
   static void Register();
 };
 
