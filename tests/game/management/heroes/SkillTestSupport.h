@@ -26,7 +26,8 @@
 namespace game::management::preview_testing {
 
 /// Heroes with priced skills. Hero 1: skill 1 (500 coins a level, cap 5), skill 2 (300 coins and 4
-/// gems a level, needs hero level 10), skill 3 (needs evolution 3). Hero 2 has one skill.
+/// gems a level, needs hero level 10), skill 3 (needs evolution 3). Hero 2 has one skill, heroes 3
+/// and 4 none.
 inline const char* const kSkillHeroes = R"({"listCharacters": [
   {"charID": 1, "name": "Ranger", "level": 1, "evolutionLevel": 1, "characterTypes": 1,
    "skillList": [
@@ -40,7 +41,11 @@ inline const char* const kSkillHeroes = R"({"listCharacters": [
                      {"evolutionID": 3, "maxLevel": 60}]},
   {"charID": 2, "name": "Paladin", "level": 1, "evolutionLevel": 1, "characterTypes": 0,
    "skillList": [{"skillID": 1, "level": 1, "maxLevel": 5, "goldUpgrade": 200, "characterEvolution": 1}],
-   "evolutionList": [{"evolutionID": 1}, {"evolutionID": 2}, {"evolutionID": 3}]}
+   "evolutionList": [{"evolutionID": 1}, {"evolutionID": 2}, {"evolutionID": 3}]},
+  {"charID": 3, "name": "Ice Priest", "level": 1, "evolutionLevel": 1, "characterTypes": 2,
+   "evolutionList": [{"evolutionID": 1}]},
+  {"charID": 4, "name": "Crimson Knight", "level": 1, "evolutionLevel": 1, "characterTypes": 0,
+   "evolutionList": [{"evolutionID": 1}]}
 ]})";
 
 /// Allies with priced skills. Ally 1: 200 coins and 2 gems a level, cap 4, needs evolution 2, with a
@@ -69,6 +74,9 @@ inline std::map<std::string, std::string> SkillContent() {
 /// shortage alerts), the placeholder pictures, recorded analytics and counted currency-bar refreshes.
 class SkillBed {
  public:
+  /// The tutorial step of a player past the tutorial.
+  static constexpr int kReturningPlayerStep = 9;
+
   SkillBed() : bed(SkillContent()) {
     auto analytics = std::make_unique<platform::AnalyticsDouble>();
     analytics_ = analytics.get();
@@ -80,6 +88,9 @@ class SkillBed {
     hub = data::GameDataManager::GetInstance();
     model = hub->playerData.get();
     data::ScreenRefresh::updatePlayerData = [this] { ++currencyBar; };
+    // A returning player, so a restart reads the rows back rather than starting anew.
+    model->_playerdata->Tutorial = kReturningPlayerStep;
+    data::PlayerManager::GetInstance()->SavePlayerData();
     canvas = engine::ui::UIFactory::CreateCanvas()->transform();
     Settle();
   }
@@ -126,16 +137,33 @@ class SkillBed {
     return copy;
   }
 
+  /// Owns one `itemID` weapon and puts it on main hero `charID` (owned); returns the weapon's copy.
+  std::shared_ptr<data::ItemModel> WearWeapon(int charID, int itemID) {
+    std::shared_ptr<data::ItemsDBModel> item = model->AddNewItems(*hub->GetItemWithId(itemID), 1, 1);
+    model->listMainHeroesDB.at(charID)->itemWeapon = item->counterID;
+    return item->_itemModel;
+  }
+
   /// The skill-upgrade quest's count so far.
   int SkillQuestCount() const {
     return data::PlayerManager::GetInstance()->GetCurrentUpgradeQuest(campaign::QuestSequenceType::Complete,
                                                                       campaign::UpgradeQuestTarget::Skill);
   }
 
-  /// The events reported so far.
-  const std::vector<platform::AnalyticsDouble::Event>& Events() const { return analytics_->events; }
-  /// The sounds played so far.
-  std::vector<std::string> Sounds() const { return engine::audio::AudioManager::Null()->PlayedClips(); }
+  /// The events called `name` reported so far.
+  std::vector<platform::AnalyticsDouble::Event> Events(const std::string& name) const {
+    std::vector<platform::AnalyticsDouble::Event> named;
+    for (const auto& event : analytics_->events)
+      if (event.name == name) named.push_back(event);
+    return named;
+  }
+  /// How often the level-up sound has played so far (button clicks and popup openings have their own).
+  int LevelUpSounds() const {
+    int played = 0;
+    for (const std::string& clip : engine::audio::AudioManager::Null()->PlayedClips())
+      played += clip == "Level up item" ? 1 : 0;
+    return played;
+  }
 
   data::testing::HubTestBed bed;
   shell::MainController* main = nullptr;

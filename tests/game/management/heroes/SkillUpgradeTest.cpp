@@ -31,6 +31,13 @@ const std::string kPanel = "Canvas/PanelSkillDetail";
 const std::string kUpgrade = kPanel + "/Frame/upgradeObj";
 const std::string kButton = kUpgrade + "/btnUpgrade";
 
+/// Skill `skillID` of `hero`.
+std::shared_ptr<data::SkillModel> SkillOf(const data::CharacterModel& hero, int skillID) {
+  for (const auto& skill : *hero.skillList)
+    if (skill->skillID == skillID) return skill;
+  return nullptr;
+}
+
 class SkillUpgradeTest : public ::testing::Test {
  protected:
   SkillUpgradeTest() {
@@ -40,13 +47,6 @@ class SkillUpgradeTest : public ::testing::Test {
     bed_.Settle();
   }
 
-  /// Skill `skillID` of `hero`.
-  static std::shared_ptr<data::SkillModel> SkillOf(const data::CharacterModel& hero, int skillID) {
-    for (const auto& skill : *hero.skillList)
-      if (skill->skillID == skillID) return skill;
-    return nullptr;
-  }
-
   /// Opens the panel from the row's icon of `skillID`, as a tap on it does.
   void OpenFromIcon(const std::shared_ptr<data::CharacterModel>& hero, int skillID) {
     row_->SetListSkillData(hero);
@@ -54,12 +54,13 @@ class SkillUpgradeTest : public ::testing::Test {
     bed_.host().Advance(0.5);  // past the popup's opening
   }
 
-  /// The row of main hero `charID` as the database file holds it.
-  data::MainHeroesDBModel RowOnFile(int charID) {
-    for (const auto& row : bed_.bed.OpenDatabase()->Table<data::MainHeroesDBModel>().ToList())
-      if (row.charID == charID) return row;
-    ADD_FAILURE() << "no row of main hero " << charID;
-    return {};
+  /// The level of skill `skillID` in the row of main hero `charID` on file; -1 without a row.
+  int SkillLevelOnFile(int charID, int skillID) {
+    for (const auto& row : bed_.bed.OpenDatabase()->Table<data::MainHeroesDBModel>().ToList()) {
+      if (row.charID != charID) continue;
+      return skillID == 1 ? row.skill1Level : skillID == 2 ? row.skill2Level : row.skill3Level;
+    }
+    return -1;
   }
 
   SkillBed bed_;
@@ -85,15 +86,15 @@ TEST_F(SkillUpgradeTest, AnUpgradePaysSavesRefreshesAndIsReadBackByAFreshManager
   EXPECT_EQ("lv 2", bed_.host().TextOf("Canvas/SkillRow/Skill1/LevelBadge/lblLevel"));  // the icon too
   EXPECT_EQ(1, bed_.SkillQuestCount());
   EXPECT_EQ(1, bed_.currencyBar);
-  EXPECT_EQ(std::vector<std::string>{"Level up item"}, bed_.Sounds());
-  ASSERT_EQ(1u, bed_.Events().size());
+  EXPECT_EQ(1, bed_.LevelUpSounds());
+  ASSERT_EQ(1u, bed_.Events("upgrade_hero_skill").size());
   EXPECT_EQ((platform::AnalyticsDouble::Event{"upgrade_hero_skill",
                                               {{"id", "1"}, {"hero_id", "1"}, {"success", "1"}}}),
-            bed_.Events()[0]);
+            bed_.Events("upgrade_hero_skill")[0]);
 
   // The charge and the level reach the file in the same frame.
   bed_.host().Step();
-  EXPECT_EQ(2, RowOnFile(1).skill1Level);
+  EXPECT_EQ(2, SkillLevelOnFile(1, 1));
   bed_.bed.Restart();
   EXPECT_EQ(1300, data::PlayerManager::GetInstance()->_playerdata->money);
   data::PlayerModel& fresh = *data::GameDataManager::GetInstance()->playerData;
@@ -117,7 +118,7 @@ TEST_F(SkillUpgradeTest, ASkillPricedInCoinsAndGemsTakesBothAtItsLevel) {
   EXPECT_EQ(2, bed_.player().diamond);
   EXPECT_EQ(3, SkillOf(*hero, 2)->level);
   bed_.host().Step();
-  EXPECT_EQ(3, RowOnFile(1).skill2Level);
+  EXPECT_EQ(3, SkillLevelOnFile(1, 2));
 }
 
 /// A shortage: the money held, and what the panel reports.
@@ -147,15 +148,15 @@ TEST_P(SkillUpgradeShortTest, AShortageOpensItsAlertAndChangesNothing) {
   EXPECT_EQ(GetParam().coinAlert, bed_.main->popupNoMoney && bed_.main->popupNoMoney->activeSelf());
   EXPECT_EQ(!GetParam().coinAlert, bed_.main->popupNoGem && bed_.main->popupNoGem->activeSelf());
   if (GetParam().eventReported) {
-    ASSERT_EQ(1u, bed_.Events().size());
+    ASSERT_EQ(1u, bed_.Events("upgrade_hero_skill").size());
     EXPECT_EQ((platform::AnalyticsDouble::Event{"upgrade_hero_skill",
                                                 {{"id", "2"}, {"hero_id", "1"}, {"success", "0"}}}),
-              bed_.Events()[0]);
+              bed_.Events("upgrade_hero_skill")[0]);
   } else {
-    for (const auto& event : bed_.Events()) EXPECT_NE("upgrade_hero_skill", event.name);
+    EXPECT_TRUE(bed_.Events("upgrade_hero_skill").empty());
   }
   bed_.host().Step();
-  EXPECT_EQ(1, RowOnFile(1).skill2Level);
+  EXPECT_EQ(1, SkillLevelOnFile(1, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, SkillUpgradeShortTest,
@@ -188,8 +189,8 @@ TEST_P(SkillUpgradeRefusedTest, NothingIsSpentOrRaised) {
   EXPECT_EQ(100000, bed_.player().money);
   EXPECT_EQ(100, bed_.player().diamond);
   EXPECT_EQ(0, bed_.SkillQuestCount());
-  EXPECT_TRUE(bed_.Events().empty());
-  EXPECT_TRUE(bed_.Sounds().empty());
+  EXPECT_TRUE(bed_.Events("upgrade_hero_skill").empty());
+  EXPECT_EQ(0, bed_.LevelUpSounds());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,9 +239,9 @@ TEST_F(SkillUpgradeTest, AnUpgradeFromABattleSkillButtonPaysSavesCountsAndSounds
   EXPECT_EQ(2, SkillOf(*hero, 1)->level);
   EXPECT_EQ(200, bed_.player().money);
   EXPECT_EQ(1, bed_.SkillQuestCount());
-  EXPECT_EQ(std::vector<std::string>{"Level up item"}, bed_.Sounds());
+  EXPECT_EQ(1, bed_.LevelUpSounds());
   bed_.host().Step();
-  EXPECT_EQ(2, RowOnFile(1).skill1Level);
+  EXPECT_EQ(2, SkillLevelOnFile(1, 1));
 }
 
 }  // namespace
