@@ -1,6 +1,7 @@
 #include "game/data/PlayerModel.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -150,6 +151,9 @@ void PlayerModel::GetPlayerSaveData() {
   }
 
   listSupportCharacter = ListCharacter{};
+  // An ally kind's skill is one record that all its copies share; its level is kept in the text of
+  // every row of the kind, and the highest of them is the one read back.
+  std::set<int32_t> skillLevelRead;
   for (const auto& [indexHero, allyRow] : listAllyHeroesDB) {
     if (!allyRow) continue;
     if (allyRow->evolutionLevel < 1) allyRow->evolutionLevel = 1;
@@ -161,6 +165,11 @@ void PlayerModel::GetPlayerSaveData() {
     copy->evolutionLevel = allyRow->evolutionLevel;
     copy->isSupport = true;
     copy->index = allyRow->indexHero;
+    if (copy->skillList && !copy->skillList->empty() && copy->skillList->front()) {
+      SkillModel& skill = *copy->skillList->front();
+      const int32_t stored = allyRow->ReadSkillLevel();
+      skill.level = skillLevelRead.insert(allyRow->charID).second ? stored : std::max(skill.level, stored);
+    }
     listSupportCharacter.AddNewCharacterModel(copy);
   }
 

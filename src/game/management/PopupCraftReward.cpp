@@ -15,7 +15,8 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
-#include "game/management/HeroPreviewPlaceholder.h"
+#include "game/management/heroes/HeroOutGameUI.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/TextCase.h"
@@ -96,13 +97,8 @@ engine::GameObject* BuildPopupCraftReward(engine::Transform* parent) {
   clear.outline = 0;
   popup->_imgItemIcon = UIFactory::CreateImage("ItemIcon", at, {0, 300}, {320, 320}, Color::White(), clear);
 
-  engine::ui::RectTransform* preview = UIFactory::CreateRect("AllyPreview", at, {0, 300}, {420, 420});
-  auto* previewView = preview->gameObject()->AddComponent<HeroPreviewPlaceholder>();
-  previewView->portrait =
-      UIFactory::CreateImage("Portrait", preview->transform(), {0, 20}, {360, 360}, Color::Clear());
-  previewView->lblName = UIFactory::CreateText("Name", preview->transform(), "", 32, {0, -190}, {420, 50},
-                                               engine::TextAnchor::MiddleCenter);
-  popup->_alliesUI = static_cast<engine::Component*>(previewView);
+  popup->_alliesUI = static_cast<engine::Component*>(
+      HeroPreviewScreens::BuildHeroPreview("AllyPreview", at, {0, 300}, {420, 420}));
 
   popup->_txtRarity =
       UIFactory::CreateText("Rarity", at, "", 52, {0, 630}, {900, 80}, engine::TextAnchor::MiddleCenter);

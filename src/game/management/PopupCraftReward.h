@@ -26,7 +26,7 @@ class PopupCraftReward : public engine::ComponentOf<PopupCraftReward> {
   /// Name of the popup's template in `engine::ui::PopupRegistry`.
   static constexpr const char* kTemplateName = "PopupCraftReward";
 
-  /// Registers the template `kTemplateName`, with a `HeroPreviewPlaceholder` as the ally preview.
+  /// Registers the template `kTemplateName`, with a `HeroOutGameUI` as the ally preview.
   static void RegisterTemplate();
   /// A stat value as a plain decimal number in its shortest form, with the culture's decimal mark and
   /// minus sign: 12.5 → "12.5", 3 → "3", 0.1f → "0.1".

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonDataRegistry.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/PopupRegistry.h"
@@ -14,8 +17,8 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
-#include "game/management/HeroPreviewPlaceholder.h"
 #include "game/management/PopupCraftReward.h"
+#include "game/management/heroes/HeroOutGameUI.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "support/GameTest.h"
@@ -58,6 +61,10 @@ class PopupCraftRewardTest : public stonewatch::test::GameTest {
     texts["damage"] = "Damage";
     texts["Epic"] = "Epic";
     host_.Step();
+    // The ally previews build the skeleton kinds the registry names.
+    auto mage = std::make_shared<engine::SkeletonData>(Art().listHeroSupportDataAssets[2]);
+    mage->AddAnimation({"Idle", 1.0f});
+    engine::SkeletonDataRegistry::Register(mage);
   }
 
   const data::GamePrefabsManager& Art() const { return *data::GamePrefabsManager::GetInstance(); }
@@ -251,24 +258,19 @@ TEST_F(PopupCraftRewardTest, AllyShowsPreviewNameAndRarityAndLeavesTheItemPartsA
 
   EXPECT_TRUE(popup_->gameObject()->activeSelf());
   EXPECT_EQ(popup_->_txtItemName->text, "Elf Archer");
-  auto* preview = dynamic_cast<HeroPreviewPlaceholder*>(popup_->_alliesUI.Get());
+  auto* preview = dynamic_cast<HeroOutGameUI*>(popup_->_alliesUI.Get());
   ASSERT_NE(preview, nullptr);
-  EXPECT_EQ(preview->lblName->text, "Elf Archer");
-  EXPECT_EQ(*preview->portrait->sprite, Art().GetListImgSupport()[2]);
+  EXPECT_EQ(preview->curHero, ally);
+  auto* skeleton = preview->GetComponent<engine::SkeletonGraphic>();
+  ASSERT_NE(skeleton, nullptr);
+  EXPECT_EQ(skeleton->skeletonDataName, Art().listHeroSupportDataAssets[2]);
+  EXPECT_TRUE(skeleton->valid());
+  EXPECT_EQ(skeleton->AnimationName(), "Idle");
   EXPECT_EQ(*popup_->_imgItemBG->sprite, Art().GetListImgRareBg()[3]);
   EXPECT_EQ(popup_->_imgGlow->color, *engine::Color::Parse("#FFD858FF"));
   EXPECT_EQ(*popup_->_imgItemIcon->sprite, itemIcon);
   EXPECT_TRUE(StatLineOn());
   EXPECT_EQ(popup_->_txtStatValue->text, "12.5");
-
-  // A main hero takes its portrait from the main-hero list; an id past the list shows none.
-  auto hero = std::make_shared<data::CharacterModel>();
-  hero->charID = 2;
-  preview->setHeroData(hero);
-  EXPECT_EQ(*preview->portrait->sprite, Art().GetListImgMainHero()[1]);
-  hero->charID = 500;
-  preview->setHeroData(hero);
-  EXPECT_FALSE(preview->portrait->sprite.has_value());
 }
 
 TEST_F(PopupCraftRewardTest, NothingToShowIsLoggedAndChangesNothing) {

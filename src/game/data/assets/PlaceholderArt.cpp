@@ -120,10 +120,12 @@ void PlaceholderArt::Fill(GamePrefabsManager& r) {
     r.listImgRareBoder.push_back(frame);
   }
   r.leveUpPrefab = "LevelUpEffect";
-  r.listMainDataAssets.clear();
-  r.listHeroSupportDataAssets.clear();
-  for (int i = 1; i <= kMainHeroes; ++i) r.listMainDataAssets.push_back("MainHero_" + std::to_string(i));
-  for (int i = 1; i <= kAllies; ++i) r.listHeroSupportDataAssets.push_back("Ally_" + std::to_string(i));
+  // The skeleton kinds the hero skeleton lists register, by content id; the previews build them.
+  r.listMainDataAssets = {"Ranger", "Paladin", "IcePriest", "CrimsonKnight"};
+  r.listHeroSupportDataAssets = {"ElfArcher", "Monk",          "IceMage",     "WhiteMage", "FireMage",
+                                 "Ent",       "GiantGuardian", "GreenDragon", "Seraph"};
+  // Every ally skeleton names its idle animation "Idle".
+  r.idleAlliesAnim.fill("Idle");
 }
 
 void PlaceholderArt::RegisterTemplates() {

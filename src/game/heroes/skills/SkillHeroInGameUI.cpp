@@ -249,7 +249,7 @@ void SkillHeroInGameUI::OnEnemyKill() {
 void SkillHeroInGameUI::SkillInfoAction() {
   if (!curSkill || !_skillInfoUI) return;
   if (auto* popup = _skillInfoUI->GetComponent<shell::PopupController>()) popup->ShowPopup();
-  _skillInfoUI->SetSkillDetail(curSkill, curHero, 0, std::nullopt);
+  _skillInfoUI->SetSkillDetail(curSkill, curHero, nullptr, 0, std::nullopt);
   // The battle waits while the player reads.
   if (battle::PopupBattleHold* hold = battle::PopupBattleHold::GetInstance())
     hold->Hold(_skillInfoUI->gameObject());

@@ -10,8 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "game/management/HeroPreviewPlaceholder.h"
+#include "game/management/heroes/HeroOutGameUI.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
+#include "game/management/heroes/SkillAlliesUI.h"
+#include "game/management/heroes/SkillScreens.h"
 #include "game/shell/components/ButtonSound.h"
 
 namespace game::management {
@@ -67,13 +70,8 @@ HeroSupportDetailUI* BuildHeroSupportDetailPanel(engine::Transform* parent) {
             ->gameObject());
   }
 
-  engine::ui::RectTransform* preview = UIFactory::CreateRect("HeroPreview", at, {0, 330}, {420, 420});
-  auto* previewView = preview->gameObject()->AddComponent<HeroPreviewPlaceholder>();
-  previewView->portrait =
-      UIFactory::CreateImage("Portrait", preview->transform(), {0, 20}, {360, 360}, Color::Clear());
-  previewView->lblName = UIFactory::CreateText("Name", preview->transform(), "", 30, {0, -190}, {420, 50},
-                                               TextAnchor::MiddleCenter);
-  panel->_heroUI = static_cast<engine::Component*>(previewView);
+  panel->_heroUI = static_cast<engine::Component*>(
+      HeroPreviewScreens::BuildHeroPreview("HeroPreview", at, {0, 330}, {420, 420}));
 
   panel->lvlLevel = UIFactory::CreateText("lvlLevel", at, "", 40, {0, 90}, {300, 60});
   panel->lblDes = UIFactory::CreateText("lblDes", at, "", 30, {0, 10}, {880, 100}, TextAnchor::UpperLeft);
@@ -99,7 +97,9 @@ HeroSupportDetailUI* BuildHeroSupportDetailPanel(engine::Transform* parent) {
                               {200, 60}, TextAnchor::MiddleLeft, gainColor);
   }
 
-  // The skill panel and the equipment slots sit in the space below the stats once they exist.
+  // The ally's skill sits below the stats; the equipment slots join it once they exist.
+  panel->allieSkillUI = static_cast<engine::Component*>(SkillScreens::BuildAllySkillPanel(at, {0, -420}));
+
   engine::ui::Button* upgrade =
       UIFactory::CreateButton("btnUpgrade", at, "", {200, -620}, {360, 120}, Color::FromBytes(60, 160, 90));
   upgrade->gameObject()->AddComponent<shell::ButtonSound>();

@@ -1,17 +1,15 @@
 #include "game/management/heroes/SkillDetailPanel.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "game/battle/PopupBattleHold.h"
 #include "game/management/heroes/SkillDetailUI.h"
-#include "game/shell/app/MainController.h"
 #include "game/shell/components/ButtonSound.h"
 #include "game/shell/popups/PopupController.h"
 
@@ -106,17 +104,7 @@ SkillDetailUI* BuildSkillDetailPanel(engine::Transform* parent) {
                                     &panel->lblGemUpgrade);
   engine::ui::Button* button = UIFactory::CreateButton("btnUpgrade", group, "Upgrade", {0, -100}, {360, 90});
   button->gameObject()->AddComponent<shell::ButtonSound>();
-  // Upgrading a skill belongs to the hero screens, which are not built yet: the button says so
-  // rather than doing nothing.
-  button->onClick.AddListener([] {
-    engine::Log::Error("SkillDetailUI: skill upgrades are not available yet");
-    shell::MainController* main = shell::MainController::GetInstance();
-    if (!main) return;
-    main->ShowAlert("", "Skill upgrades are not available yet.");
-    // Opened over the panel during a battle, the alert holds the battle with it.
-    if (battle::PopupBattleHold* hold = battle::PopupBattleHold::GetInstance())
-      hold->Hold(main->popupAlert.Get());
-  });
+  button->onClick.AddListener(engine::Bind(panel, &SkillDetailUI::UpgradeSkill));
   panel->btnUpgrade = button->gameObject();
   panel->lblUpgradeCaption = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
 

@@ -10,11 +10,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/PopupBattleHold.h"
+#include "game/campaign/QuestVocabulary.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/PlayerModel.h"
+#include "game/data/ScreenRefresh.h"
+#include "game/data/database/CurrencyDestination.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/SkillModel.h"
+#include "game/management/heroes/SkillUIController.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
+#include "game/services/SoundManager.h"
+#include "game/shell/app/MainController.h"
+#include "platform/Analytics.h"
 
 namespace game::management {
 
@@ -38,12 +48,6 @@ void WriteRow(const SkillDetailUI::StatRow& row, float value, const std::string&
   SetText(row.label, text);
 }
 
-/// Whether `hero` may learn `skill`: its evolution, then its level, reach what the skill needs.
-bool Learned(const data::SkillModel& skill, const data::CharacterModel& hero) {
-  if (hero.evolutionLevel < skill.characterEvolution) return false;
-  return hero.level >= skill.characterLevel;
-}
-
 /// `text` with the number culture's decimal mark and minus sign.
 std::string Localized(const std::string& text) {
   const services::NumberCulture& culture = services::MPHelper::CurrentCulture();
@@ -58,6 +62,12 @@ std::string Localized(const std::string& text) {
     }
   }
   return out;
+}
+
+/// The player's row of `hero` when it is a main hero the player owns, else null.
+std::shared_ptr<data::MainHeroesDBModel> OwnedRow(const data::CharacterModel& hero) {
+  if (hero.isSupport) return nullptr;
+  return data::PlayerManager::GetInstance()->GetMainHeroWithID(hero.charID);
 }
 
 // A gray picture marks a skill the hero cannot use yet.
@@ -110,6 +120,11 @@ std::string SkillDetailUI::FormatGeneral(float value) {
   return Localized(std::string(buffer, end));
 }
 
+bool SkillDetailUI::IsLearned(const data::SkillModel& skill, const data::CharacterModel& hero) {
+  if (hero.evolutionLevel < skill.characterEvolution) return false;
+  return hero.level >= skill.characterLevel;
+}
+
 void SkillDetailUI::OnEnable() { LoadLanguage(); }
 
 void SkillDetailUI::LoadLanguage() {
@@ -118,10 +133,11 @@ void SkillDetailUI::LoadLanguage() {
 }
 
 void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skill,
-                                   const std::shared_ptr<data::CharacterModel>& hero, int skillID,
-                                   const std::optional<engine::Sprite>& picture) {
+                                   const std::shared_ptr<data::CharacterModel>& hero, SkillUIController* cell,
+                                   int skillID, const std::optional<engine::Sprite>& picture) {
   curSkill = skill;
   curHero = hero;
+  skillUI = cell;
 
   // A picture that cannot be found leaves the one shown before.
   if (imgSkill) {
@@ -204,12 +220,13 @@ void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skil
   // Without a hero there is nobody to learn or upgrade the skill: the panel shows its stats only.
   if (!hero) return;
 
-  if (!Learned(s, *hero)) {
+  if (!IsLearned(s, *hero)) {
     if (imgSkill) imgSkill->color = kLockedTint;
     SetActive(upgradeObj, false);
-    SetText(lblRequest,
-            services::MPHelper::FormatArgs(LangText("skill_request_alert"),
-                                           std::to_string(s.characterEvolution), std::to_string(s.level)));
+    // The request names the evolution and the hero level the skill needs.
+    SetText(lblRequest, services::MPHelper::FormatArgs(LangText("skill_request_alert"),
+                                                       std::to_string(s.characterEvolution),
+                                                       std::to_string(s.characterLevel)));
     return;
   }
   if (imgSkill) imgSkill->color = engine::Color::White();
@@ -233,9 +250,74 @@ void SkillDetailUI::SetSkillDetail(const std::shared_ptr<data::SkillModel>& skil
   SetActive(gemUpgrade, s.gemUpgrade > 0);
 
   // Only a main hero the player owns can be upgraded here; the coin price goes with the button.
-  const bool owned = !hero->isSupport && data::PlayerManager::GetInstance()->GetMainHeroWithID(hero->charID);
+  const bool owned = OwnedRow(*hero) != nullptr;
   SetActive(btnUpgrade, owned);
   SetActive(goldUpgrade, owned);
+}
+
+void SkillDetailUI::ShowShortage(bool coins) {
+  shell::MainController* main = shell::MainController::GetInstance();
+  if (!main) return;
+  if (coins) {
+    main->ShowAlertNoCoins("", "");
+  } else {
+    main->ShowAlertNoGem("", "");
+  }
+  if (battle::PopupBattleHold* hold = battle::PopupBattleHold::GetInstance())
+    hold->Hold(coins ? main->popupNoMoney.Get() : main->popupNoGem.Get());
+}
+
+void SkillDetailUI::UpgradeSkill() {
+  if (!curSkill) return;
+  data::SkillModel& s = *curSkill;
+  if (s.level <= 0) s.level = 1;
+  const std::string heroId = curHero ? std::to_string(curHero->charID) : "-1";
+  auto report = [&](const char* success) {
+    platform::Analytics::Get().LogEvent(
+        "upgrade_hero_skill", {{"id", std::to_string(s.skillID)}, {"hero_id", heroId}, {"success", success}});
+  };
+
+  // Only an owned main hero's learned skill below its cap is paid for: anything else would take the
+  // player's coins for a level no row keeps, or past the skill's last level.
+  const std::shared_ptr<data::MainHeroesDBModel> row = curHero ? OwnedRow(*curHero) : nullptr;
+  if (!row || !IsLearned(s, *curHero) || s.level >= s.maxLevel) return;
+
+  data::PlayerDataModel& player = *data::GameDataManager::GetInstance()->playerData->_playerdata;
+  const int32_t coins = s.goldUpgrade * s.level;
+  const int32_t gems = s.gemUpgrade * s.level;
+  if (player.money < coins) {
+    ShowShortage(true);
+    report("0");
+    return;
+  }
+  if (player.diamond < gems) {
+    ShowShortage(false);
+    return;
+  }
+  report("1");
+
+  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  {
+    // The charge and the skill's new level reach the database together or not at all.
+    data::PlayerManager::SaveBatch batch(*manager);
+    player.DecreaseMoney(coins, data::CurrencyDestination::UpgradingHero);
+    player.DecreaseDiamond(gems, data::CurrencyDestination::UpgradingHero);
+    s.level += 1;
+    manager->SavePlayerData();
+    row->SaveListSkill();
+    // The row maps the hero's own skill records; a skill shown from another copy reaches its column
+    // all the same.
+    if (s.skillID == 1) row->skill1Level = s.level;
+    if (s.skillID == 2) row->skill2Level = s.level;
+    if (s.skillID == 3) row->skill3Level = s.level;
+    manager->SaveMainHeroes(row);
+  }
+
+  SetSkillDetail(curSkill, curHero, skillUI.Get(), -1, std::nullopt);
+  if (skillUI) skillUI->ReloadSkill();
+  manager->SaveCurrentUpgradeQuest(campaign::UpgradeQuestTarget::Skill, 1);
+  if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::LevelUpItem, kUpgradeSoundVolume);
 }
 
 }  // namespace game::management

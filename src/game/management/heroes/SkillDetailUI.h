@@ -25,9 +25,11 @@ struct SkillModel;
 
 namespace game::management {
 
+class SkillUIController;
+
 /// The skill detail panel: the skill's picture, its non-zero stats at its level with their units,
-/// its name and text, level, learned or locked look and upgrade prices. Opened from a skill icon of
-/// the hero screens and, in battle, from a skill button's info.
+/// its name and text, level, learned or locked look, upgrade prices and the upgrade itself. Opened from
+/// a skill icon of the hero screens and, in battle, from a skill button's info.
 class SkillDetailUI : public engine::ComponentOf<SkillDetailUI> {
  public:
   /// One stat row: its row object, its value label and its caption.
@@ -53,13 +55,22 @@ class SkillDetailUI : public engine::ComponentOf<SkillDetailUI> {
   /// The float's shortest text that reads back as the same value (12.5, 10).
   static std::string FormatGeneral(float value);
 
-  /// Fills the panel for `skill` of `hero`: `picture` when given, else the skill's own picture; the
-  /// stat rows, name, text, level, the learned or locked look and the prices. `skillID` > 0 moves the
-  /// arrow to that skill position (the battle passes 0). The hero screens' icon is not built yet, so
-  /// no icon is passed.
+  /// Whether `hero` has learned `skill`: its evolution, then its level, reach what the skill needs.
+  static bool IsLearned(const data::SkillModel& skill, const data::CharacterModel& hero);
+
+  /// Fills the panel for `skill` of `hero`, opened from `cell` (null from a battle button): `picture`
+  /// when given, else the skill's own picture; the stat rows, name, text, level, the learned or
+  /// locked look and the prices. `skillID` > 0 moves the arrow to that skill position (the battle
+  /// passes 0, an upgrade's refill -1).
   void SetSkillDetail(const std::shared_ptr<data::SkillModel>& skill,
-                      const std::shared_ptr<data::CharacterModel>& hero, int skillID,
+                      const std::shared_ptr<data::CharacterModel>& hero, SkillUIController* cell, int skillID,
                       const std::optional<engine::Sprite>& picture);
+  /// The upgrade button: one level of the shown skill for its coins and gems at the current level.
+  /// Only a learned skill below its cap of a main hero the player owns is upgraded; a shortage opens
+  /// its alert (the coin shortage is also reported) and changes nothing. Pays, raises the level, saves
+  /// the player and the hero's row in the same frame, refills the panel and its icon, counts the
+  /// upgrade quest and plays the level-up sound.
+  void UpgradeSkill();
   /// Writes the captions in the current language (each one present).
   void LoadLanguage();
 
@@ -90,6 +101,15 @@ class SkillDetailUI : public engine::ComponentOf<SkillDetailUI> {
   std::vector<engine::ObjectRef<engine::GameObject>> arroPos;
   std::shared_ptr<data::SkillModel> curSkill;
   std::shared_ptr<data::CharacterModel> curHero;
+  /// The icon the panel was opened from, or none.
+  engine::ObjectRef<SkillUIController> skillUI;
+
+  /// Volume of the level-up sound.
+  static constexpr float kUpgradeSoundVolume = 1.0f;
+
+ private:
+  /// Opens a shortage alert; over a running battle the alert holds it as the panel does.
+  static void ShowShortage(bool coins);
 };
 
 }  // namespace game::management

@@ -1,6 +1,8 @@
 #include "game/shell/app/ShellTemplates.h"
 
 #include "game/campaign/map/RaidLevelController.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
+#include "game/management/heroes/SkillScreens.h"
 #include "game/management/items/PopupSellItem.h"
 #include "game/shell/app/CoverSceneController.h"
 #include "game/shell/app/MainControllerTemplate.h"
@@ -17,6 +19,9 @@ void ShellTemplates::Register() {
   campaign::RaidLevelController::RegisterTemplates();
   // The sell popup is entry 1 of the app-wide popup table.
   management::PopupSellItem::RegisterTemplate();
+  // The hero screens' popups: skill details and the upgrade frame.
+  management::SkillScreens::Register();
+  management::HeroPreviewScreens::Register();
   CoverSceneController::RegisterTemplate();
   MainControllerTemplate::Register();
   // Rewards granted from now on show their popups.

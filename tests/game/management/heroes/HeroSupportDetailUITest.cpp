@@ -15,8 +15,10 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/management/heroes/HeroOutGameUI.h"
 #include "game/management/heroes/HeroSupportDetailPanel.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
+#include "game/management/heroes/SkillAlliesUI.h"
 #include "game/services/JsonMapping.h"
 #include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
@@ -157,6 +159,7 @@ TEST_F(HeroSupportDetailUITest, TheBuiltPanelHasEveryPartItFills) {
     EXPECT_TRUE(*label);
   EXPECT_TRUE(panel_->lvUpObj && panel_->gemUpgrade && panel_->coinUpgrade && panel_->upgradeParticle);
   EXPECT_TRUE(panel_->btnEquip && panel_->_heroUI);
+  EXPECT_NE(dynamic_cast<SkillAlliesUI*>(panel_->allieSkillUI.Get()), nullptr);
   EXPECT_FALSE(panel_->_evolutionStars.empty());
   EXPECT_TRUE(panel_->gameObject()->activeSelf());
   EXPECT_EQ(panel_->gameObject()->name, "PanelHeroSupportDetail");
@@ -283,8 +286,9 @@ TEST_F(HeroSupportDetailUITest, SkillPanelPreviewAndDeveloperPanelGetTheAlly) {
   EXPECT_EQ(skill->hero, ally);
   EXPECT_EQ(debug->hero, ally);
   EXPECT_EQ(panel_->heroDebugInfo.Get(), static_cast<engine::Component*>(debug));
-  auto* preview = panel_->_heroUI->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
-  EXPECT_EQ(preview->text, "Elf Archer");
+  auto* preview = dynamic_cast<HeroOutGameUI*>(panel_->_heroUI.Get());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->curHero, ally);
 }
 
 TEST_F(HeroSupportDetailUITest, TheSlotsAreEmptiedThenGetTheWornItemsByKind) {

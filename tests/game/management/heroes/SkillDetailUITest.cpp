@@ -104,7 +104,7 @@ class SkillDetailUIStatTest : public SkillDetailUITest, public ::testing::WithPa
 TEST_P(SkillDetailUIStatTest, ShowsEachNonZeroStatAtTheSkillLevelWithItsUnit) {
   auto skill = Skill(3);
   GetParam().set(*skill);
-  panel_->SetSkillDetail(skill, MainHero(), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(), nullptr, 0, std::nullopt);
 
   for (const SkillDetailUI::StatRowInfo& info : SkillDetailUI::StatRows()) {
     const auto expected = GetParam().shownRows.find(info.rowName);
@@ -234,7 +234,7 @@ TEST_F(SkillDetailUITest, HiddenRowsStillWriteTheirValues) {
   skill->coolDown = 1;
   skill->lvUpCoolDown = 1;  // 1 − 1 × 2 = −1
   skill->duaration = 5;     // the slow's duration, hidden without a slow
-  panel_->SetSkillDetail(skill, MainHero(), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(), nullptr, 0, std::nullopt);
   EXPECT_FALSE(Shown(Row("coolDownObj")));
   EXPECT_EQ("-1s", TextOf(Row("coolDownObj/lblCoolDown")));
   EXPECT_FALSE(Shown(Row("slowDurationObj")));
@@ -268,7 +268,7 @@ TEST_P(SkillDetailUINameTest, NameAndDescriptionComeFromTheHeroAndSkill) {
   auto skill = Skill();
   skill->skillID = 2;
   skill->skillTypes = GetParam().type;
-  panel_->SetSkillDetail(skill, GetParam().ally ? Ally(3) : MainHero(1), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, GetParam().ally ? Ally(3) : MainHero(1), nullptr, 0, std::nullopt);
   EXPECT_EQ(GetParam().lblName, TextOf(kFrame + "/lblName"));
   EXPECT_EQ(GetParam().lblDes, TextOf(kFrame + "/lblDes"));
 }
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SkillDetailUITest, AnAllyPassiveShowsItsTextAndNoStats) {
   auto passive = std::make_shared<SkillModel>();
   passive->skillTypes = data::SkillType::Passive;
-  panel_->SetSkillDetail(passive, Ally(3), 0, std::nullopt);
+  panel_->SetSkillDetail(passive, Ally(3), nullptr, 0, std::nullopt);
   EXPECT_EQ("Passive", TextOf(kFrame + "/lblName"));
   EXPECT_EQ("allies_3_des", TextOf(kFrame + "/lblDes"));
   for (const SkillDetailUI::StatRowInfo& info : SkillDetailUI::StatRows()) {
@@ -300,7 +300,7 @@ TEST_F(SkillDetailUITest, AnOwnedHeroSkillShowsItsCoinPriceAndTheNextOne) {
   services::Lang::getInstance()->languageData["upgrade"] = "Upgrade!";
   auto skill = Skill(1);
   skill->goldUpgrade = 500;
-  panel_->SetSkillDetail(skill, MainHero(1), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(1), nullptr, 0, std::nullopt);
 
   EXPECT_EQ("lv 1", TextOf(kFrame + "/lblLevel"));
   EXPECT_TRUE(Shown(kUpgrade));
@@ -315,15 +315,8 @@ TEST_F(SkillDetailUITest, AnOwnedHeroSkillShowsItsCoinPriceAndTheNextOne) {
   EXPECT_EQ("500", TextOf(kUpgrade + "/goldUpgrade/lblGoldUpgrade"));
   EXPECT_FALSE(Shown(kUpgrade + "/gemUpgrade"));
 
-  // Upgrading belongs to the hero screens: until they exist the button says so and changes nothing.
-  panel_->gameObject()->SetActive(true);
-  testing::internal::CaptureStderr();
-  host().Click(kUpgrade + "/btnUpgrade");
-  EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("not available yet"));
-  EXPECT_EQ(1, skill->level);
-
   skill->level = 2;  // what an upgrade leaves
-  panel_->SetSkillDetail(skill, MainHero(1), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(1), nullptr, 0, std::nullopt);
   EXPECT_EQ("lv 2", TextOf(kFrame + "/lblLevel"));
   EXPECT_EQ("1,000", TextOf(kUpgrade + "/goldUpgrade/lblGoldUpgrade"));
 }
@@ -333,7 +326,7 @@ TEST_F(SkillDetailUITest, ALevelZeroSkillIsShownAndPricedAsLevelOne) {
   auto skill = Skill(0);
   skill->goldUpgrade = 500;
   skill->gemUpgrade = 3;
-  panel_->SetSkillDetail(skill, MainHero(1), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(1), nullptr, 0, std::nullopt);
   EXPECT_EQ(1, skill->level);
   EXPECT_EQ("lv 1", TextOf(kFrame + "/lblLevel"));
   EXPECT_EQ("500", TextOf(kUpgrade + "/goldUpgrade/lblGoldUpgrade"));
@@ -346,7 +339,7 @@ TEST_F(SkillDetailUITest, AtTheCapTheButtonIsOffAndSaysSo) {
   texts["skills"] = "Skills";
   texts["upgrade_max"] = "Max upgrade";
   auto skill = Skill(5);
-  panel_->SetSkillDetail(skill, MainHero(1), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(1), nullptr, 0, std::nullopt);
   EXPECT_FALSE(UpgradeButton()->interactable);
   EXPECT_EQ("Max upgrade", TextOf(kUpgrade + "/btnUpgrade"));
   EXPECT_EQ("Skills Max upgrade", TextOf(kUpgrade + "/lblUpgradeDetail"));
@@ -367,14 +360,14 @@ class SkillDetailUILockTest : public SkillDetailUITest, public ::testing::WithPa
 TEST_P(SkillDetailUILockTest, ASkillTheHeroCannotLearnIsGrayWithoutUpgrade) {
   Own(1);
   services::Lang::getInstance()->languageData["skill_request_alert"] =
-      "Needs evolution {0} to reach skill level {1}.";
+      "Needs evolution {0} and hero level {1}.";
   auto skill = Skill(2);
   skill->characterEvolution = GetParam().needEvolution;
   skill->characterLevel = GetParam().needLevel;
   auto hero = MainHero(1);
   hero->evolutionLevel = GetParam().heroEvolution;
   hero->level = GetParam().heroLevel;
-  panel_->SetSkillDetail(skill, hero, 0, std::nullopt);
+  panel_->SetSkillDetail(skill, hero, nullptr, 0, std::nullopt);
 
   EXPECT_EQ(engine::Color::Gray(),
             host().Get(kFrame + "/imgSkill")->GetComponent<engine::ui::Image>()->color);
@@ -385,7 +378,7 @@ TEST_P(SkillDetailUILockTest, ASkillTheHeroCannotLearnIsGrayWithoutUpgrade) {
   // Learned afterwards, the same panel turns white and offers the upgrade again.
   hero->evolutionLevel = 5;
   hero->level = 50;
-  panel_->SetSkillDetail(skill, hero, 0, std::nullopt);
+  panel_->SetSkillDetail(skill, hero, nullptr, 0, std::nullopt);
   EXPECT_EQ(engine::Color::White(),
             host().Get(kFrame + "/imgSkill")->GetComponent<engine::ui::Image>()->color);
   EXPECT_TRUE(Shown(kUpgrade));
@@ -394,8 +387,8 @@ TEST_P(SkillDetailUILockTest, ASkillTheHeroCannotLearnIsGrayWithoutUpgrade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Needs, SkillDetailUILockTest,
-    ::testing::Values(LockCase{"Evolution", 3, 0, 2, 20, "Needs evolution 3 to reach skill level 2."},
-                      LockCase{"Level", 1, 10, 3, 9, "Needs evolution 1 to reach skill level 2."}),
+    ::testing::Values(LockCase{"Evolution", 3, 0, 2, 20, "Needs evolution 3 and hero level 0."},
+                      LockCase{"Level", 1, 10, 3, 9, "Needs evolution 1 and hero level 10."}),
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 /// A hero nobody can upgrade here, the gem price, and whether the gem group shows.
@@ -414,7 +407,7 @@ TEST_P(SkillDetailUINotOwnedTest, ShowsGemPricesOnlyAndNeverTheButton) {
   auto skill = Skill(2);
   skill->goldUpgrade = 500;
   skill->gemUpgrade = GetParam().gemUpgrade;
-  panel_->SetSkillDetail(skill, GetParam().ally ? Ally(1) : MainHero(1), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, GetParam().ally ? Ally(1) : MainHero(1), nullptr, 0, std::nullopt);
   EXPECT_TRUE(Shown(kUpgrade));
   EXPECT_FALSE(Shown(kUpgrade + "/btnUpgrade"));
   EXPECT_FALSE(Shown(kUpgrade + "/goldUpgrade"));
@@ -439,17 +432,17 @@ TEST_F(SkillDetailUITest, APictureGivenWinsOverTheSkillsOwnAndAMissingOneKeepsTh
   auto skill = Skill();
   skill->spritePath = "Icons/Skills+skill_slash";
 
-  panel_->SetSkillDetail(skill, MainHero(), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(), nullptr, 0, std::nullopt);
   ASSERT_TRUE(image->sprite.has_value());
   EXPECT_EQ("Slash", image->sprite->label);
 
   const engine::Sprite button =
       engine::Sprite::Make(engine::SpriteShape::Star, engine::Color::Red(), "Button");
-  panel_->SetSkillDetail(skill, MainHero(), 0, button);
+  panel_->SetSkillDetail(skill, MainHero(), nullptr, 0, button);
   EXPECT_EQ("Button", image->sprite->label);
 
   skill->spritePath = "Icons/Skills+skill_missing";
-  panel_->SetSkillDetail(skill, MainHero(), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(), nullptr, 0, std::nullopt);
   EXPECT_EQ("Button", image->sprite->label);
 }
 
@@ -459,21 +452,22 @@ TEST_F(SkillDetailUITest, ASkillPositionMovesTheArrowAndZeroLeavesIt) {
   const engine::Vector2 third = host().Get(kFrame + "/ArrowPos3")->transform()->position();
   ASSERT_NE(second.x, holder->position().x);
 
-  panel_->SetSkillDetail(Skill(), MainHero(), 2, std::nullopt);
+  panel_->SetSkillDetail(Skill(), MainHero(), nullptr, 2, std::nullopt);
   EXPECT_EQ(second, holder->position());
-  panel_->SetSkillDetail(Skill(), MainHero(), 0, std::nullopt);
+  panel_->SetSkillDetail(Skill(), MainHero(), nullptr, 0, std::nullopt);
   EXPECT_EQ(second, holder->position());
-  panel_->SetSkillDetail(Skill(), MainHero(), 4, std::nullopt);  // no fourth position
+  panel_->SetSkillDetail(Skill(), MainHero(), nullptr, 4, std::nullopt);  // no fourth position
   EXPECT_EQ(second, holder->position());
-  panel_->SetSkillDetail(nullptr, MainHero(), 3, std::nullopt);  // moved before the skill is looked at
+  panel_->SetSkillDetail(nullptr, MainHero(), nullptr, 3,
+                         std::nullopt);  // moved before the skill is looked at
   EXPECT_EQ(third, holder->position());
 }
 
 TEST_F(SkillDetailUITest, WithoutASkillOnlyThePictureChanges) {
   auto skill = Skill(4);
-  panel_->SetSkillDetail(skill, MainHero(), 0, std::nullopt);
+  panel_->SetSkillDetail(skill, MainHero(), nullptr, 0, std::nullopt);
   const engine::Sprite given = engine::Sprite::Make(engine::SpriteShape::Star, engine::Color::Red(), "Given");
-  panel_->SetSkillDetail(nullptr, MainHero(), 0, given);
+  panel_->SetSkillDetail(nullptr, MainHero(), nullptr, 0, given);
   EXPECT_EQ(nullptr, panel_->curSkill);
   EXPECT_EQ("Given", host().Get(kFrame + "/imgSkill")->GetComponent<engine::ui::Image>()->sprite->label);
   EXPECT_EQ("lv 4", TextOf(kFrame + "/lblLevel"));
@@ -482,7 +476,7 @@ TEST_F(SkillDetailUITest, WithoutASkillOnlyThePictureChanges) {
 TEST_F(SkillDetailUITest, WithoutAHeroOnlyTheStatsAndLevelAreShown) {
   auto skill = Skill(2);
   skill->damagePercentIncrease = 100;
-  panel_->SetSkillDetail(skill, nullptr, 0, std::nullopt);
+  panel_->SetSkillDetail(skill, nullptr, nullptr, 0, std::nullopt);
   EXPECT_EQ("100%", TextOf(Row("damageObj/lblDamage")));
   EXPECT_EQ("lv 2", TextOf(kFrame + "/lblLevel"));
   EXPECT_EQ("", TextOf(kFrame + "/lblName"));
