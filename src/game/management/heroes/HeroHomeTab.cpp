@@ -51,8 +51,8 @@ void HeroHomeTab::OnDestroy() {
 void HeroHomeTab::OnEnable() {
   const data::PlayerModel* player = Player();
   if (btnAlliesDetail) btnAlliesDetail->interactable = player && !player->listAllyHeroesDB.empty();
-  if (langHEROES) langHEROES->text = services::Lang::getString("HEROES");
-  if (langALLIES) langALLIES->text = services::Lang::getString("ALLIES");
+  if (langHEROES) langHEROES->text = services::Lang::getInstance()->getString("HEROES");
+  if (langALLIES) langALLIES->text = services::Lang::getInstance()->getString("ALLIES");
 }
 
 void HeroHomeTab::OnDisable() {

@@ -19,6 +19,9 @@
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/CampaignMapScreens.h"
 #include "game/campaign/map/MapController.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
+#include "game/management/heroes/HeroesTabScreens.h"
+#include "game/management/heroes/SkillScreens.h"
 #include "game/management/items/ItemScreens.h"
 #include "game/management/items/ListItemTabController.h"
 #include "game/services/Lang.h"
@@ -366,18 +369,11 @@ void Build(engine::Scene&) {
                  home->shopTab);
   MakeLaterPanel("CraftTab", area, "craft", {{"ButtonRecipes", "craft"}}, home->craftTab);
   const FightTabParts fightTab = BuildFightTab(area, home);
-  MakeLaterPanel("HeroesTab", area, "heroes",
-                 {{"ButtonHeroes", "heroes"}, {"ButtonAllies", "allies"}, {"ButtonInventory", "inventory"}},
-                 home->heroesTab);
-  // The inventory is built; the heroes and allies screens come later.
-  GameObject* inventory = management::ItemScreens::BuildInventory(home->heroesTab->transform())->gameObject();
-  auto* openInventory =
-      home->heroesTab->transform()->Find("ButtonInventory")->gameObject()->GetComponent<Button>();
-  openInventory->onClick.RemoveAllListeners();
-  openInventory->onClick.AddListener([inventory = engine::ObjectRef<GameObject>(inventory)] {
-    if (inventory) inventory->SetActive(true);
-  });
-  openInventory->gameObject()->GetComponent<Image>()->color = MenuLook::kButton;
+  RectTransform* heroesTab = MakePanel("HeroesTab", area, "heroes");
+  // The tab's switches and hero icons stand where other panels have their title.
+  heroesTab->transform()->Find("Title")->gameObject()->SetActive(false);
+  home->heroesTab = heroesTab->gameObject();
+  management::ListItemTabController* inventory = management::ItemScreens::BuildInventory(heroesTab->transform());
   MakeLaterPanel("UpgradeTab", area, "castle", {{"ButtonCastle", "castle"}, {"ButtonLineUp", "heroes"}},
                  home->upgradeTab);
 
@@ -400,7 +396,11 @@ void Build(engine::Scene&) {
   cover->gameObject()->SetActive(false);
   home->imgBg = cover;
 
-  engine::Instantiate(ScenePopupTemplates::kPopupCanvasTemplate);
+  GameObject* popups = engine::Instantiate(ScenePopupTemplates::kPopupCanvasTemplate);
+  // Filled once the popup canvas exists, which takes its skill detail popup; the inventory it opens
+  // draws over it.
+  management::HeroesTabScreens::BuildHeroesTab(heroesTab->transform(), inventory, popups->transform());
+  inventory->transform()->SetAsLastSibling();
 }
 
 }  // namespace
@@ -409,6 +409,9 @@ void HomeScene::Register() {
   RegisterCursorAnimator();
   campaign::CampaignMapScreens::Register();
   management::ItemScreens::RegisterTemplates();
+  // The heroes tab's skill detail popup and previews.
+  management::SkillScreens::Register();
+  management::HeroPreviewScreens::Register();
   engine::SceneManager::RegisterScene(kSceneName, &Build);
 }
 

@@ -12,6 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/GameItemManager.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/items/ItemDetailUIController.h"
 #include "game/management/items/ItemPopupTemplates.h"
@@ -204,6 +207,7 @@ TEST_F(PopupItemsControllerTest, TheUpgradeButtonOpensTheUpgradePanelWhichUpgrad
 }
 
 TEST_F(PopupItemsControllerTest, TheEquipButtonShowsOnlyOnTheHeroesTabOfTheHomeScreen) {
+  data::GameItemManager::GetInstance()->UnlockMainHero(1);
   FreshHome();
   const std::string equip = std::string(kPopup) + "/ItemDetail/Buttons/ButtonEquip";
   Pick(Robe());
@@ -222,20 +226,18 @@ TEST_F(PopupItemsControllerTest, TheEquipButtonShowsOnlyOnTheHeroesTabOfTheHomeS
   EXPECT_FALSE(Shown(equip));
   Close();
 
-  // The heroes tab that puts items on is not built yet: the player is told so.
-  Pick(Robe());
-  ASSERT_TRUE(host().Click(equip));
-  EXPECT_TRUE(bed_.AlertShows(services::Lang::getInstance()->getString("not_available_yet")));
-  Close();
-
-  // With it, the item goes on its hero.
-  bed_.CloseAlerts();
-  auto* heroesTab = bed_.Add<testing::FakeHeroesTab>("HeroesTabScreen");
+  // The heroes tab puts the item on the hero its panel shows, and the popup closes.
+  ASSERT_TRUE(host().Click("/Canvas/Panels/HeroesTab/HeroIcon1"));
   auto robe = Robe();
   Pick(robe);
+  host().Advance(GamePopupController::kOpenLock);  // a popup just opened does not close yet
   ASSERT_TRUE(host().Click(equip));
-  EXPECT_EQ(heroesTab->equipped, std::vector<std::shared_ptr<ItemModel>>{robe});
-  EXPECT_FALSE(bed_.main().popupAlert->activeSelf());
+  EXPECT_EQ(1, robe->equip);
+  const auto row = data::PlayerManager::GetInstance()->GetMainHeroWithID(1);
+  ASSERT_NE(nullptr, row);
+  EXPECT_EQ(robe->counterID, row->itemArmor);
+  host().Advance(shell::PopupController::kHideDelay + 0.1);
+  EXPECT_FALSE(Shown(kPopup));
 }
 
 /// True when one of `pressed` ends with `control`.

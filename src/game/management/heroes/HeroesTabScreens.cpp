@@ -1,0 +1,141 @@
+#include "game/management/heroes/HeroesTabScreens.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PopupRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIFactory.h"
+#include "game/management/heroes/HeroHomeTab.h"
+#include "game/management/heroes/HeroOutGameUI.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
+#include "game/management/heroes/HeroScreens.h"
+#include "game/management/heroes/HeroUIController.h"
+#include "game/management/heroes/ListHeroesController.h"
+#include "game/management/heroes/ListSkillUIController.h"
+#include "game/management/heroes/SkillScreens.h"
+#include "game/management/heroes/SmallHeroUI.h"
+#include "game/management/items/ListItemTabController.h"
+#include "game/shell/app/NotAvailableYet.h"
+#include "game/shell/popups/MenuLook.h"
+
+namespace game::management {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::ui::Button;
+using engine::ui::UIFactory;
+using shell::MenuLook;
+
+namespace {
+
+constexpr float kSwitchesY = 735.0f;
+constexpr Vector2 kSwitchSize{250, 100};
+constexpr float kIconsY = 585.0f;
+constexpr float kIconSpacing = 250.0f;
+constexpr float kPanelY = -140.0f;
+
+// Where the panel template leaves the preview and the skill row, in the panel's own units.
+constexpr Vector2 kPreviewSize{420, 420};
+
+Vector2 SpotOf(const Transform* panel, const char* name) {
+  const Transform* spot = panel->Find(name);
+  return spot ? spot->localPosition() : Vector2{};
+}
+
+}  // namespace
+
+HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabController* inventory,
+                                             Transform* popups) {
+  GameObject* root = tab->gameObject();
+  auto* home = root->AddComponent<HeroHomeTab>();
+  auto* heroes = root->AddComponent<ListHeroesController>();
+
+  // The sub-tab switches, the inventory and the auto-equip.
+  auto* group = root->AddComponent<engine::ui::ToggleGroup>();
+  const struct {
+    const char* name;
+    const char* key;
+    int subTab;
+  } switches[] = {{"ButtonHeroes", "heroes", 0}, {"ButtonAllies", "allies", 1}};
+  float x = -405.0f;
+  for (const auto& entry : switches) {
+    Button* button = MenuLook::MakeButton(entry.name, tab, MenuLook::LocalizedCaps(entry.key), {x, kSwitchesY},
+                                          kSwitchSize, MenuLook::kButton, 36);
+    auto* toggle = button->gameObject()->AddComponent<engine::ui::Toggle>();
+    toggle->SetGroup(group);
+    toggle->SetIsOnWithoutNotify(entry.subTab == 0);
+    const int subTab = entry.subTab;
+    button->onClick.AddListener([home = engine::ObjectRef<HeroHomeTab>(home), subTab] {
+      if (!home) return;
+      home->ChangeHeroTab(subTab);
+      // The ally side of the tab is not built yet.
+      if (subTab == 1) shell::NotAvailableYet("HeroHomeTab: the allies sub-tab");
+    });
+    if (subTab == 0) home->langHEROES = button->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
+    if (subTab == 1) {
+      home->btnAlliesDetail = toggle;
+      home->langALLIES = button->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
+      heroes->btnAlliesDetail = button->gameObject();
+    }
+    x += 270.0f;
+  }
+  Button* openInventory = MenuLook::MakeButton("ButtonInventory", tab, MenuLook::Localized("inventory"),
+                                               {x, kSwitchesY}, kSwitchSize, MenuLook::kButton, 36);
+  if (inventory) {
+    openInventory->onClick.AddListener([inventory = engine::ObjectRef<GameObject>(inventory->gameObject())] {
+      if (inventory) inventory->SetActive(true);
+    });
+  }
+  x += 270.0f;
+  Button* autoEquip = MenuLook::MakeButton("ButtonAutoEquip", tab, MenuLook::Localized("auto_equip"),
+                                           {x, kSwitchesY}, kSwitchSize, MenuLook::kButton, 36);
+  autoEquip->onClick.AddListener([home = engine::ObjectRef<HeroHomeTab>(home)] {
+    if (home) home->AutoEquipItem();
+  });
+
+  // The hero panel, with the preview and the skill row in the places its template leaves.
+  HeroUIController* panel = HeroScreens::BuildHeroPanel(tab);
+  Transform* panelAt = panel->transform();
+  panelAt->SetLocalPosition({0, kPanelY});
+  panelAt->SetLocalScale({kPanelScale, kPanelScale});
+  GameObject* skillPopup = engine::ui::PopupRegistry::Open(SkillScreens::kPopupSkillDetail, popups);
+  if (skillPopup) skillPopup->SetActive(false);
+  Transform* frame = panelAt->Find("Frame");
+  Transform* inside = frame ? frame : panelAt;
+  panel->_heroUI = HeroPreviewScreens::BuildHeroPreview("HeroPreview", inside, SpotOf(inside, "PreviewSpot"),
+                                                        kPreviewSize);
+  panel->listSkillUI = SkillScreens::BuildSkillRow("ListSkill", inside, SpotOf(inside, "SkillRowSpot"), skillPopup);
+  home->heroesController = panel;
+  heroes->_heroUISelect = panel;
+  heroes->listHero.emplace_back(panel);
+  heroes->listItemTab = inventory;
+  if (inventory) {
+    if (Transform* weaponTab = inventory->transform()->Find("TabWeapon"))
+      heroes->_btnWeapon = weaponTab->gameObject()->GetComponent<Button>();
+  }
+
+  // The heroes row: icon i stands for main hero i + 1.
+  auto* iconGroup = root->AddComponent<engine::ui::ToggleGroup>();
+  for (int i = 0; i < kHeroIcons; ++i) {
+    const float iconX = (static_cast<float>(i) - (kHeroIcons - 1) / 2.0f) * kIconSpacing;
+    SmallHeroUI* small =
+        HeroPreviewScreens::BuildSmallHero("HeroIcon" + std::to_string(i + 1), tab, {iconX, kIconsY});
+    GameObject* icon = small->gameObject();
+    auto* toggle = icon->AddComponent<engine::ui::Toggle>();
+    toggle->SetGroup(iconGroup);
+    const int heroID = i + 1;
+    toggle->onValueChanged.AddListener([heroes = engine::ObjectRef<ListHeroesController>(heroes), heroID](bool on) {
+      if (on && heroes) heroes->OnSelectHero(heroID);
+    });
+    heroes->heroSmallIcons.emplace_back(icon);
+  }
+  return home;
+}
+
+}  // namespace game::management
