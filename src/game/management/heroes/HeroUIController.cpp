@@ -173,6 +173,7 @@ void HeroUIController::UpdateHeroInfo() {
   if (_imgClassBagde) {
     const engine::Sprite* badge = _classSprites.GetSprite(ItemArt::ClassName(hero.characterTypes));
     _imgClassBagde->sprite = badge ? std::optional<engine::Sprite>(*badge) : std::nullopt;
+    _imgClassBagde->color = badge ? engine::Color::White() : engine::Color::Clear();
   }
   SetText(lblDamage, Money(_heroData.GetHeroDamage()));
   SetText(lblAttachSpeed, Money(_heroData.GetHeroAtkRate() * 100.0f));

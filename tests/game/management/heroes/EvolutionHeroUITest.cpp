@@ -2,8 +2,6 @@
 // of both tiers, what the next tier adds and its price, the evolve button with its alerts (coins
 // before gems), what an evolution spends, saves, counts and refreshes, the last tier, and the rows a
 // new start reads back.
-#include "game/management/heroes/EvolutionHeroUI.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "HeroTestSupport.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/data/ScreenRefresh.h"
+#include "game/management/heroes/EvolutionHeroUI.h"
 #include "game/management/heroes/HeroScreens.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/shell/popups/GamePopupController.h"
@@ -43,7 +42,9 @@ class EvolutionHeroUITest : public ::testing::Test {
     host_ = engine::Instantiate(shell::ScenePopupTemplates::kPopupCanvasTemplate)
                 ->GetComponent<shell::GamePopupController>();
     data::ScreenRefresh::updatePlayerData = [this] { ++currencyBarRefreshes_; };
-    campaign::QuestProgressCounters::updateNewClaimable = [this](int type) { questRechecks_.push_back(type); };
+    campaign::QuestProgressCounters::updateNewClaimable = [this](int type) {
+      questRechecks_.push_back(type);
+    };
     bed_.host().Advance(1.0);
   }
 
@@ -185,7 +186,8 @@ TEST_F(EvolutionHeroUITest, EvolvingLeavesLevelOneOfTheNextTierInMemoryAndInTheR
   EXPECT_EQ(skills_->heroes.back(), ranger);
   int effects = 0;
   for (const engine::Transform* child : panel_->evolutionParticle->transform()->parent()->children())
-    effects += child->gameObject()->name == panel_->evolutionParticle->name && child->gameObject()->activeSelf();
+    effects +=
+        child->gameObject()->name == panel_->evolutionParticle->name && child->gameObject()->activeSelf();
   EXPECT_EQ(effects, 1);
   bed_.host().Advance(1.0);
   EXPECT_FALSE(PopupShown());

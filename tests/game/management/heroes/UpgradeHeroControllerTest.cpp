@@ -1,8 +1,6 @@
 // The level-up panel of the hero panel as the template builds it: the prices of a level with the
 // ten-level step, the one-level level-up with its alerts, the level-up as far as the coins reach,
 // what each level-up spends, saves and counts, and the rows a new start reads back.
-#include "game/management/heroes/UpgradeHeroController.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include "game/management/heroes/HeroScreens.h"
 #include "game/management/heroes/HeroTiers.h"
 #include "game/management/heroes/HeroUIController.h"
+#include "game/management/heroes/UpgradeHeroController.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 
@@ -27,8 +26,10 @@ using data::EvolutionLevel;
 using hero_testing::HeroTestBed;
 using hero_testing::kRanger;
 
-constexpr const char* kUpgradeButton = "Canvas/PanelHero/Frame/listBtnUpgrade/LevelUp/UpgradeHero/ButtonUpgrade";
-constexpr const char* kMaxButton = "Canvas/PanelHero/Frame/listBtnUpgrade/LevelUp/UpgradeHero/ButtonUpgradeMax";
+constexpr const char* kUpgradeButton =
+    "Canvas/PanelHero/Frame/listBtnUpgrade/LevelUp/UpgradeHero/ButtonUpgrade";
+constexpr const char* kMaxButton =
+    "Canvas/PanelHero/Frame/listBtnUpgrade/LevelUp/UpgradeHero/ButtonUpgradeMax";
 
 class UpgradeHeroControllerTest : public ::testing::Test {
  protected:
@@ -49,7 +50,8 @@ class UpgradeHeroControllerTest : public ::testing::Test {
     auto ranger = bed_.OwnHero(kRanger, level);
     if (goldLvUp != 100 || gemLvUp != 2) {
       auto tiers = std::make_shared<data::EvolutionList>();
-      for (const auto& tier : *ranger->evolutionList) tiers->push_back(std::make_shared<EvolutionLevel>(*tier));
+      for (const auto& tier : *ranger->evolutionList)
+        tiers->push_back(std::make_shared<EvolutionLevel>(*tier));
       (*tiers)[0]->goldLvUp = goldLvUp;
       (*tiers)[0]->gemLvUp = gemLvUp;
       ranger->evolutionList = tiers;
@@ -74,7 +76,8 @@ class UpgradeHeroControllerTest : public ::testing::Test {
   int Effects() const {
     int copies = 0;
     for (const engine::Transform* child : upgrade_->transform()->children())
-      copies += child->gameObject()->name == upgrade_->upgradeParticle->name && child->gameObject()->activeSelf();
+      copies +=
+          child->gameObject()->name == upgrade_->upgradeParticle->name && child->gameObject()->activeSelf();
     return copies;
   }
 
@@ -242,8 +245,8 @@ TEST_F(UpgradeHeroControllerTest, TheMaxLevelUpChargesCoinsOnlyAndCountsOnce) {
   EXPECT_EQ(bed_.player().diamond, 500) << "no gems, though the tier has a gem rate";
   EXPECT_EQ(bed_.UpgradesCounted(UpgradeQuestTarget::Heroes), 1) << "four levels, one upgrade";
   ASSERT_EQ(analytics_->events.size(), 1u);
-  EXPECT_EQ(analytics_->events[0],
-            (platform::AnalyticsDouble::Event{"upgrade_hero", {{"id", "1"}, {"numb", "4"}, {"success", "1"}}}));
+  EXPECT_EQ(analytics_->events[0], (platform::AnalyticsDouble::Event{
+                                       "upgrade_hero", {{"id", "1"}, {"numb", "4"}, {"success", "1"}}}));
   EXPECT_EQ(bed_.StoredHero(kRanger).level, 5);
   EXPECT_EQ(bed_.StoredPlayer().money, 1);
   EXPECT_EQ(bed_.SoundsPlayed("Level up item"), 1);
