@@ -4,7 +4,8 @@
 // - "PanelOwnedHero": an owned main hero wearing a weapon (its row read, its slots, stats, prices and
 //   the level-up offer worked out); two copies are shown in turn so each showing binds anew;
 // - "PanelPackPreview": a main hero the player does not own, previewed with its hero pack's items;
-// - "EvolutionPopup": the popup host opening the popup from the panel and filling both hero views.
+// - "EvolutionPopup/Reopen": the popup host opening the popup it made before and filling both views;
+// - "EvolutionPopup/FirstOpen": the same when the host makes the popup from its template first.
 // Between timed openings the popup is closed and the host's opening lock left to run out, untimed.
 
 #include <benchmark/benchmark.h>
@@ -99,7 +100,7 @@ void BM_HeroPanelShow(benchmark::State& state, bool owned) {
 BENCHMARK_CAPTURE(BM_HeroPanelShow, PanelOwnedHero, true)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_HeroPanelShow, PanelPackPreview, false)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-void BM_EvolutionPopup(benchmark::State& state) {
+void BM_EvolutionPopup(benchmark::State& state, bool firstOpen) {
   stonewatch::bench::PrepareGame();
   {
     engine::TestHost host;
@@ -118,12 +119,17 @@ void BM_EvolutionPopup(benchmark::State& state) {
       host.Advance(GamePopupController::kOpenLock);
       popups.ClosePopup();
       host.Advance(game::shell::PopupController::kHideDelay + 0.1);
+      if (firstOpen) {
+        engine::Destroy(popups.popupEvolutionHero.Get());
+        host.Step();
+      }
       state.ResumeTiming();
     }
   }
   stonewatch::test::ResetGame();
 }
-BENCHMARK(BM_EvolutionPopup)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK_CAPTURE(BM_EvolutionPopup, Reopen, false)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK_CAPTURE(BM_EvolutionPopup, FirstOpen, true)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
 

@@ -394,13 +394,12 @@ TEST_F(HeroUIControllerTest, TheUseButtonMakesTheHeroTheOneToFightWith) {
   bed_.OwnHero(kRanger);
   auto paladin = bed_.OwnHero(kPaladin);
   panel_->SetHeroData(bed_.OwnedHero(kRanger));
-  panel_->UpdateButtonUseState();
   EXPECT_EQ(Text(panel_->btnUsed), "Using");
   EXPECT_FALSE(panel_->_btnUseState->interactable);
 
   panel_->SetHeroData(paladin);
-  panel_->UpdateButtonUseState();
   EXPECT_EQ(Text(panel_->btnUsed), "Use");
+  EXPECT_TRUE(panel_->_btnUseState->interactable);
   ASSERT_TRUE(bed_.host().Click("Canvas/PanelHero/Frame/listBtnUpgrade/ButtonUse"));
   EXPECT_EQ(bed_.player().mainHero, kPaladin);
   EXPECT_EQ(bed_.StoredPlayer().mainHero, kPaladin);
