@@ -268,6 +268,7 @@ ItemEquipController* HeroScreens::BuildSlot(const std::string& name, Transform* 
   slot->btnSelect = button;
   Transform* at = button->transform();
   slot->_imgBg = Picture("ImgBg", at, {0, 0}, {side, side});
+  slot->_imgBg->color = Color::White();
   slot->imgItem = Picture("ImgItem", at, {0, 6}, {side * 0.72f, side * 0.72f});
   slot->imgBoder = Picture("ImgBoder", at, {0, 0}, {side, side});
   slot->lblLevel =
@@ -311,9 +312,9 @@ HeroUIController* HeroScreens::BuildHeroPanel(Transform* parent) {
   panel->lblHeroDes = Label("lblHeroDes", at, "", 28, {0, 170}, {920, 90});
 
   panel->langEquipment =
-      Label("langEquipment", at, "", 32, {0, 100}, {600, 46}, Align::MiddleCenter, kCaption);
+      Label("langEquipment", at, "", 32, {0, 112}, {600, 46}, Align::MiddleCenter, kCaption);
   Slots(*panel, at, -20, kSlotSide, kSlotStep);
-  panel->langSkills = Label("langSkills", at, "", 32, {0, -150}, {600, 46}, Align::MiddleCenter, kCaption);
+  panel->langSkills = Label("langSkills", at, "", 32, {0, -158}, {600, 46}, Align::MiddleCenter, kCaption);
   // The skill row goes here; the screen that holds the panel sets it.
   Image* skillSpot = UIFactory::CreateImage("SkillRowSpot", at, {0, -235}, {920, 110}, kArea);
   skillSpot->raycastTarget = false;

@@ -148,6 +148,8 @@ void HeroUIController::SetHeroData(const std::shared_ptr<data::CharacterModel>& 
     upgradeHeroController->gameObject()->SetActive(tier && hero->level < tier->maxLevel);
     upgradeHeroController->SetHeroData(hero, this);
   }
+  // The use button follows the hero shown, not only the refresh after the panel is switched on.
+  UpdateButtonUseState();
 }
 
 void HeroUIController::ReloadData() {
@@ -162,6 +164,7 @@ void HeroUIController::ReloadData() {
   if (upgradeHeroController) upgradeHeroController->SetHeroData(curHero, this);
   SetEquipButton();
   ShowStars();
+  UpdateButtonUseState();
 }
 
 void HeroUIController::UpdateHeroInfo() {
@@ -173,6 +176,7 @@ void HeroUIController::UpdateHeroInfo() {
   if (_imgClassBagde) {
     const engine::Sprite* badge = _classSprites.GetSprite(ItemArt::ClassName(hero.characterTypes));
     _imgClassBagde->sprite = badge ? std::optional<engine::Sprite>(*badge) : std::nullopt;
+    _imgClassBagde->color = badge ? engine::Color::White() : engine::Color::Clear();
   }
   SetText(lblDamage, Money(_heroData.GetHeroDamage()));
   SetText(lblAttachSpeed, Money(_heroData.GetHeroAtkRate() * 100.0f));

@@ -2,8 +2,6 @@
 // stat labels and combat power, owned heroes and heroes shown with their pack, allies read from their
 // own rows, a record shown twice, the level and evolution controls, the previews, an equipment change,
 // the use button and the refresh after the panel is switched on.
-#include "game/management/heroes/HeroUIController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +13,7 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/management/heroes/HeroScreens.h"
+#include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/ItemEquipController.h"
 #include "game/management/heroes/UpgradeHeroController.h"
 #include "game/management/items/ItemScreenViews.h"
@@ -133,11 +132,24 @@ TEST_F(HeroUIControllerTest, AHeroNotOwnedShowsItsPackAndCountsThePacksItemsAtTh
   // paladin's packs also hold the hero itself, whose id is an item's too: it is not an item.
   const std::vector<Case> cases = {
       {"the priest: a staff of level 5", kPriest, 34, "$9.99", {"Staff lv 5", "-", "-"}, "CP 88,549"},
-      {"the crimson knight: a sword of level 3, an orb of level 2", kCrimson, 36, "$14.99",
-       {"Sword lv 3", "-", "Orb lv 2"}, "CP 100,912"},
-      {"the paladin: plate of level 4, an item that does not exist", kPaladin, 37, "$4.5", {"-", "Plate lv 4", "-"},
+      {"the crimson knight: a sword of level 3, an orb of level 2",
+       kCrimson,
+       36,
+       "$14.99",
+       {"Sword lv 3", "-", "Orb lv 2"},
+       "CP 100,912"},
+      {"the paladin: plate of level 4, an item that does not exist",
+       kPaladin,
+       37,
+       "$4.5",
+       {"-", "Plate lv 4", "-"},
        "CP 77,625"},
-      {"the ranger: the same pack as any other hero", kRanger, 37, "$4.5", {"-", "Plate lv 4", "-"}, "CP 77,625"},
+      {"the ranger: the same pack as any other hero",
+       kRanger,
+       37,
+       "$4.5",
+       {"-", "Plate lv 4", "-"},
+       "CP 77,625"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -267,8 +279,9 @@ TEST_F(HeroUIControllerTest, AnEquipChangeReportsTheNewItemAndPutsTheDefaultWeap
     panel_->EquipItem(sword, nullptr);
     ASSERT_EQ(analytics_->events.size(), 1u);
     EXPECT_EQ(analytics_->events[0],
-              (platform::AnalyticsDouble::Event{"item_hero_equipment",
-                                                {{"id", "2"}, {"hero_id", std::to_string(c.hero)}, {" item_rare", "Legendary"}}}));
+              (platform::AnalyticsDouble::Event{
+                  "item_hero_equipment",
+                  {{"id", "2"}, {"hero_id", std::to_string(c.hero)}, {" item_rare", "Legendary"}}}));
     ASSERT_GT(shown->weapons.size(), before);
     EXPECT_EQ(shown->weapons[before], sword);
     EXPECT_TRUE(shown->forced[before]) << "put on at once";
@@ -319,12 +332,14 @@ TEST_F(HeroUIControllerTest, LevelAndEvolutionControlsFollowTheCapAndTheNextTier
       {"at the cap with a next tier", 30, 1, true, false, true, "Max level", true, false},
       {"past the cap", 45, 2, true, false, true, "Max level", true, false},
       {"at the cap of the last tier", 50, 3, true, false, true, "Max level", false, false},
-      {"at the cap, a panel without the title: a main hero", 30, 1, false, false, false, nullptr, true, false},
+      {"at the cap, a panel without the title: a main hero", 30, 1, false, false, false, nullptr, true,
+       false},
       {"at the cap, a panel without the title: an ally", 30, 1, false, true, true, nullptr, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::shared_ptr<CharacterModel> hero = c.ally ? bed_.OwnAlly(5, c.level) : bed_.OwnHero(kRanger, c.level, c.tier);
+    std::shared_ptr<CharacterModel> hero =
+        c.ally ? bed_.OwnAlly(5, c.level) : bed_.OwnHero(kRanger, c.level, c.tier);
     hero->evolutionLevel = c.tier;
     engine::ObjectRef<engine::ui::Text> title = panel_->lblUpgradeTitle;
     if (!c.withTitle) panel_->lblUpgradeTitle = nullptr;
@@ -348,14 +363,16 @@ TEST_F(HeroUIControllerTest, TheEvolutionButtonShowsTheNextTiersPricesAboveZero)
     bool goldShown;
     bool gemShown;
   };
-  const std::vector<Case> cases = {
-      {"both", 5000, 50, true, true}, {"gems only", 0, 50, false, true}, {"coins only", 75000, 0, true, false}};
+  const std::vector<Case> cases = {{"both", 5000, 50, true, true},
+                                   {"gems only", 0, 50, false, true},
+                                   {"coins only", 75000, 0, true, false}};
   auto ranger = bed_.OwnHero(kRanger, 30);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // The hero's own tiers, so the content's stay as they are.
     auto tiers = std::make_shared<data::EvolutionList>();
-    for (const auto& tier : *ranger->evolutionList) tiers->push_back(std::make_shared<data::EvolutionLevel>(*tier));
+    for (const auto& tier : *ranger->evolutionList)
+      tiers->push_back(std::make_shared<data::EvolutionLevel>(*tier));
     (*tiers)[1]->goldEvolution = c.gold;
     (*tiers)[1]->gemEvolution = c.gem;
     ranger->evolutionList = tiers;
@@ -377,13 +394,12 @@ TEST_F(HeroUIControllerTest, TheUseButtonMakesTheHeroTheOneToFightWith) {
   bed_.OwnHero(kRanger);
   auto paladin = bed_.OwnHero(kPaladin);
   panel_->SetHeroData(bed_.OwnedHero(kRanger));
-  panel_->UpdateButtonUseState();
   EXPECT_EQ(Text(panel_->btnUsed), "Using");
   EXPECT_FALSE(panel_->_btnUseState->interactable);
 
   panel_->SetHeroData(paladin);
-  panel_->UpdateButtonUseState();
   EXPECT_EQ(Text(panel_->btnUsed), "Use");
+  EXPECT_TRUE(panel_->_btnUseState->interactable);
   ASSERT_TRUE(bed_.host().Click("Canvas/PanelHero/Frame/listBtnUpgrade/ButtonUse"));
   EXPECT_EQ(bed_.player().mainHero, kPaladin);
   EXPECT_EQ(bed_.StoredPlayer().mainHero, kPaladin);
@@ -418,7 +434,8 @@ TEST_F(HeroUIControllerTest, TheEvolutionEffectIsACopyThatGoesAfterTwoSeconds) {
   auto count = [this] {
     int copies = 0;
     for (const engine::Transform* child : panel_->evolutionParticle->transform()->parent()->children())
-      copies += child->gameObject()->name == panel_->evolutionParticle->name && child->gameObject()->activeSelf();
+      copies +=
+          child->gameObject()->name == panel_->evolutionParticle->name && child->gameObject()->activeSelf();
     return copies;
   };
   panel_->EvolutionSuccess();
@@ -460,7 +477,8 @@ TEST(ListIAPManagerTest, TheCatalogueIsReadFromTheContentFileAndLooksUpPacksById
   HeroTestBed bed;
   shop::ListIAPManager::ResetInstance();
   shop::ListIAPManager* catalogue = shop::ListIAPManager::GetInstance();
-  for (int id : {HeroUIController::kPackHero3, HeroUIController::kPackHero4, HeroUIController::kPackOtherHeroes}) {
+  for (int id :
+       {HeroUIController::kPackHero3, HeroUIController::kPackHero4, HeroUIController::kPackOtherHeroes}) {
     auto pack = catalogue->GetInAppModelWithPackID(id);
     ASSERT_NE(pack, nullptr) << id;
     EXPECT_EQ(pack->packID, id);
