@@ -53,6 +53,9 @@ Vector2 SpotOf(const Transform* panel, const char* name) {
 HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabController* inventory,
                                              Transform* popups) {
   GameObject* root = tab->gameObject();
+  // Built switched off, so the tab and its list first switch on with their icons and panel in place.
+  const bool wasActive = root->activeSelf();
+  root->SetActive(false);
   auto* home = root->AddComponent<HeroHomeTab>();
   auto* heroes = root->AddComponent<ListHeroesController>();
 
@@ -116,7 +119,7 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
   heroes->listHero.emplace_back(panel);
   heroes->listItemTab = inventory;
   if (inventory) {
-    if (Transform* weaponTab = inventory->transform()->Find("TabWeapon"))
+    if (Transform* weaponTab = inventory->transform()->Find("Tabs/TabWeapon"))
       heroes->_btnWeapon = weaponTab->gameObject()->GetComponent<Button>();
   }
 
@@ -135,6 +138,7 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
     });
     heroes->heroSmallIcons.emplace_back(icon);
   }
+  root->SetActive(wasActive);
   return home;
 }
 

@@ -79,10 +79,13 @@ class HeroesTabTest : public ::testing::Test {
                                           [&](const auto& event) { return event.name == name; }));
   }
 
-  /// The items the inventory's current list holds.
-  std::vector<std::shared_ptr<ItemModel>> InInventory() {
+  /// Whether the inventory's current list shows a cell for `item`.
+  bool InInventory(const std::shared_ptr<ItemModel>& item) {
     ListItemUIController* list = inventory_->GetCurrentTab();
-    return list ? list->GetListItem() : std::vector<std::shared_ptr<ItemModel>>{};
+    if (!list) return false;
+    const auto found = list->GetListItemCell().find(item->counterID);
+    return found != list->GetListItemCell().end() && found->second && found->second->activeSelf() &&
+           !found->second->destroyRequested();
   }
 
   HeroTestBed bed_;
@@ -146,6 +149,8 @@ TEST_F(HeroesTabTest, SwappingAndTakingOffAWeaponKeepsFlagsRowsSlotAndInventoryI
   auto first = bed_.OwnItem(ht::kSword, 1);
   auto second = bed_.OwnItem(ht::kSword, 6);
   HeroHomeTab* home = Open(ht::kPaladin);
+  inventory_->gameObject()->SetActive(true);  // opened, so its lists follow the equips
+  host().Advance(0.5);
   inventory_->SetCurTab(1);  // the weapon tab
   const std::string cpBefore = Panel()._txtCP->text;
 
@@ -158,9 +163,8 @@ TEST_F(HeroesTabTest, SwappingAndTakingOffAWeaponKeepsFlagsRowsSlotAndInventoryI
   EXPECT_EQ(0, bed_.StoredItem(first->counterID).equip);
   EXPECT_EQ(1, bed_.StoredItem(second->counterID).equip);
   EXPECT_EQ(second->counterID, bed_.StoredHero(ht::kPaladin).itemWeapon);
-  const auto listed = InInventory();
-  EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), first)) << "the first is back";
-  EXPECT_EQ(listed.end(), std::find(listed.begin(), listed.end(), second)) << "the worn one has left";
+  EXPECT_TRUE(InInventory(first)) << "the first is back";
+  EXPECT_FALSE(InInventory(second)) << "the worn one has left";
   EXPECT_NE(cpBefore, Panel()._txtCP->text);
 
   home->UnEquipItem(second);
@@ -169,6 +173,7 @@ TEST_F(HeroesTabTest, SwappingAndTakingOffAWeaponKeepsFlagsRowsSlotAndInventoryI
   EXPECT_EQ(0, bed_.StoredItem(second->counterID).equip);
   EXPECT_EQ(0, bed_.StoredHero(ht::kPaladin).itemWeapon);
   EXPECT_EQ(cpBefore, Panel()._txtCP->text) << "the stats without the weapon";
+  EXPECT_TRUE(InInventory(second));
 }
 
 TEST_F(HeroesTabTest, NothingGoesOnAHeroNotOwnedNorIntoASlotOfAnotherKind) {
