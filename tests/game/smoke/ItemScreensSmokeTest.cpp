@@ -14,6 +14,7 @@
 
 #include "engine/test/TestHost.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/ItemsDBModel.h"
@@ -71,6 +72,7 @@ TEST(ItemScreensSmokeTest, AnUpgradeAndASaleAreReadBackByTheNextLaunch) {
     engine::TestHost& host = launch.host();
     game::shell::ShellTemplates::Register();  // the app-wide popups, the sell popup among them
     stonewatch::test::PrepareHome(host);
+    game::data::GameItemManager::GetInstance()->UnlockMainHero(1);
     const std::shared_ptr<game::data::ItemModel> kept = Own(2);
     const std::shared_ptr<game::data::ItemModel> sale = Own(3);
     ASSERT_TRUE(kept && sale) << "the shipped weapons 2 and 3";
@@ -83,8 +85,12 @@ TEST(ItemScreensSmokeTest, AnUpgradeAndASaleAreReadBackByTheNextLaunch) {
     ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host));
     ASSERT_TRUE(host.Click("/Canvas/Tabbar/Buttons/Tab3"));
     host.Advance(0.6);
+    // The player's own hero, with nothing worn, so the popup shows each item alone.
+    ASSERT_TRUE(host.Click("/Canvas/Panels/HeroesTab/HeroIcon1"));
     ASSERT_TRUE(host.Click("/Canvas/Panels/HeroesTab/ButtonInventory"));
     host.Advance(0.4);
+    ASSERT_TRUE(host.Click(std::string(kInventory) + "/Tabs/TabAll"));  // it opens on the weapons
+    host.Advance(0.2);
     const std::string cells = std::string(kInventory) + "/ContentAll/List/Content/Item";
 
     // One level up through the item popup's upgrade panel.

@@ -243,6 +243,7 @@ TEST_F(HeroesTabTest, AutoEquipPutsOnOneKindAfterAnotherAndRefusesASecondRunUnti
   EXPECT_EQ(0, plate->equip);
   // Pressed again while it runs: nothing new starts.
   ASSERT_TRUE(host().Click(std::string(kTab) + "/ButtonAutoEquip"));
+  EXPECT_FALSE(home->IsInvoking("AutoEquipWeapon"));
   host().Advance(0.2);
   EXPECT_EQ(1, plate->equip);
   host().Advance(0.2);

@@ -33,15 +33,19 @@ class InventoryHomeTest : public ::testing::Test {
 
   engine::TestHost& host() { return bed_.host(); }
 
-  /// A fresh home scene on the heroes tab with the inventory opened by its button.
-  engine::GameObject* OpenInventory() {
+  /// A fresh home scene on the heroes tab with the inventory opened by its button, on its tab of all
+  /// equipment unless `asOpened` (the heroes list has it open on the weapon tab).
+  engine::GameObject* OpenInventory(bool asOpened = false) {
     if (!stonewatch::test::OpenFreshHome(host())) return nullptr;
     if (!host().Click("/Canvas/Tabbar/Buttons/Tab3")) return nullptr;
     host().Advance(0.6);
     if (!host().Click("/Canvas/Panels/HeroesTab/ButtonInventory")) return nullptr;
     host().Advance(0.4);
     engine::GameObject* inventory = host().Find(kInventory);
-    return inventory && inventory->activeInHierarchy() ? inventory : nullptr;
+    if (!inventory || !inventory->activeInHierarchy()) return nullptr;
+    if (!asOpened && !host().Click(std::string(kInventory) + "/Tabs/TabAll")) return nullptr;
+    host().Advance(0.2);
+    return inventory;
   }
 
   ListItemTabController& Holder() { return *host().Get(kInventory)->GetComponent<ListItemTabController>(); }
@@ -58,7 +62,12 @@ class InventoryHomeTest : public ::testing::Test {
 
 TEST_F(InventoryHomeTest, TheInventoryButtonOpensTheInventoryWhoseTabsShowEachKind) {
   OwnSome();
-  ASSERT_NE(nullptr, OpenInventory());
+  ASSERT_NE(nullptr, OpenInventory(true));
+  // The heroes list opens it on the weapons.
+  EXPECT_EQ(1, Holder().curTab);
+  EXPECT_TRUE(host().Get(std::string(kInventory) + "/ContentWeapon")->activeSelf());
+  ASSERT_TRUE(host().Click(std::string(kInventory) + "/Tabs/TabAll"));
+  host().Advance(0.2);
   EXPECT_EQ(Names({"Axe", "Bow", "Robe", "Orb"}), InventoryBed::Shown(*Holder().listItemAll));
   const std::pair<const char*, Names> tabs[] = {{"TabWeapon", {"Axe", "Bow"}},
                                                 {"TabArmor", {"Robe"}},
