@@ -324,7 +324,11 @@ void GamePlayController::ShowPopupUpgrade() {
     popupUpgrade->transform()->SetRotation(0.0f);
   }
   popupUpgrade->SetActive(true);
-  if (auto* popup = popupUpgrade->GetComponent<shell::PopupController>()) popup->ShowPopup();
+  // The popup may stand on a canvas of its own inside the template: it is the one shown.
+  if (auto* popup = popupUpgrade->GetComponentInChildren<shell::PopupController>(true)) {
+    popup->gameObject()->SetActive(true);
+    popup->ShowPopup();
+  }
 }
 
 void GamePlayController::ReplaceBackground(size_t index) {

@@ -49,8 +49,11 @@
 #include "game/heroes/skills/SkillButtonLook.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
+#include "game/management/heroes/HeroesTabScreens.h"
 #include "game/management/heroes/SkillDetailPanel.h"
 #include "game/management/heroes/SkillDetailUI.h"
+#include "game/management/heroes/SkillScreens.h"
 
 namespace game::battle {
 namespace {
@@ -443,6 +446,10 @@ void GamePlayScene::Register() {
   BattleTemplates::Register();
   WinPopupTemplates::Register();
   LossPopupTemplates::Register();
+  // The win and loss popups' upgrade button leads to the heroes' level-up.
+  management::SkillScreens::Register();
+  management::HeroPreviewScreens::Register();
+  management::HeroesTabScreens::RegisterBattleUpgrade();
   RegisterBuffIconTemplate();
   enemies::EnemyTemplates::Register();
   engine::SceneManager::RegisterScene(GamePlayController::kSceneName, &BuildGamePlayScene);

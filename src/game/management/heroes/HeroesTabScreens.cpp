@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupRegistry.h"
@@ -39,6 +41,11 @@ constexpr Vector2 kSwitchSize{250, 100};
 constexpr float kIconsY = 585.0f;
 constexpr float kIconSpacing = 250.0f;
 constexpr float kPanelY = -140.0f;
+// The upgrade popup over a battle: above the battle's own popups; its heroes panel is 1440 tall.
+constexpr int kBattleUpgradeSortingOrder = 20;
+constexpr float kBattleIconsY = 590.0f;
+constexpr float kBattlePanelY = -125.0f;
+constexpr float kBattlePanelScale = 0.66f;
 
 // Where the panel template leaves the preview and the skill row, in the panel's own units.
 constexpr Vector2 kPreviewSize{420, 420};
@@ -57,7 +64,7 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
   const bool wasActive = root->activeSelf();
   root->SetActive(false);
   auto* home = root->AddComponent<HeroHomeTab>();
-  auto* heroes = root->AddComponent<ListHeroesController>();
+  GameObject* alliesButton = nullptr;
 
   // The sub-tab switches, the inventory and the auto-equip.
   auto* group = root->AddComponent<engine::ui::ToggleGroup>();
@@ -84,7 +91,7 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
     if (subTab == 1) {
       home->btnAlliesDetail = toggle;
       home->langALLIES = button->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
-      heroes->btnAlliesDetail = button->gameObject();
+      alliesButton = button->gameObject();
     }
     x += 270.0f;
   }
@@ -102,11 +109,24 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
     if (home) home->AutoEquipItem();
   });
 
+  ListHeroesController* heroes = BuildHeroesList(tab, inventory, popups, kIconsY, kPanelY, kPanelScale);
+  home->heroesController = heroes->_heroUISelect;
+  heroes->btnAlliesDetail = alliesButton;
+  root->SetActive(wasActive);
+  return home;
+}
+
+ListHeroesController* HeroesTabScreens::BuildHeroesList(Transform* at, ListItemTabController* inventory,
+                                                        Transform* popups, float iconsY, float panelY,
+                                                        float panelScale) {
+  GameObject* root = at->gameObject();
+  auto* heroes = root->AddComponent<ListHeroesController>();
+  Transform* tab = at;
   // The hero panel, with the preview and the skill row in the places its template leaves.
   HeroUIController* panel = HeroScreens::BuildHeroPanel(tab);
   Transform* panelAt = panel->transform();
-  panelAt->SetLocalPosition({0, kPanelY});
-  panelAt->SetLocalScale({kPanelScale, kPanelScale});
+  panelAt->SetLocalPosition({0, panelY});
+  panelAt->SetLocalScale({panelScale, panelScale});
   GameObject* skillPopup = engine::ui::PopupRegistry::Open(SkillScreens::kPopupSkillDetail, popups);
   if (skillPopup) skillPopup->SetActive(false);
   Transform* frame = panelAt->Find("Frame");
@@ -114,7 +134,6 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
   panel->_heroUI = HeroPreviewScreens::BuildHeroPreview("HeroPreview", inside, SpotOf(inside, "PreviewSpot"),
                                                         kPreviewSize);
   panel->listSkillUI = SkillScreens::BuildSkillRow("ListSkill", inside, SpotOf(inside, "SkillRowSpot"), skillPopup);
-  home->heroesController = panel;
   heroes->_heroUISelect = panel;
   heroes->listHero.emplace_back(panel);
   heroes->listItemTab = inventory;
@@ -128,7 +147,7 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
   for (int i = 0; i < kHeroIcons; ++i) {
     const float iconX = (static_cast<float>(i) - (kHeroIcons - 1) / 2.0f) * kIconSpacing;
     SmallHeroUI* small =
-        HeroPreviewScreens::BuildSmallHero("HeroIcon" + std::to_string(i + 1), tab, {iconX, kIconsY});
+        HeroPreviewScreens::BuildSmallHero("HeroIcon" + std::to_string(i + 1), tab, {iconX, iconsY});
     GameObject* icon = small->gameObject();
     auto* toggle = icon->AddComponent<engine::ui::Toggle>();
     toggle->SetGroup(iconGroup);
@@ -138,8 +157,26 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
     });
     heroes->heroSmallIcons.emplace_back(icon);
   }
-  root->SetActive(wasActive);
-  return home;
+  return heroes;
+}
+
+namespace {
+
+// The battle's upgrade popup: the upgrade frame over the battle, its Heroes tab the heroes list.
+void BuildBattleUpgrade(GameObject& root) {
+  engine::ui::EnsureRectTransform(&root);
+  root.AddComponent<engine::ui::Canvas>()->sortingOrder = kBattleUpgradeSortingOrder;
+  GameObject* popup = engine::ui::PopupRegistry::Open(HeroPreviewScreens::kPopupUpgrade, root.transform());
+  Transform* heroesPanel = popup->transform()->Find(std::string("Frame/") + HeroPreviewScreens::kPanelHeroes);
+  if (!heroesPanel) return;
+  HeroesTabScreens::BuildHeroesList(heroesPanel, nullptr, root.transform(), kBattleIconsY, kBattlePanelY,
+                                    kBattlePanelScale);
+}
+
+}  // namespace
+
+void HeroesTabScreens::RegisterBattleUpgrade() {
+  engine::Templates::Register(kBattleUpgradeTemplate, &BuildBattleUpgrade);
 }
 
 }  // namespace game::management

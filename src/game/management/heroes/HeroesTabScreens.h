@@ -8,6 +8,7 @@ class Transform;
 namespace game::management {
 
 class HeroHomeTab;
+class ListHeroesController;
 class ListItemTabController;
 
 /// The heroes tab of the home screen in the menus' placeholder look: the sub-tab switches, the row of
@@ -21,11 +22,22 @@ class HeroesTabScreens {
   /// above it for the switches and the icons.
   static constexpr float kPanelScale = 0.75f;
 
+  /// The battle's upgrade popup (`GamePlayController::popupUpgradeTemplate`): the upgrade frame on a
+  /// canvas of its own, its Heroes tab holding the heroes list.
+  static constexpr const char* kBattleUpgradeTemplate = "PopupUpgradeInGame";
+
   /// Fills `tab` (the tab's panel, hidden) with the heroes tab and returns it. `inventory` is the
   /// inventory the tab's equips keep in step and its button opens; `popups` is where the skill detail
   /// popup goes, over the tabs.
   static HeroHomeTab* BuildHeroesTab(engine::Transform* tab, ListItemTabController* inventory,
                                      engine::Transform* popups);
+  /// The heroes list on `at`: the hero icons in a row at `iconsY` and the hero panel at `panelY`
+  /// scaled by `panelScale`, with its preview and skill row; the skill detail popup goes to `popups`.
+  static ListHeroesController* BuildHeroesList(engine::Transform* at, ListItemTabController* inventory,
+                                               engine::Transform* popups, float iconsY, float panelY,
+                                               float panelScale);
+  /// Registers the battle's upgrade popup (registering again replaces it).
+  static void RegisterBattleUpgrade();
 };
 
 }  // namespace game::management
