@@ -26,6 +26,7 @@
 #include "game/management/items/ListItemTabController.h"
 #include "game/management/items/ListItemUIController.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 
@@ -345,6 +346,28 @@ TEST_F(HeroesTabTest, TheInventoryOpensOnItsWeaponTabOnceTheListIsOn) {
   EXPECT_EQ(0, inventory_->curTab);
   host().Advance(0.15);
   EXPECT_EQ(1, inventory_->curTab);
+}
+
+TEST_F(HeroesTabTest, TheBattleUpgradePopupLevelsUpTheHeroTheNextBattleFields) {
+  bed_.OwnHero(ht::kPaladin, 3);
+  bed_.Wallet(100000, 1000);
+  bed_.player().mainHero = ht::kPaladin;
+  bed_.hub().trialTestHero = 0;
+  HeroesTabScreens::RegisterBattleUpgrade();
+  engine::GameObject* root = engine::Instantiate(HeroesTabScreens::kBattleUpgradeTemplate, nullptr, {0, 0});
+  auto* popup = root->GetComponentInChildren<shell::PopupController>(true);
+  ASSERT_NE(nullptr, popup);
+  popup->gameObject()->SetActive(true);
+  popup->ShowPopup();
+  host().Advance(0.6);
+
+  const std::string heroes = "/" + root->name + "/PopupUpgrade/Frame/PanelHeroes";
+  EXPECT_TRUE(host().Get(heroes)->activeInHierarchy());
+  EXPECT_EQ(bed_.OwnedHero(ht::kPaladin), Panel().GetCurentHero());
+  ASSERT_TRUE(host().Click(heroes + "/PanelHero/Frame/listBtnUpgrade/LevelUp/UpgradeHero/ButtonUpgrade"));
+  EXPECT_EQ(4, bed_.OwnedHero(ht::kPaladin)->level);
+  // What the next battle reads: the hero's row.
+  EXPECT_EQ(4, bed_.StoredHero(ht::kPaladin).level);
 }
 
 }  // namespace
