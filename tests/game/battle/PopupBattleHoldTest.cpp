@@ -41,6 +41,8 @@ constexpr const char* kSkillUpgrade = "Canvas/PanelSkillDetail/Frame/upgradeObj/
 constexpr const char* kSpeedUp = "Canvas/ButtonSpeedUp";
 constexpr const char* kAlert = "MainController/PopupAlert";
 constexpr const char* kAlertClose = "MainController/PopupAlert/Panel/ButtonClose";
+constexpr const char* kNoCoins = "MainController/PopupNoMoney";
+constexpr const char* kNoCoinsClose = "MainController/PopupNoMoney/Panel/ButtonClose";
 constexpr const char* kPause = "Canvas/ButtonPause";
 constexpr const char* kContinue = "Canvas/GamePopupInGame/PopupPause/Panel/ButtonContinue";
 
@@ -166,12 +168,16 @@ TEST_F(PopupBattleHoldTest, TwoPopupsOpenedInTurnResumeTheBattleOnlyWhenTheLastC
   button->curHero->level = std::max(button->curHero->level, button->curSkill->characterLevel);
   button->curHero->evolutionLevel =
       std::max(button->curHero->evolutionLevel, button->curSkill->characterEvolution);
+  button->curSkill->level = 1;
+  button->curSkill->maxLevel = std::max(button->curSkill->maxLevel, 2);
+  button->curSkill->goldUpgrade = std::max(button->curSkill->goldUpgrade, 1);
+  data::GameDataManager::GetInstance()->playerData->_playerdata->money = 0;
   ASSERT_TRUE(host().Click(kSkillInfo));
   ASSERT_TRUE(host().Click(kSkillUpgrade));
-  ASSERT_TRUE(Shown(kAlert)) << "the upgrade button answers with an alert over the panel";
+  ASSERT_TRUE(Shown(kNoCoins)) << "the upgrade, short of coins, answers with an alert over the panel";
   ExpectHeld("under both popups");
 
-  ASSERT_TRUE(host().Click(kAlertClose));
+  ASSERT_TRUE(host().Click(kNoCoinsClose));
   host().Step();
   EXPECT_TRUE(Shown(kSkillDetail));
   ExpectHeld("the skill detail still shows");

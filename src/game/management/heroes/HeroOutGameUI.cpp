@@ -33,6 +33,12 @@ void SetSkinIfPresent(engine::Skeleton* skeleton, const std::string& skinName) {
   if (skeleton && skeleton->data().FindSkin(skinName)) skeleton->SetSkin(skinName);
 }
 
+/// Whether the built skeleton's kind has an animation called `name`: a kind without it stands still
+/// rather than reporting the name it lacks every time it is shown.
+bool HasAnimation(const engine::Skeleton* skeleton, const std::string& name) {
+  return skeleton && skeleton->data().FindAnimation(name) != nullptr;
+}
+
 /// The ally's idle animation from the picture registry ("Idle" past its table).
 std::string AllyIdle(int charID) {
   const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance();
@@ -108,7 +114,7 @@ void HeroOutGameUI::ShowOnPanel(const data::CharacterModel& hero) {
                                               : engine::Vector2{kPanelMainHeroScale, kPanelMainHeroScale});
     SetSkinIfPresent(graphic.skeleton(), hero.isSupport ? kAllySkin : kMainHeroSkin);
     if (graphic.skeleton()) graphic.skeleton()->SetSlotsToSetupPose();
-    if (hero.isSupport) {
+    if (hero.isSupport && HasAnimation(graphic.skeleton(), AllyIdle(hero.charID))) {
       graphic.loop = true;
       graphic.SetAnimationName(AllyIdle(hero.charID));
     }
@@ -138,8 +144,11 @@ void HeroOutGameUI::ShowInScene(const data::CharacterModel& hero) {
     body.startingAnimation.clear();
     body.Initialize();
     SetSkinIfPresent(body.skeleton(), hero.isSupport ? kAllySkin : kMainHeroSkin);
-    body.loop = true;
-    body.SetAnimationName(hero.isSupport ? AllyIdle(hero.charID) : std::string(kMainHeroIdle));
+    const std::string idle = hero.isSupport ? AllyIdle(hero.charID) : std::string(kMainHeroIdle);
+    if (HasAnimation(body.skeleton(), idle)) {
+      body.loop = true;
+      body.SetAnimationName(idle);
+    }
   } catch (const std::exception& error) {
     engine::Log::Error("HeroOutGameUI '" + name() + "': " + error.what());
     return;

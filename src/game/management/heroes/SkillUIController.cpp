@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/records/CharacterModel.h"
@@ -43,6 +44,8 @@ void SkillUIController::SelectSkill() {
   if (shell::GamePopupController* host = shell::GamePopupController::GetInstance()) {
     host->SetCurPopup(popupSkillDetail.Get());
   }
+  // The popup lies over the icon that opened it.
+  popupSkillDetail->transform()->SetAsLastSibling();
   if (!popupSkillDetail->activeSelf()) {
     if (auto* popup = popupSkillDetail->GetComponent<shell::PopupController>()) {
       popup->ShowPopup();

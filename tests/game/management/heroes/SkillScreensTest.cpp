@@ -98,6 +98,13 @@ TEST_F(SkillScreensTest, ScreenshotsOfTheSkillPopupAndTheAllyPanel) {
   EXPECT_GT(std::filesystem::file_size(file), 0u);
 
   popup_->SetActive(false);
+  row_->gameObject()->SetActive(false);
+  auto& texts = services::Lang::getInstance()->languageData;
+  texts["allies_1_name"] = "Elf Archer";
+  texts["allies_1_des"] = "Quick arrows from the castle's side.";
+  texts["allies_1_skill"] = "Arrow Fan";
+  texts["allies_1_skill_des"] = "Four quick fans of arrows up the field.";
+  texts["allies_skill_alert"] = "Unlocks at evolution {0}";
   HeroSupportDetailUI* detail = BuildHeroSupportDetailPanel(bed_.canvas);
   auto ally = bed_.OwnAlly(1, 1, 1);
   bed_.Settle();
