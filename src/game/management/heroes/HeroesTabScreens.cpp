@@ -36,14 +36,16 @@ using shell::MenuLook;
 
 namespace {
 
-constexpr float kSwitchesY = 735.0f;
+constexpr float kSwitchesY = 740.0f;
 constexpr Vector2 kSwitchSize{250, 100};
-constexpr float kIconsY = 585.0f;
-constexpr float kIconSpacing = 250.0f;
-constexpr float kPanelY = -140.0f;
+constexpr float kIconsY = 595.0f;
+// The icons of the heroes row, drawn smaller than the widget's own size to leave the panel its room.
+constexpr float kIconScale = 0.65f;
+constexpr float kIconSpacing = 170.0f;
+constexpr float kPanelY = -165.0f;
 // The upgrade popup over a battle: above the battle's own popups; its heroes panel is 1440 tall.
 constexpr int kBattleUpgradeSortingOrder = 20;
-constexpr float kBattleIconsY = 590.0f;
+constexpr float kBattleIconsY = 620.0f;
 constexpr float kBattlePanelY = -125.0f;
 constexpr float kBattlePanelScale = 0.66f;
 
@@ -149,6 +151,7 @@ ListHeroesController* HeroesTabScreens::BuildHeroesList(Transform* at, ListItemT
     SmallHeroUI* small =
         HeroPreviewScreens::BuildSmallHero("HeroIcon" + std::to_string(i + 1), tab, {iconX, iconsY});
     GameObject* icon = small->gameObject();
+    icon->transform()->SetLocalScale({kIconScale, kIconScale});
     auto* toggle = icon->AddComponent<engine::ui::Toggle>();
     toggle->SetGroup(iconGroup);
     const int heroID = i + 1;

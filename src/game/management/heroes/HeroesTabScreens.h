@@ -20,7 +20,7 @@ class HeroesTabScreens {
   static constexpr int kHeroIcons = 4;
   /// The hero panel's scale in the tab: the panel is drawn for a whole screen, the tab leaves room
   /// above it for the switches and the icons.
-  static constexpr float kPanelScale = 0.75f;
+  static constexpr float kPanelScale = 0.72f;
 
   /// The battle's upgrade popup (`GamePlayController::popupUpgradeTemplate`): the upgrade frame on a
   /// canvas of its own, its Heroes tab holding the heroes list.
