@@ -6,6 +6,8 @@
 // - "PanelPackPreview": a main hero the player does not own, previewed with its hero pack's items;
 // - "EvolutionPopup/Reopen": the popup host opening the popup it made before and filling both views;
 // - "EvolutionPopup/FirstOpen": the same when the host makes the popup from its template first.
+// - "HeroesTab": the home screen's heroes tab switched on, with the half second after it in which its
+//   hero panel refreshes from the player's rows (30 frames of the settled home screen included).
 // Between timed openings the popup is closed and the host's opening lock left to run out, untimed.
 
 #include <benchmark/benchmark.h>
@@ -130,6 +132,28 @@ void BM_EvolutionPopup(benchmark::State& state, bool firstOpen) {
 }
 BENCHMARK_CAPTURE(BM_EvolutionPopup, Reopen, false)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK_CAPTURE(BM_EvolutionPopup, FirstOpen, true)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void BM_HeroesTabOpen(benchmark::State& state) {
+  stonewatch::bench::PrepareGame();
+  {
+    engine::TestHost host;
+    OpenHome(host);
+    OwnRanger();
+    engine::GameObject* tab = host.Get("/Canvas/Panels/HeroesTab");
+    for (auto _ : state) {
+      tab->SetActive(true);
+      host.Advance(0.5);
+      state.PauseTiming();
+      if (!tab->GetComponentInChildren<HeroUIController>()->GetCurentHero())
+        state.SkipWithError("the heroes tab shows no hero");
+      tab->SetActive(false);
+      host.Step();
+      state.ResumeTiming();
+    }
+  }
+  stonewatch::test::ResetGame();
+}
+BENCHMARK(BM_HeroesTabOpen)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 }  // namespace
 
