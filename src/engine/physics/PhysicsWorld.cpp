@@ -992,7 +992,8 @@ void PhysicsWorld::Query(const QueryShape& shape, int layerMask, std::string_vie
       const int layer = object->layer;  // as it is now: it may have changed since the step
       if (layer < 0 || layer >= LayerMask::kLayerCount || (layerMask & (1 << layer)) == 0) continue;
       if (!tag.empty() && !object->CompareTag(tag)) continue;
-      if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf)) out.push_back({slot.id, slot.collider});
+      if (settled > 0 || PiecesOverlap(pieces, xf, slot.pieces, slot.xf))
+        out.push_back({slot.id, slot.collider});
     }
   }
 }

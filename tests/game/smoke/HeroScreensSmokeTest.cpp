@@ -65,7 +65,8 @@ std::vector<std::shared_ptr<game::data::ItemModel>> OwnTwoWeaponsFor(int charID)
   for (int id = 1; id < 200 && owned.size() < 2; ++id) {
     const std::shared_ptr<game::data::ItemModel> content = hub->GetItemWithId(id);
     if (!content || content->itemType != game::data::ItemType::Weapon) continue;
-    if (content->characterType != hero->characterTypes && content->characterType != game::data::CharacterType::All)
+    if (content->characterType != hero->characterTypes &&
+        content->characterType != game::data::CharacterType::All)
       continue;
     const auto row = hub->playerData->AddNewItems(*content, 1, 1);
     if (row) owned.push_back(row->_itemModel);
@@ -100,7 +101,8 @@ TEST(HeroScreensSmokeTest, ALevelUpAnEvolutionASwapAndASkillUpgradeAreReadBackBy
     host.Advance(0.6);
     ASSERT_TRUE(host.Click(std::string(kTab) + "/HeroIcon1"));
     host.Advance(0.6);
-    auto* panel = host.Get(std::string(kTab) + "/PanelHero")->GetComponent<game::management::HeroUIController>();
+    auto* panel =
+        host.Get(std::string(kTab) + "/PanelHero")->GetComponent<game::management::HeroUIController>();
     const std::shared_ptr<game::data::CharacterModel> hero = panel->GetCurentHero();
     ASSERT_EQ(kHero, hero->charID);
 

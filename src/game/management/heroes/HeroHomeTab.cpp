@@ -93,7 +93,8 @@ void HeroHomeTab::UnEquipItem(const std::shared_ptr<ItemModel>& item) {
   if (ListHeroesController* heroes = ListHeroesController::GetInstance()) heroes->UnEquipItem(item);
 }
 
-std::shared_ptr<ItemModel> HeroHomeTab::BestItemFor(const data::ListItemModel& items, data::CharacterType heroClass,
+std::shared_ptr<ItemModel> HeroHomeTab::BestItemFor(const data::ListItemModel& items,
+                                                    data::CharacterType heroClass,
                                                     const std::shared_ptr<ItemModel>& worn) {
   std::vector<std::shared_ptr<ItemModel>> ordered;
   ordered.reserve(items.listItemModel.size());
@@ -119,8 +120,10 @@ void HeroHomeTab::AutoEquipItem() {
   if (!panel) return;
   isAutoEquip = true;
   const engine::ObjectRef<HeroUIController> target(panel);
-  Invoke(PassName(ItemType::Weapon), kWeaponPassDelay, [this, target] { AutoEquipHeroItem(target, ItemType::Weapon); });
-  Invoke(PassName(ItemType::Armor), kArmorPassDelay, [this, target] { AutoEquipHeroItem(target, ItemType::Armor); });
+  Invoke(PassName(ItemType::Weapon), kWeaponPassDelay,
+         [this, target] { AutoEquipHeroItem(target, ItemType::Weapon); });
+  Invoke(PassName(ItemType::Armor), kArmorPassDelay,
+         [this, target] { AutoEquipHeroItem(target, ItemType::Armor); });
   Invoke(PassName(ItemType::Artifact), kArtifactPassDelay,
          [this, target] { AutoEquipHeroItem(target, ItemType::Artifact); });
 }
@@ -136,7 +139,8 @@ void HeroHomeTab::AutoEquipHeroItem(const engine::ObjectRef<HeroUIController>& t
     const ItemEquipController* slot = kind == ItemType::Weapon  ? panel->_itemEquipWeapon.Get()
                                       : kind == ItemType::Armor ? panel->_itemEquipArmor.Get()
                                                                 : panel->_itemEquipArtifact.Get();
-    if (std::shared_ptr<ItemModel> pick = BestItemFor(items, hero->characterTypes, slot ? slot->GetItemEquip() : nullptr))
+    if (std::shared_ptr<ItemModel> pick =
+            BestItemFor(items, hero->characterTypes, slot ? slot->GetItemEquip() : nullptr))
       EquipItem(pick);
   }
   // The first pass to get here lets the next auto-equip start; later passes may still be waiting.

@@ -27,6 +27,7 @@
 #include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/ItemEquipController.h"
 #include "game/management/heroes/UpgradeHeroController.h"
+#include "game/management/items/ItemArt.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
@@ -69,27 +70,12 @@ Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption&
   return MenuLook::MakeText(name, parent, text, fontSize, position, box, color, alignment);
 }
 
-Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-  Image* image = UIFactory::CreateImage(name, parent, position, size, Color::Clear());
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
-
-/// The coin or gem picture of the registry, or a drawn one while the game runs without it.
-Sprite CurrencySprite(bool coin) {
-  if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance())
-    return coin ? art->imgCoins : art->imgGem;
-  return coin ? Sprite::Make(SpriteShape::Circle, Color::FromBytes(250, 210, 50), "Coin")
-              : Sprite::Make(SpriteShape::Diamond, Color::FromBytes(230, 60, 130), "Gem");
-}
-
 /// A price group: the coin or gem picture and its amount label, the group's only text.
 GameObject* PriceGroup(const std::string& name, Transform* parent, Vector2 position, bool coin,
                        int fontSize = 32) {
   RectTransform* group = UIFactory::CreateRect(name, parent, position, {200, 50});
-  Image* icon = Picture("ImgCurrency", group->transform(), {-70, 0}, {44, 44});
-  icon->sprite = CurrencySprite(coin);
+  Image* icon = MenuLook::MakePicture("ImgCurrency", group->transform(), {-70, 0}, {44, 44});
+  icon->sprite = ItemArt::CurrencySprite(coin);
   icon->color = Color::White();
   Label("TextPrice", group->transform(), "", fontSize, {30, 0}, {150, 50}, Align::MiddleLeft);
   return group->gameObject();
@@ -267,10 +253,10 @@ ItemEquipController* HeroScreens::BuildSlot(const std::string& name, Transform* 
   slot->gameItemsType = kind;
   slot->btnSelect = button;
   Transform* at = button->transform();
-  slot->_imgBg = Picture("ImgBg", at, {0, 0}, {side, side});
+  slot->_imgBg = MenuLook::MakePicture("ImgBg", at, {0, 0}, {side, side});
   slot->_imgBg->color = Color::White();
-  slot->imgItem = Picture("ImgItem", at, {0, 6}, {side * 0.72f, side * 0.72f});
-  slot->imgBoder = Picture("ImgBoder", at, {0, 0}, {side, side});
+  slot->imgItem = MenuLook::MakePicture("ImgItem", at, {0, 6}, {side * 0.72f, side * 0.72f});
+  slot->imgBoder = MenuLook::MakePicture("ImgBoder", at, {0, 0}, {side, side});
   slot->lblLevel =
       Label("lblLevel", at, "", static_cast<int>(side * 0.14f), {0, -side * 0.38f}, {side, side * 0.2f});
   slot->heroSpriteData = EmptySlotPictures();
@@ -293,7 +279,8 @@ HeroUIController* HeroScreens::BuildHeroPanel(Transform* parent) {
 
   panel->_txtHeroName =
       Label("_txtHeroName", at, "", 54, {0, top - 60}, {760, 80}, Align::MiddleCenter, MenuLook::kTitle);
-  panel->_imgClassBagde = Picture("_imgClassBagde", at, {-kPanelWidth / 2 + 80, top - 60}, {90, 90});
+  panel->_imgClassBagde =
+      MenuLook::MakePicture("_imgClassBagde", at, {-kPanelWidth / 2 + 80, top - 60}, {90, 90});
   panel->_classSprites = data::PlaceholderArt::NamedPictures();
   panel->_txtLevel = Label("_txtLevel", at, "", 34, {0, top - 125}, {400, 50});
   Stars(*panel, at, top - 180, 50);

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -60,7 +60,7 @@ Vector2 SpotOf(const Transform* panel, const char* name) {
 }  // namespace
 
 HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabController* inventory,
-                                             Transform* popups) {
+                                              Transform* popups) {
   GameObject* root = tab->gameObject();
   // Built switched off, so the tab and its list first switch on with their icons and panel in place.
   const bool wasActive = root->activeSelf();
@@ -77,8 +77,8 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
   } switches[] = {{"ButtonHeroes", "heroes", 0}, {"ButtonAllies", "allies", 1}};
   float x = -405.0f;
   for (const auto& entry : switches) {
-    Button* button = MenuLook::MakeButton(entry.name, tab, MenuLook::LocalizedCaps(entry.key), {x, kSwitchesY},
-                                          kSwitchSize, MenuLook::kButton, 36);
+    Button* button = MenuLook::MakeButton(entry.name, tab, MenuLook::LocalizedCaps(entry.key),
+                                          {x, kSwitchesY}, kSwitchSize, MenuLook::kButton, 36);
     auto* toggle = button->gameObject()->AddComponent<engine::ui::Toggle>();
     toggle->SetGroup(group);
     toggle->SetIsOnWithoutNotify(entry.subTab == 0);
@@ -89,7 +89,8 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
       // The ally side of the tab is not built yet.
       if (subTab == 1) shell::NotAvailableYet("HeroHomeTab: the allies sub-tab");
     });
-    if (subTab == 0) home->langHEROES = button->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
+    if (subTab == 0)
+      home->langHEROES = button->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
     if (subTab == 1) {
       home->btnAlliesDetail = toggle;
       home->langALLIES = button->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
@@ -135,7 +136,8 @@ ListHeroesController* HeroesTabScreens::BuildHeroesList(Transform* at, ListItemT
   Transform* inside = frame ? frame : panelAt;
   panel->_heroUI = HeroPreviewScreens::BuildHeroPreview("HeroPreview", inside, SpotOf(inside, "PreviewSpot"),
                                                         kPreviewSize);
-  panel->listSkillUI = SkillScreens::BuildSkillRow("ListSkill", inside, SpotOf(inside, "SkillRowSpot"), skillPopup);
+  panel->listSkillUI =
+      SkillScreens::BuildSkillRow("ListSkill", inside, SpotOf(inside, "SkillRowSpot"), skillPopup);
   heroes->_heroUISelect = panel;
   heroes->listHero.emplace_back(panel);
   heroes->listItemTab = inventory;
@@ -155,9 +157,10 @@ ListHeroesController* HeroesTabScreens::BuildHeroesList(Transform* at, ListItemT
     auto* toggle = icon->AddComponent<engine::ui::Toggle>();
     toggle->SetGroup(iconGroup);
     const int heroID = i + 1;
-    toggle->onValueChanged.AddListener([heroes = engine::ObjectRef<ListHeroesController>(heroes), heroID](bool on) {
-      if (on && heroes) heroes->OnSelectHero(heroID);
-    });
+    toggle->onValueChanged.AddListener(
+        [heroes = engine::ObjectRef<ListHeroesController>(heroes), heroID](bool on) {
+          if (on && heroes) heroes->OnSelectHero(heroID);
+        });
     heroes->heroSmallIcons.emplace_back(icon);
   }
   return heroes;

@@ -128,7 +128,8 @@ void ListHeroesController::RebuildIcons() {
       continue;
     }
     icon->SetActive(showHeroUnlock);
-    if (small && content && i < content->listCharacters.size()) small->SetHeroData(content->listCharacters[i]);
+    if (small && content && i < content->listCharacters.size())
+      small->SetHeroData(content->listCharacters[i]);
   }
   numbHero = OwnedHeroCount();
 }
@@ -172,8 +173,8 @@ ItemEquipController* ListHeroesController::SlotFor(const HeroUIController& panel
 namespace {
 
 // The inventory's half of an equip: `removed` comes back to its current tab and `equipped` leaves it.
-void SwapInInventory(ListItemTabController* inventory, ItemType kind, const std::shared_ptr<ItemModel>& equipped,
-                     const std::shared_ptr<ItemModel>& removed) {
+void SwapInInventory(ListItemTabController* inventory, ItemType kind,
+                     const std::shared_ptr<ItemModel>& equipped, const std::shared_ptr<ItemModel>& removed) {
   if (!inventory) return;
   switch (kind) {
     case ItemType::Weapon:

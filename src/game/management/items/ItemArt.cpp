@@ -105,4 +105,13 @@ int32_t ItemArt::BlackMarketSellShare(int32_t price, int32_t reduction) {
   return static_cast<int32_t>(std::trunc(static_cast<float>(bounded) * kBlackMarketSellShare));
 }
 
+engine::Sprite ItemArt::CurrencySprite(bool coin) {
+  if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance())
+    return coin ? art->imgCoins : art->imgGem;
+  return coin ? engine::Sprite::Make(engine::SpriteShape::Circle, engine::Color::FromBytes(250, 210, 50),
+                                     "Coin")
+              : engine::Sprite::Make(engine::SpriteShape::Diamond, engine::Color::FromBytes(230, 60, 130),
+                                     "Gem");
+}
+
 }  // namespace game::management

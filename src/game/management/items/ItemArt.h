@@ -37,6 +37,8 @@ struct ItemArt {
   /// The class's name ("Knight", "Archer", "Magic", "All" or "Material"), also its text key and the
   /// key of its picture; empty for a class outside them.
   static std::string ClassName(data::CharacterType type);
+  /// The coin or gem picture of the registry, or a drawn one while the game runs without it.
+  static engine::Sprite CurrencySprite(bool coin);
 
   /// The part of a black-market price that selling an item pays back.
   static constexpr float kBlackMarketSellShare = 0.1f;

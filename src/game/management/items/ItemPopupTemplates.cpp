@@ -24,6 +24,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/management/items/GameItemDetail.h"
+#include "game/management/items/ItemArt.h"
 #include "game/management/items/ItemDetailUIController.h"
 #include "game/management/items/ItemLineUI.h"
 #include "game/management/items/ItemUpgradeController.h"
@@ -76,21 +77,6 @@ Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption&
   return MenuLook::MakeText(name, parent, text, fontSize, position, box, color, alignment);
 }
 
-Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-  Image* image = UIFactory::CreateImage(name, parent, position, size, Color::Clear());
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
-
-/// The coin or gem picture of the registry, or a drawn one while the game runs without it.
-Sprite CurrencySprite(bool coin) {
-  if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance())
-    return coin ? art->imgCoins : art->imgGem;
-  return coin ? Sprite::Make(SpriteShape::Circle, Color::FromBytes(250, 210, 50), "Coin")
-              : Sprite::Make(SpriteShape::Diamond, Color::FromBytes(230, 60, 130), "Gem");
-}
-
 /// A stat row of the panel's summary: its caption and its value label, hidden until an item has it.
 GameObject* StatRow(const std::string& name, Transform* area, const char* captionKey, Vector2 position,
                     float width, engine::ObjectRef<Text>& value) {
@@ -133,7 +119,7 @@ void SellRow(Transform* area, engine::ObjectRef<Text>& caption, engine::ObjectRe
   RectTransform* row = UIFactory::CreateRect("Sell", area, {0, kSellRowY}, {400, 48});
   caption = Label("TextSell", row->transform(), MenuLook::Localized("sell"), 30, {-100, 0}, {180, 48},
                   Align::MiddleRight, MenuLook::kTitle);
-  currency = Picture("ImgCurrency", row->transform(), {20, 0}, {44, 44});
+  currency = MenuLook::MakePicture("ImgCurrency", row->transform(), {20, 0}, {44, 44});
   amount = Label("TextSellPrice", row->transform(), "", 30, {130, 0}, {180, 48}, Align::MiddleLeft);
 }
 
@@ -232,8 +218,8 @@ engine::GameObject* BuildPopupItemUpgrade(Transform* parent) {
 
   auto priceGroup = [at](const std::string& name, float x, bool coin) {
     RectTransform* group = UIFactory::CreateRect(name, at, {x, 150}, {320, 80});
-    Image* icon = Picture("ImgCurrency", group->transform(), {-110, 0}, {70, 70});
-    icon->sprite = CurrencySprite(coin);
+    Image* icon = MenuLook::MakePicture("ImgCurrency", group->transform(), {-110, 0}, {70, 70});
+    icon->sprite = ItemArt::CurrencySprite(coin);
     icon->color = Color::White();
     Label("TextPrice", group->transform(), "", 40, {40, 0}, {220, 70}, Align::MiddleLeft);
     return group->gameObject();
@@ -251,8 +237,8 @@ engine::GameObject* BuildPopupItemUpgrade(Transform* parent) {
   Transform* maxButton = upgrade->btnUpgradeMax->transform();
   if (auto* caption = upgrade->btnUpgradeMax->gameObject()->GetComponentInChildren<Text>(true))
     caption->GetComponent<RectTransform>()->SetAnchoredPosition({0, 25});
-  Image* coin = Picture("ImgCoin", maxButton, {-70, -32}, {40, 40});
-  coin->sprite = CurrencySprite(true);
+  Image* coin = MenuLook::MakePicture("ImgCoin", maxButton, {-70, -32}, {40, 40});
+  coin->sprite = ItemArt::CurrencySprite(true);
   coin->color = Color::White();
   upgrade->lblUpgradeMaxPrice =
       Label("TextPrice", maxButton, "", 32, {30, -32}, {200, 44}, Align::MiddleLeft);
@@ -332,10 +318,10 @@ ItemDetailUIController* ItemPopupTemplates::BuildItemDetailPanel(const std::stri
 
   panel->lblItemName = Label("TextName", at, "", 44, {0, kHalfHeight - 50}, {width - 40, 70},
                              Align::MiddleCenter, MenuLook::kTitle);
-  panel->imgCenter = Picture("ImgCenter", at, {0, kCardY}, {250, 250});
-  panel->imgBoder = Picture("ImgBoder", at, {0, kCardY}, {260, 260});
-  panel->imgItems = Picture("Picture", at, {0, kCardY}, {200, 200});
-  panel->imgClassInfo = Picture("ImgClass", at, {width / 2 - 70, kCardY + 100}, {80, 80});
+  panel->imgCenter = MenuLook::MakePicture("ImgCenter", at, {0, kCardY}, {250, 250});
+  panel->imgBoder = MenuLook::MakePicture("ImgBoder", at, {0, kCardY}, {260, 260});
+  panel->imgItems = MenuLook::MakePicture("Picture", at, {0, kCardY}, {200, 200});
+  panel->imgClassInfo = MenuLook::MakePicture("ImgClass", at, {width / 2 - 70, kCardY + 100}, {80, 80});
   panel->_classSprites = data::PlaceholderArt::NamedPictures();
   panel->lblRare = Label("TextRarity", at, "", 36, {0, 240}, {width - 40, 50});
   panel->lblHeroType = Label("TextClass", at, "", 32, {-width / 4, 190}, {width / 2 - 20, 46});

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/services/TextCase.h"
@@ -40,6 +41,15 @@ engine::ui::Text* MenuLook::MakeText(const std::string& name, engine::Transform*
       engine::ui::UIFactory::CreateText(name, parent, text.text, fontSize, position, box, alignment, color);
   label->raycastTarget = false;
   return Follow(label, text);
+}
+
+engine::ui::Image* MenuLook::MakePicture(const std::string& name, engine::Transform* parent,
+                                         engine::Vector2 position, engine::Vector2 size) {
+  engine::ui::Image* image =
+      engine::ui::UIFactory::CreateImage(name, parent, position, size, engine::Color::Clear());
+  image->raycastTarget = false;
+  image->preserveAspect = true;
+  return image;
 }
 
 }  // namespace game::shell

@@ -12,6 +12,7 @@ namespace engine {
 class Transform;
 }
 namespace engine::ui {
+class Image;
 class Button;
 class Text;
 }  // namespace engine::ui
@@ -53,6 +54,10 @@ struct MenuLook {
                                         const Caption& caption, engine::Vector2 position,
                                         engine::Vector2 size, engine::Color color = kButton,
                                         int fontSize = 0);
+  /// A picture slot that takes no touches and keeps its picture's proportions, empty (clear) until a
+  /// picture is put in.
+  static engine::ui::Image* MakePicture(const std::string& name, engine::Transform* parent,
+                                        engine::Vector2 position, engine::Vector2 size);
   /// A label that takes no touches.
   static engine::ui::Text* MakeText(const std::string& name, engine::Transform* parent, const Caption& text,
                                     int fontSize, engine::Vector2 position, engine::Vector2 box,

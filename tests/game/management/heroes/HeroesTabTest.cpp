@@ -15,13 +15,13 @@
 #include "game/data/records/ItemModel.h"
 #include "game/data/records/ListItemModel.h"
 #include "game/management/heroes/HeroHomeTab.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/HeroTestSupport.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/HeroesTabScreens.h"
 #include "game/management/heroes/ItemEquipController.h"
 #include "game/management/heroes/ListHeroesController.h"
 #include "game/management/heroes/SkillScreens.h"
-#include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/items/ItemScreens.h"
 #include "game/management/items/ListItemTabController.h"
 #include "game/management/items/ListItemUIController.h"
@@ -59,7 +59,8 @@ class HeroesTabTest : public ::testing::Test {
   HeroHomeTab* Open(int mainHero) {
     bed_.player().mainHero = mainHero;
     bed_.hub().trialTestHero = 0;
-    engine::ui::RectTransform* tab = engine::ui::UIFactory::CreateRect("HeroesTab", bed_.Canvas(), {}, {1080, 1600});
+    engine::ui::RectTransform* tab =
+        engine::ui::UIFactory::CreateRect("HeroesTab", bed_.Canvas(), {}, {1080, 1600});
     inventory_ = ItemScreens::BuildInventory(tab->transform());
     HeroHomeTab* home = HeroesTabScreens::BuildHeroesTab(tab->transform(), inventory_, bed_.Canvas());
     host().Advance(0.6);  // the panel's delayed refresh
@@ -121,7 +122,8 @@ TEST_F(HeroesTabTest, ATrialHeroNotOwnedIsShownFromTheContentWhenTheTabOpens) {
   bed_.OwnHero(ht::kPaladin);
   bed_.player().mainHero = ht::kPaladin;
   bed_.hub().trialTestHero = ht::kPriest;
-  engine::ui::RectTransform* tab = engine::ui::UIFactory::CreateRect("HeroesTab", bed_.Canvas(), {}, {1080, 1600});
+  engine::ui::RectTransform* tab =
+      engine::ui::UIFactory::CreateRect("HeroesTab", bed_.Canvas(), {}, {1080, 1600});
   HeroesTabScreens::BuildHeroesTab(tab->transform(), nullptr, bed_.Canvas());
   host().Advance(0.6);
   ASSERT_NE(nullptr, Panel().GetCurentHero());
@@ -208,7 +210,8 @@ TEST_P(AutoEquipPickTest, PicksTheStrongestUnwornItemThatFitsAndBeatsTheWornOne)
   const PickCase& c = GetParam();
   data::ListItemModel items;
   for (int level : c.levels)
-    items.listItemModel.push_back(bed_.OwnItem(level < 0 ? ht::kBow : ht::kSword, level < 0 ? -level : level));
+    items.listItemModel.push_back(
+        bed_.OwnItem(level < 0 ? ht::kBow : ht::kSword, level < 0 ? -level : level));
   std::shared_ptr<ItemModel> worn;
   if (c.worn >= 0) {
     worn = items.listItemModel[static_cast<size_t>(c.worn)];
@@ -218,15 +221,16 @@ TEST_P(AutoEquipPickTest, PicksTheStrongestUnwornItemThatFitsAndBeatsTheWornOne)
   EXPECT_EQ(c.picked < 0 ? nullptr : items.listItemModel[static_cast<size_t>(c.picked)], pick);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AutoEquipPickTest,
-    ::testing::Values(PickCase{"EmptySlotTakesTheStrongest", {1, 5, 3}, -1, 1},
-                      PickCase{"AnotherClassNeverEvenWhenStronger", {2, -40}, -1, 0},
-                      PickCase{"EqualPowerTakesTheEarlierInTheList", {3, 3}, -1, 0},
-                      PickCase{"WornAsStrongAsTheBestTakesNothing", {3, 3}, 0, -1},
-                      PickCase{"AStrongerOneReplacesTheWornOne", {3, 4}, 0, 1},
-                      PickCase{"OnlyOtherClassesTakesNothing", {-1, -9}, -1, -1}),
-    [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, AutoEquipPickTest,
+                         ::testing::Values(PickCase{"EmptySlotTakesTheStrongest", {1, 5, 3}, -1, 1},
+                                           PickCase{"AnotherClassNeverEvenWhenStronger", {2, -40}, -1, 0},
+                                           PickCase{"EqualPowerTakesTheEarlierInTheList", {3, 3}, -1, 0},
+                                           PickCase{"WornAsStrongAsTheBestTakesNothing", {3, 3}, 0, -1},
+                                           PickCase{"AStrongerOneReplacesTheWornOne", {3, 4}, 0, 1},
+                                           PickCase{"OnlyOtherClassesTakesNothing", {-1, -9}, -1, -1}),
+                         [](const ::testing::TestParamInfo<PickCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST_F(HeroesTabTest, AutoEquipPutsOnOneKindAfterAnotherAndRefusesASecondRunUntilTheFirstEnds) {
   bed_.OwnHero(ht::kPaladin);
@@ -339,7 +343,8 @@ TEST_F(HeroesTabTest, TheInventoryOpensOnItsWeaponTabOnceTheListIsOn) {
   bed_.OwnHero(ht::kPaladin);
   bed_.player().mainHero = ht::kPaladin;
   bed_.hub().trialTestHero = 0;
-  engine::ui::RectTransform* tab = engine::ui::UIFactory::CreateRect("HeroesTab", bed_.Canvas(), {}, {1080, 1600});
+  engine::ui::RectTransform* tab =
+      engine::ui::UIFactory::CreateRect("HeroesTab", bed_.Canvas(), {}, {1080, 1600});
   inventory_ = ItemScreens::BuildInventory(tab->transform());
   HeroesTabScreens::BuildHeroesTab(tab->transform(), inventory_, bed_.Canvas());
   host().Step();
