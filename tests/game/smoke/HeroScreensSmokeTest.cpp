@@ -38,6 +38,7 @@ namespace fs = std::filesystem;
 using game::data::GameDataManager;
 using game::data::PlayerManager;
 using stonewatch::test::Launch;
+using stonewatch::test::EnvInt;
 using stonewatch::test::ThisProgram;
 
 // Set for the reading process only: the data folder and what the first process left there.
@@ -51,11 +52,6 @@ constexpr const char* kTab = "/Canvas/Panels/HeroesTab";
 const std::string kPanel = std::string(kTab) + "/PanelHero/Frame";
 constexpr const char* kEvolve = "GamePopupController/PopupEvolutionHero/ButtonEvolution";
 constexpr const char* kSkillUpgrade = "GamePopupController/PanelSkillDetail/Frame/upgradeObj/btnUpgrade";
-
-int EnvInt(const char* name) {
-  const char* text = std::getenv(name);
-  return text ? std::atoi(text) : -1;
-}
 
 /// New owned copies of the first two shipped weapons that hero `charID`'s class can wear.
 std::vector<std::shared_ptr<game::data::ItemModel>> OwnTwoWeaponsFor(int charID) {

@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 using game::data::GameDataManager;
 using game::data::PlayerManager;
 using stonewatch::test::Launch;
+using stonewatch::test::EnvInt;
 using stonewatch::test::ThisProgram;
 
 // Set for the reading process only: the data folder and what the first process left there.
@@ -43,11 +44,6 @@ constexpr const char* kReadBackMark = "items-read-back-ok";
 constexpr const char* kInventory = "/Canvas/Panels/HeroesTab/Inventory";
 constexpr const char* kItemPopup = "GamePopupController/PopupItems";
 constexpr const char* kSellPopup = "MainController/PopupSellItem";
-
-int EnvInt(const char* name) {
-  const char* text = std::getenv(name);
-  return text ? std::atoi(text) : -1;
-}
 
 /// A new owned copy of content item `id` at level 1.
 std::shared_ptr<game::data::ItemModel> Own(int id) {

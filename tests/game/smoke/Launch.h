@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
@@ -36,5 +37,12 @@ class Launch {
 };
 
 inline std::filesystem::path ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+/// The whole number the first process left the reading one in environment variable `name`; -1 when
+/// it is not set.
+inline int EnvInt(const char* name) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : -1;
+}
 
 }  // namespace stonewatch::test

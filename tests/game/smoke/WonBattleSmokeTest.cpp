@@ -35,6 +35,7 @@ using game::battle::GameStatus;
 using game::data::GameDataManager;
 using game::data::PlayerManager;
 using stonewatch::test::Launch;
+using stonewatch::test::EnvInt;
 using stonewatch::test::ThisProgram;
 
 // Set for the reading process only: the data folder and what the winning process left there.
@@ -42,11 +43,6 @@ constexpr const char* kDirEnv = "STONEWATCH_WIN_DIR";
 constexpr const char* kMoneyEnv = "STONEWATCH_WIN_MONEY";
 constexpr const char* kGemsEnv = "STONEWATCH_WIN_GEMS";
 constexpr const char* kReadBackMark = "win-read-back-ok";
-
-int EnvInt(const char* name) {
-  const char* text = std::getenv(name);
-  return text ? std::atoi(text) : -1;
-}
 
 TEST(WonBattleSmokeTest, AWonStageIsReadBackByTheNextLaunch) {
   if (std::getenv(kDirEnv)) GTEST_SKIP() << "this is the reading process";
