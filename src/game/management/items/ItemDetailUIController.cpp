@@ -27,7 +27,6 @@
 #include "game/services/SingletonClass.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/app/MainController.h"
-#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shop/BlackMarketManager.h"
 
@@ -83,13 +82,6 @@ bool Wearable(CharacterType itemClass, const data::CharacterModel* hero, bool an
 bool HomeShowsHeroesTab() {
   const shell::HomeController* home = shell::HomeController::GetInstance();
   return home && home->curHomeTab == shell::HomeController::HomeTab::Heroes;
-}
-
-/// The equip button pressed while the scene has no heroes tab to put items on. On the home screen's
-/// heroes tab that is the tab whose equipment screen is not built yet, and the player is told so;
-/// anywhere else the button has nothing to do.
-void NoHeroesTab() {
-  if (HomeShowsHeroesTab()) shell::NotAvailableYet("ItemDetailUIController: equipping on the heroes tab");
 }
 
 }  // namespace
@@ -239,19 +231,16 @@ void ItemDetailUIController::ShowButtons() {
 
 void ItemDetailUIController::EquipAction() {
   if (!curItem) return;
+  // Items go on and off through the heroes tab; a scene without one has nothing for the button to do.
   HeroEquipView* heroesTab = FindSceneView<HeroEquipView>();
+  if (!heroesTab) return;
   services::SoundManager* sound = services::SoundManager::GetInstance();
   if (curItem->equip == 1) {
-    if (heroesTab) {
-      heroesTab->UnEquipItem(curItem);
-      sound->PlaySound("Failed_Equip_sfx", kSoundVolume);
-    } else {
-      NoHeroesTab();
-    }
+    heroesTab->UnEquipItem(curItem);
+    sound->PlaySound("Failed_Equip_sfx", kSoundVolume);
     SetItemDetail(curItem, nullptr);
     return;
   }
-  if (!heroesTab) return NoHeroesTab();
   heroesTab->EquipItem(curItem);
   sound->PlaySound("Equip_sfx", kSoundVolume);
 }
