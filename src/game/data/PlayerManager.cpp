@@ -296,6 +296,15 @@ void PlayerManager::SaveCraft(std::shared_ptr<CraftDBModel> craft) {
   Queue([ds = ds, craft = std::move(craft)] { Upsert(*ds, *craft); });
 }
 
+void PlayerManager::SaveCastle(std::shared_ptr<CastleDBModel> castle) {
+  if (!castle) return;
+  Queue([ds = ds, castle = std::move(castle)] {
+    std::lock_guard lock(*ds);
+    ds->Update(*castle);
+    DatabaseSeams::MarkChanged(CastleDBModel::Mapping().TableName());
+  });
+}
+
 void PlayerManager::RemoveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero,
                                      const std::shared_ptr<CharacterModel>&) {
   if (!hero) return;

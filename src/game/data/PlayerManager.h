@@ -11,6 +11,7 @@
 
 #include "game/campaign/QuestClaims.h"
 #include "game/data/database/AllyHeroesDBModel.h"
+#include "game/data/database/CastleDBModel.h"
 #include "game/data/database/CraftDBModel.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/GameStatsDBModel.h"
@@ -158,6 +159,10 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   void SaveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero);
   void SaveItems(std::shared_ptr<ItemsDBModel> items);
   void SaveCraft(std::shared_ptr<CraftDBModel> craft);
+  /// Queues the update of the castle row by its `id` and the table's mark. The castle's own saves
+  /// write at once (`CastleManager::UpdateCastle`); an upgrade queues its new level here instead, so
+  /// it reaches the file in the same commit as the currencies that paid for it.
+  void SaveCastle(std::shared_ptr<CastleDBModel> castle);
   /// Queues the removal of an owned ally: its worn items are taken off and saved, then its row is
   /// deleted. The in-memory lists are left as they are. The second argument is not used.
   void RemoveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero,

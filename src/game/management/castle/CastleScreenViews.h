@@ -21,7 +21,8 @@ class CastleHeroPickView {
  public:
   virtual ~CastleHeroPickView() = default;
   /// Shows a main hero on the screen's hero panel; an ally is ignored. `selectCell` is the cell tapped.
-  virtual void SelectHero(const std::shared_ptr<data::CharacterModel>& hero, engine::GameObject* selectCell) = 0;
+  virtual void SelectHero(const std::shared_ptr<data::CharacterModel>& hero,
+                          engine::GameObject* selectCell) = 0;
 };
 
 /// The castle line-up panel (`CastleSlotUI`).

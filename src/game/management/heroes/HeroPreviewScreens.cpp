@@ -36,7 +36,7 @@ const Color kTabFace = Color::FromBytes(60, 70, 96);
 
 constexpr Vector2 kSmallHeroSize{200, 240};
 // The popup fills the home panels' area: the screen between the currency bar and the tab bar.
-constexpr Vector2 kPopupSize{1080, 1600};
+constexpr Vector2 kPopupSize{HeroPreviewScreens::kFrameWidth, HeroPreviewScreens::kFrameHeight};
 constexpr Vector2 kTabSize{360, 110};
 
 engine::GameObject* BuildPopupUpgrade(Transform* parent) {
@@ -50,11 +50,31 @@ engine::GameObject* BuildPopupUpgrade(Transform* parent) {
 
   Transform* at =
       UIFactory::CreateImage("Frame", root->transform(), {0, 0}, kPopupSize, MenuLook::kPanel)->transform();
+  HeroPreviewScreens::BuildUpgradeFrame(at, frame);
   const float top = kPopupSize.y * 0.5f;
-  const char* panelNames[] = {HeroPreviewScreens::kPanelHeroes, HeroPreviewScreens::kPanelCastle};
+
+  engine::ui::Button* back = MenuLook::MakeButton(
+      "ButtonBack", at, "", {-kPopupSize.x * 0.5f + 120, top - 70}, {200, 100}, MenuLook::kCloseButton);
+  frame->langBack = back->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+  if (!frame->langBack)
+    frame->langBack = MenuLook::MakeText("Text", back->transform(), "", 36, {}, {200, 100});
+  engine::ObjectRef<shell::PopupController> closing = popup;
+  back->onClick.AddListener([closing] {
+    if (closing) closing->ClosePopup();
+  });
+  return root;
+}
+
+}  // namespace
+
+void HeroPreviewScreens::Register() { engine::ui::PopupRegistry::Register(kPopupUpgrade, BuildPopupUpgrade); }
+
+void HeroPreviewScreens::BuildUpgradeFrame(Transform* at, UpgradePopupControl* frame) {
+  const float top = kPopupSize.y * 0.5f;
+  const char* panelNames[] = {kPanelHeroes, kPanelCastle};
   for (const char* panelName : panelNames) {
     engine::ui::RectTransform* panel =
-        UIFactory::CreateRect(panelName, at, {0, -80}, {kPopupSize.x, kPopupSize.y - 160});
+        UIFactory::CreateRect(panelName, at, {0, -80}, {kPopupSize.x, kFramePanelHeight});
     frame->listCanvas.emplace_back(panel->gameObject());
   }
   frame->listCanvas.back()->SetActive(false);
@@ -77,22 +97,7 @@ engine::GameObject* BuildPopupUpgrade(Transform* parent) {
   castle->onClick.AddListener([control] {
     if (control) control->ShowPanel(1);
   });
-
-  engine::ui::Button* back = MenuLook::MakeButton(
-      "ButtonBack", at, "", {-kPopupSize.x * 0.5f + 120, top - 70}, {200, 100}, MenuLook::kCloseButton);
-  frame->langBack = back->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
-  if (!frame->langBack)
-    frame->langBack = MenuLook::MakeText("Text", back->transform(), "", 36, {}, {200, 100});
-  engine::ObjectRef<shell::PopupController> closing = popup;
-  back->onClick.AddListener([closing] {
-    if (closing) closing->ClosePopup();
-  });
-  return root;
 }
-
-}  // namespace
-
-void HeroPreviewScreens::Register() { engine::ui::PopupRegistry::Register(kPopupUpgrade, BuildPopupUpgrade); }
 
 HeroOutGameUI* HeroPreviewScreens::BuildHeroPreview(const std::string& name, Transform* parent,
                                                     Vector2 position, Vector2 size) {

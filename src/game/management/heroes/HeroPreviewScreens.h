@@ -26,8 +26,17 @@ class HeroPreviewScreens {
   static constexpr const char* kPanelHeroes = "PanelHeroes";
   static constexpr const char* kPanelCastle = "PanelCastle";
 
+  /// Size of the upgrade frame: the screen between the currency bar and the tab bar.
+  static constexpr float kFrameWidth = 1080.0f;
+  static constexpr float kFrameHeight = 1600.0f;
+  /// Size of each of its panels, below the tabs.
+  static constexpr float kFramePanelHeight = kFrameHeight - 160.0f;
+
   /// Registers the upgrade popup (registering again replaces it).
   static void Register();
+  /// The upgrade frame's inside on `at` (a UI element of the frame's size): the Heroes and Castle
+  /// panels, empty, and the tabs that switch them, set on `frame`. The heroes panel shows first.
+  static void BuildUpgradeFrame(engine::Transform* at, UpgradePopupControl* frame);
 
   /// An animated hero preview named `name` of `size` at `position` under `parent` (a UI element): a
   /// skeleton drawn in the UI, empty until a hero is shown.

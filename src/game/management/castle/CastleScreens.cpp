@@ -1,0 +1,146 @@
+#include "game/management/castle/CastleScreens.h"
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/management/castle/CastleController.h"
+#include "game/management/items/ItemArt.h"
+#include "game/shell/popups/MenuLook.h"
+
+namespace game::management {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vector2;
+using engine::ui::Image;
+using engine::ui::Text;
+using engine::ui::UIFactory;
+using shell::MenuLook;
+
+// Placeholder look until there is art.
+const Color kViewFace = Color::FromBytes(44, 52, 72);
+const Color kStatCaption = Color::FromBytes(190, 200, 220);
+const Color kGain = Color::FromBytes(110, 220, 120);
+const Color kUpgradeButton = Color::FromBytes(60, 160, 90);
+const Color kSkillFace = Color::FromBytes(120, 150, 210);
+const Color kBubbleFace = Color::FromBytes(20, 24, 34, 235);
+
+constexpr float kViewWidth = 1040.0f;
+constexpr float kStatRowStep = 78.0f;
+constexpr Vector2 kSkillIconSize{130, 130};
+constexpr Vector2 kBubbleSize{560, 150};
+
+Text* Label(const std::string& name, Transform* parent, int fontSize, Vector2 position, Vector2 box,
+            Color color = Color::White(), TextAnchor alignment = TextAnchor::MiddleCenter) {
+  return MenuLook::MakeText(name, parent, "", fontSize, position, box, color, alignment);
+}
+
+/// A price group under the upgrade button: the currency's picture and the amount, the label's parent
+/// being the group the screen shows or hides.
+Text* PriceGroup(const std::string& name, const std::string& labelName, Transform* parent, Vector2 position,
+                 bool coin) {
+  Transform* group = UIFactory::CreateRect(name, parent, position, {200, 70})->transform();
+  Image* icon = UIFactory::CreateImage("Icon", group, {-70, 0}, {56, 56}, Color::White(),
+                                       ItemArt::CurrencySprite(coin));
+  icon->raycastTarget = false;
+  return Label(labelName, group, 34, {30, 0}, {140, 60}, Color::White(), TextAnchor::MiddleLeft);
+}
+
+/// A castle skill: its icon as a button (the tap shows the bubble) and its label under it.
+engine::ui::Button* Skill(const std::string& name, Transform* parent, Vector2 position, const char* glyph,
+                          engine::ObjectRef<Image>& icon, engine::ObjectRef<Text>& label) {
+  engine::ui::Button* button =
+      MenuLook::MakeButton(name, parent, glyph, position, kSkillIconSize, kSkillFace, 56);
+  icon = button->gameObject()->GetComponent<Image>();
+  label =
+      Label(name + "Label", parent, 30, {position.x, position.y - kSkillIconSize.y * 0.5f - 30}, {220, 44});
+  return button;
+}
+
+}  // namespace
+
+GameObject* CastleScreens::BuildCastleView(Transform* parent, float y, CastleController* castle) {
+  Image* face = UIFactory::CreateImage("ViewCastle", parent, {0, y}, {kViewWidth, kViewHeight}, kViewFace);
+  Transform* at = face->transform();
+  const float top = kViewHeight * 0.5f;
+
+  // Name and level over the castle's picture.
+  castle->lblCastleName = Label("lblCastleName", at, 52, {-250, top - 60}, {500, 70}, MenuLook::kTitle);
+  Image* badge = UIFactory::CreateImage(
+      "LevelBadge", at, {-250, top - 135}, {120, 60}, Color::White(),
+      engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(70, 80, 110), "Level"));
+  badge->raycastTarget = false;
+  castle->lblCastleLevel = Label("lblCastleLevel", badge->transform(), 38, {}, {120, 60});
+  Image* picture = UIFactory::CreateImage(
+      "imgCastle", at, {-250, top - 330}, {380, 300}, Color::White(),
+      engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(120, 110, 100), "Castle"));
+  picture->raycastTarget = false;
+  castle->imgCastle = picture;
+
+  // The level's stats, and beside them what the next level adds.
+  const float statsTop = top - 90;
+  castle->langLvUp = Label("langLvUp", at, 30, {400, statsTop + 10}, {200, 44}, kGain);
+  engine::ObjectRef<Text>* captions[] = {&castle->langCastleHP, &castle->langArmor, &castle->langRegen};
+  engine::ObjectRef<Text>* values[] = {&castle->lblHP, &castle->lblArmor, &castle->lblRegain};
+  engine::ObjectRef<Text>* gains[] = {&castle->lblUpgradeHP, &castle->lblUpgradeArmor,
+                                      &castle->lblUpgradeRegain};
+  const char* captionNames[] = {"langCastleHP", "langArmor", "langRegen"};
+  const char* valueNames[] = {"lblHP", "lblArmor", "lblRegain"};
+  const char* gainNames[] = {"lblUpgradeHP", "lblUpgradeArmor", "lblUpgradeRegain"};
+  Transform* gainGroup =
+      UIFactory::CreateRect("upgradeInfoObj", at, {400, statsTop - 2 * kStatRowStep}, {200, 3 * kStatRowStep})
+          ->transform();
+  castle->upgradeInfoObj = gainGroup->gameObject();
+  for (int i = 0; i < 3; ++i) {
+    const float rowY = statsTop - static_cast<float>(i + 1) * kStatRowStep;
+    *captions[i] =
+        Label(captionNames[i], at, 32, {30, rowY}, {220, 60}, kStatCaption, TextAnchor::MiddleLeft);
+    *values[i] = Label(valueNames[i], at, 36, {220, rowY}, {160, 60}, Color::White(), TextAnchor::MiddleLeft);
+    *gains[i] = Label(gainNames[i], gainGroup, 34, {0, (1 - i) * kStatRowStep}, {200, 60}, kGain,
+                      TextAnchor::MiddleLeft);
+  }
+  castle->lblInfo = Label("lblInfo", at, 30, {200, statsTop - 4 * kStatRowStep - 20}, {600, 90},
+                          Color::White(), TextAnchor::UpperLeft);
+
+  // The two skills, with the bubble that tells what each does.
+  const float skillsY = -90;
+  engine::ui::Button* shield =
+      Skill("SkillShield", at, {-380, skillsY}, "S", castle->imgSkillShield, castle->lbbShield);
+  shield->onClick.AddListener(engine::Bind(castle, &CastleController::ShowSkillShieldData));
+  engine::ui::Button* lava =
+      Skill("SkillLavaTrap", at, {-200, skillsY}, "L", castle->imgSkillLarva, castle->lblLarvaTrap);
+  lava->onClick.AddListener(engine::Bind(castle, &CastleController::ShowSkillLarvarTrapData));
+  const float bubbleY = skillsY - 250;
+  castle->skillPos1 = UIFactory::CreateRect("skillPos1", at, {-240, bubbleY}, {1, 1})->gameObject();
+  castle->skillPos2 = UIFactory::CreateRect("skillPos2", at, {-60, bubbleY}, {1, 1})->gameObject();
+
+  // The upgrade: the button, and under it the prices of the next level.
+  engine::ui::Button* upgrade =
+      MenuLook::MakeButton("ButtonUpgrade", at, MenuLook::Localized("upgrade"), {250, skillsY}, {440, 140}, kUpgradeButton, 44);
+  castle->langUpgrade = upgrade->gameObject()->GetComponentInChildren<Text>(true);
+  upgrade->onClick.AddListener(engine::Bind(castle, &CastleController::UpgradeCastle));
+  castle->lblUpgradeGem = PriceGroup("GemPrice", "lblUpgradeGem", at, {140, skillsY - 120}, false);
+  castle->lblUpgradeCoin = PriceGroup("CoinPrice", "lblUpgradeCoin", at, {360, skillsY - 120}, true);
+
+  // Last, so it draws over the view.
+  Image* bubble = UIFactory::CreateImage("infoSkillObj", at, {-240, bubbleY}, kBubbleSize, kBubbleFace);
+  castle->lblSkillDetail =
+      Label("lblSkillDetail", bubble->transform(), 28, {}, {kBubbleSize.x - 30, kBubbleSize.y - 20});
+  castle->infoSkillObj = bubble->gameObject();
+  bubble->gameObject()->SetActive(false);
+  return face->gameObject();
+}
+
+}  // namespace game::management
