@@ -14,8 +14,10 @@
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/management/castle/CastleScreenViews.h"
 #include "game/management/heroes/HeroTiers.h"
 #include "game/management/heroes/HeroUIController.h"
+#include "game/management/items/ItemScreenViews.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/SoundManager.h"
@@ -137,6 +139,8 @@ void EvolutionHeroUI::EvolutionHero() {
   }
   if (shell::GamePopupController* host = shell::GamePopupController::GetInstance()) host->ClosePopup();
   services::SoundManager::GetInstance()->PlaySound(services::SoundManager::EvolutionSound, kSoundVolume);
+  // The castle's line-up counts the hero's new tier when the scene shows it.
+  if (CastleLineUpView* lineUp = FindSceneView<CastleLineUpView>()) lineUp->ReloadCP();
   // The development quests read the tiers the heroes reached.
   if (campaign::QuestProgressCounters::updateNewClaimable)
     campaign::QuestProgressCounters::updateNewClaimable(static_cast<int>(campaign::QuestType::Developement));

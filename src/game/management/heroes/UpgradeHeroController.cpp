@@ -14,8 +14,10 @@
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/management/castle/CastleScreenViews.h"
 #include "game/management/heroes/HeroTiers.h"
 #include "game/management/heroes/HeroUIController.h"
+#include "game/management/items/ItemScreenViews.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/SoundManager.h"
@@ -203,6 +205,8 @@ void UpgradeHeroController::SaveLevel() {
 
 void UpgradeHeroController::FinishUpgrade() {
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
+  // The castle's line-up counts this hero's new power when the scene shows it.
+  if (CastleLineUpView* lineUp = FindSceneView<CastleLineUpView>()) lineUp->ReloadCP();
   // The hero panel's refresh shows this panel again; a panel on its own shows itself.
   if (_heroUI) {
     _heroUI->ReloadData();
