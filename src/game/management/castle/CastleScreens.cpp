@@ -1,5 +1,6 @@
 #include "game/management/castle/CastleScreens.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -13,6 +14,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/management/castle/CastleController.h"
+#include "game/management/castle/CastleSlotUI.h"
+#include "game/management/castle/HeroInCastleUI.h"
+#include "game/management/castle/LineUpScreens.h"
+#include "game/management/castle/ListAlliesUI.h"
+#include "game/management/castle/ListMainHeroTabCastleUI.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
+#include "game/management/heroes/HeroScreens.h"
+#include "game/management/heroes/HeroSupportDetailPanel.h"
+#include "game/management/heroes/HeroSupportDetailUI.h"
+#include "game/management/heroes/HeroUIController.h"
+#include "game/management/heroes/HeroesTabScreens.h"
+#include "game/management/heroes/UpgradePopupControl.h"
 #include "game/management/items/ItemArt.h"
 #include "game/shell/popups/MenuLook.h"
 
@@ -38,6 +51,18 @@ const Color kSkillFace = Color::FromBytes(120, 150, 210);
 const Color kBubbleFace = Color::FromBytes(20, 24, 34, 235);
 
 constexpr float kViewWidth = 1040.0f;
+constexpr float kViewHeight = CastleScreens::kViewHeight;
+// The heroes view: the list of the picked place in a row at the top, its panel below.
+constexpr float kListScale = 0.8f;
+constexpr Vector2 kListSize{880, 300};
+constexpr float kPickedPanelHeight = 700.0f;
+constexpr float kHeroViewWidth = 760.0f;
+constexpr float kHeroViewHeight = 900.0f;
+constexpr float kAllyPanelHeight = 1500.0f;
+// The heroes list on the upgrade frame's Heroes panel, placed as the battle's upgrade popup places it.
+constexpr float kHeroesIconsY = 620.0f;
+constexpr float kHeroesPanelY = -125.0f;
+constexpr float kHeroesPanelScale = 0.66f;
 constexpr float kStatRowStep = 78.0f;
 constexpr Vector2 kSkillIconSize{130, 130};
 constexpr Vector2 kBubbleSize{560, 150};
@@ -69,7 +94,129 @@ engine::ui::Button* Skill(const std::string& name, Transform* parent, Vector2 po
   return button;
 }
 
+/// What the heroes view shows: the list of the picked place and its panel over the castle view.
+struct HeroesView {
+  engine::ObjectRef<GameObject> castleView;
+  engine::ObjectRef<ListMainHeroTabCastleUI> heroes;
+  engine::ObjectRef<ListAlliesUI> allies;
+
+  /// A place was pressed: its list shows, with its panel (the lists show and hide their panels).
+  void Pick(int slot) const {
+    if (castleView) castleView->SetActive(false);
+    if (slot == 0) {
+      if (allies) allies->gameObject()->SetActive(false);
+      if (heroes) heroes->gameObject()->SetActive(true);
+    } else {
+      // The place's own press has opened the ally list on it.
+      if (heroes) heroes->gameObject()->SetActive(false);
+      if (allies) allies->gameObject()->SetActive(true);
+    }
+  }
+  void Back() const {
+    if (heroes) heroes->gameObject()->SetActive(false);
+    if (allies) allies->gameObject()->SetActive(false);
+    if (castleView) castleView->SetActive(true);
+  }
+};
+
+/// The heroes view "ViewHeroes" on `parent` at `y`: the two lists with their panels and the back
+/// button. The castle view is built over it afterwards and hides it while it shows.
+std::shared_ptr<HeroesView> BuildHeroesView(Transform* parent, float y, CastleSlotUI* lineUp) {
+  Image* face = UIFactory::CreateImage("ViewHeroes", parent, {0, y}, {kViewWidth, kViewHeight}, kViewFace);
+  Transform* at = face->transform();
+  const float top = kViewHeight * 0.5f;
+  const float listY = top - 20 - kListSize.y * kListScale * 0.5f;
+  const float panelY = listY - kListSize.y * kListScale * 0.5f - 20 - kPickedPanelHeight * 0.5f;
+  constexpr float kPanelX = -120.0f;
+  constexpr float kListX = 70.0f;
+
+  // The main hero's panel, and beside it the button that puts the hero in the main place.
+  HeroUIController* heroPanel = HeroScreens::BuildHeroView("HeroView", at, {kPanelX, panelY}, kHeroViewWidth);
+  const float heroScale = kPickedPanelHeight / kHeroViewHeight;
+  heroPanel->transform()->SetLocalScale({heroScale, heroScale});
+  heroPanel->gameObject()->SetActive(false);
+  // The ally's panel; its own equip button puts the ally in the picked slot or takes it out.
+  HeroSupportDetailUI* allyPanel = BuildHeroSupportDetailPanel(at);
+  allyPanel->transform()->SetLocalPosition({kPanelX, panelY});
+  const float allyScale = kPickedPanelHeight / kAllyPanelHeight;
+  allyPanel->transform()->SetLocalScale({allyScale, allyScale});
+  allyPanel->gameObject()->SetActive(false);
+  if (allyPanel->btnEquip)
+    allyPanel->btnEquip->onClick.AddListener([lineUp = engine::ObjectRef<CastleSlotUI>(lineUp),
+                                              panel = engine::ObjectRef<HeroSupportDetailUI>(allyPanel)] {
+      if (lineUp && panel) lineUp->EquipAlliesHero(panel.Get());
+    });
+
+  // Shared by the buttons that switch it; the castle view over it is set once it is built.
+  auto shared = std::make_shared<HeroesView>();
+  HeroesView& view = *shared;
+  view.heroes = LineUpScreens::BuildMainHeroList(at, {kListX, listY}, kListSize, heroPanel);
+  view.allies = LineUpScreens::BuildAlliesList(at, {kListX, listY}, kListSize, allyPanel);
+  view.heroes->transform()->SetLocalScale({kListScale, kListScale});
+  view.allies->transform()->SetLocalScale({kListScale, kListScale});
+  lineUp->lisHeroUI = view.heroes.Get();
+
+  // The use button stands beside the hero's panel; it belongs to the main-hero list, so it shows and
+  // hides with it (its place is given in the view and brought into the list's scaled frame).
+  const Vector2 useAt{340, panelY};
+  const Vector2 useInList{(useAt.x - kListX) / kListScale, (useAt.y - listY) / kListScale};
+  engine::ui::Button* use =
+      MenuLook::MakeButton("ButtonUseHero", view.heroes->transform(), HeroUIController::kUseText, useInList,
+                           {300, 180}, kUpgradeButton, 44);
+  use->onClick.AddListener([lineUp = engine::ObjectRef<CastleSlotUI>(lineUp),
+                            panel = engine::ObjectRef<HeroUIController>(heroPanel)] {
+    if (lineUp && panel) lineUp->EquipMainHero(panel.Get());
+  });
+
+  engine::ui::Button* back = MenuLook::MakeButton("ButtonBack", at, "<", {-kViewWidth * 0.5f + 80, listY},
+                                                  {120, 200}, MenuLook::kButton, 60);
+  back->onClick.AddListener([shared] { shared->Back(); });
+  return shared;
+}
+
 }  // namespace
+
+CastleController* CastleScreens::BuildCastleScreen(Transform* panel) {
+  GameObject* root = panel->gameObject();
+  auto* castle = root->AddComponent<CastleController>();
+  const float top = HeroPreviewScreens::kFramePanelHeight * 0.5f;
+  const float lineUpHeight = LineUpScreens::kPanelSize.y * kLineUpScale;
+  CastleSlotUI* lineUp = LineUpScreens::BuildLineUpPanel(panel, {0, top - lineUpHeight * 0.5f});
+  lineUp->transform()->SetLocalScale({kLineUpScale, kLineUpScale});
+  castle->castleSlotUI = static_cast<engine::Component*>(lineUp);
+
+  const float viewY = top - lineUpHeight - kViewHeight * 0.5f;
+  std::shared_ptr<HeroesView> view = BuildHeroesView(panel, viewY, lineUp);
+  view->castleView = BuildCastleView(panel, viewY, castle);
+  castle->heroUISelect = view->heroes->heroUI;
+
+  // Pressing a place opens its list; the place's own press has picked it first.
+  const std::pair<int, engine::ObjectRef<HeroInCastleUI>*> places[] = {{0, &lineUp->mainHero},
+                                                                       {1, &lineUp->leftHero1},
+                                                                       {2, &lineUp->rightHero1},
+                                                                       {3, &lineUp->leftHero2},
+                                                                       {4, &lineUp->rightHero2}};
+  for (const auto& [slot, place] : places) {
+    if (!*place || !(*place)->button) continue;
+    (*place)->button->onClick.AddListener([view, slot = slot] { view->Pick(slot); });
+  }
+  return castle;
+}
+
+void CastleScreens::BuildUpgradeTab(Transform* tab, ListItemTabController* inventory) {
+  GameObject* root = tab->gameObject();
+  // Built switched off, so its screens first wake with their parts in place.
+  const bool wasActive = root->activeSelf();
+  root->SetActive(false);
+  auto* frame = root->AddComponent<UpgradePopupControl>();
+  HeroPreviewScreens::BuildUpgradeFrame(tab, frame);
+  // Its skill detail popup stays inside the tab: the scene's popup host holds the heroes tab's own.
+  if (Transform* heroes = tab->Find(HeroPreviewScreens::kPanelHeroes))
+    HeroesTabScreens::BuildHeroesList(heroes, inventory, tab, kHeroesIconsY, kHeroesPanelY,
+                                      kHeroesPanelScale);
+  if (Transform* castle = tab->Find(HeroPreviewScreens::kPanelCastle)) BuildCastleScreen(castle);
+  root->SetActive(wasActive);
+}
 
 GameObject* CastleScreens::BuildCastleView(Transform* parent, float y, CastleController* castle) {
   Image* face = UIFactory::CreateImage("ViewCastle", parent, {0, y}, {kViewWidth, kViewHeight}, kViewFace);
@@ -80,7 +227,7 @@ GameObject* CastleScreens::BuildCastleView(Transform* parent, float y, CastleCon
   castle->lblCastleName = Label("lblCastleName", at, 52, {-250, top - 60}, {500, 70}, MenuLook::kTitle);
   Image* badge = UIFactory::CreateImage(
       "LevelBadge", at, {-250, top - 135}, {120, 60}, Color::White(),
-      engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(70, 80, 110), "Level"));
+      engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(70, 80, 110)));
   badge->raycastTarget = false;
   castle->lblCastleLevel = Label("lblCastleLevel", badge->transform(), 38, {}, {120, 60});
   Image* picture = UIFactory::CreateImage(
@@ -122,13 +269,13 @@ GameObject* CastleScreens::BuildCastleView(Transform* parent, float y, CastleCon
   engine::ui::Button* lava =
       Skill("SkillLavaTrap", at, {-200, skillsY}, "L", castle->imgSkillLarva, castle->lblLarvaTrap);
   lava->onClick.AddListener(engine::Bind(castle, &CastleController::ShowSkillLarvarTrapData));
-  const float bubbleY = skillsY - 250;
+  const float bubbleY = skillsY - 200;
   castle->skillPos1 = UIFactory::CreateRect("skillPos1", at, {-240, bubbleY}, {1, 1})->gameObject();
   castle->skillPos2 = UIFactory::CreateRect("skillPos2", at, {-60, bubbleY}, {1, 1})->gameObject();
 
   // The upgrade: the button, and under it the prices of the next level.
-  engine::ui::Button* upgrade =
-      MenuLook::MakeButton("ButtonUpgrade", at, MenuLook::Localized("upgrade"), {250, skillsY}, {440, 140}, kUpgradeButton, 44);
+  engine::ui::Button* upgrade = MenuLook::MakeButton("ButtonUpgrade", at, MenuLook::Localized("upgrade"),
+                                                     {250, skillsY}, {440, 140}, kUpgradeButton, 44);
   castle->langUpgrade = upgrade->gameObject()->GetComponentInChildren<Text>(true);
   upgrade->onClick.AddListener(engine::Bind(castle, &CastleController::UpgradeCastle));
   castle->lblUpgradeGem = PriceGroup("GemPrice", "lblUpgradeGem", at, {140, skillsY - 120}, false);

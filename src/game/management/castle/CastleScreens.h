@@ -18,18 +18,19 @@ class ListItemTabController;
 class CastleScreens {
  public:
   /// Height of the castle view and the heroes view, below the line-up.
-  static constexpr float kViewHeight = 860.0f;
+  static constexpr float kViewHeight = 960.0f;
+  /// The line-up's scale on the screen: it is drawn for the whole width.
+  static constexpr float kLineUpScale = 0.85f;
 
-  /// Fills `panel` (a UI element of the upgrade frame's panel size) with the castle screen and returns
-  /// its controller. `popups` takes the skill detail popup of the hero panel.
-  static CastleController* BuildCastleScreen(engine::Transform* panel, engine::Transform* popups);
+  /// Fills `panel` (a UI element of the upgrade frame's panel size, built inactive) with the castle
+  /// screen and returns its controller.
+  static CastleController* BuildCastleScreen(engine::Transform* panel);
   /// The castle view named "ViewCastle" on `parent` at `y`, its parts set on `castle`.
   static engine::GameObject* BuildCastleView(engine::Transform* parent, float y, CastleController* castle);
   /// Fills `tab` (the home screen's Upgrade tab, hidden) with the upgrade frame: its Heroes panel holds
-  /// the heroes list, its Castle panel the castle screen. `inventory` and `popups` are the heroes
-  /// list's (see `HeroesTabScreens::BuildHeroesList`).
-  static void BuildUpgradeTab(engine::Transform* tab, ListItemTabController* inventory,
-                              engine::Transform* popups);
+  /// the heroes list (with `inventory`, see `HeroesTabScreens::BuildHeroesList`), its Castle panel the
+  /// castle screen.
+  static void BuildUpgradeTab(engine::Transform* tab, ListItemTabController* inventory);
 };
 
 }  // namespace game::management

@@ -19,6 +19,8 @@
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/CampaignMapScreens.h"
 #include "game/campaign/map/MapController.h"
+#include "game/management/castle/CastleScreens.h"
+#include "game/management/castle/LineUpScreens.h"
 #include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/HeroesTabScreens.h"
 #include "game/management/heroes/SkillScreens.h"
@@ -373,9 +375,12 @@ void Build(engine::Scene&) {
   // The tab's switches and hero icons stand where other panels have their title.
   heroesTab->transform()->Find("Title")->gameObject()->SetActive(false);
   home->heroesTab = heroesTab->gameObject();
-  management::ListItemTabController* inventory = management::ItemScreens::BuildInventory(heroesTab->transform());
-  MakeLaterPanel("UpgradeTab", area, "castle", {{"ButtonCastle", "castle"}, {"ButtonLineUp", "heroes"}},
-                 home->upgradeTab);
+  management::ListItemTabController* inventory =
+      management::ItemScreens::BuildInventory(heroesTab->transform());
+  RectTransform* upgradeTab = MakePanel("UpgradeTab", area, "castle");
+  // The upgrade frame's tabs stand where other panels have their title.
+  upgradeTab->transform()->Find("Title")->gameObject()->SetActive(false);
+  home->upgradeTab = upgradeTab->gameObject();
 
   BuildTopBar(root);
   GameTabbar* tabbar = BuildTabbar(root, home);
@@ -401,6 +406,7 @@ void Build(engine::Scene&) {
   // draws over it.
   management::HeroesTabScreens::BuildHeroesTab(heroesTab->transform(), inventory, popups->transform());
   inventory->transform()->SetAsLastSibling();
+  management::CastleScreens::BuildUpgradeTab(upgradeTab->transform(), nullptr);
 }
 
 }  // namespace
@@ -412,6 +418,8 @@ void HomeScene::Register() {
   // The heroes tab's skill detail popup and previews.
   management::SkillScreens::Register();
   management::HeroPreviewScreens::Register();
+  // The castle screen's list cells.
+  management::LineUpScreens::RegisterTemplates();
   engine::SceneManager::RegisterScene(kSceneName, &Build);
 }
 
