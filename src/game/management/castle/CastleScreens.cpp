@@ -94,33 +94,38 @@ engine::ui::Button* Skill(const std::string& name, Transform* parent, Vector2 po
   return button;
 }
 
-/// What the heroes view shows: the list of the picked place and its panel over the castle view.
+/// The two views below the line-up and how a press on a place switches them.
 struct HeroesView {
   engine::ObjectRef<GameObject> castleView;
+  engine::ObjectRef<GameObject> heroesView;
   engine::ObjectRef<ListMainHeroTabCastleUI> heroes;
   engine::ObjectRef<ListAlliesUI> allies;
 
-  /// A place was pressed: its list shows, with its panel (the lists show and hide their panels).
-  void Pick(int slot) const {
+  /// A place was pressed (and picked, by its own press): the heroes view shows its list, and the list
+  /// its panel (the lists show and hide their panels as they show and hide).
+  void Pick(HeroInCastleUI* place) const {
     if (castleView) castleView->SetActive(false);
-    if (slot == 0) {
+    if (heroesView) heroesView->SetActive(true);
+    if (place->slotID == HeroInCastleUI::kMainSlot) {
       if (allies) allies->gameObject()->SetActive(false);
       if (heroes) heroes->gameObject()->SetActive(true);
     } else {
-      // The place's own press has opened the ally list on it.
       if (heroes) heroes->gameObject()->SetActive(false);
-      if (allies) allies->gameObject()->SetActive(true);
+      // Again now the list is in the open view: the place's own press opened it while the view was
+      // hidden, before the list could reload and mark the place's ally.
+      if (allies) allies->SellectAllies(place);
     }
   }
   void Back() const {
     if (heroes) heroes->gameObject()->SetActive(false);
     if (allies) allies->gameObject()->SetActive(false);
+    if (heroesView) heroesView->SetActive(false);
     if (castleView) castleView->SetActive(true);
   }
 };
 
-/// The heroes view "ViewHeroes" on `parent` at `y`: the two lists with their panels and the back
-/// button. The castle view is built over it afterwards and hides it while it shows.
+/// The heroes view "ViewHeroes" on `parent` at `y`, hidden: the two lists with their panels and the
+/// back button.
 std::shared_ptr<HeroesView> BuildHeroesView(Transform* parent, float y, CastleSlotUI* lineUp) {
   Image* face = UIFactory::CreateImage("ViewHeroes", parent, {0, y}, {kViewWidth, kViewHeight}, kViewFace);
   Transform* at = face->transform();
@@ -150,19 +155,20 @@ std::shared_ptr<HeroesView> BuildHeroesView(Transform* parent, float y, CastleSl
   // Shared by the buttons that switch it; the castle view over it is set once it is built.
   auto shared = std::make_shared<HeroesView>();
   HeroesView& view = *shared;
+  view.heroesView = face->gameObject();
   view.heroes = LineUpScreens::BuildMainHeroList(at, {kListX, listY}, kListSize, heroPanel);
   view.allies = LineUpScreens::BuildAlliesList(at, {kListX, listY}, kListSize, allyPanel);
   view.heroes->transform()->SetLocalScale({kListScale, kListScale});
   view.allies->transform()->SetLocalScale({kListScale, kListScale});
   lineUp->lisHeroUI = view.heroes.Get();
 
-  // The use button stands beside the hero's panel; it belongs to the main-hero list, so it shows and
-  // hides with it (its place is given in the view and brought into the list's scaled frame).
+  // The use button stands beside the hero's panel and belongs to it, so it shows and hides with it (its
+  // place is given in the view and brought into the panel's scaled frame).
   const Vector2 useAt{340, panelY};
-  const Vector2 useInList{(useAt.x - kListX) / kListScale, (useAt.y - listY) / kListScale};
-  engine::ui::Button* use =
-      MenuLook::MakeButton("ButtonUseHero", view.heroes->transform(), HeroUIController::kUseText, useInList,
-                           {300, 180}, kUpgradeButton, 44);
+  const Vector2 useInPanel{(useAt.x - kPanelX) / heroScale, 0};
+  engine::ui::Button* use = MenuLook::MakeButton(
+      "ButtonUseHero", heroPanel->transform(), HeroUIController::kUseText, useInPanel,
+      {300 / heroScale, 180 / heroScale}, kUpgradeButton, static_cast<int>(44 / heroScale));
   use->onClick.AddListener([lineUp = engine::ObjectRef<CastleSlotUI>(lineUp),
                             panel = engine::ObjectRef<HeroUIController>(heroPanel)] {
     if (lineUp && panel) lineUp->EquipMainHero(panel.Get());
@@ -171,6 +177,7 @@ std::shared_ptr<HeroesView> BuildHeroesView(Transform* parent, float y, CastleSl
   engine::ui::Button* back = MenuLook::MakeButton("ButtonBack", at, "<", {-kViewWidth * 0.5f + 80, listY},
                                                   {120, 200}, MenuLook::kButton, 60);
   back->onClick.AddListener([shared] { shared->Back(); });
+  face->gameObject()->SetActive(false);
   return shared;
 }
 
@@ -191,14 +198,13 @@ CastleController* CastleScreens::BuildCastleScreen(Transform* panel) {
   castle->heroUISelect = view->heroes->heroUI;
 
   // Pressing a place opens its list; the place's own press has picked it first.
-  const std::pair<int, engine::ObjectRef<HeroInCastleUI>*> places[] = {{0, &lineUp->mainHero},
-                                                                       {1, &lineUp->leftHero1},
-                                                                       {2, &lineUp->rightHero1},
-                                                                       {3, &lineUp->leftHero2},
-                                                                       {4, &lineUp->rightHero2}};
-  for (const auto& [slot, place] : places) {
+  for (const engine::ObjectRef<HeroInCastleUI>* place :
+       {&lineUp->mainHero, &lineUp->leftHero1, &lineUp->rightHero1, &lineUp->leftHero2,
+        &lineUp->rightHero2}) {
     if (!*place || !(*place)->button) continue;
-    (*place)->button->onClick.AddListener([view, slot = slot] { view->Pick(slot); });
+    (*place)->button->onClick.AddListener([view, widget = *place] {
+      if (widget) view->Pick(widget.Get());
+    });
   }
   return castle;
 }
