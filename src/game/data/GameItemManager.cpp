@@ -306,7 +306,12 @@ std::shared_ptr<ItemModel> GameItemManager::GrantItem(int32_t itemID, int32_t am
   return content;
 }
 
-void GameItemManager::GrantAlly(int32_t allyID) {
+std::shared_ptr<CharacterModel> GameItemManager::GrantAlly(int32_t allyID) {
+  // A row for an id no ally has would be an owned ally nobody can see, yet counted by the shop.
+  if (!GameDataManager::GetInstance()->GetAlliesHeroWithID(allyID)) {
+    engine::Log::Error("GameItemManager: no ally has the id " + std::to_string(allyID) + "; nothing given");
+    return nullptr;
+  }
   PlayerModel& model = Model();
   auto row = std::make_shared<AllyHeroesDBModel>();
   row->charID = allyID;
@@ -316,8 +321,12 @@ void GameItemManager::GrantAlly(int32_t allyID) {
   row->indexHero = model.GetNewAllyIndex();
   model.listAllyHeroesDB[row->indexHero] = row;
   model.AddNewAllies(*row);
-  PlayerManager::GetInstance()->SaveAllyHeroes(row);
+  // The player manager's rows are what the shop's ally counts read; they see the copy at once.
+  PlayerManager* players = PlayerManager::GetInstance();
+  players->listAlliesHeroes[row->indexHero] = row;
+  players->SaveAllyHeroes(row);
   GameDataManager::GetInstance()->listNewAlliesID.push_back(row->indexHero);
+  return model.GetAlliesHeroWithID(row->indexHero);
 }
 
 bool GameItemManager::ClaimRecipe(const BonusRecipe& recipe) {

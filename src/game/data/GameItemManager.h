@@ -8,6 +8,7 @@
 namespace game::data {
 
 class BonusItems;
+class CharacterModel;
 class DataService;
 class ItemModel;
 class PlayerModel;
@@ -68,8 +69,12 @@ class GameItemManager {
   /// Takes `amount` copies of an owned item (by its `counterID`) off its row, at most what the row holds
   /// and nothing for a negative amount; the row stays at 0. The caller pays for the sale.
   void SellItem(ItemModel& item, int32_t amount);
-  /// Adds one new copy of an ally at level 1 (its row saved) and marks it new.
-  void GrantAlly(int32_t allyID);
+  /// Every grant of an ally goes through here (rewards, stage unlocks, push gifts, packs, the castle):
+  /// adds one new copy of ally `allyID` at level 1 under the next owned index, to the player's ally
+  /// records and rows and to the player manager's rows (so the ally counts see it at once), queues its
+  /// row's save and marks it new. Returns the owned copy; an id no ally has gives nothing (logged) and
+  /// returns null.
+  std::shared_ptr<CharacterModel> GrantAlly(int32_t allyID);
 
  private:
   /// Adds `amount` of a content item at `level` (above 1) as the item rules say; the content item, or

@@ -255,7 +255,8 @@ class GrantBed {
   }
 
   /// The copies the screens show agree with the rows: an item copy per row with the row's count and
-  /// level, an ally copy per row, a hero copy per main-hero row, and each recipe's count.
+  /// level, an ally copy per row (and the row in the player manager's too), a hero copy per main-hero
+  /// row, and each recipe's count.
   void CheckCopiesMatchRows() const {
     for (const auto& [counter, row] : model->listAllItemsDB) {
       ASSERT_NE(row->_itemModel, nullptr) << "item " << counter;
@@ -269,6 +270,11 @@ class GrantBed {
     std::map<int, int> allyRows;
     for (const auto& [index, row] : model->listAllyHeroesDB) allyRows[index] = row->charID;
     EXPECT_EQ(allyCopies, allyRows);
+    // The player manager's rows, which the shop's ally counts read, hold every copy granted.
+    std::map<int, int> managerRows;
+    for (const auto& [index, row] : PlayerManager::GetInstance()->listAlliesHeroes)
+      managerRows[index] = row->charID;
+    EXPECT_EQ(managerRows, allyRows) << "the player manager's ally rows";
     std::set<int> heroCopies;
     for (const auto& hero : model->listMainCharacter.listCharacters) heroCopies.insert(hero->charID);
     std::set<int> heroRows;

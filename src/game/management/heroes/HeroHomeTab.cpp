@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
+#include "game/management/heroes/AlliesDetailControl.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/ItemEquipController.h"
 #include "game/management/heroes/ListHeroesController.h"
@@ -49,6 +51,7 @@ void HeroHomeTab::OnDestroy() {
 }
 
 void HeroHomeTab::OnEnable() {
+  ShowSubTab();
   const data::PlayerModel* player = Player();
   if (btnAlliesDetail) btnAlliesDetail->interactable = player && !player->listAllyHeroesDB.empty();
   if (langHEROES) langHEROES->text = services::Lang::getInstance()->getString("HEROES");
@@ -66,10 +69,35 @@ void HeroHomeTab::ChangeHeroTab(int tab) {
   if (wanted == curTab) return;
   platform::Analytics::Get().LogEvent(wanted == HeroTabType::AlliesHero ? "allies_tab" : "hero_tab", {});
   curTab = wanted;
+  ShowSubTab();
+}
+
+void HeroHomeTab::ShowSubTab() {
+  const bool allies = curTab == HeroTabType::AlliesHero;
+  if (alliesDetailControl) alliesDetailControl->gameObject()->SetActive(allies);
+  if (allies) {
+    // What the heroes list shows is its own choice (icons of heroes not owned may be hidden): it is
+    // kept to be given back, also what the list showed anew since the side was hidden.
+    if (!heroesSideHidden_) heroesSideShown_.assign(heroesSide.size(), false);
+    heroesSideShown_.resize(heroesSide.size(), false);
+    for (size_t i = 0; i < heroesSide.size(); ++i) {
+      engine::GameObject* object = heroesSide[i].Get();
+      if (!object || !object->activeSelf()) continue;
+      heroesSideShown_[i] = true;
+      object->SetActive(false);
+    }
+    heroesSideHidden_ = true;
+    return;
+  }
+  if (!heroesSideHidden_) return;
+  for (size_t i = 0; i < heroesSide.size() && i < heroesSideShown_.size(); ++i)
+    if (heroesSide[i] && heroesSideShown_[i]) heroesSide[i]->SetActive(true);
+  heroesSideHidden_ = false;
 }
 
 HeroUIController* HeroHomeTab::GetCurrentHeroPanel() const {
-  return curTab == HeroTabType::MainHero ? heroesController.Get() : nullptr;
+  if (curTab == HeroTabType::MainHero) return heroesController.Get();
+  return alliesDetailControl ? alliesDetailControl->heroDetailUI.Get() : nullptr;
 }
 
 std::shared_ptr<CharacterModel> HeroHomeTab::GetCurrentHero() const {
@@ -78,18 +106,27 @@ std::shared_ptr<CharacterModel> HeroHomeTab::GetCurrentHero() const {
 }
 
 void HeroHomeTab::SelectItem(const std::shared_ptr<ItemModel>& item) {
-  if (curTab != HeroTabType::MainHero) return;
+  if (curTab == HeroTabType::AlliesHero) {
+    if (alliesDetailControl) alliesDetailControl->SelectItem(item);
+    return;
+  }
   if (shell::GamePopupController* host = shell::GamePopupController::GetInstance())
     host->SelectItem(item, heroesController.Get());
 }
 
 void HeroHomeTab::EquipItem(const std::shared_ptr<ItemModel>& item) {
-  if (curTab != HeroTabType::MainHero) return;
+  if (curTab == HeroTabType::AlliesHero) {
+    if (alliesDetailControl) alliesDetailControl->EquipItem(item);
+    return;
+  }
   if (ListHeroesController* heroes = ListHeroesController::GetInstance()) heroes->EquipItem(item);
 }
 
 void HeroHomeTab::UnEquipItem(const std::shared_ptr<ItemModel>& item) {
-  if (curTab != HeroTabType::MainHero) return;
+  if (curTab == HeroTabType::AlliesHero) {
+    if (alliesDetailControl) alliesDetailControl->UnEquipItem(item);
+    return;
+  }
   if (ListHeroesController* heroes = ListHeroesController::GetInstance()) heroes->UnEquipItem(item);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
@@ -10,6 +11,10 @@
 #include "game/data/records/ListItemModel.h"
 #include "game/management/items/ItemScreenViews.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game::data {
 class CharacterModel;
 class ItemModel;
@@ -17,11 +22,12 @@ class ItemModel;
 
 namespace game::management {
 
+class AlliesDetailControl;
 class HeroUIController;
 
 /// The heroes tab of the home screen, with its main-hero and ally sub-tabs. It knows which sub-tab
-/// shows and routes every item action (open, equip, unequip, auto-equip the best items) to that side.
-/// The ally side is not part of the tab yet: while it shows, item actions do nothing. Main thread only.
+/// shows, shows that side only, and routes every item action (open, equip, unequip, auto-equip the
+/// best items) to that side. Main thread only.
 class HeroHomeTab : public engine::ComponentOf<HeroHomeTab>, public HeroEquipView {
  public:
   enum class HeroTabType { MainHero = 0, AlliesHero = 1 };
@@ -37,17 +43,19 @@ class HeroHomeTab : public engine::ComponentOf<HeroHomeTab>, public HeroEquipVie
   static HeroHomeTab* GetInstance() { return _instance; }
 
   void Start() override;
-  /// The allies toggle answers only for a player with an ally; the captions follow the language.
+  /// Shows the side of the sub-tab; the allies toggle answers only for a player with an ally; the
+  /// captions follow the language.
   void OnEnable() override;
   /// Passes still waiting are dropped, so a later auto-equip is not refused.
   void OnDisable() override;
   void OnDestroy() override;
 
   /// The sub-tab switch: 1 the allies, anything else the main heroes; the current one does nothing.
+  /// The side chosen is shown and the other hidden.
   void ChangeHeroTab(int tab);
   /// The hero the shown sub-tab's panel shows.
   std::shared_ptr<data::CharacterModel> GetCurrentHero() const override;
-  /// The hero panel of the shown sub-tab; null for the allies while that side is absent.
+  /// The hero panel of the shown sub-tab; null when that side has none.
   HeroUIController* GetCurrentHeroPanel() const;
   void SelectItem(const std::shared_ptr<data::ItemModel>& item) override;
   void EquipItem(const std::shared_ptr<data::ItemModel>& item) override;
@@ -67,6 +75,10 @@ class HeroHomeTab : public engine::ComponentOf<HeroHomeTab>, public HeroEquipVie
   HeroTabType curTab = HeroTabType::MainHero;
   /// The main-hero panel.
   engine::ObjectRef<HeroUIController> heroesController;
+  /// The ally side; its `heroDetailUI` is its hero panel.
+  engine::ObjectRef<AlliesDetailControl> alliesDetailControl;
+  /// What the main-hero side shows (its icons and panel), hidden while the allies show.
+  std::vector<engine::ObjectRef<engine::GameObject>> heroesSide;
   /// The allies sub-tab's switch.
   engine::ObjectRef<engine::ui::Toggle> btnAlliesDetail;
   engine::ObjectRef<engine::ui::Text> langHEROES;
@@ -78,6 +90,12 @@ class HeroHomeTab : public engine::ComponentOf<HeroHomeTab>, public HeroEquipVie
   /// One auto-equip pass over the player's items of `kind` on `panel`, then the wait that ends the
   /// auto-equip.
   void AutoEquipHeroItem(const engine::ObjectRef<HeroUIController>& panel, data::ItemType kind);
+  /// Shows the side of `curTab` and hides the other.
+  void ShowSubTab();
+
+  /// The main-hero side is hidden, and which of its objects were shown before.
+  bool heroesSideHidden_ = false;
+  std::vector<bool> heroesSideShown_;
 
   static inline HeroHomeTab* _instance = nullptr;
 };

@@ -46,15 +46,23 @@ std::string AllyKey(const data::CharacterModel& ally, const char* what) {
   return "allies_" + std::to_string(ally.charID) + "_" + what;
 }
 
-/// Tier row `tier` (from 1) of the hero; a tier the record lacks fails with the hero's content file.
+/// The tier a request for tier `tier` (from 1) shows: the ally's last tier past its end, its first
+/// below 1. A save or a star tab may name a tier the content no longer has; the panel still shows
+/// the ally. A tier row the content left empty is a fault of the content file.
+int ShownTier(const data::CharacterModel& hero, int tier) {
+  const auto count = static_cast<int>(hero.evolutionList->size());
+  return std::clamp(tier, 1, std::max(count, 1));
+}
+
 const EvolutionLevel& TierRow(const data::CharacterModel& hero, int tier) {
   const auto& tiers = *hero.evolutionList;
-  if (tier < 1 || static_cast<size_t>(tier) > tiers.size() || !tiers[static_cast<size_t>(tier - 1)]) {
+  const int shown = ShownTier(hero, tier);
+  if (tiers.empty() || !tiers[static_cast<size_t>(shown - 1)]) {
     throw services::ContentError(hero.isSupport ? "gameAllies" : "gameCharacters", "evolutionList",
                                  "hero " + std::to_string(hero.charID) + " (\"" + hero.name +
-                                     "\") has no evolution tier " + std::to_string(tier));
+                                     "\") has no evolution tier " + std::to_string(shown));
   }
-  return *tiers[static_cast<size_t>(tier - 1)];
+  return *tiers[static_cast<size_t>(shown - 1)];
 }
 
 template <class View>
@@ -80,7 +88,8 @@ void HeroSupportDetailUI::SetHeroData(const std::shared_ptr<data::CharacterModel
   const bool hasTiers = !ally.evolutionList->empty();
   // A record still at tier 0 is read as tier 1, so the stars and the stats agree on the tier shown.
   if (hasTiers && ally.evolutionLevel < 1) ally.evolutionLevel = 1;
-  const int tier = evolutionLevel >= 1 ? evolutionLevel : ally.evolutionLevel;
+  const int asked = evolutionLevel >= 1 ? evolutionLevel : ally.evolutionLevel;
+  const int tier = hasTiers ? ShownTier(ally, asked) : asked;
   for (size_t i = 0; i < _evolutionStars.size(); ++i)
     SetShown(_evolutionStars[i], static_cast<int>(i) < tier);
 
@@ -117,7 +126,7 @@ void HeroSupportDetailUI::ShowStats(int tier) {
 
 void HeroSupportDetailUI::ShowPrice() {
   // The price and the gains are those of the ally's own tier, whichever tier the stats show.
-  const EvolutionLevel& own = curHero->EvolutionTier();
+  const EvolutionLevel& own = TierRow(*curHero, curHero->evolutionLevel);
   const int32_t level = curHero->level;
   SetText(lblUpgrade, Money(own.gemLvUp * level));
   if (level >= own.maxLevel) {
@@ -172,8 +181,13 @@ void HeroSupportDetailUI::ShowSlots() {
 
 void HeroSupportDetailUI::UpgradeHero() {
   if (!curHero || curHero->evolutionList->empty()) return;
-  const EvolutionLevel& own = curHero->EvolutionTier();
+  // Refused before anything is spent: a preview of an ally the player does not own, or a copy of an
+  // owned one (levelling it would leave the owned ally behind), and an ally at its tier's cap.
+  std::shared_ptr<data::AllyHeroesDBModel> row = OwnedRow();
+  if (!row) return;
+  const EvolutionLevel& own = TierRow(*curHero, curHero->evolutionLevel);
   const int32_t level = curHero->level;
+  if (level >= own.maxLevel) return;
   data::PlayerModel& model = *data::GameDataManager::GetInstance()->playerData;
   data::PlayerDataModel& player = *model._playerdata;
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
@@ -198,7 +212,6 @@ void HeroSupportDetailUI::UpgradeHero() {
     curHero->level += 1;
     manager->SaveCurrentUpgradeQuest(campaign::UpgradeQuestTarget::Allies, 1);
     manager->SavePlayerData();
-    std::shared_ptr<data::AllyHeroesDBModel> row = AllyRow();
     row->level = curHero->level;
     manager->SaveAllyHeroes(row);
   }
@@ -208,29 +221,11 @@ void HeroSupportDetailUI::UpgradeHero() {
   PlayUpgradeEffect();
 }
 
-std::shared_ptr<data::AllyHeroesDBModel> HeroSupportDetailUI::AllyRow() {
-  data::PlayerModel& model = *data::GameDataManager::GetInstance()->playerData;
-  auto found = model.listAllyHeroesDB.find(curHero->index);
-  if (found != model.listAllyHeroesDB.end() && found->second) return found->second;
-
-  auto row = std::make_shared<data::AllyHeroesDBModel>();
-  row->charID = curHero->charID;
-  row->level = curHero->level;
-  row->evolutionLevel = curHero->evolutionLevel;
-  row->items = "";
-  row->skillLevel = "1";
-  row->indexHero = model.GetNewAllyIndex();
-  model.listAllyHeroesDB[row->indexHero] = row;
-  model.AddNewAllies(*row);
-  // From here on the panel shows the owned copy with what was levelled, so a second press levels
-  // that ally rather than making another one.
-  if (std::shared_ptr<data::CharacterModel> copy = model.GetAlliesHeroWithID(row->indexHero)) {
-    copy->level = curHero->level;
-    copy->evolutionLevel = curHero->evolutionLevel;
-    curHero = copy;
-  }
-  data::PlayerManager::GetInstance()->SaveAllyHeroes(row);
-  return row;
+std::shared_ptr<data::AllyHeroesDBModel> HeroSupportDetailUI::OwnedRow() const {
+  const data::PlayerModel& model = *data::GameDataManager::GetInstance()->playerData;
+  const auto found = model.listAllyHeroesDB.find(curHero->index);
+  if (found == model.listAllyHeroesDB.end() || !found->second) return nullptr;
+  return model.GetAlliesHeroWithID(curHero->index) == curHero ? found->second : nullptr;
 }
 
 void HeroSupportDetailUI::PlayUpgradeEffect() {

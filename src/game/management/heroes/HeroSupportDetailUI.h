@@ -53,12 +53,15 @@ class HeroDebugView {
 class HeroSupportDetailUI : public engine::ComponentOf<HeroSupportDetailUI> {
  public:
   /// Shows `hero` at evolution tier `evolutionLevel`; below 1 means the ally's own tier. The stars and
-  /// stats follow the tier shown, the next-level gains and the price the ally's own tier. A tier the
-  /// record lacks throws `services::ContentError` naming the hero.
+  /// stats follow the tier shown, the next-level gains and the price the ally's own tier. A tier past
+  /// the record's last (asked for, or the ally's own) shows the last one; an empty tier row in the
+  /// content throws `services::ContentError` naming the hero.
   void SetHeroData(const std::shared_ptr<data::CharacterModel>& hero, int evolutionLevel);
   /// The level-up button: charges one level (gems when the own tier has a gem rate, else coins;
   /// a shortage opens its alert and changes nothing), raises the level, counts the upgrade, saves the
-  /// player and the ally rows in the same frame, and shows the ally again at its own tier.
+  /// player and the ally rows in the same frame, and shows the ally again at its own tier. Refused,
+  /// with nothing spent, for a record that is not the player's owned copy with its row (a preview)
+  /// and for an ally at its tier's level cap.
   void UpgradeHero();
   /// The ally shown.
   std::shared_ptr<data::CharacterModel> GetCurentHero() const { return curHero; }
@@ -130,8 +133,8 @@ class HeroSupportDetailUI : public engine::ComponentOf<HeroSupportDetailUI> {
   void ShowPrice();
   /// Loads the worn items and puts each into the slot of its kind.
   void ShowSlots();
-  /// The player's row for the shown ally, made (with its owned copy) when there is none.
-  std::shared_ptr<data::AllyHeroesDBModel> AllyRow();
+  /// The player's row of the shown ally when the record shown is the owned copy itself; else null.
+  std::shared_ptr<data::AllyHeroesDBModel> OwnedRow() const;
   /// Shows a copy of the level-up effect for a moment.
   void PlayUpgradeEffect();
 };

@@ -12,6 +12,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
+#include "game/management/heroes/AlliesDetailControl.h"
+#include "game/management/heroes/AlliesItemUI.h"
+#include "game/management/heroes/AlliesScreens.h"
 #include "game/management/heroes/HeroHomeTab.h"
 #include "game/management/heroes/HeroOutGameUI.h"
 #include "game/management/heroes/HeroPreviewScreens.h"
@@ -22,7 +25,6 @@
 #include "game/management/heroes/SkillScreens.h"
 #include "game/management/heroes/SmallHeroUI.h"
 #include "game/management/items/ListItemTabController.h"
-#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/MenuLook.h"
 
 namespace game::management {
@@ -43,6 +45,8 @@ constexpr float kIconsY = 595.0f;
 constexpr float kIconScale = 0.65f;
 constexpr float kIconSpacing = 170.0f;
 constexpr float kPanelY = -165.0f;
+// The ally row, between the switches and the panel where the heroes' icons stand.
+constexpr float kAlliesRowY = 580.0f;
 // The upgrade popup over a battle: above the battle's own popups; its heroes panel is 1440 tall.
 constexpr int kBattleUpgradeSortingOrder = 20;
 constexpr float kBattleIconsY = 620.0f;
@@ -57,6 +61,32 @@ Vector2 SpotOf(const Transform* panel, const char* name) {
   return spot ? spot->localPosition() : Vector2{};
 }
 
+GameObject* OpenSkillPopup(Transform* popups) {
+  GameObject* skillPopup = engine::ui::PopupRegistry::Open(SkillScreens::kPopupSkillDetail, popups);
+  if (skillPopup) skillPopup->SetActive(false);
+  return skillPopup;
+}
+
+// A hero panel at `panelY` scaled by `panelScale`, with the preview and the skill row in the places
+// its template leaves; the row's icons open `skillPopup`.
+HeroUIController* BuildDressedPanel(Transform* at, GameObject* skillPopup, float panelY, float panelScale) {
+  HeroUIController* panel = HeroScreens::BuildHeroPanel(at);
+  Transform* panelAt = panel->transform();
+  panelAt->SetLocalPosition({0, panelY});
+  panelAt->SetLocalScale({panelScale, panelScale});
+  Transform* frame = panelAt->Find("Frame");
+  Transform* inside = frame ? frame : panelAt;
+  panel->_heroUI = HeroPreviewScreens::BuildHeroPreview("HeroPreview", inside, SpotOf(inside, "PreviewSpot"),
+                                                        kPreviewSize);
+  panel->listSkillUI =
+      SkillScreens::BuildSkillRow("ListSkill", inside, SpotOf(inside, "SkillRowSpot"), skillPopup);
+  return panel;
+}
+
+ListHeroesController* BuildHeroesListWith(Transform* at, ListItemTabController* inventory,
+                                          GameObject* skillPopup, float iconsY, float panelY,
+                                          float panelScale);
+
 }  // namespace
 
 HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabController* inventory,
@@ -65,6 +95,11 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
   // Built switched off, so the tab and its list first switch on with their icons and panel in place.
   const bool wasActive = root->activeSelf();
   root->SetActive(false);
+  // The heroes list first: the tab, woken after it, then hides whichever side its sub-tab does not
+  // show, whatever the list showed of its own when it switched on.
+  GameObject* skillPopup = OpenSkillPopup(popups);
+  ListHeroesController* heroes =
+      BuildHeroesListWith(tab, inventory, skillPopup, kIconsY, kPanelY, kPanelScale);
   auto* home = root->AddComponent<HeroHomeTab>();
   GameObject* alliesButton = nullptr;
 
@@ -84,10 +119,7 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
     toggle->SetIsOnWithoutNotify(entry.subTab == 0);
     const int subTab = entry.subTab;
     button->onClick.AddListener([home = engine::ObjectRef<HeroHomeTab>(home), subTab] {
-      if (!home) return;
-      home->ChangeHeroTab(subTab);
-      // The ally side of the tab is not built yet.
-      if (subTab == 1) shell::NotAvailableYet("HeroHomeTab: the allies sub-tab");
+      if (home) home->ChangeHeroTab(subTab);
     });
     if (subTab == 0)
       home->langHEROES = button->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
@@ -112,9 +144,21 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
     if (home) home->AutoEquipItem();
   });
 
-  ListHeroesController* heroes = BuildHeroesList(tab, inventory, popups, kIconsY, kPanelY, kPanelScale);
   home->heroesController = heroes->_heroUISelect;
   heroes->btnAlliesDetail = alliesButton;
+  for (const auto& icon : heroes->heroSmallIcons) home->heroesSide.push_back(icon);
+  home->heroesSide.emplace_back(heroes->_heroUISelect->gameObject());
+
+  // The ally side: its row of cells where the icons stand, its own hero panel where the heroes' is;
+  // one skill detail popup serves both sides.
+  AlliesDetailControl* allies = AlliesScreens::BuildAlliesDetail(tab, kAlliesRowY);
+  HeroUIController* allyPanel = BuildDressedPanel(allies->transform(), skillPopup, kPanelY, kPanelScale);
+  AlliesScreens::FitAllyPanel(*allyPanel);
+  allies->heroDetailUI = allyPanel;
+  allies->listItemTab = inventory;
+  for (const auto& cell : allies->listITemAllies)
+    if (cell) cell->heroUIDetail = allyPanel;
+  home->alliesDetailControl = allies;
   root->SetActive(wasActive);
   return home;
 }
@@ -122,22 +166,18 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
 ListHeroesController* HeroesTabScreens::BuildHeroesList(Transform* at, ListItemTabController* inventory,
                                                         Transform* popups, float iconsY, float panelY,
                                                         float panelScale) {
+  return BuildHeroesListWith(at, inventory, OpenSkillPopup(popups), iconsY, panelY, panelScale);
+}
+
+namespace {
+
+ListHeroesController* BuildHeroesListWith(Transform* at, ListItemTabController* inventory,
+                                          GameObject* skillPopup, float iconsY, float panelY,
+                                          float panelScale) {
   GameObject* root = at->gameObject();
   auto* heroes = root->AddComponent<ListHeroesController>();
   Transform* tab = at;
-  // The hero panel, with the preview and the skill row in the places its template leaves.
-  HeroUIController* panel = HeroScreens::BuildHeroPanel(tab);
-  Transform* panelAt = panel->transform();
-  panelAt->SetLocalPosition({0, panelY});
-  panelAt->SetLocalScale({panelScale, panelScale});
-  GameObject* skillPopup = engine::ui::PopupRegistry::Open(SkillScreens::kPopupSkillDetail, popups);
-  if (skillPopup) skillPopup->SetActive(false);
-  Transform* frame = panelAt->Find("Frame");
-  Transform* inside = frame ? frame : panelAt;
-  panel->_heroUI = HeroPreviewScreens::BuildHeroPreview("HeroPreview", inside, SpotOf(inside, "PreviewSpot"),
-                                                        kPreviewSize);
-  panel->listSkillUI =
-      SkillScreens::BuildSkillRow("ListSkill", inside, SpotOf(inside, "SkillRowSpot"), skillPopup);
+  HeroUIController* panel = BuildDressedPanel(tab, skillPopup, panelY, panelScale);
   heroes->_heroUISelect = panel;
   heroes->listHero.emplace_back(panel);
   heroes->listItemTab = inventory;
@@ -148,8 +188,9 @@ ListHeroesController* HeroesTabScreens::BuildHeroesList(Transform* at, ListItemT
 
   // The heroes row: icon i stands for main hero i + 1.
   auto* iconGroup = root->AddComponent<engine::ui::ToggleGroup>();
-  for (int i = 0; i < kHeroIcons; ++i) {
-    const float iconX = (static_cast<float>(i) - (kHeroIcons - 1) / 2.0f) * kIconSpacing;
+  constexpr int kIcons = HeroesTabScreens::kHeroIcons;
+  for (int i = 0; i < kIcons; ++i) {
+    const float iconX = (static_cast<float>(i) - (kIcons - 1) / 2.0f) * kIconSpacing;
     SmallHeroUI* small =
         HeroPreviewScreens::BuildSmallHero("HeroIcon" + std::to_string(i + 1), tab, {iconX, iconsY});
     GameObject* icon = small->gameObject();
@@ -165,8 +206,6 @@ ListHeroesController* HeroesTabScreens::BuildHeroesList(Transform* at, ListItemT
   }
   return heroes;
 }
-
-namespace {
 
 // The battle's upgrade popup: the upgrade frame over the battle, its Heroes tab the heroes list.
 void BuildBattleUpgrade(GameObject& root) {

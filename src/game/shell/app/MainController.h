@@ -149,6 +149,8 @@ class MainController : public engine::ComponentOf<MainController> {
                           const std::shared_ptr<data::LevelSaveModel>& savedLevel,
                           engine::GameObject* levelCell);
   void ShowPopupLoading(bool show);
+  /// The ally detail popup (entry 16), made on first use, fifth in drawing order, showing `ally` (any
+  /// hero record, owned or not) at its first evolution step; no ally is logged and shows nothing.
   void ShowPopupAlliesDetail(const std::shared_ptr<data::CharacterModel>& ally);
   void ShowPopupTopUser();
   void ShowPopupProfile();

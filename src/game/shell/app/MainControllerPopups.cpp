@@ -11,6 +11,7 @@
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/campaign/map/RaidLevelController.h"
+#include "game/management/heroes/PopupAlliesDetailControl.h"
 #include "game/management/items/PopupSellItem.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
@@ -56,6 +57,7 @@ constexpr int kLuckySpinId = 5;
 constexpr int kLuckySpinGoldId = 6;
 constexpr int kRaidLevelId = 14;
 constexpr int kLoadingId = 15;
+constexpr int kAlliesDetailId = 16;
 // Entries up to this id are placed at the middle of the canvas when made.
 constexpr int kLastCentredId = 16;
 
@@ -381,11 +383,17 @@ void MainController::ShowPopupLoading(bool show) {
   if (engine::GameObject* overlay = PopupEntry(kLoadingId)) overlay->SetActive(true);
 }
 
-void MainController::ShowPopupAlliesDetail(const std::shared_ptr<data::CharacterModel>& /*ally*/) {
-  engine::GameObject* popup = PopupEntry(16);
+void MainController::ShowPopupAlliesDetail(const std::shared_ptr<data::CharacterModel>& ally) {
+  engine::GameObject* popup = PopupEntry(kAlliesDetailId);
   if (!popup) return;
+  if (!ally) {
+    // A detail popup of nobody would show a blank panel.
+    engine::Log::Error(kPopupTemplates[kAlliesDetailId - 1] + ": no ally given; nothing shown");
+    return;
+  }
   At(*popup, kAlliesDetailPosition);
   Show(*popup);
+  Required<management::PopupAlliesDetailControl>(*popup, "PopupAlliesDetailControl").SetAlliesData(ally);
 }
 
 void MainController::ShowPopupTopUser() { ShowFirst(*this, 17); }

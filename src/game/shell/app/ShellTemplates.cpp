@@ -1,6 +1,7 @@
 #include "game/shell/app/ShellTemplates.h"
 
 #include "game/campaign/map/RaidLevelController.h"
+#include "game/management/heroes/AlliesScreens.h"
 #include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/SkillScreens.h"
 #include "game/management/items/PopupSellItem.h"
@@ -19,6 +20,8 @@ void ShellTemplates::Register() {
   campaign::RaidLevelController::RegisterTemplates();
   // The sell popup is entry 1 of the app-wide popup table.
   management::PopupSellItem::RegisterTemplate();
+  // The ally detail popup is entry 16 of the app-wide popup table.
+  management::AlliesScreens::Register();
   // The hero screens' popups: skill details and the upgrade frame.
   management::SkillScreens::Register();
   management::HeroPreviewScreens::Register();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -255,10 +256,35 @@ TEST_F(HeroSupportDetailUITest, ARecordWithoutTiersShowsItsOwnStatsAndNoGains) {
   EXPECT_FALSE(panel_->lvUpObj->activeSelf());
 }
 
-TEST_F(HeroSupportDetailUITest, ATierTheRecordLacksFailsNamingTheAlliesFile) {
-  auto ally = Ally(1, 1, {Tier(10, 0.5f, 150, 200, 20, 3, 0)});
+TEST_F(HeroSupportDetailUITest, ATierPastTheAllysLastShowsTheLast) {
+  struct Case {
+    const char* what;
+    int own;    // the ally's own tier
+    int asked;  // the tier asked for
+    int stars;
+    const char* damage;   // lblDamage at level 3
+    const char* upgrade;  // lblUpgrade: the price rate of the own tier, or of the last
+  };
+  const std::vector<Case> cases = {
+      {"a star tab past the ally's tiers", 1, 5, 2, "28", "9"},        // tier 2: 20 + 4 × 2; tier 1's rate 3
+      {"an own tier the content no longer has", 4, 0, 2, "28", "12"},  // tier 2, and its rate 4
+      {"both", 7, 9, 2, "28", "12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto ally = Ally(3, c.own, {Tier(10, 0.5f, 150, 200, 20, 3, 0), Tier(20, 0.6f, 160, 400, 30, 4, 0)});
+    panel_->SetHeroData(ally, c.asked);
+    EXPECT_EQ(StarsShown(), c.stars);
+    EXPECT_EQ(Text(panel_->lblDamage), c.damage);
+    EXPECT_EQ(Text(panel_->lblUpgrade), c.upgrade);
+    EXPECT_EQ(ally->evolutionLevel, c.own) << "the record keeps its tier";
+  }
+}
+
+TEST_F(HeroSupportDetailUITest, AnEmptyTierRowInTheContentFailsNamingTheAlliesFile) {
+  auto ally = Ally(1, 2, {Tier(10, 0.5f, 150, 200, 20, 3, 0), nullptr});
   try {
-    panel_->SetHeroData(ally, 4);
+    panel_->SetHeroData(ally, 0);
     FAIL() << "no error";
   } catch (const services::ContentError& error) {
     EXPECT_EQ(error.file(), "gameAllies");
@@ -401,31 +427,69 @@ TEST_F(HeroSupportDetailUITest, ALevelUpShowsTheOwnTierAgainAndALingeringEffect)
   EXPECT_EQ(effects(), 0);
 }
 
-TEST_F(HeroSupportDetailUITest, LevellingAnAllyWithoutARowMakesOneOwnedAllyOnly) {
-  bed_.player().diamond = 100;
-  auto preview = Ally(3, 2, {Tier(10, 0.5f, 150, 200, 20, 2, 0), Tier(20, 0.5f, 150, 200, 20, 2, 0)});
-  panel_->SetHeroData(preview, 0);
-  panel_->UpgradeHero();
-  EXPECT_EQ(bed_.player().diamond, 94);  // 2 × 3
-  ASSERT_EQ(bed_.model->listAllyHeroesDB.size(), 1u);
-  const auto& [index, row] = *bed_.model->listAllyHeroesDB.begin();
-  EXPECT_EQ(row->charID, kElfArcher);
-  EXPECT_EQ(row->level, 4);
-  EXPECT_EQ(row->evolutionLevel, 2);
-  EXPECT_EQ(row->skillLevel, "1");
-  auto owned = bed_.model->GetAlliesHeroWithID(index);
-  ASSERT_NE(owned, nullptr);
-  EXPECT_EQ(owned->level, 4);
-  EXPECT_EQ(panel_->GetCurentHero(), owned);
-  EXPECT_EQ(preview->index, 0);
+TEST_F(HeroSupportDetailUITest, ALevelUpIsRefusedBeforeAnythingIsSpentForAPreviewOrAnAllyAtItsCap) {
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<CharacterModel>()> shown;
+  };
+  const std::vector<Case> cases = {
+      {"an ally the player does not own",
+       [] {
+         return Ally(3, 1, {Tier(10, 0.5f, 150, 200, 20, 2, 0), Tier(20, 0.5f, 150, 200, 20, 2, 0)});
+       }},
+      {"a copy of an owned ally, as the detail popup shows one",
+       [this] {
+         auto owned = OwnAlly(3, {Tier(10, 0.5f, 150, 200, 20, 2, 0)});
+         auto copy = std::make_shared<CharacterModel>();
+         copy->CopyDataFromOtherChar(*owned);
+         return copy;
+       }},
+      {"an owned ally at its tier's cap",
+       [this] { return OwnAlly(20, {Tier(10, 0.5f, 150, 200, 20, 2, 0)}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bed_.player().diamond = 100;
+    bed_.player().money = 100000;
+    std::shared_ptr<CharacterModel> shown = c.shown();
+    bed_.Step();
+    const auto rowsBefore = bed_.model->listAllyHeroesDB;
+    const auto storedBefore = AllyRowsOnFile();
+    const int level = shown->level;
+    panel_->SetHeroData(shown, 0);
+    engine::audio::AudioManager::Null()->ClearRecords();
+    panel_->UpgradeHero();
+    EXPECT_EQ(shown->level, level);
+    EXPECT_EQ(bed_.player().diamond, 100);
+    EXPECT_EQ(bed_.player().money, 100000);
+    EXPECT_EQ(UpgradeQuestCount(), 0);
+    EXPECT_EQ(bed_.model->listAllyHeroesDB, rowsBefore) << "no ally row made";
+    EXPECT_FALSE(controller_->popupNoGem->activeSelf());
+    EXPECT_TRUE(engine::audio::AudioManager::Null()->PlayedClips().empty());
+    bed_.Step();
+    const auto stored = AllyRowsOnFile();
+    ASSERT_EQ(stored.size(), storedBefore.size());
+    for (const auto& [index, row] : storedBefore) EXPECT_EQ(stored.at(index).level, row.level);
+  }
+}
 
-  panel_->UpgradeHero();  // levels the ally just made
-  EXPECT_EQ(bed_.model->listAllyHeroesDB.size(), 1u);
-  EXPECT_EQ(row->level, 5);
-  bed_.Step();
-  const auto rows = AllyRowsOnFile();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows.at(index).level, 5);
+TEST_F(HeroSupportDetailUITest, AFreshStartOverTheSameFileReadsTheLevelledAllyBack) {
+  bed_.player().Tutorial = 9;  // a returning player, whose allies and wallet a start keeps
+  auto ally = OwnAlly(6, {Tier(10, 0.5f, 150, 200, 20, 0, 40)});
+  bed_.player().money = 100000;
+  panel_->SetHeroData(ally, 0);
+  panel_->UpgradeHero();
+  panel_->UpgradeHero();
+  ASSERT_EQ(ally->level, 8);
+  const int32_t money = bed_.player().money;
+
+  data::GameDataManager* hub = bed_.bed.Restart();
+  data::PlayerModel& model = *hub->playerData;
+  ASSERT_EQ(model.listAllyHeroesDB.count(1), 1u);
+  EXPECT_EQ(model.listAllyHeroesDB.at(1)->level, 8);
+  ASSERT_NE(model.GetAlliesHeroWithID(1), nullptr);
+  EXPECT_EQ(model.GetAlliesHeroWithID(1)->level, 8);
+  EXPECT_EQ(model._playerdata->money, money);
 }
 
 TEST_F(HeroSupportDetailUITest, NothingHappensWithoutARecordOrTiers) {

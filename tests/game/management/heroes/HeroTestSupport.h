@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,39 @@ inline std::map<std::string, std::string> HeroContent() {
   return content;
 }
 
+/// Allies of every rarity for the ally tab, each with four named steps: the elf archer (Common, an
+/// archer), the monk and the frost mage (Rare), the ent (Epic) and the seraph (Legendary, a mage).
+inline constexpr int kMonk = 2;
+inline constexpr int kFrostMage = 3;
+inline constexpr int kEnt = 6;
+inline constexpr int kSeraph = 9;
+
+inline std::string AllyJson(int id, const char* name, int kind, int rarity) {
+  std::string tiers = "[";
+  for (int step = 1; step <= 4; ++step) {
+    if (step > 1) tiers += ",";
+    tiers += R"({"name": ")" + std::to_string(step) + R"( Stars", "maxLevel": )" +
+             std::to_string(10 * step + 10) + R"(, "goldLvUp": 40, "gemLvUp": 0, "damage": )" +
+             std::to_string(20 * step) + R"(, "atkRate": 1.0, "crit": 150, "armor": 10, "blood": )" +
+             std::to_string(300 * step) +
+             R"(, "_levelUpModel": {"damage": 2, "atkRate": 0.01, "crit": 1, "armor": 1, "blood": 30}})";
+  }
+  tiers += "]";
+  return std::string(R"({"charID": )") + std::to_string(id) + R"(, "name": ")" + name +
+         R"(", "level": 1, "evolutionLevel": 1, "isSupport": true, "characterTypes": )" +
+         std::to_string(kind) + R"(, "gameItemType": )" + std::to_string(rarity) + R"(, "evolutionList": )" +
+         tiers + "}";
+}
+
+/// The hero content with the allies above.
+inline std::map<std::string, std::string> AllyTabContent() {
+  auto content = HeroContent();
+  content["gameAllies"] = R"({"listCharacters": [)" + AllyJson(kElfArcher, "Elf Archer", 1, 0) + "," +
+                          AllyJson(kMonk, "Monk", 0, 1) + "," + AllyJson(kFrostMage, "Frost Mage", 2, 1) +
+                          "," + AllyJson(kEnt, "Ent", 0, 2) + "," + AllyJson(kSeraph, "Seraph", 2, 3) + "]}";
+  return content;
+}
+
 /// A pack entry.
 inline data::BonusItems Entry(data::BonusItems::BonusItemType kind, int itemID, int level) {
   data::BonusItems entry;
@@ -162,7 +196,10 @@ class FakeSkillRow : public engine::ComponentOf<FakeSkillRow>, public SkillListW
 
 class HeroTestBed {
  public:
-  explicit HeroTestBed(const engine::TestHost::Options& window = {}) : bed_(HeroContent(), window) {
+  explicit HeroTestBed(const engine::TestHost::Options& window = {}) : HeroTestBed(HeroContent(), window) {}
+  /// Over other content (`AllyTabContent`, say).
+  HeroTestBed(const std::map<std::string, std::string>& content, const engine::TestHost::Options& window)
+      : bed_(content, window) {
     data::PlaceholderArt::RegisterTemplates();
     engine::Instantiate(data::PlaceholderArt::kGamePrefabsTemplate);
     services::Lang::getInstance()->setLanguage("English");
@@ -218,11 +255,11 @@ class HeroTestBed {
     return copy;
   }
 
-  /// Owns a copy of the ally under owned index `index` at `level` (its row saved) and returns it.
-  std::shared_ptr<data::CharacterModel> OwnAlly(int index, int level = 1) {
+  /// Owns a copy of ally `charID` under owned index `index` at `level` (its row saved) and returns it.
+  std::shared_ptr<data::CharacterModel> OwnAlly(int index, int level = 1, int charID = kElfArcher) {
     auto row = std::make_shared<data::AllyHeroesDBModel>();
     row->indexHero = index;
-    row->charID = kElfArcher;
+    row->charID = charID;
     row->level = level;
     row->evolutionLevel = 1;
     row->skillLevel = "1";

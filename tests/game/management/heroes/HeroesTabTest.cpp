@@ -279,7 +279,7 @@ TEST_F(HeroesTabTest, AnAutoEquipCutShortByTheTabClosingDoesNotBlockTheNext) {
 
 TEST_F(HeroesTabTest, TheSubTabSwitchReportsOnlyAChange) {
   bed_.OwnHero(ht::kPaladin);
-  bed_.OwnAlly(1);
+  const auto ally = bed_.OwnAlly(1);
   HeroHomeTab* home = Open(ht::kPaladin);
   EXPECT_TRUE(home->btnAlliesDetail->interactable) << "the player has an ally";
   home->ChangeHeroTab(0);
@@ -288,7 +288,8 @@ TEST_F(HeroesTabTest, TheSubTabSwitchReportsOnlyAChange) {
   home->ChangeHeroTab(1);
   EXPECT_EQ(1, Events("allies_tab"));
   EXPECT_EQ(HeroHomeTab::HeroTabType::AlliesHero, home->curTab);
-  EXPECT_EQ(nullptr, home->GetCurrentHero()) << "the ally side is not part of the tab yet";
+  host().Advance(0.3);  // the ally list, built a moment after the side shows
+  EXPECT_EQ(ally, home->GetCurrentHero()) << "the ally side's panel";
   home->ChangeHeroTab(7);
   EXPECT_EQ(1, Events("hero_tab"));
   EXPECT_EQ(HeroHomeTab::HeroTabType::MainHero, home->curTab);

@@ -463,12 +463,13 @@ TEST_P(PopupEntryTest, NotBuiltYetOfferedByTheGameIsOnlyLogged) {
   EXPECT_FALSE(controller.popupAlert->activeSelf());
 }
 
-// The entries a stand-in can take the place of: the sell popup and the stage popup are filled with
-// their item or stage when they open, so their own tests open the real ones over a game.
+// The entries a stand-in can take the place of: the sell popup, the stage popup and the ally detail
+// popup are filled with their item, stage or ally when they open, so their own tests open the real
+// ones over a game.
 std::vector<EntryCase> StandInCases() {
   std::vector<EntryCase> cases;
   for (const EntryCase& c : EntryCases())
-    if (c.id != 1 && c.id != 14) cases.push_back(c);
+    if (c.id != 1 && c.id != 14 && c.id != 16) cases.push_back(c);
   return cases;
 }
 
