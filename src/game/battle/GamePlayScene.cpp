@@ -50,7 +50,7 @@
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
 #include "game/management/heroes/HeroPreviewScreens.h"
-#include "game/management/heroes/HeroesTabScreens.h"
+#include "game/management/castle/CastleScreens.h"
 #include "game/management/heroes/SkillDetailPanel.h"
 #include "game/management/heroes/SkillDetailUI.h"
 #include "game/management/heroes/SkillScreens.h"
@@ -449,7 +449,7 @@ void GamePlayScene::Register() {
   // The win and loss popups' upgrade button leads to the heroes' level-up.
   management::SkillScreens::Register();
   management::HeroPreviewScreens::Register();
-  management::HeroesTabScreens::RegisterBattleUpgrade();
+  management::CastleScreens::RegisterBattleUpgrade();
   RegisterBuffIconTemplate();
   enemies::EnemyTemplates::Register();
   engine::SceneManager::RegisterScene(GamePlayController::kSceneName, &BuildGamePlayScene);

@@ -5,11 +5,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
@@ -63,6 +66,8 @@ constexpr float kAllyPanelHeight = 1500.0f;
 constexpr float kHeroesIconsY = 620.0f;
 constexpr float kHeroesPanelY = -125.0f;
 constexpr float kHeroesPanelScale = 0.66f;
+// The battle's upgrade popup draws over the battle's own canvases.
+constexpr int kBattleUpgradeSortingOrder = 20;
 constexpr float kStatRowStep = 78.0f;
 constexpr Vector2 kSkillIconSize{130, 130};
 constexpr Vector2 kBubbleSize{560, 150};
@@ -181,7 +186,26 @@ std::shared_ptr<HeroesView> BuildHeroesView(Transform* parent, float y, CastleSl
   return shared;
 }
 
+// The battle's upgrade popup: the upgrade frame over the battle, as the Upgrade tab holds it.
+void BuildBattleUpgrade(GameObject& root) {
+  engine::ui::EnsureRectTransform(&root);
+  root.AddComponent<engine::ui::Canvas>()->sortingOrder = kBattleUpgradeSortingOrder;
+  GameObject* popup = engine::ui::PopupRegistry::Open(HeroPreviewScreens::kPopupUpgrade, root.transform());
+  Transform* frame = popup->transform()->Find("Frame");
+  if (!frame) return;
+  if (Transform* heroes = frame->Find(HeroPreviewScreens::kPanelHeroes))
+    HeroesTabScreens::BuildHeroesList(heroes, nullptr, root.transform(), kHeroesIconsY, kHeroesPanelY,
+                                      kHeroesPanelScale);
+  if (Transform* castle = frame->Find(HeroPreviewScreens::kPanelCastle))
+    CastleScreens::BuildCastleScreen(castle);
+}
+
 }  // namespace
+
+void CastleScreens::RegisterBattleUpgrade() {
+  LineUpScreens::RegisterTemplates();
+  engine::Templates::Register(kBattleUpgradeTemplate, &BuildBattleUpgrade);
+}
 
 CastleController* CastleScreens::BuildCastleScreen(Transform* panel) {
   GameObject* root = panel->gameObject();

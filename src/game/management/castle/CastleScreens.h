@@ -19,6 +19,9 @@ class CastleScreens {
  public:
   /// Height of the castle view and the heroes view, below the line-up.
   static constexpr float kViewHeight = 960.0f;
+  /// The battle's upgrade popup (`GamePlayController::popupUpgradeTemplate`): the upgrade frame on a
+  /// canvas of its own, its Heroes panel holding the heroes list and its Castle panel the castle screen.
+  static constexpr const char* kBattleUpgradeTemplate = "PopupUpgradeInGame";
   /// The line-up's scale on the screen: it is drawn for the whole width.
   static constexpr float kLineUpScale = 0.85f;
 
@@ -31,6 +34,9 @@ class CastleScreens {
   /// the heroes list (with `inventory`, see `HeroesTabScreens::BuildHeroesList`), its Castle panel the
   /// castle screen.
   static void BuildUpgradeTab(engine::Transform* tab, ListItemTabController* inventory);
+  /// Registers the battle's upgrade popup and the castle screen's cell template (registering again
+  /// replaces them).
+  static void RegisterBattleUpgrade();
 };
 
 }  // namespace game::management

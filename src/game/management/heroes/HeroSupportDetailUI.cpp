@@ -13,7 +13,9 @@
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ItemModel.h"
+#include "game/management/castle/CastleScreenViews.h"
 #include "game/management/heroes/SkillDetailUI.h"
+#include "game/management/items/ItemScreenViews.h"
 #include "game/services/JsonMapping.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
@@ -219,6 +221,8 @@ void HeroSupportDetailUI::UpgradeHero() {
   SetHeroData(curHero, 0);
   services::SoundManager::GetInstance()->PlaySound(services::SoundManager::LevelUpItem, kUpgradeSoundVolume);
   PlayUpgradeEffect();
+  // The castle's line-up counts this ally's new power when the scene shows it.
+  if (CastleLineUpView* lineUp = FindSceneView<CastleLineUpView>()) lineUp->ReloadCP();
 }
 
 std::shared_ptr<data::AllyHeroesDBModel> HeroSupportDetailUI::OwnedRow() const {

@@ -48,10 +48,6 @@ constexpr float kPanelY = -165.0f;
 // The ally row, between the switches and the panel where the heroes' icons stand.
 constexpr float kAlliesRowY = 580.0f;
 // The upgrade popup over a battle: above the battle's own popups; its heroes panel is 1440 tall.
-constexpr int kBattleUpgradeSortingOrder = 20;
-constexpr float kBattleIconsY = 620.0f;
-constexpr float kBattlePanelY = -125.0f;
-constexpr float kBattlePanelScale = 0.66f;
 
 // Where the panel template leaves the preview and the skill row, in the panel's own units.
 constexpr Vector2 kPreviewSize{420, 420};
@@ -207,21 +203,7 @@ ListHeroesController* BuildHeroesListWith(Transform* at, ListItemTabController* 
   return heroes;
 }
 
-// The battle's upgrade popup: the upgrade frame over the battle, its Heroes tab the heroes list.
-void BuildBattleUpgrade(GameObject& root) {
-  engine::ui::EnsureRectTransform(&root);
-  root.AddComponent<engine::ui::Canvas>()->sortingOrder = kBattleUpgradeSortingOrder;
-  GameObject* popup = engine::ui::PopupRegistry::Open(HeroPreviewScreens::kPopupUpgrade, root.transform());
-  Transform* heroesPanel = popup->transform()->Find(std::string("Frame/") + HeroPreviewScreens::kPanelHeroes);
-  if (!heroesPanel) return;
-  HeroesTabScreens::BuildHeroesList(heroesPanel, nullptr, root.transform(), kBattleIconsY, kBattlePanelY,
-                                    kBattlePanelScale);
-}
-
 }  // namespace
 
-void HeroesTabScreens::RegisterBattleUpgrade() {
-  engine::Templates::Register(kBattleUpgradeTemplate, &BuildBattleUpgrade);
-}
 
 }  // namespace game::management

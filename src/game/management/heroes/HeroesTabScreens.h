@@ -22,10 +22,6 @@ class HeroesTabScreens {
   /// above it for the switches and the icons.
   static constexpr float kPanelScale = 0.72f;
 
-  /// The battle's upgrade popup (`GamePlayController::popupUpgradeTemplate`): the upgrade frame on a
-  /// canvas of its own, its Heroes tab holding the heroes list.
-  static constexpr const char* kBattleUpgradeTemplate = "PopupUpgradeInGame";
-
   /// Fills `tab` (the tab's panel, hidden) with the heroes tab and returns it. `inventory` is the
   /// inventory the tab's equips keep in step and its button opens; `popups` is where the skill detail
   /// popup goes, over the tabs.
@@ -36,8 +32,6 @@ class HeroesTabScreens {
   static ListHeroesController* BuildHeroesList(engine::Transform* at, ListItemTabController* inventory,
                                                engine::Transform* popups, float iconsY, float panelY,
                                                float panelScale);
-  /// Registers the battle's upgrade popup (registering again replaces it).
-  static void RegisterBattleUpgrade();
 };
 
 }  // namespace game::management

@@ -18,6 +18,7 @@
 #include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/HeroTestSupport.h"
 #include "game/management/heroes/HeroUIController.h"
+#include "game/management/castle/CastleScreens.h"
 #include "game/management/heroes/HeroesTabScreens.h"
 #include "game/management/heroes/ItemEquipController.h"
 #include "game/management/heroes/ListHeroesController.h"
@@ -359,8 +360,8 @@ TEST_F(HeroesTabTest, TheBattleUpgradePopupLevelsUpTheHeroTheNextBattleFields) {
   bed_.Wallet(100000, 1000);
   bed_.player().mainHero = ht::kPaladin;
   bed_.hub().trialTestHero = 0;
-  HeroesTabScreens::RegisterBattleUpgrade();
-  engine::GameObject* root = engine::Instantiate(HeroesTabScreens::kBattleUpgradeTemplate, nullptr, {0, 0});
+  CastleScreens::RegisterBattleUpgrade();
+  engine::GameObject* root = engine::Instantiate(CastleScreens::kBattleUpgradeTemplate, nullptr, {0, 0});
   auto* popup = root->GetComponentInChildren<shell::PopupController>(true);
   ASSERT_NE(nullptr, popup);
   popup->gameObject()->SetActive(true);
