@@ -178,6 +178,14 @@ class CastleTestBed {
     host().Step();
   }
 
+  /// The screen built again from nothing, as a new visit of the castle screen makes it.
+  void RebuildScreen() {
+    if (canvas_) engine::Destroy(canvas_);
+    host().Flush();
+    canvas_ = nullptr;
+    BuildScreen();
+  }
+
   /// The castle row at `level` with these slot columns (left front, right front, left back, right
   /// back), held by the castle manager and written to the database.
   void SetCastle(int level, int leftHero1 = 0, int rightHero1 = 0, int leftHero2 = 0, int rightHero2 = 0) {
