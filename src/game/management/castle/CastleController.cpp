@@ -1,7 +1,6 @@
 #include "game/management/castle/CastleController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/heroes/HeroUIController.h"
+#include "game/management/heroes/SkillDetailUI.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/SoundManager.h"
@@ -46,19 +46,8 @@ void SetGroupShown(const engine::ObjectRef<engine::ui::Text>& label, bool shown)
   if (engine::Transform* group = label->transform()->parent()) group->gameObject()->SetActive(shown);
 }
 
-/// A stat as plain decimal text: no grouping, up to seven significant digits, the culture's mark.
-std::string Stat(float value) {
-  char buffer[32];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-  if (error != std::errc()) return "?";
-  std::string text(buffer, end);
-  const services::NumberCulture& culture = services::MPHelper::CurrentCulture();
-  if (const size_t mark = text.find('.'); mark != std::string::npos)
-    text.replace(mark, 1, culture.decimalSeparator);
-  if (!text.empty() && text.front() == '-') text.replace(0, 1, culture.negativeSign);
-  return text;
-}
+/// A stat as plain decimal text: no grouping, up to seven significant digits.
+std::string Stat(float value) { return SkillDetailUI::FormatGeneral(value); }
 
 std::string Gain(float value) { return "+" + services::MPHelper::FormatGameMoney(value); }
 

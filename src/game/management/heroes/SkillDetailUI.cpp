@@ -115,7 +115,9 @@ std::string SkillDetailUI::FormatTwoDecimals(float value) {
 
 std::string SkillDetailUI::FormatGeneral(float value) {
   char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Seven significant digits, as many as a float holds: a sum such as 0.35000002 reads 0.35.
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   if (error != std::errc()) return "?";
   return Localized(std::string(buffer, end));
 }

@@ -52,7 +52,7 @@ class SkillDetailUI : public engine::ComponentOf<SkillDetailUI> {
 
   /// Two decimals without a leading zero ("#.00"): 0.5 gives ".50", 12 gives "12.00".
   static std::string FormatTwoDecimals(float value);
-  /// The float's shortest text that reads back as the same value (12.5, 10).
+  /// The float as plain decimal text of up to seven significant digits, no grouping (12.5, 10, 0.35).
   static std::string FormatGeneral(float value);
 
   /// Whether `hero` has learned `skill`: its evolution, then its level, reach what the skill needs.

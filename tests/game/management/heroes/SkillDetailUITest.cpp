@@ -250,6 +250,10 @@ TEST(SkillDetailUIFormatTest, TwoDecimalsHaveNoLeadingZero) {
   EXPECT_EQ("12.5", SkillDetailUI::FormatGeneral(12.5f));
   EXPECT_EQ("10", SkillDetailUI::FormatGeneral(10));
   EXPECT_EQ("0.1", SkillDetailUI::FormatGeneral(0.1f));
+  // A product that misses its decimal by the float's last bit reads as the decimal.
+  EXPECT_EQ("0.35", SkillDetailUI::FormatGeneral(0.0035f * 100.0f));
+  EXPECT_EQ("1234.568", SkillDetailUI::FormatGeneral(1234.5678f));
+  EXPECT_EQ("8000", SkillDetailUI::FormatGeneral(8000));
 }
 
 /// A hero kind, a skill kind and the name and description keys the panel shows for them.
