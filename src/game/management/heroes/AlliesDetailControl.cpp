@@ -30,25 +30,6 @@ void CloseItemPopup() {
   if (shell::GamePopupController* host = shell::GamePopupController::GetInstance()) host->ClosePopup();
 }
 
-// The inventory's half of an equip: `removed` comes back to its current list and `equipped` leaves it.
-void SwapInInventory(ListItemTabController* inventory, ItemType kind,
-                     const std::shared_ptr<ItemModel>& equipped, const std::shared_ptr<ItemModel>& removed) {
-  if (!inventory) return;
-  switch (kind) {
-    case ItemType::Weapon:
-      inventory->EquipItemWeapon(equipped, removed);
-      break;
-    case ItemType::Armor:
-      inventory->EquipItemArmor(equipped, removed);
-      break;
-    case ItemType::Artifact:
-      inventory->EquipItemArtifact(equipped, removed);
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void AlliesDetailControl::OnEnable() { StartRoutine(ReloadListAllies()); }
@@ -156,7 +137,7 @@ void AlliesDetailControl::EquipItem(const std::shared_ptr<ItemModel>& item) {
   if (slot && row) {
     const std::shared_ptr<CharacterModel> ally = GetDetailHero();
     const std::shared_ptr<ItemModel> worn = slot->GetItemEquip();
-    SwapInInventory(listItemTab.Get(), item->itemType, item, worn);
+    if (listItemTab) listItemTab->EquipItemOfKind(item->itemType, item, worn);
     row->EquipItem(item, worn);
     slot->EquipItem(item, ally);
     heroDetailUI->EquipItem(item, worn);
@@ -168,7 +149,7 @@ void AlliesDetailControl::UnEquipItem(const std::shared_ptr<ItemModel>& item) {
   ItemEquipController* slot = item ? SlotFor(*item) : nullptr;
   if (!slot) return;
   const std::shared_ptr<CharacterModel> ally = GetDetailHero();
-  SwapInInventory(listItemTab.Get(), item->itemType, nullptr, item);
+  if (listItemTab) listItemTab->EquipItemOfKind(item->itemType, nullptr, item);
   if (const std::shared_ptr<data::AllyHeroesDBModel> row = ShownAllyRow()) row->UnEquipItem(item);
   slot->EquipItem(nullptr, ally);
   heroDetailUI->EquipItem(nullptr, item);

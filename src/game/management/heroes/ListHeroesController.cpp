@@ -170,29 +170,6 @@ ItemEquipController* ListHeroesController::SlotFor(const HeroUIController& panel
   }
 }
 
-namespace {
-
-// The inventory's half of an equip: `removed` comes back to its current tab and `equipped` leaves it.
-void SwapInInventory(ListItemTabController* inventory, ItemType kind,
-                     const std::shared_ptr<ItemModel>& equipped, const std::shared_ptr<ItemModel>& removed) {
-  if (!inventory) return;
-  switch (kind) {
-    case ItemType::Weapon:
-      inventory->EquipItemWeapon(equipped, removed);
-      break;
-    case ItemType::Armor:
-      inventory->EquipItemArmor(equipped, removed);
-      break;
-    case ItemType::Artifact:
-      inventory->EquipItemArtifact(equipped, removed);
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
-
 void ListHeroesController::EquipItem(const std::shared_ptr<ItemModel>& item) {
   heroSelect = _heroUISelect;
   HeroUIController* panel = heroSelect.Get();
@@ -206,7 +183,7 @@ void ListHeroesController::EquipItem(const std::shared_ptr<ItemModel>& item) {
   ItemEquipController* slot = SlotFor(*panel, *item);
   if (!slot) return CloseItemPopup();
   const std::shared_ptr<ItemModel> replaced = slot->GetItemEquip();
-  SwapInInventory(listItemTab.Get(), item->itemType, item, replaced);
+  if (listItemTab) listItemTab->EquipItemOfKind(item->itemType, item, replaced);
   row->EquipItem(item, replaced);
   slot->EquipItem(item, hero);
   panel->EquipItem(item, replaced);
@@ -220,7 +197,7 @@ void ListHeroesController::UnEquipItem(const std::shared_ptr<ItemModel>& item) {
   ItemEquipController* slot = SlotFor(*panel, *item);
   if (!slot) return;
   const std::shared_ptr<CharacterModel> hero = panel->GetCurentHero();
-  SwapInInventory(listItemTab.Get(), item->itemType, nullptr, item);
+  if (listItemTab) listItemTab->EquipItemOfKind(item->itemType, nullptr, item);
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   if (const auto row = hero && players ? players->GetMainHeroWithID(hero->charID) : nullptr)
     row->UnEquipItem(item);

@@ -73,6 +73,24 @@ void ListItemTabController::EquipItemArtifact(const std::shared_ptr<data::ItemMo
   SwapOnCurrentTab(equipped, removed);
 }
 
+void ListItemTabController::EquipItemOfKind(data::ItemType kind,
+                                            const std::shared_ptr<data::ItemModel>& equipped,
+                                            const std::shared_ptr<data::ItemModel>& removed) {
+  switch (kind) {
+    case data::ItemType::Weapon:
+      EquipItemWeapon(equipped, removed);
+      break;
+    case data::ItemType::Armor:
+      EquipItemArmor(equipped, removed);
+      break;
+    case data::ItemType::Artifact:
+      EquipItemArtifact(equipped, removed);
+      break;
+    default:
+      break;
+  }
+}
+
 void ListItemTabController::SetCurTab(int tab) { curTab = tab; }
 
 void ListItemTabController::SellAllItem() { shell::MainController::GetInstance()->goToScecen(kSellScene); }

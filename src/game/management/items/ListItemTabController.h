@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Text.h"
+#include "game/data/records/ContentEnums.h"
 #include "game/services/SingletonHolder.h"
 
 namespace game::data {
@@ -47,6 +48,9 @@ class ListItemTabController : public engine::ComponentOf<ListItemTabController> 
                       const std::shared_ptr<data::ItemModel>& removed);
   void EquipItemArtifact(const std::shared_ptr<data::ItemModel>& equipped,
                          const std::shared_ptr<data::ItemModel>& removed);
+  /// The one of the three above for `kind`; any other kind changes nothing.
+  void EquipItemOfKind(data::ItemType kind, const std::shared_ptr<data::ItemModel>& equipped,
+                       const std::shared_ptr<data::ItemModel>& removed);
   /// The tab buttons: the tab whose list equips act on.
   void SetCurTab(int tab);
   /// The sell-all button: switches to the selling screen.
