@@ -51,6 +51,17 @@ class AlliesEvolutionControlTest : public ::testing::Test {
   engine::Color ChanceColor() { return bed_.screen->lblSuccessRate->color; }
   float Bar() { return bed_.screen->imgProgress->fillAmount; }
   bool Marked(HeroCellTabCastleUI* cell) { return cell->selectHero->activeSelf(); }
+  /// The tier of owned ally `index` in memory and in the file; -1 when it is not there.
+  int Tier(int index) {
+    auto ally = bed_.model().GetAlliesHeroWithID(index);
+    return ally ? ally->evolutionLevel : -1;
+  }
+  int StoredTier(int index) {
+    auto row = bed_.StoredAlly(index);
+    return row ? row->evolutionLevel : -1;
+  }
+  /// The owned index of `ally`; -1 for none.
+  static int Index(const std::shared_ptr<CharacterModel>& ally) { return ally ? ally->index : -1; }
   HeroCellTabCastleUI* MatCell(int index) {
     return bed_.host().Get(MatCellPath(index))->GetComponent<HeroCellTabCastleUI>();
   }
@@ -107,7 +118,7 @@ TEST_F(AlliesEvolutionControlTest, OfflineTheVideoButtonCannotBePressed) {
 }
 
 TEST_F(AlliesEvolutionControlTest, TheListPutsTheCastlesAlliesFirstThenTheHigherKindsAndBuildsOverFrames) {
-  bed_.OwnAlly(1, kElfArcher);
+  auto first = bed_.OwnAlly(1, kElfArcher);
   bed_.OwnAlly(2, kMonk)->equip = true;  // on a castle slot
   bed_.OwnAlly(3, kElfArcher);
   bed_.OwnAlly(4, kMonk);
@@ -119,8 +130,18 @@ TEST_F(AlliesEvolutionControlTest, TheListPutsTheCastlesAlliesFirstThenTheHigher
   bed_.screen->gameObject()->SetActive(true);
   bed_.host().Step();
   EXPECT_EQ(std::vector<int>{2}, bed_.AllyList()) << "one cell made, then a pause";
-  bed_.host().Advance(AlliesEvolutionControl::kCellWait * 4);
+  bed_.host().Advance(0.1);
+  EXPECT_EQ(std::vector<int>{2}, bed_.AllyList());
+  bed_.host().Advance(0.1);
+  EXPECT_EQ((std::vector<int>{2, 4}), bed_.AllyList());
+  bed_.host().Advance(AlliesEvolutionControl::kCellWait * 2);
   EXPECT_EQ((std::vector<int>{2, 4, 1, 3}), bed_.AllyList());
+  // Cells made once are filled again without pauses.
+  bed_.Close();
+  first->equip = true;
+  bed_.screen->gameObject()->SetActive(true);
+  bed_.host().Step();
+  EXPECT_EQ((std::vector<int>{2, 1, 4, 3}), bed_.AllyList());
   EXPECT_TRUE(bed_.host().Get(AllyCellPath(2) + "/CheckMark")->activeSelf());
 }
 
@@ -148,7 +169,7 @@ TEST_F(AlliesEvolutionControlTest, ChoosingShowsTheNextStepItsPriceAndTheOtherFr
   EXPECT_FALSE(bed_.Active("heroEvoNothing"));
   EXPECT_EQ(3, bed_.screen->nextHeroUpgrade->evolutionLevel);
   EXPECT_EQ(3, bed_.screen->heroUpgradate->GetCurrentHero()->evolutionLevel);
-  EXPECT_EQ(2, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel) << "the ally itself is not changed";
+  EXPECT_EQ(2, Tier(1)) << "the ally itself is not changed";
   EXPECT_EQ("Elf Archer", bed_.host().TextOf(PartPath("lblHeroName")));
   EXPECT_EQ("Elf Archer 3", bed_.host().TextOf(PartPath("heroUpgradate/lblName")));
   EXPECT_EQ("1,000", bed_.host().TextOf(PartPath("coinsEvoObj/lblCoinsEvo")));
@@ -263,25 +284,25 @@ TEST_F(AlliesEvolutionControlTest, AMaterialFillsOneSlotAndARemoveButtonEmptiesI
   EXPECT_TRUE(bed_.Active("heroMat1"));
   EXPECT_FALSE(bed_.Active("matNothing1"));
   EXPECT_TRUE(bed_.Active("btnRemoveMat1"));
-  EXPECT_EQ(2, bed_.screen->heroMat1->GetCurrentHero()->index);
+  EXPECT_EQ(2, Index(bed_.screen->heroMat1->GetCurrentHero()));
   EXPECT_TRUE(Marked(MatCell(2)));
 
   // The placed material pressed again stays in its slot, marked; the free slot stays free.
   ASSERT_TRUE(bed_.host().Click(MatCellPath(2)));
-  EXPECT_EQ(2, bed_.screen->mat1HeroModel->index);
+  EXPECT_EQ(2, Index(bed_.screen->mat1HeroModel));
   EXPECT_EQ(nullptr, bed_.screen->mat2HeroModel);
   EXPECT_TRUE(Marked(MatCell(2)));
   EXPECT_FALSE(bed_.Active("heroMat2"));
   EXPECT_EQ("50%", ChanceText());
 
   ASSERT_TRUE(bed_.host().Click(MatCellPath(3)));
-  EXPECT_EQ(3, bed_.screen->mat2HeroModel->index);
+  EXPECT_EQ(3, Index(bed_.screen->mat2HeroModel));
   EXPECT_EQ("100%", ChanceText());
   // Both slots filled: a third material changes nothing.
   ASSERT_TRUE(bed_.host().Click(MatCellPath(4)));
   EXPECT_FALSE(Marked(MatCell(4)));
-  EXPECT_EQ(2, bed_.screen->mat1HeroModel->index);
-  EXPECT_EQ(3, bed_.screen->mat2HeroModel->index);
+  EXPECT_EQ(2, Index(bed_.screen->mat1HeroModel));
+  EXPECT_EQ(3, Index(bed_.screen->mat2HeroModel));
 
   ASSERT_TRUE(bed_.host().Click(PartPath("btnRemoveMat1")));
   EXPECT_EQ(nullptr, bed_.screen->mat1HeroModel);
@@ -292,7 +313,7 @@ TEST_F(AlliesEvolutionControlTest, AMaterialFillsOneSlotAndARemoveButtonEmptiesI
   EXPECT_EQ("100%", ChanceText()) << "slot 2's material is a step above";
   // The freed slot takes the next material.
   ASSERT_TRUE(bed_.host().Click(MatCellPath(4)));
-  EXPECT_EQ(4, bed_.screen->mat1HeroModel->index);
+  EXPECT_EQ(4, Index(bed_.screen->mat1HeroModel));
 
   ASSERT_TRUE(bed_.host().Click(PartPath("btnRemoveMat2")));
   EXPECT_EQ(nullptr, bed_.screen->mat2HeroModel);
@@ -313,7 +334,7 @@ TEST_F(AlliesEvolutionControlTest, EvolvingWithNoChanceOrNoMaterialDoesNothing) 
   EXPECT_EQ(1000000, bed_.player().money);
   EXPECT_FALSE(bed_.host().Get(kConfirm)->activeSelf());
   EXPECT_TRUE(bed_.StoredAlly(2).has_value());
-  EXPECT_EQ(5, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel);
+  EXPECT_EQ(5, Tier(1));
 }
 
 TEST_F(AlliesEvolutionControlTest, GemsAreTestedBeforeCoinsAndAShortWalletChangesNothing) {
@@ -348,10 +369,10 @@ TEST_F(AlliesEvolutionControlTest, GemsAreTestedBeforeCoinsAndAShortWalletChange
     bed_.CloseAlerts();
     EXPECT_EQ(c.coins, bed_.player().money);
     EXPECT_EQ(c.gems, bed_.player().diamond);
-    EXPECT_EQ(1, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel);
+    EXPECT_EQ(1, Tier(1));
     EXPECT_NE(nullptr, bed_.model().GetAlliesHeroWithID(2));
     EXPECT_EQ("60%", ChanceText()) << "the slots and the bonus stay";
-    EXPECT_EQ(2, bed_.screen->mat1HeroModel->index);
+    EXPECT_EQ(2, Index(bed_.screen->mat1HeroModel));
     bed_.Close();
     bed_.Open();
   }
@@ -388,7 +409,7 @@ TEST_F(AlliesEvolutionControlTest, BelowAFullChanceTheConfirmationAsksWithTheCha
   ASSERT_TRUE(bed_.host().Click(kConfirmYes));
   bed_.host().Advance(shell::PopupController::kHideDelay + 0.1);
   EXPECT_FALSE(bed_.host().Get(kConfirm)->activeSelf());
-  EXPECT_EQ(2, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel);
+  EXPECT_EQ(2, Tier(1));
   EXPECT_EQ(1000000 - TierCoins(2), bed_.player().money);
 }
 
@@ -403,7 +424,7 @@ TEST_F(AlliesEvolutionControlTest, AtAFullChanceTheAttemptRunsAtOnceAndSucceedsW
   ASSERT_EQ("100%", ChanceText());
   ASSERT_TRUE(bed_.host().Click(kEvolve));
   EXPECT_FALSE(bed_.host().Get(kConfirm)->activeSelf());
-  EXPECT_EQ(2, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel);
+  EXPECT_EQ(2, Tier(1));
 }
 
 TEST_F(AlliesEvolutionControlTest, TheAttemptSucceedsUpToADrawEqualToTheChance) {
@@ -434,10 +455,13 @@ TEST_F(AlliesEvolutionControlTest, TheAttemptSucceedsUpToADrawEqualToTheChance) 
     ASSERT_EQ("50%", ChanceText());
     bed_.screen->EvolitionHero();
     auto ally = bed_.model().GetAlliesHeroWithID(allyIndex);
+    ASSERT_NE(nullptr, ally);
     EXPECT_EQ(c.after, ally->evolutionLevel);
     EXPECT_EQ(7, ally->level) << "the ally keeps its level";
-    EXPECT_EQ(c.after, bed_.StoredAlly(allyIndex)->evolutionLevel);
-    EXPECT_EQ(7, bed_.StoredAlly(allyIndex)->level);
+    const auto stored = bed_.StoredAlly(allyIndex);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(c.after, stored->evolutionLevel);
+    EXPECT_EQ(7, stored->level);
     EXPECT_EQ(nullptr, bed_.model().GetAlliesHeroWithID(materialIndex));
     bed_.CloseAlerts();
     bed_.Close();
@@ -464,7 +488,7 @@ TEST_F(AlliesEvolutionControlTest, AFailurePaysAndSpendsTheMaterialsAndTheirItem
   const std::vector<std::vector<platform::AnalyticsParameter>> failed = {
       {{"hero_id", "1"}, {"evolution_level", "4"}, {"success", "0"}, {"region", "3"}}};
   EXPECT_EQ(failed, bed_.Events("evolution_allies"));
-  EXPECT_EQ(2, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel);
+  EXPECT_EQ(2, Tier(1));
   EXPECT_EQ(10000 - TierCoins(4), bed_.player().money);
   EXPECT_EQ(100 - TierGems(4), bed_.player().diamond);
   EXPECT_EQ(0, bed_.SoundsPlayed(services::SoundManager::EvolutionSound));
@@ -472,7 +496,7 @@ TEST_F(AlliesEvolutionControlTest, AFailurePaysAndSpendsTheMaterialsAndTheirItem
   const data::PlayerDataModel stored = bed_.StoredPlayer();
   EXPECT_EQ(10000 - TierCoins(4), stored.money);
   EXPECT_EQ(100 - TierGems(4), stored.diamond);
-  EXPECT_EQ(2, bed_.StoredAlly(1)->evolutionLevel);
+  EXPECT_EQ(2, StoredTier(1));
   for (int material : {2, 3}) {
     EXPECT_FALSE(bed_.StoredAlly(material).has_value()) << material;
     EXPECT_EQ(nullptr, bed_.model().GetAlliesHeroWithID(material)) << material;
@@ -497,8 +521,8 @@ TEST_F(AlliesEvolutionControlTest, ASuccessRaisesTheAllyCelebratesAndTheEffectGo
   bed_.Choose(1, {2});
   ASSERT_TRUE(bed_.host().Click(kEvolve));
 
-  EXPECT_EQ(3, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel);
-  EXPECT_EQ(3, bed_.StoredAlly(1)->evolutionLevel);
+  EXPECT_EQ(3, Tier(1));
+  EXPECT_EQ(3, StoredTier(1));
   EXPECT_FALSE(bed_.StoredAlly(2).has_value());
   EXPECT_TRUE(bed_.AlertShows(Localized("evo_success")));
   const std::vector<std::vector<platform::AnalyticsParameter>> succeeded = {
@@ -598,7 +622,8 @@ TEST_F(AlliesEvolutionControlTest, AlliesBoughtWhileOpenAreListedAtOnceButOffere
   bed_.host().Advance(0.5);
   EXPECT_EQ((std::vector<int>{3, 1, 2, 4}), bed_.AllyList());
   EXPECT_EQ(std::vector<int>{2}, bed_.MatList());
-  EXPECT_EQ(1, bed_.screen->currentCell->GetCurrentHero()->index) << "the choice stays";
+  EXPECT_EQ(1, Index(bed_.screen->currentCell ? bed_.screen->currentCell->GetCurrentHero() : nullptr))
+      << "the choice stays";
 
   bed_.Choose(3);
   bed_.Choose(1);
@@ -649,7 +674,7 @@ TEST_F(AlliesEvolutionControlTest, AStepTheTiersLackIsNeitherPricedNorBought) {
   ASSERT_TRUE(bed_.host().Click(kEvolve));
   bed_.screen->EvolitionHero();
   EXPECT_EQ(1000000, bed_.player().money);
-  EXPECT_EQ(1, bed_.model().GetAlliesHeroWithID(1)->evolutionLevel);
+  EXPECT_EQ(1, Tier(1));
   EXPECT_TRUE(bed_.StoredAlly(2).has_value());
 }
 
