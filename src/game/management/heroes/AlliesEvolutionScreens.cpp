@@ -61,7 +61,7 @@ const Color kAlert = Color::FromBytes(250, 170, 90);
 const Color kSuccess = Color::FromBytes(255, 220, 90, 220);
 const Color kLose = Color::FromBytes(120, 120, 130, 220);
 
-constexpr Vector2 kRowSize{1040, 340};
+constexpr Vector2 kRowSize{1040, 320};
 constexpr float kSlotY = 130.0f;
 constexpr float kSlotX = 330.0f;
 
@@ -100,7 +100,10 @@ HeroCellTabCastleUI* ShowCell(const std::string& name, Transform* parent, Vector
   GameObject* object = cell->gameObject();
   object->name = name;
   object->GetComponent<RectTransform>()->SetAnchoredPosition(position);
-  if (auto* button = object->GetComponent<Button>()) button->onClick.RemoveAllListeners();
+  if (auto* button = object->GetComponent<Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->enabled = false;
+  }
   if (auto* face = object->GetComponent<Image>()) face->raycastTarget = false;
   if (cell->imgNews) cell->imgNews->SetActive(false);
   cell->imgNews = nullptr;
@@ -212,9 +215,9 @@ AlliesEvolutionControl* AlliesEvolutionScreens::BuildAlliesEvolution(Transform* 
   screen->evoLoseParticle->SetActive(false);
   screen->lblHeroName = MenuLook::MakeText("lblHeroName", at, "", 38, {0, -45}, {700, 50}, MenuLook::kTitle);
 
-  screen->langSuccesRate = MenuLook::MakeText("langSuccesRate", at, "", 34, {-130, -100}, {440, 50},
+  screen->langSuccesRate = MenuLook::MakeText("langSuccesRate", at, "", 34, {-150, -100}, {440, 50},
                                               Color::White(), Align::MiddleRight);
-  screen->lblSuccessRate = MenuLook::MakeText("lblSuccessRate", at, "", 40, {200, -100}, {240, 50},
+  screen->lblSuccessRate = MenuLook::MakeText("lblSuccessRate", at, "", 40, {210, -100}, {240, 50},
                                               Color::White(), Align::MiddleLeft);
   Image* bar = Picture("Progress", at, {0, -150}, {800, 30}, kBarBack);
   Image* fill = Picture("imgProgress", bar->transform(), {0, 0}, {800, 30}, kBar);
@@ -236,9 +239,9 @@ AlliesEvolutionControl* AlliesEvolutionScreens::BuildAlliesEvolution(Transform* 
   screen->lblAlert = MenuLook::MakeText("lblAlert", at, "", 30, {0, -360}, {1000, 44}, kAlert);
   screen->langNotes = MenuLook::MakeText("langNotes", at, "", 24, {0, -400}, {1000, 36}, kHint);
 
-  screen->langSelectMaterial = MenuLook::MakeText("langSelectMaterial", at, "", 32, {0, -445}, {1000, 40},
+  screen->langSelectMaterial = MenuLook::MakeText("langSelectMaterial", at, "", 32, {0, -440}, {1000, 40},
                                                   MenuLook::kTitle, Align::MiddleLeft);
-  screen->_listAlliesMat = BuildRow("ListAlliesMat", at, {0, -620});
+  screen->_listAlliesMat = BuildRow("ListAlliesMat", at, {0, -630});
 
   GameObject* confirm = engine::ui::PopupRegistry::Open(kPopupConfirm, at);
   confirm->SetActive(false);
