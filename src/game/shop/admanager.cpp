@@ -7,6 +7,7 @@
 #include "game/battle/PopupLoseBossController.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
+#include "game/management/heroes/AlliesEvolutionControl.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
 #include "game/shop/AdmobAds.h"
@@ -94,6 +95,10 @@ void admanager::rewardOfRewardedVideo() {
     case 4:
       if (battle::PopupLoseBossController* popup = battle::PopupLoseBossController::ins())
         popup->ClaimX2Coins();
+      break;
+    case management::AlliesEvolutionControl::kVideoPlacement:
+      if (management::AlliesEvolutionControl* screen = management::AlliesEvolutionControl::GetInstance())
+        screen->RewardedVideoManagerVideoRewarded();
       break;
     default:
       break;
