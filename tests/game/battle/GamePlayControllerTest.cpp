@@ -948,6 +948,8 @@ TEST_F(GamePlayControllerTest, EffectsNeedTheirPool) {
 TEST_F(GamePlayControllerTest, TheUpgradePopupIsMadeOnceAndShownEachTime) {
   Battle battle = MakeBattle();
   GamePlayController& c = *battle.controller;
+  // Without a template, whatever registered the game's own earlier in this program.
+  engine::Templates::Unregister(c.popupUpgradeTemplate);
   testing::internal::CaptureStderr();
   c.ShowPopupUpgrade();
   const std::string log = testing::internal::GetCapturedStderr();
