@@ -47,6 +47,10 @@ constexpr float kIconSpacing = 170.0f;
 constexpr float kPanelY = -165.0f;
 // The ally row, between the switches and the panel where the heroes' icons stand.
 constexpr float kAlliesRowY = 580.0f;
+// The ally side's button to the ally evolution screen, in the hero panel's level-up group.
+constexpr engine::Vector2 kAllyEvolutionAt{-230, -170};
+constexpr engine::Vector2 kAllyEvolutionSize{420, 130};
+const engine::Color kAllyEvolutionFace = engine::Color::FromBytes(150, 90, 190);
 // The upgrade popup over a battle: above the battle's own popups; its heroes panel is 1440 tall.
 
 // Where the panel template leaves the preview and the skill row, in the panel's own units.
@@ -86,7 +90,7 @@ ListHeroesController* BuildHeroesListWith(Transform* at, ListItemTabController* 
 }  // namespace
 
 HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabController* inventory,
-                                              Transform* popups) {
+                                              Transform* popups, GameObject* alliesEvolution) {
   GameObject* root = tab->gameObject();
   // Built switched off, so the tab and its list first switch on with their icons and panel in place.
   const bool wasActive = root->activeSelf();
@@ -150,6 +154,15 @@ HeroHomeTab* HeroesTabScreens::BuildHeroesTab(Transform* tab, ListItemTabControl
   AlliesDetailControl* allies = AlliesScreens::BuildAlliesDetail(tab, kAlliesRowY);
   HeroUIController* allyPanel = BuildDressedPanel(allies->transform(), skillPopup, kPanelY, kPanelScale);
   AlliesScreens::FitAllyPanel(*allyPanel);
+  if (alliesEvolution && allyPanel->listBtnUpgrade) {
+    // Where a main hero's evolution button stands: an ally evolves on a screen of its own.
+    Button* evolve = MenuLook::MakeButton("ButtonAlliesEvolution", allyPanel->listBtnUpgrade->transform(),
+                                          MenuLook::Localized("evolution"), kAllyEvolutionAt,
+                                          kAllyEvolutionSize, kAllyEvolutionFace, 40);
+    evolve->onClick.AddListener([screen = engine::ObjectRef<GameObject>(alliesEvolution)] {
+      if (screen) screen->SetActive(true);
+    });
+  }
   allies->heroDetailUI = allyPanel;
   allies->listItemTab = inventory;
   for (const auto& cell : allies->listITemAllies)
@@ -204,6 +217,5 @@ ListHeroesController* BuildHeroesListWith(Transform* at, ListItemTabController* 
 }
 
 }  // namespace
-
 
 }  // namespace game::management

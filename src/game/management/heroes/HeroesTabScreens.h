@@ -24,9 +24,11 @@ class HeroesTabScreens {
 
   /// Fills `tab` (the tab's panel, hidden) with the heroes tab and returns it. `inventory` is the
   /// inventory the tab's equips keep in step and its button opens; `popups` is where the skill detail
-  /// popup goes, over the tabs.
+  /// popup goes, over the tabs; `alliesEvolution`, when given, is the ally evolution screen the ally
+  /// side's evolution button shows.
   static HeroHomeTab* BuildHeroesTab(engine::Transform* tab, ListItemTabController* inventory,
-                                     engine::Transform* popups);
+                                     engine::Transform* popups,
+                                     engine::GameObject* alliesEvolution = nullptr);
   /// The heroes list on `at`: the hero icons in a row at `iconsY` and the hero panel at `panelY`
   /// scaled by `panelScale`, with its preview and skill row; the skill detail popup goes to `popups`.
   static ListHeroesController* BuildHeroesList(engine::Transform* at, ListItemTabController* inventory,

@@ -21,6 +21,8 @@
 #include "game/campaign/map/MapController.h"
 #include "game/management/castle/CastleScreens.h"
 #include "game/management/castle/LineUpScreens.h"
+#include "game/management/heroes/AlliesEvolutionControl.h"
+#include "game/management/heroes/AlliesEvolutionScreens.h"
 #include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/HeroesTabScreens.h"
 #include "game/management/heroes/SkillScreens.h"
@@ -404,8 +406,13 @@ void Build(engine::Scene&) {
   GameObject* popups = engine::Instantiate(ScenePopupTemplates::kPopupCanvasTemplate);
   // Filled once the popup canvas exists, which takes its skill detail popup; the inventory it opens
   // draws over it.
-  management::HeroesTabScreens::BuildHeroesTab(heroesTab->transform(), inventory, popups->transform());
+  // The ally evolution screen covers the tab when its ally side opens it.
+  management::AlliesEvolutionControl* alliesEvolution =
+      management::AlliesEvolutionScreens::BuildAlliesEvolution(heroesTab->transform());
+  management::HeroesTabScreens::BuildHeroesTab(heroesTab->transform(), inventory, popups->transform(),
+                                               alliesEvolution->gameObject());
   inventory->transform()->SetAsLastSibling();
+  alliesEvolution->transform()->SetAsLastSibling();
   management::CastleScreens::BuildUpgradeTab(upgradeTab->transform(), nullptr);
 }
 
@@ -418,6 +425,7 @@ void HomeScene::Register() {
   // The heroes tab's skill detail popup and previews.
   management::SkillScreens::Register();
   management::HeroPreviewScreens::Register();
+  management::AlliesEvolutionScreens::Register();
   // The castle screen's list cells.
   management::LineUpScreens::RegisterTemplates();
   engine::SceneManager::RegisterScene(kSceneName, &Build);

@@ -28,6 +28,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/admanager.h"
 #include "support/ControlSweep.h"
 #include "support/FreshHome.h"
 
@@ -193,8 +194,63 @@ TEST_F(AlliesTabHomeTest, EveryControlOfTheAllySideAnswersAPress) {
   };
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"ally side", [this] { return OpenAllyTab(); }, 1.5, shownAlready});
+  for (const char* control : {"/ButtonHeroes", "/ButtonAutoEquip", "/AllyCell2", "/ButtonInfo",
+                              "/ButtonUpgrade", "/ButtonAlliesEvolution"}) {
+    EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
+                            [control](const std::string& path) { return path.ends_with(control); }))
+        << control << " was not pressed";
+  }
+}
+
+TEST_F(AlliesTabHomeTest, TheEvolutionButtonOpensTheAllyEvolutionScreenOnTheOwnedAllies) {
+  for (int i = 0; i < 2; ++i) data::GameItemManager::GetInstance()->GrantAlly(kMonk);
+  ASSERT_NE(nullptr, OpenAllyTab());
+  const std::string screen = std::string(kTab) + "/PanelAlliesEvolution";
+  EXPECT_FALSE(host().Get(screen)->activeSelf());
+  ASSERT_TRUE(
+      host().Click(std::string(kTab) + "/AlliesDetail/PanelHero/Frame/listBtnUpgrade/ButtonAlliesEvolution"));
+  host().Advance(1.0);
+  ASSERT_TRUE(host().Get(screen)->activeInHierarchy());
+  for (const auto& [index, row] : model().listAllyHeroesDB) {
+    EXPECT_NE(nullptr, host().Find(screen + "/ListAllies/Content/Ally" + std::to_string(index))) << index;
+  }
+  // Its back button leaves it for the ally side.
+  ASSERT_TRUE(host().Click(screen + "/ButtonBack"));
+  EXPECT_FALSE(host().Get(screen)->activeSelf());
+}
+
+TEST_F(AlliesTabHomeTest, EveryControlOfTheAllyEvolutionScreenAnswersAPress) {
+  for (int i = 0; i < 2; ++i) data::GameItemManager::GetInstance()->GrantAlly(kMonk);
+  // The launch makes the advert service the video button plays through.
+  shop::admanager::GetInstance();
+  const std::string screen = std::string(kTab) + "/PanelAlliesEvolution";
+  int chosen = 0;
+  int material = 0;
+  auto open = [&]() -> engine::GameObject* {
+    if (!OpenAllyTab()) return nullptr;
+    if (!host().Click(std::string(kTab) +
+                      "/AlliesDetail/PanelHero/Frame/listBtnUpgrade/ButtonAlliesEvolution"))
+      return nullptr;
+    host().Advance(1.0);
+    // The first monk chosen, the second put in a slot.
+    auto it = model().listAllyHeroesDB.begin();
+    chosen = it->first;
+    material = std::next(it)->first;
+    if (!host().Click(screen + "/ListAllies/Content/Ally" + std::to_string(chosen))) return nullptr;
+    host().Advance(0.3);
+    if (!host().Click(screen + "/ListAlliesMat/Content/Mat" + std::to_string(material))) return nullptr;
+    host().Advance(0.3);
+    return host().Find(screen);
+  };
+  const auto pressed =
+      stonewatch::test::SweepControls(host(), {"ally evolution", open, 1.5, [&](const std::string& path) {
+                                                 // The chosen ally and the placed material are the choices
+                                                 // already made.
+                                                 return path.ends_with("/Ally" + std::to_string(chosen)) ||
+                                                        path.ends_with("/Mat" + std::to_string(material));
+                                               }});
   for (const char* control :
-       {"/ButtonHeroes", "/ButtonAutoEquip", "/AllyCell2", "/ButtonInfo", "/ButtonUpgrade"}) {
+       {"/ButtonEvolution", "/ButtonBack", "/btnRemoveMat1", "/ButtonBuyMoreAllies", "/btnAds"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))
         << control << " was not pressed";
