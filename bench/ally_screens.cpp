@@ -3,7 +3,12 @@
 // - "AlliesTab": the heroes tab's allies side switched on, with the 0.3 s after it in which the side
 //   lists the allies and shows the first on its hero panel (18 frames of the settled home screen);
 // - "AllyDetailPopup": the app-wide ally detail popup opened on an ally, with its frame, then a star
-//   tab pressed, with its frame; the popup is closed between openings, untimed.
+//   tab pressed, with its frame; the popup is closed between openings, untimed;
+// - "AllyEvolution/Open": the ally evolution screen switched on from the allies side, with the second
+//   in which it lists the allies (its pauses after new cells included), then an ally chosen, with its
+//   frame; the screen is switched off between openings, untimed;
+// - "AllyEvolution/Confirm": the evolve button below a full chance, which opens the confirmation popup,
+//   with its frame; the popup is closed between openings, untimed.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +22,11 @@
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/assets/PlaceholderArt.h"
+#include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/management/castle/HeroCellTabCastleUI.h"
 #include "game/management/heroes/AlliesDetailControl.h"
+#include "game/management/heroes/AlliesEvolutionControl.h"
 #include "game/management/heroes/HeroHomeTab.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/PopupAlliesDetailControl.h"
@@ -100,6 +108,68 @@ void BM_AllyDetailPopup(benchmark::State& state) {
   stonewatch::test::ResetGame();
 }
 BENCHMARK(BM_AllyDetailPopup)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void BM_AllyEvolution(benchmark::State& state, bool confirm) {
+  stonewatch::bench::PrepareGame();
+  {
+    engine::TestHost host;
+    OpenHome(host);
+    game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
+    // Three copies of one ally: one to evolve, two to spend.
+    for (int copy = 0; copy < 3; ++copy) items->GrantAlly(1);
+    game::data::PlayerModel& model = *game::data::GameDataManager::GetInstance()->playerData;
+    model._playerdata->money = 50000000;
+    model._playerdata->diamond = 500000;
+    engine::GameObject* tab = host.Get("/Canvas/Panels/HeroesTab");
+    tab->SetActive(true);
+    host.Advance(0.5);
+    engine::GameObject* panel = host.Get("/Canvas/Panels/HeroesTab/PanelAlliesEvolution");
+    auto* screen = panel->GetComponent<game::management::AlliesEvolutionControl>();
+    auto chooseFirstElf = [&] {
+      for (const auto& cell : screen->listAlliesCell) {
+        if (cell && cell->gameObject()->activeSelf() && cell->GetCurrentHero() &&
+            cell->GetCurrentHero()->charID == 1) {
+          screen->SelectHero(cell.Get());
+          return true;
+        }
+      }
+      return false;
+    };
+    if (confirm) {
+      panel->SetActive(true);
+      host.Advance(1.0);
+      if (!chooseFirstElf() || screen->listAlliesCellMat.empty())
+        state.SkipWithError("no elf to evolve");
+      else
+        screen->SelectHeroMat(screen->listAlliesCellMat.front().Get());
+      host.Step();
+    }
+    for (auto _ : state) {
+      if (confirm) {
+        screen->EvolutionHeroAction();
+        host.Step();
+        state.PauseTiming();
+        if (!screen->alertPercent || !screen->alertPercent->activeSelf())
+          state.SkipWithError("the confirmation did not open");
+        if (screen->alertPercent) screen->alertPercent->SetActive(false);
+        host.Step();
+        state.ResumeTiming();
+        continue;
+      }
+      panel->SetActive(true);
+      host.Advance(1.0);
+      if (!chooseFirstElf()) state.SkipWithError("the screen lists no elf");
+      host.Step();
+      state.PauseTiming();
+      panel->SetActive(false);
+      host.Step();
+      state.ResumeTiming();
+    }
+  }
+  stonewatch::test::ResetGame();
+}
+BENCHMARK_CAPTURE(BM_AllyEvolution, Open, false)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK_CAPTURE(BM_AllyEvolution, Confirm, true)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
 
