@@ -310,6 +310,18 @@ void PlayerModel::AddNewAllies(const AllyHeroesDBModel& allyes) {
   listSupportCharacter.AddNewCharacterModel(copy);
 }
 
+std::vector<std::shared_ptr<CharacterModel>> PlayerModel::OwnedAlliesWithRows() {
+  std::vector<std::shared_ptr<CharacterModel>> allies;
+  for (const auto& ally : listSupportCharacter.listCharacters) {
+    if (!ally) continue;
+    const auto row = listAllyHeroesDB.find(ally->index);
+    if (row == listAllyHeroesDB.end() || !row->second) continue;
+    ally->level = row->second->level;
+    allies.push_back(ally);
+  }
+  return allies;
+}
+
 std::shared_ptr<CharacterModel> PlayerModel::GetAlliesHeroWithID(int32_t idAllies) const {
   for (const auto& ally : listSupportCharacter.listCharacters) {
     if (ally && ally->index == idAllies) return ally;

@@ -66,6 +66,9 @@ class PlayerModel {
   /// has no content record (and so no copy) is never overwritten by a new one.
   int32_t GetNewAllyIndex() const;
 
+  /// The ally copies that have a row, in the owned list's order, each with its `level` set from its
+  /// row: the allies the player's screens list (a copy without its row is not the player's).
+  std::vector<std::shared_ptr<CharacterModel>> OwnedAlliesWithRows();
   /// The first ally copy whose `index` equals `idAllies`, or null.
   std::shared_ptr<CharacterModel> GetAlliesHeroWithID(int32_t idAllies) const;
   /// The first recipe row with that `craftID`, or null.

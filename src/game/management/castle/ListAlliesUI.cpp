@@ -45,18 +45,9 @@ void ListAlliesUI::OnDisable() {
 }
 
 std::vector<std::shared_ptr<CharacterModel>> ListAlliesUI::OwnedAlliesInOrder() {
-  std::vector<std::shared_ptr<CharacterModel>> allies;
-  const data::PlayerModel* player = data::GameDataManager::GetInstance()->playerData.get();
-  if (!player) return allies;
-  const auto& rows = player->listAllyHeroesDB;
-  for (const auto& ally : player->listSupportCharacter.listCharacters) {
-    if (!ally) continue;
-    const auto row = rows.find(ally->index);
-    // An owned copy without its row is not the player's to place.
-    if (row == rows.end() || !row->second) continue;
-    ally->level = row->second->level;
-    allies.push_back(ally);
-  }
+  data::PlayerModel* player = data::GameDataManager::GetInstance()->playerData.get();
+  if (!player) return {};
+  std::vector<std::shared_ptr<CharacterModel>> allies = player->OwnedAlliesWithRows();
   // The line-up first, then the rarest; equal keys keep the owned order.
   std::stable_sort(allies.begin(), allies.end(), [](const auto& a, const auto& b) {
     if (a->equip != b->equip) return a->equip;

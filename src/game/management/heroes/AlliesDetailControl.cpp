@@ -38,14 +38,7 @@ engine::Routine AlliesDetailControl::ReloadListAllies() {
   co_await engine::Wait(kReloadDelay);
   data::PlayerModel& model = *data::GameDataManager::GetInstance()->playerData;
   listAllyHeroesDB = &model.listAllyHeroesDB;
-  listAlliesHero.listCharacters.clear();
-  for (const std::shared_ptr<CharacterModel>& ally : model.listSupportCharacter.listCharacters) {
-    if (!ally) continue;
-    const auto row = listAllyHeroesDB->find(ally->index);
-    if (row == listAllyHeroesDB->end() || !row->second) continue;
-    ally->level = row->second->level;
-    listAlliesHero.listCharacters.push_back(ally);
-  }
+  listAlliesHero.listCharacters = model.OwnedAlliesWithRows();
   // The line-up first, then by rarity from Legendary down; equals keep the player's order.
   std::stable_sort(listAlliesHero.listCharacters.begin(), listAlliesHero.listCharacters.end(),
                    [](const auto& a, const auto& b) {

@@ -90,22 +90,6 @@ data::PlayerModel* Player() {
   return hub ? hub->playerData.get() : nullptr;
 }
 
-/// The owned allies that have a row, in the owned list's order, their levels taken from the rows.
-std::vector<std::shared_ptr<CharacterModel>> OwnedAllies(
-    const std::map<int32_t, std::shared_ptr<data::AllyHeroesDBModel>>& rows) {
-  std::vector<std::shared_ptr<CharacterModel>> allies;
-  const data::PlayerModel* player = Player();
-  if (!player) return allies;
-  for (const auto& ally : player->listSupportCharacter.listCharacters) {
-    if (!ally) continue;
-    const auto row = rows.find(ally->index);
-    if (row == rows.end() || !row->second) continue;
-    ally->level = row->second->level;
-    allies.push_back(ally);
-  }
-  return allies;
-}
-
 void ClearNewAllyMarks() {
   // The hub is not built just for this.
   if (data::GameDataManager* hub = data::GameDataManager::instance.get()) hub->listNewAlliesID.clear();
@@ -212,7 +196,8 @@ engine::Routine AlliesEvolutionControl::ReloadListAllies() {
   data::PlayerModel* player = Player();
   listAllyHeroesDB =
       player ? player->listAllyHeroesDB : std::map<int32_t, std::shared_ptr<data::AllyHeroesDBModel>>{};
-  std::vector<std::shared_ptr<CharacterModel>> allies = OwnedAllies(listAllyHeroesDB);
+  std::vector<std::shared_ptr<CharacterModel>> allies =
+      player ? player->OwnedAlliesWithRows() : std::vector<std::shared_ptr<CharacterModel>>{};
   // The castle's allies first, then the higher content ids; equal keys keep the owned order.
   std::stable_sort(allies.begin(), allies.end(), [](const auto& a, const auto& b) {
     if (a->equip != b->equip) return a->equip;
