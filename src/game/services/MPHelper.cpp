@@ -137,6 +137,26 @@ std::string MPHelper::FormatGameMoney(double amount) {
   return MillionsAndBillions(amount);
 }
 
+std::string MPHelper::FormatTwoDecimals(double amount) { return TwoDecimals(amount); }
+
+std::string MPHelper::FormatFloat(float value) {
+  char buffer[64];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  if (error != std::errc()) return "?";
+  std::string text;
+  for (const char* c = buffer; c != end; ++c) {
+    if (*c == '.') {
+      text += Culture().decimalSeparator;
+    } else if (*c == '-') {
+      text += Culture().negativeSign;
+    } else {
+      text += *c;
+    }
+  }
+  return text;
+}
+
 std::string MPHelper::FormatRandomNumber(double amount) {
   if (amount >= kRandomNumberThousandsFrom && amount < kMillion) {
     return FormatNumber(amount / kThousand) + "K";

@@ -38,6 +38,11 @@ class MPHelper {
   static std::string FormatGameMoney(double amount);
   /// Short amount text with thousands abbreviated from 10,000 ("12K").
   static std::string FormatRandomNumber(double amount);
+  /// Pattern "0.##": at most two decimals, trailing zeros dropped, no digit groups ("60", "8.5").
+  static std::string FormatTwoDecimals(double amount);
+  /// A float as plain decimal text: up to seven significant digits (as many as a float holds, so a
+  /// product such as 0.35000002 reads "0.35"), no digit groups ("12.5", "10").
+  static std::string FormatFloat(float value);
   /// Countdown text: "07", "01:05", "02:03:04"; hours keep counting past a day ("100:00:00").
   static std::string ForMatTimeCounter(int seconds);
   /// Whole minutes, truncated toward zero, then " Minutes".

@@ -21,7 +21,6 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/heroes/HeroUIController.h"
-#include "game/management/heroes/SkillDetailUI.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/SoundManager.h"
@@ -45,9 +44,6 @@ void SetGroupShown(const engine::ObjectRef<engine::ui::Text>& label, bool shown)
   if (!label) return;
   if (engine::Transform* group = label->transform()->parent()) group->gameObject()->SetActive(shown);
 }
-
-/// A stat as plain decimal text: no grouping, up to seven significant digits.
-std::string Stat(float value) { return SkillDetailUI::FormatGeneral(value); }
 
 std::string Gain(float value) { return "+" + services::MPHelper::FormatGameMoney(value); }
 
@@ -118,9 +114,9 @@ void CastleController::LoadCastleInfo() {
   SetText(lblCastleLevel, std::to_string(level));
 
   if (const data::CastleLevelupModel* current = Step(level - 1)) {
-    SetText(lblHP, Stat(current->blood));
-    SetText(lblArmor, Stat(current->armor));
-    SetText(lblRegain, Stat(current->regain));
+    SetText(lblHP, services::MPHelper::FormatFloat(current->blood));
+    SetText(lblArmor, services::MPHelper::FormatFloat(current->armor));
+    SetText(lblRegain, services::MPHelper::FormatFloat(current->regain));
     SetText(lblInfo, current->description);
   }
   if (auto* lineUp = dynamic_cast<CastleLineUpView*>(castleSlotUI.Get())) lineUp->LoadHeroSlotOnCastle();

@@ -31,12 +31,6 @@ std::string CpText(int64_t power) {
                                         {services::MPHelper::FormatGameMoney(static_cast<double>(power))});
 }
 
-/// The name a hero goes by at its tier: the tier's own name, else the hero's.
-const std::string& ShownName(const CharacterModel& hero) {
-  const data::EvolutionLevel* tier = hero_tiers::CurrentTier(hero);
-  return tier ? tier->name : hero.name;
-}
-
 }  // namespace
 
 void HeroCellTabCastleUI::SetMainHeroData(const std::shared_ptr<CharacterModel>& _hero) { Fill(_hero, true); }
@@ -54,7 +48,7 @@ void HeroCellTabCastleUI::Fill(const std::shared_ptr<CharacterModel>& hero, bool
   // A tier below the first is read as the first, and kept so.
   if (hero->evolutionLevel < 1) hero->evolutionLevel = 1;
   for (size_t i = 0; i < heroStar.size(); ++i) Show(heroStar[i], static_cast<int>(i) < hero->evolutionLevel);
-  if (lblName) lblName->text = ShownName(*hero);
+  if (lblName) lblName->text = hero_tiers::TierName(*hero);
   if (lblLevel) lblLevel->text = std::to_string(hero->level);
 
   if (imgHero) {

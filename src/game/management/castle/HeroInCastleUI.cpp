@@ -28,12 +28,6 @@ void Show(const engine::ObjectRef<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-/// The name a hero goes by at its tier: the tier's own name, else the hero's.
-const std::string& ShownName(const CharacterModel& hero) {
-  const data::EvolutionLevel* tier = hero_tiers::CurrentTier(hero);
-  return tier ? tier->name : hero.name;
-}
-
 }  // namespace
 
 void HeroInCastleUI::Update() {
@@ -69,7 +63,7 @@ void HeroInCastleUI::SetHeroData(const std::shared_ptr<CharacterModel>& heroMode
     _heroData.SetAlliesHeroModel(curHero);
   }
   Show(lockObj, isLock);
-  if (lblHeroName) lblHeroName->text = ShownName(*curHero);
+  if (lblHeroName) lblHeroName->text = hero_tiers::TierName(*curHero);
   if (lvlLevel) lvlLevel->text = kLevelPrefix + std::to_string(curHero->level);
   lineUp[slotID] = curHero;
   ShowPreview(curHero);

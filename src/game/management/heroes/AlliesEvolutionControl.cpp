@@ -1,9 +1,6 @@
 #include "game/management/heroes/AlliesEvolutionControl.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -57,32 +54,6 @@ void Show(const engine::ObjectRef<C>& component, bool shown) {
 
 void Mark(HeroCellTabCastleUI* cell, bool marked) {
   if (cell) cell->SelectHero(marked);
-}
-
-/// The number with the culture's decimal mark.
-std::string WithCultureMark(std::string text) {
-  const std::string& mark = services::MPHelper::CurrentCulture().decimalSeparator;
-  if (const size_t dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, mark);
-  return text;
-}
-
-/// Pattern "0.##": at most two decimals, trailing zeros dropped.
-std::string TwoDecimals(float value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", std::round(static_cast<double>(value) * 100.0) / 100.0);
-  std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  if (text == "-0") text = "0";
-  return WithCultureMark(text);
-}
-
-/// The float in its shortest form that reads back as the same float (60 reads "60", 0.5 "0.5").
-std::string ShortestGeneral(float value) {
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return "?";
-  return WithCultureMark(std::string(buffer, end));
 }
 
 data::PlayerModel* Player() {
@@ -357,7 +328,7 @@ void AlliesEvolutionControl::UpgradeRateEvo() {
   const float sum = GetPecentEvo(mat1HeroModel) + GetPecentEvo(mat2HeroModel);
   totalPecent = std::min(sum + pecentAdd, 100.0f);
   if (lblSuccessRate) {
-    lblSuccessRate->text = TwoDecimals(totalPecent) + "%";
+    lblSuccessRate->text = services::MPHelper::FormatTwoDecimals(totalPecent) + "%";
     lblSuccessRate->color = totalPecent > 80.0f ? kHighChance : totalPecent > 40.0f ? kMidChance : kLowChance;
   }
   if (imgProgress) imgProgress->fillAmount = totalPecent / 100.0f;
@@ -401,8 +372,8 @@ void AlliesEvolutionControl::EvolutionHeroAction() {
     EvolitionHero();
     return;
   }
-  SetText(lblAlertEvolution,
-          services::MPHelper::FormatArgs(Localized("allies_evo_alert"), {ShortestGeneral(totalPecent)}));
+  SetText(lblAlertEvolution, services::MPHelper::FormatArgs(Localized("allies_evo_alert"),
+                                                            {services::MPHelper::FormatFloat(totalPecent)}));
   if (!alertPercent) return;
   alertPercent->SetActive(true);
   if (auto* popup = alertPercent->GetComponent<shell::PopupController>()) popup->ShowPopup();

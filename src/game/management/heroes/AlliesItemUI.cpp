@@ -10,6 +10,7 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/management/heroes/AlliesDetailControl.h"
+#include "game/management/heroes/HeroTiers.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/services/SingletonClass.h"
 
@@ -48,11 +49,8 @@ void AlliesItemUI::SetHeroData(const std::shared_ptr<data::CharacterModel>& hero
   data::CharacterModel& ally = *hero;
   if (imgNews) imgNews->SetActive(IsNew(ally));
   if (ally.evolutionLevel <= 0) ally.evolutionLevel = 1;
-  const data::EvolutionList& steps = *ally.evolutionList;
-  const auto step = static_cast<size_t>(ally.evolutionLevel - 1);
-  // The step's own name ("2 Stars") when the ally has it; a step past the list reads the ally's name.
-  const bool named = step < steps.size() && steps[step];
-  if (lblHeroName) lblHeroName->text = named ? steps[step]->name : ally.name;
+  // A step past the list reads the ally's own name.
+  if (lblHeroName) lblHeroName->text = hero_tiers::TierName(ally);
   ShowLevel();
   if (imgHero) {
     imgHero->sprite = Portrait(ally);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/data/records/CharacterModel.h"
 
@@ -19,6 +20,11 @@ const data::EvolutionLevel* TierRow(const data::CharacterModel& hero, int32_t ti
 /// The hero's current tier (`evolutionLevel` − 1 of the list); null when the list lacks it.
 inline const data::EvolutionLevel* CurrentTier(const data::CharacterModel& hero) {
   return TierRow(hero, hero.evolutionLevel);
+}
+/// The name a hero goes by at its current tier: the tier's own name ("2 Stars"), else the hero's.
+inline const std::string& TierName(const data::CharacterModel& hero) {
+  const data::EvolutionLevel* tier = CurrentTier(hero);
+  return tier ? tier->name : hero.name;
 }
 /// The tier after the current one; null at the last tier.
 inline const data::EvolutionLevel* NextTier(const data::CharacterModel& hero) {

@@ -1,6 +1,5 @@
 #include "game/management/heroes/SkillDetailUI.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -113,14 +112,7 @@ std::string SkillDetailUI::FormatTwoDecimals(float value) {
   return Localized(text);
 }
 
-std::string SkillDetailUI::FormatGeneral(float value) {
-  char buffer[64];
-  // Seven significant digits, as many as a float holds: a sum such as 0.35000002 reads 0.35.
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-  if (error != std::errc()) return "?";
-  return Localized(std::string(buffer, end));
-}
+std::string SkillDetailUI::FormatGeneral(float value) { return services::MPHelper::FormatFloat(value); }
 
 bool SkillDetailUI::IsLearned(const data::SkillModel& skill, const data::CharacterModel& hero) {
   if (hero.evolutionLevel < skill.characterEvolution) return false;
