@@ -308,6 +308,10 @@ void PlayerManager::SaveCastle(std::shared_ptr<CastleDBModel> castle) {
 void PlayerManager::RemoveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero,
                                      const std::shared_ptr<CharacterModel>&) {
   if (!hero) return;
+  // Counted no more from now, as a grant is counted at once.
+  if (auto held = listAlliesHeroes.find(hero->indexHero);
+      held != listAlliesHeroes.end() && held->second == hero)
+    listAlliesHeroes.erase(held);
   Queue([self = shared_from_this(), hero = std::move(hero)] {
     if (PlayerModel* model = CurrentPlayerModel()) {
       for (int32_t counterID : {hero->itemWeapon, hero->itemArmor, hero->itemArtifact}) {

@@ -164,7 +164,8 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   /// it reaches the file in the same commit as the currencies that paid for it.
   void SaveCastle(std::shared_ptr<CastleDBModel> castle);
   /// Queues the removal of an owned ally: its worn items are taken off and saved, then its row is
-  /// deleted. The in-memory lists are left as they are. The second argument is not used.
+  /// deleted. The row leaves `listAlliesHeroes` at once; the player model's lists are left as they
+  /// are. The second argument is not used.
   void RemoveAllyHeroes(std::shared_ptr<AllyHeroesDBModel> hero,
                         const std::shared_ptr<CharacterModel>& heroRemoveModel = nullptr);
 

@@ -50,6 +50,18 @@ TEST(AlliesGrantTest, AGrantedAllyIsOwnedMarkedAndCountedAtOnce) {
   EXPECT_EQ(1, PlayerManager::GetInstance()->GetNumbAlliesEpic());
 }
 
+TEST(AlliesGrantTest, ASpentAllyIsCountedNoMoreAtOnce) {
+  HeroTestBed bed(ht::AllyTabContent(), {});
+  PlayerManager* players = PlayerManager::GetInstance();
+  const std::shared_ptr<data::CharacterModel> ent = data::GameItemManager::GetInstance()->GrantAlly(ht::kEnt);
+  ASSERT_NE(nullptr, ent);
+  ASSERT_EQ(1, players->GetNumbAlliesEpic());
+  players->RemoveAllyHeroes(bed.model().listAllyHeroesDB.at(ent->index), ent);
+  EXPECT_EQ(0, players->GetNumbAlliesEpic()) << "before the queued delete runs";
+  bed.host().Step();
+  EXPECT_TRUE(bed.bed().OpenDatabase()->Table<data::AllyHeroesDBModel>().ToList().empty());
+}
+
 TEST(AlliesGrantTest, AnIdNoAllyHasGivesNothing) {
   HeroTestBed bed(ht::AllyTabContent(), {});
   testing::internal::CaptureStderr();
