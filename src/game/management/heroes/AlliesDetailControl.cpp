@@ -101,20 +101,6 @@ void AlliesDetailControl::SelectItem(const std::shared_ptr<ItemModel>& item) {
     host->SelectItem(item, heroDetailUI.Get());
 }
 
-ItemEquipController* AlliesDetailControl::SlotFor(const ItemModel& item) const {
-  if (!heroDetailUI) return nullptr;
-  switch (item.itemType) {
-    case ItemType::Weapon:
-      return heroDetailUI->_itemEquipWeapon.Get();
-    case ItemType::Armor:
-      return heroDetailUI->_itemEquipArmor.Get();
-    case ItemType::Artifact:
-      return heroDetailUI->_itemEquipArtifact.Get();
-    default:
-      return nullptr;
-  }
-}
-
 std::shared_ptr<data::AllyHeroesDBModel> AlliesDetailControl::ShownAllyRow() const {
   const std::shared_ptr<CharacterModel> ally = GetDetailHero();
   if (!ally) return nullptr;
@@ -124,7 +110,7 @@ std::shared_ptr<data::AllyHeroesDBModel> AlliesDetailControl::ShownAllyRow() con
 }
 
 void AlliesDetailControl::EquipItem(const std::shared_ptr<ItemModel>& item) {
-  ItemEquipController* slot = item ? SlotFor(*item) : nullptr;
+  ItemEquipController* slot = item && heroDetailUI ? heroDetailUI->SlotOf(*item) : nullptr;
   const std::shared_ptr<data::AllyHeroesDBModel> row = ShownAllyRow();
   // An ally without a row is one the player does not own: it wears nothing.
   if (slot && row) {
@@ -139,7 +125,7 @@ void AlliesDetailControl::EquipItem(const std::shared_ptr<ItemModel>& item) {
 }
 
 void AlliesDetailControl::UnEquipItem(const std::shared_ptr<ItemModel>& item) {
-  ItemEquipController* slot = item ? SlotFor(*item) : nullptr;
+  ItemEquipController* slot = item && heroDetailUI ? heroDetailUI->SlotOf(*item) : nullptr;
   if (!slot) return;
   const std::shared_ptr<CharacterModel> ally = GetDetailHero();
   if (listItemTab) listItemTab->EquipItemOfKind(item->itemType, nullptr, item);

@@ -83,8 +83,6 @@ class AlliesDetailControl : public engine::ComponentOf<AlliesDetailControl>, pub
  private:
   /// The cell at `position`, a new copy of the first when the list has fewer; null without a first cell.
   AlliesItemUI* CellAt(size_t position);
-  /// The hero panel's slot of `item`'s kind; null for another kind or a panel without it.
-  ItemEquipController* SlotFor(const data::ItemModel& item) const;
   /// The shown ally's row; null when the ally has none.
   std::shared_ptr<data::AllyHeroesDBModel> ShownAllyRow() const;
 };

@@ -175,11 +175,12 @@ class HeroUIController : public engine::ComponentOf<HeroUIController>, public sh
   /// A delayed refresh is pending.
   bool isReloadData = false;
 
+  /// The slot of the item's kind; null for other kinds or a slot the panel lacks.
+  ItemEquipController* SlotOf(const data::ItemModel& item) const;
+
  private:
   /// Puts every slot back to empty.
   void ClearSlots();
-  /// The slot of an item kind; null for other kinds or a slot the panel lacks.
-  ItemEquipController* SlotOf(const data::ItemModel& item) const;
   /// The worn items into their slots, or for a main hero not owned the pack's items.
   void FillSlots(bool owned);
   /// The hero pack's items as preview copies in the stats and the slots.

@@ -157,19 +157,6 @@ void ListHeroesController::SelectItem(const std::shared_ptr<ItemModel>& item) {
     host->SelectItem(item, _heroUISelect.Get());
 }
 
-ItemEquipController* ListHeroesController::SlotFor(const HeroUIController& panel, const ItemModel& item) {
-  switch (item.itemType) {
-    case ItemType::Weapon:
-      return panel._itemEquipWeapon.Get();
-    case ItemType::Armor:
-      return panel._itemEquipArmor.Get();
-    case ItemType::Artifact:
-      return panel._itemEquipArtifact.Get();
-    default:
-      return nullptr;
-  }
-}
-
 void ListHeroesController::EquipItem(const std::shared_ptr<ItemModel>& item) {
   heroSelect = _heroUISelect;
   HeroUIController* panel = heroSelect.Get();
@@ -180,7 +167,7 @@ void ListHeroesController::EquipItem(const std::shared_ptr<ItemModel>& item) {
       hero && players ? players->GetMainHeroWithID(hero->charID) : nullptr;
   // A hero the player does not own wears nothing; the popup stays for another choice.
   if (!row) return;
-  ItemEquipController* slot = SlotFor(*panel, *item);
+  ItemEquipController* slot = panel->SlotOf(*item);
   if (!slot) return CloseItemPopup();
   const std::shared_ptr<ItemModel> replaced = slot->GetItemEquip();
   if (listItemTab) listItemTab->EquipItemOfKind(item->itemType, item, replaced);
@@ -194,7 +181,7 @@ void ListHeroesController::UnEquipItem(const std::shared_ptr<ItemModel>& item) {
   heroSelect = _heroUISelect;
   HeroUIController* panel = heroSelect.Get();
   if (!panel || !item) return;
-  ItemEquipController* slot = SlotFor(*panel, *item);
+  ItemEquipController* slot = panel->SlotOf(*item);
   if (!slot) return;
   const std::shared_ptr<CharacterModel> hero = panel->GetCurentHero();
   if (listItemTab) listItemTab->EquipItemOfKind(item->itemType, nullptr, item);

@@ -86,8 +86,6 @@ class ListHeroesController : public engine::ComponentOf<ListHeroesController>,
   bool showHeroUnlock = true;
 
  private:
-  /// The slot of `item`'s kind on `panel`; null for another kind or a panel without it.
-  static ItemEquipController* SlotFor(const HeroUIController& panel, const data::ItemModel& item);
   /// The owned record of main hero `heroID`, else its content record; null when neither exists.
   static std::shared_ptr<data::CharacterModel> HeroToShow(int heroID);
   void RebuildIcons();
