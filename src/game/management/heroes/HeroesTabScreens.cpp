@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +49,6 @@ constexpr float kAlliesRowY = 580.0f;
 constexpr engine::Vector2 kAllyEvolutionAt{-230, -170};
 constexpr engine::Vector2 kAllyEvolutionSize{420, 130};
 const engine::Color kAllyEvolutionFace = engine::Color::FromBytes(150, 90, 190);
-// The upgrade popup over a battle: above the battle's own popups; its heroes panel is 1440 tall.
 
 // Where the panel template leaves the preview and the skill row, in the panel's own units.
 constexpr Vector2 kPreviewSize{420, 420};
