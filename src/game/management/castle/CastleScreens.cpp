@@ -60,8 +60,6 @@ constexpr float kListScale = 0.8f;
 constexpr Vector2 kListSize{880, 300};
 constexpr float kPickedPanelHeight = 700.0f;
 constexpr float kHeroViewWidth = 760.0f;
-constexpr float kHeroViewHeight = 900.0f;
-constexpr float kAllyPanelHeight = 1500.0f;
 // The heroes list on the upgrade frame's Heroes panel, placed as the battle's upgrade popup places it.
 constexpr float kHeroesIconsY = 620.0f;
 constexpr float kHeroesPanelY = -125.0f;
@@ -97,6 +95,11 @@ engine::ui::Button* Skill(const std::string& name, Transform* parent, Vector2 po
   label =
       Label(name + "Label", parent, 30, {position.x, position.y - kSkillIconSize.y * 0.5f - 30}, {220, 44});
   return button;
+}
+
+/// A panel's height as its template builds it, for the scale that fits it into the heroes view.
+float HeightOf(const engine::Component& panel) {
+  return panel.gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta().y;
 }
 
 /// The two views below the line-up and how a press on a place switches them.
@@ -142,13 +145,13 @@ std::shared_ptr<HeroesView> BuildHeroesView(Transform* parent, float y, CastleSl
 
   // The main hero's panel, and beside it the button that puts the hero in the main place.
   HeroUIController* heroPanel = HeroScreens::BuildHeroView("HeroView", at, {kPanelX, panelY}, kHeroViewWidth);
-  const float heroScale = kPickedPanelHeight / kHeroViewHeight;
+  const float heroScale = kPickedPanelHeight / HeightOf(*heroPanel);
   heroPanel->transform()->SetLocalScale({heroScale, heroScale});
   heroPanel->gameObject()->SetActive(false);
   // The ally's panel; its own equip button puts the ally in the picked slot or takes it out.
   HeroSupportDetailUI* allyPanel = BuildHeroSupportDetailPanel(at);
   allyPanel->transform()->SetLocalPosition({kPanelX, panelY});
-  const float allyScale = kPickedPanelHeight / kAllyPanelHeight;
+  const float allyScale = kPickedPanelHeight / HeightOf(*allyPanel);
   allyPanel->transform()->SetLocalScale({allyScale, allyScale});
   allyPanel->gameObject()->SetActive(false);
   if (allyPanel->btnEquip)
