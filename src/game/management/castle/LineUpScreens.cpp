@@ -185,20 +185,21 @@ void EnsureCellTemplate() {
   if (!engine::Templates::Has(LineUpScreens::kHeroCellTemplate)) LineUpScreens::RegisterTemplates();
 }
 
-/// A hidden scrolling row named `name`: the view clips and takes the drags, its "Content" lays the
-/// cells out left to right and grows with them. Returns the view's object.
-GameObject* BuildRow(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+}  // namespace
+
+GameObject* LineUpScreens::BuildCellRow(const std::string& name, Transform* parent, Vector2 position,
+                                        Vector2 size) {
   Image* view = UIFactory::CreateImage(name, parent, position, size, kListBack);
   GameObject* root = view->gameObject();
-  // Hidden from the start: the castle screen shows one of the lists when a place is picked.
+  // Hidden, so the list its user adds wakes when the row is shown.
   root->SetActive(false);
   root->AddComponent<engine::ui::Mask>();
   RectTransform* content = UIFactory::CreateRect("Content", view->transform());
   content->Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, size.y}, {0, 0});
   auto* row = content->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
-  const float margin = (size.y - LineUpScreens::kCellSize.y) / 2.0f;
-  row->padding = {LineUpScreens::kCellSpacing, LineUpScreens::kCellSpacing, margin, margin};
-  row->spacing = LineUpScreens::kCellSpacing;
+  const float margin = (size.y - kCellSize.y) / 2.0f;
+  row->padding = {kCellSpacing, kCellSpacing, margin, margin};
+  row->spacing = kCellSpacing;
   content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit =
       engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   auto* scroll = root->AddComponent<engine::ui::ScrollRect>();
@@ -207,8 +208,6 @@ GameObject* BuildRow(const std::string& name, Transform* parent, Vector2 positio
   scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
   return root;
 }
-
-}  // namespace
 
 void LineUpScreens::RegisterTemplates() { engine::Templates::Register(kHeroCellTemplate, &BuildCell); }
 
@@ -245,7 +244,7 @@ HeroCellTabCastleUI* LineUpScreens::BuildHeroCell(Transform* parent) {
 ListMainHeroTabCastleUI* LineUpScreens::BuildMainHeroList(Transform* parent, Vector2 position, Vector2 size,
                                                           HeroUIController* heroUI) {
   EnsureCellTemplate();
-  GameObject* root = BuildRow("ListMainHero", parent, position, size);
+  GameObject* root = BuildCellRow("ListMainHero", parent, position, size);
   auto* list = root->AddComponent<ListMainHeroTabCastleUI>();
   list->listHero = root->transform()->Find("Content")->gameObject();
   list->cellTemplate = kHeroCellTemplate;
@@ -256,7 +255,7 @@ ListMainHeroTabCastleUI* LineUpScreens::BuildMainHeroList(Transform* parent, Vec
 ListAlliesUI* LineUpScreens::BuildAlliesList(Transform* parent, Vector2 position, Vector2 size,
                                              HeroSupportDetailUI* alliesUI) {
   EnsureCellTemplate();
-  GameObject* root = BuildRow("ListAllies", parent, position, size);
+  GameObject* root = BuildCellRow("ListAllies", parent, position, size);
   auto* list = root->AddComponent<ListAlliesUI>();
   list->listAllies = root->transform()->Find("Content")->gameObject();
   list->cellTemplate = kHeroCellTemplate;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Vector2.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game::management {
 
@@ -36,6 +39,11 @@ class LineUpScreens {
   /// "SlotMain", "SlotLeft1", "SlotRight1", "SlotLeft2", "SlotRight2" and the label "txtTotalCP". A
   /// place's press picks it; an ally slot's also opens the scene's ally list on it.
   static CastleSlotUI* BuildLineUpPanel(engine::Transform* parent, engine::Vector2 position);
+  /// A scrolling row of hero cells named `name` of `size` at `position` under `parent`, hidden: the
+  /// view clips and takes the drags, its "Content" lays the cells out left to right and grows with
+  /// them. Returns the view's object.
+  static engine::GameObject* BuildCellRow(const std::string& name, engine::Transform* parent,
+                                          engine::Vector2 position, engine::Vector2 size);
   /// A hero cell under `parent`, made from the cell template; its press calls `SelectHero()`.
   static HeroCellTabCastleUI* BuildHeroCell(engine::Transform* parent);
   /// The row of main heroes "ListMainHero" of `size` at `position` under `parent`, hidden; its picks

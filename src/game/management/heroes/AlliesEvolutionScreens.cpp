@@ -15,13 +15,9 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/management/castle/HeroCellTabCastleUI.h"
@@ -48,7 +44,6 @@ using shell::MenuLook;
 using Align = engine::TextAnchor;
 
 // Placeholder look until there is art.
-const Color kListBack = Color::FromBytes(24, 28, 40);
 const Color kEmptySlot = Color::FromBytes(52, 60, 82, 160);
 const Color kRemove = Color::FromBytes(190, 60, 60);
 const Color kBarBack = Color::FromBytes(20, 22, 30);
@@ -72,25 +67,11 @@ Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vec
   return image;
 }
 
-/// A scrolling row named `name`: the view clips and takes the drags, its "Content" lays the cells out
-/// left to right and grows with them. Returns the content.
+/// A row of hero cells named `name`, shown. Returns its "Content", where the cells go.
 GameObject* BuildRow(const std::string& name, Transform* parent, Vector2 position) {
-  Image* view = UIFactory::CreateImage(name, parent, position, kRowSize, kListBack);
-  GameObject* root = view->gameObject();
-  root->AddComponent<engine::ui::Mask>();
-  RectTransform* content = UIFactory::CreateRect("Content", view->transform());
-  content->Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, kRowSize.y}, {0, 0});
-  auto* row = content->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
-  const float margin = (kRowSize.y - LineUpScreens::kCellSize.y) / 2.0f;
-  row->padding = {LineUpScreens::kCellSpacing, LineUpScreens::kCellSpacing, margin, margin};
-  row->spacing = LineUpScreens::kCellSpacing;
-  content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = root->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = content;
-  scroll->vertical = false;
-  scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-  return content->gameObject();
+  GameObject* row = LineUpScreens::BuildCellRow(name, parent, position, kRowSize);
+  row->SetActive(true);
+  return row->transform()->Find("Content")->gameObject();
 }
 
 /// A hero cell that only shows: the preview or a slot view. Its face takes no touches, and it shows
