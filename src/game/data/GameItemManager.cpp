@@ -345,6 +345,9 @@ bool GameItemManager::GrantRecipe(int32_t recipeID, int32_t amount) {
     model.listCraftModel.push_back(row);
     AddOnce(GameDataManager::GetInstance()->listNewRecipeID, recipeID);
   }
+  // The recipe lists put owned recipes first; a grant counts as owning it from now on, not from the
+  // next start.
+  recipe->isHave = true;
   recipe->numbCraft += amount;
   row->craftNumb += amount;
   PlayerManager::GetInstance()->SaveCraft(row);

@@ -65,6 +65,7 @@ void ItemEndGameRewardUI::ClaimRecipe(const data::BonusRecipe& recipe) {
   }
   row->craftNumb += recipe.numbRecipe;
   craft->numbCraft = row->craftNumb;
+  craft->isHave = true;
   data::PlayerManager::GetInstance()->SaveCraft(row);
   ShowRecipeDetail(recipe);
 }

@@ -284,6 +284,8 @@ class GrantBed {
       auto recipe = management::CraftManager::GetInstance()->GetCraftModelByID(row->craftID);
       ASSERT_NE(recipe, nullptr) << "recipe " << row->craftID;
       EXPECT_EQ(recipe->numbCraft, row->craftNumb) << "recipe " << row->craftID;
+      // The recipe lists put owned recipes first from the moment a row exists.
+      EXPECT_TRUE(recipe->isHave) << "recipe " << row->craftID;
     }
   }
 

@@ -90,6 +90,7 @@ TEST_F(ItemEndGameRewardUITest, ClaimingANewRecipeMakesItsRowMarksItNewOnceAndSh
   EXPECT_EQ(bed_.Take(), expected);  // no flag raised, no recount
   auto recipe = CraftManager::GetInstance()->GetCraftModelByID(kSwordRecipe);
   EXPECT_EQ(recipe->numbCraft, 3);
+  EXPECT_TRUE(recipe->isHave) << "owned from the claim, not from the next start";
   EXPECT_EQ(cell_->itemCraft, recipe);
   EXPECT_EQ(cell_->curitem, nullptr);
   EXPECT_EQ(cell_->lblNumb->text, "X3");
