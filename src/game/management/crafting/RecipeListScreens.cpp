@@ -55,7 +55,7 @@ const Color kArtifactIcon = Color::FromBytes(190, 110, 220);
 const Color kMaterialIcon = Color::FromBytes(170, 170, 120);
 
 constexpr int kColumns = 4;
-constexpr Vector2 kIconSize{56, 56};
+constexpr Vector2 kIconSize{48, 48};
 
 Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
   Image* image = UIFactory::CreateImage(name, parent, position, size, color);
@@ -89,15 +89,15 @@ ItemRecipeUI* FillCell(GameObject& root) {
   Transform* at = root.transform();
   cell->imgCenter = face;
   cell->imgBoder = Picture("ImgBoder", at, {}, RecipeListScreens::kCellSize, Color::White());
-  cell->imgRecipe = Picture("ImgRecipe", at, {0, 40}, {150, 150}, Color::White());
-  cell->imgRecipeType = Picture("ImgRecipeType", at, {-78, 98}, kIconSize, Color::White());
+  cell->imgRecipe = Picture("ImgRecipe", at, {0, 25}, {140, 140}, Color::White());
+  cell->imgRecipeType = Picture("ImgRecipeType", at, {-82, 78}, kIconSize, Color::White());
   cell->imgRecipeType->sprite = cell->sprWeapon.front();
-  cell->lblName = MenuLook::MakeText("TextName", at, "", 24, {0, -68}, {220, 40});
-  cell->lblNumb = MenuLook::MakeText("TextNumb", at, "", 28, {0, -108}, {220, 40}, MenuLook::kTitle);
-  Image* badge = Picture("ImgNews", at, {90, 112}, {36, 36}, kBadge);
+  cell->lblName = MenuLook::MakeText("TextName", at, "", 24, {0, -70}, {220, 40});
+  cell->lblNumb = MenuLook::MakeText("TextNumb", at, "", 28, {0, -110}, {220, 40}, MenuLook::kTitle);
+  Image* badge = Picture("ImgNews", at, {92, 82}, {32, 32}, kBadge);
   badge->gameObject()->SetActive(false);
   cell->imgNews = badge->gameObject();
-  Image* craftable = Picture("CanCraft", at, {85, 10}, {44, 44}, Color::White());
+  Image* craftable = Picture("CanCraft", at, {88, -20}, {40, 40}, Color::White());
   craftable->sprite = Sprite::Make(SpriteShape::Circle, kCraftMark, "!");
   craftable->gameObject()->SetActive(false);
   cell->canCraftObj = craftable->gameObject();
