@@ -11,7 +11,8 @@
 
 namespace game::data {
 struct CraftModel;
-}
+class ItemModel;
+}  // namespace game::data
 
 namespace game::management {
 
@@ -23,6 +24,9 @@ class SellItemUI;
 /// part and a tap selects it for sale instead.
 class ItemRecipeUI : public engine::ComponentOf<ItemRecipeUI> {
  public:
+  /// Binds the cell's own button (when it has one) to `SelectRecipe`.
+  void Awake() override;
+
   /// Fills the cell. The pictures, badge and sell part are set only when `recipe` is not the one shown
   /// already; the count, name and craftable mark always.
   void SetRecipeData(const std::shared_ptr<data::CraftModel>& recipe);
@@ -56,6 +60,10 @@ class ItemRecipeUI : public engine::ComponentOf<ItemRecipeUI> {
   /// The craftable mark (optional).
   engine::ObjectRef<engine::GameObject> canCraftObj;
   std::shared_ptr<data::CraftModel> curRecipe;
+
+ private:
+  /// The kind icon of `item` by its kind and class; null where the icon stays as it is.
+  const engine::Sprite* KindIcon(const data::ItemModel& item) const;
 };
 
 }  // namespace game::management

@@ -60,6 +60,10 @@ class ListItemRecipeUI : public engine::ComponentOf<ListItemRecipeUI>, public Re
   bool isLoadData = false;
   /// Developer switch: recipes without copies are listed too.
   bool isdebug = false;
+
+ private:
+  /// A new cell at the end of the pool, copied from the first; null when the pool has no first cell.
+  ItemRecipeUI* MakeCell();
 };
 
 }  // namespace game::management

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/management/crafting/ListItemRecipeUI.h"
+#include "game/management/crafting/RecipeListScreens.h"
 #include "game/management/items/ItemScreens.h"
 #include "game/management/items/ListItemTab.h"
 #include "game/management/items/ListItemUIController.h"
@@ -38,7 +40,6 @@ const Color kBackground = Color::FromBytes(30, 36, 52);
 const Color kBar = Color::FromBytes(24, 28, 40);
 const Color kTabMark = Color::FromBytes(255, 211, 77);
 const Color kSellButton = Color::FromBytes(60, 160, 90);
-const Color kDisabledTab = Color::FromBytes(70, 74, 86);
 
 constexpr float kCanvasHeight = 1920.0f;
 constexpr float kBarHeight = 160.0f;
@@ -96,44 +97,47 @@ void Build(engine::Scene&) {
   back->onClick.AddListener(engine::Bind(screen, &SellItemController::BackAction));
   screen->langTitle = MenuLook::MakeText("TextTitle", root, "", 64, {80, 700}, {700, 100}, MenuLook::kTitle);
 
-  // Equipment and materials; the recipes wait for the recipe list.
+  // Equipment, materials and recipes, one panel shown at a time.
   engine::ui::RectTransform* tabs = UIFactory::CreateRect("Tabs", root, {0, 570}, {1080, kTabSize.y});
   struct TabEntry {
     const char* name;
     const char* panel;
-    data::CharacterType heroType;
   };
-  constexpr std::array<TabEntry, 2> kLists{
-      {{"TabEquipment", "ContentEquipment", data::CharacterType::All},
-       {"TabMaterial", "ContentMaterial", data::CharacterType::Material}}};
-  std::array<ListItemUIController*, 2> lists{};
-  for (size_t i = 0; i < kLists.size(); ++i) {
+  constexpr std::array<TabEntry, 3> kTabs{{{"TabEquipment", "ContentEquipment"},
+                                           {"TabMaterial", "ContentMaterial"},
+                                           {"TabRecipe", "ContentRecipe"}}};
+  for (size_t i = 0; i < kTabs.size(); ++i) {
     Text* label = nullptr;
     GameObject* mark = nullptr;
-    Button* button = TabButton(kLists[i].name, tabs->transform(), "",
-                               -330.0f + 330.0f * static_cast<float>(i), label, mark);
-    (i == 0 ? screen->langEquipment : screen->langMaterial).emplace_back(label);
+    Button* button = TabButton(kTabs[i].name, tabs->transform(), "", -330.0f + 330.0f * static_cast<float>(i),
+                               label, mark);
+    (i == 0 ? screen->langEquipment : i == 1 ? screen->langMaterial : screen->langRecipe).emplace_back(label);
     engine::ObjectRef<ListItemTab> tabStrip = strip;
     button->onClick.AddListener([tabStrip, tab = static_cast<int>(i)] {
       if (tabStrip) tabStrip->OnSelectTab(tab);
     });
-    engine::ui::RectTransform* panel = UIFactory::CreateRect(kLists[i].panel, root, {0, kListY}, kListSize);
-    lists[i] = ItemScreens::BuildList("List", panel->transform(), {}, kListSize, kLists[i].heroType,
-                                      std::nullopt, ItemScreens::kSellCellTemplate);
+    engine::ui::RectTransform* panel = UIFactory::CreateRect(kTabs[i].panel, root, {0, kListY}, kListSize);
+    switch (i) {
+      case 0:
+        screen->_listItemUI =
+            ItemScreens::BuildList("List", panel->transform(), {}, kListSize, data::CharacterType::All,
+                                   std::nullopt, ItemScreens::kSellCellTemplate);
+        break;
+      case 1:
+        screen->_listItemMaterial =
+            ItemScreens::BuildList("List", panel->transform(), {}, kListSize, data::CharacterType::Material,
+                                   std::nullopt, ItemScreens::kSellCellTemplate);
+        break;
+      default:
+        screen->_listItemRecipe = RecipeListScreens::BuildRecipeList(
+            "List", panel->transform(), {}, kListSize, RecipeListScreens::kSellRecipeCellTemplate);
+        break;
+    }
     mark->SetActive(i == 0);
     panel->gameObject()->SetActive(i == 0);
     strip->listITemTabSelect.emplace_back(mark);
     strip->listITemTabContent.emplace_back(panel->gameObject());
   }
-  screen->_listItemUI = lists[0];
-  screen->_listItemMaterial = lists[1];
-  Text* recipeLabel = nullptr;
-  GameObject* recipeMark = nullptr;
-  Button* recipes = TabButton("TabRecipe", tabs->transform(), "", 330.0f, recipeLabel, recipeMark);
-  recipes->interactable = false;
-  recipes->gameObject()->GetComponent<Image>()->color = kDisabledTab;
-  recipeMark->SetActive(false);
-  screen->langRecipe.emplace_back(recipeLabel);
 
   // The running total and the sell button.
   Image* coin = UIFactory::CreateImage(
@@ -151,6 +155,7 @@ void Build(engine::Scene&) {
 
 void ShopScene::Register() {
   ItemScreens::RegisterTemplates();
+  RecipeListScreens::RegisterTemplates();
   engine::SceneManager::RegisterScene(kSceneName, &Build);
 }
 

@@ -2,9 +2,8 @@
 
 namespace game::management {
 
-/// The selling screen's scene: the player's equipment and materials as cells to select, the running
-/// total, the sell button and the way back home, under the currency bar. The recipe tab shows, disabled,
-/// until there is a recipe list.
+/// The selling screen's scene: the player's equipment, materials and recipes as cells to select, one tab
+/// each, the running total, the sell button and the way back home, under the currency bar.
 class ShopScene {
  public:
   static constexpr const char* kSceneName = "ShopScene";

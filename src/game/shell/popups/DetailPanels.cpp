@@ -11,7 +11,8 @@
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/CharacterModel.h"
-#include "game/data/records/CraftModel.h"
+#include "game/management/crafting/RecipeDetailUI.h"
+#include "game/management/crafting/RecipeListScreens.h"
 #include "game/management/items/ItemDetailUIController.h"
 #include "game/management/items/ItemPopupTemplates.h"
 #include "game/shell/components/ButtonSound.h"
@@ -33,11 +34,6 @@ const engine::Sprite* PictureAt(const std::vector<engine::Sprite>& list, int ind
 
 /// "Name Lv.3".
 std::string WithLevel(const std::string& name, int level) { return name + " Lv." + std::to_string(level); }
-
-/// "Name X3", or the name alone for no count.
-std::string WithCount(const std::string& name, int count) {
-  return count > 0 ? name + " X" + std::to_string(count) : name;
-}
 
 /// A hero's portrait: allies from the ally list, main heroes from the main-hero list.
 const engine::Sprite* HeroPortrait(const data::CharacterModel& hero, bool ally) {
@@ -88,11 +84,15 @@ engine::GameObject* BuildPopupItemDetail(engine::Transform* parent) {
   detail->heroDetailObj = AddPanel<HeroDetailPlaceholder>("HeroDetail", root->transform());
   detail->alliesDetailObj = AddPanel<AllyDetailPlaceholder>("AlliesDetail", root->transform());
   detail->lootBoxDetail = shop::PopupLootBoxInfo::MakePanel("LootBoxDetail", root->transform());
-  detail->recipeDetail = AddPanel<RecipeDetailPlaceholder>("RecipeDetail", root->transform());
+  detail->recipeDetail =
+      management::RecipeListScreens::BuildRecipeDetailPanel("RecipeDetail", root->transform());
 
   engine::ui::Button* close =
       UIFactory::CreateButton("ButtonClose", root->transform(), "Close", {0, -600}, {360, 120});
   close->gameObject()->AddComponent<ButtonSound>();
+  // The recipe panel captions the popup's close button in the player's language.
+  detail->recipeDetail->GetComponent<management::RecipeDetailUI>()->lblClose =
+      close->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>();
   engine::ObjectRef<PopupController> closing = popup;
   close->onClick.AddListener([closing] {
     if (closing) closing->ClosePopup();
@@ -124,14 +124,6 @@ void HeroDetailPlaceholder::SetHeroData(const std::shared_ptr<data::CharacterMod
 void AllyDetailPlaceholder::SetHeroData(const std::shared_ptr<data::CharacterModel>& ally, int) {
   if (!ally) return Present(nullptr, "");
   Present(HeroPortrait(*ally, true), WithLevel(ally->name, ally->level));
-}
-
-void RecipeDetailPlaceholder::SetRecipeDetail(const std::shared_ptr<data::CraftModel>& recipe) {
-  if (!recipe) return Present(nullptr, "");
-  const GamePrefabsManager* art = GamePrefabsManager::GetInstance();
-  // The recipe's picture is the one of the item it makes, found through the content hub's lookup.
-  const bool drawable = art && GamePrefabsManager::findItemWithId;
-  Present(drawable ? art->GetImageRecipe(*recipe) : nullptr, WithCount(recipe->name, recipe->numbCraft));
 }
 
 }  // namespace game::shell

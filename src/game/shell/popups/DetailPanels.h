@@ -12,9 +12,10 @@
 
 // The panels of the item-detail popup. The item panel is the item screens' detail panel
 // (`management::ItemDetailUIController`, without its buttons and sell price: what the popup shows is a
-// reward or an offer, not an owned copy) and the loot-box panel is the loot-box popup itself
-// (`shop::PopupLootBoxInfo`); the hero, ally and recipe panels stand in until those screens exist: each
-// shows the record's picture and one line naming it, so the popup is legible.
+// reward or an offer, not an owned copy), the loot-box panel is the loot-box popup itself
+// (`shop::PopupLootBoxInfo`) and the recipe panel is the recipe screens' (`management::RecipeDetailUI`);
+// the hero and ally panels stand in until those screens exist: each shows the record's picture and one
+// line naming it, so the popup is legible.
 namespace game::shell {
 
 /// Name of the item-detail popup's template in `engine::ui::PopupRegistry`.
@@ -52,14 +53,6 @@ class AllyDetailPlaceholder : public engine::ComponentOf<AllyDetailPlaceholder, 
  public:
   /// Shows `ally`; the evolution view is not drawn yet.
   void SetHeroData(const std::shared_ptr<data::CharacterModel>& ally, int evolution) override;
-};
-
-/// The recipe panel: the picture of what the recipe makes, its name and the copies held.
-class RecipeDetailPlaceholder : public engine::ComponentOf<RecipeDetailPlaceholder, DetailPanelPlaceholder>,
-                                public RecipeDetailPanel {
- public:
-  /// Shows `recipe`.
-  void SetRecipeDetail(const std::shared_ptr<data::CraftModel>& recipe) override;
 };
 
 }  // namespace game::shell

@@ -17,6 +17,8 @@
 #include "game/data/database/CraftDBModel.h"
 #include "game/data/records/CraftModel.h"
 #include "game/management/GameNotifiManager.h"
+#include "game/management/crafting/ItemRecipeUI.h"
+#include "game/management/crafting/RecipeListScreens.h"
 #include "game/management/items/InventoryTestSupport.h"
 #include "game/management/items/SellItemController.h"
 #include "game/management/items/SellItemUI.h"
@@ -122,7 +124,7 @@ class SellScreenTest : public ::testing::Test {
   platform::AnalyticsDouble* analytics_ = nullptr;
 };
 
-TEST_F(SellScreenTest, TheScreenStartsWithNothingSelectedItsCaptionsAndTheRecipeTabWaiting) {
+TEST_F(SellScreenTest, TheScreenStartsWithNothingSelectedAndItsCaptions) {
   Open();
   EXPECT_EQ("0", Total());
   EXPECT_EQ("Sell items", host().TextOf("Canvas/TextTitle"));
@@ -131,7 +133,7 @@ TEST_F(SellScreenTest, TheScreenStartsWithNothingSelectedItsCaptionsAndTheRecipe
   EXPECT_EQ("Equipment", host().TextOf("Canvas/Tabs/TabEquipment"));
   EXPECT_EQ("Material", host().TextOf("Canvas/Tabs/TabMaterial"));
   EXPECT_EQ("Recipe", host().TextOf("Canvas/Tabs/TabRecipe"));
-  EXPECT_FALSE(host().Get("Canvas/Tabs/TabRecipe")->GetComponent<engine::ui::Button>()->interactable);
+  EXPECT_TRUE(host().Get("Canvas/Tabs/TabRecipe")->GetComponent<engine::ui::Button>()->interactable);
 }
 
 TEST_F(SellScreenTest, SellingARareAndAnEpicWeaponAfterDroppingTheRarePaysForTheEpicAlone) {
@@ -208,13 +210,14 @@ TEST_F(SellScreenTest, ARecipeCellSellsEveryCopyOfItsRecipe) {
   recipe->itemID = inventory_testing::kSword;
   recipe->numbCraft = 3;
   SellItemController& screen = Open();
-  // The recipe list comes later: a recipe cell as it will make one.
+  // A recipe cell of the selling screen showing it, pressed as the player selects it.
   engine::GameObject* object =
-      engine::Instantiate(ItemScreens::kSellCellTemplate, host().Get("Canvas")->transform());
+      engine::Instantiate(RecipeListScreens::kSellRecipeCellTemplate, host().Get("Canvas")->transform());
+  object->GetComponent<ItemRecipeUI>()->SetRecipeData(recipe);
   SellItemUI& cell = *object->GetComponent<SellItemUI>();
-  cell.SetItemData(bed_.hub->GetItemWithId(inventory_testing::kSword), recipe->numbCraft, recipe);
   EXPECT_EQ(1200, cell.sellCoins);  // a tenth of 4000, three times
-  cell.SelectItem();
+  host().Step();
+  ASSERT_TRUE(object->GetComponent<engine::ui::Button>()->Press());
   EXPECT_EQ("1,200", Total());
   screen.SellItemAction();
   EXPECT_EQ(0, recipe->numbCraft);
@@ -309,7 +312,8 @@ TEST_F(SellScreenTest, EveryControlOfTheSellingScreenAnswersAPress) {
     return path.find("/Tabs/Tab") != std::string::npos && mark && mark->activeSelf();
   };
   const auto pressed = stonewatch::test::SweepControls(host(), {"selling screen", open, 1.5, tabShown});
-  for (const char* control : {"/ButtonSell", "/ButtonBack", "/Tabs/TabMaterial", "/List/Content/Item"}) {
+  for (const char* control :
+       {"/ButtonSell", "/ButtonBack", "/Tabs/TabMaterial", "/Tabs/TabRecipe", "/List/Content/Item"}) {
     EXPECT_TRUE(
         std::any_of(pressed.begin(), pressed.end(),
                     [control](const std::string& path) { return path.find(control) != std::string::npos; }))

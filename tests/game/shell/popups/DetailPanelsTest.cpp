@@ -117,8 +117,12 @@ TEST_F(DetailPanelsTest, EachPanelShowsThePictureAndNameOfWhatItHolds) {
   recipe->itemID = 2;
   recipe->numbCraft = 3;
   popup_->ShowCraftDetail(recipe);
-  EXPECT_EQ(Label("RecipeDetail"), "Sword Recipe X3");
-  EXPECT_EQ(*Picture("RecipeDetail").sprite, *Art().GetImageRecipe(*recipe));
+  EXPECT_EQ(bed_.host().TextOf("Canvas/PopupItemDetail/RecipeDetail/TextName"), "Sword Recipe");
+  EXPECT_EQ(*bed_.host()
+                 .Get("Canvas/PopupItemDetail/RecipeDetail/ImgItems")
+                 ->GetComponent<engine::ui::Image>()
+                 ->sprite,
+            *Art().GetImageRecipe(*recipe));
 }
 
 TEST_F(DetailPanelsTest, MaterialShowsItsCountAndAMissingPictureDrawsNothing) {
