@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@
 #include "game/shop/BlackMarketManager.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
+
+namespace platform {
+/// An event as a failed check prints it.
+inline void PrintTo(const AnalyticsDouble::Event& event, std::ostream* out) {
+  *out << event.name << " {";
+  for (const auto& [key, value] : event.parameters) *out << " " << key << "=" << value;
+  *out << " }";
+}
+}  // namespace platform
 
 namespace game::management::craft_testing {
 
@@ -175,6 +185,13 @@ class CraftBed {
   shell::GamePopupController& popupHost() { return *popupHost_; }
   const std::vector<platform::AnalyticsDouble::Event>& events() const { return analytics_->events; }
   void ClearEvents() { analytics_->events.clear(); }
+  /// The crafting panel's own events, without those of the alerts it opens.
+  std::vector<platform::AnalyticsDouble::Event> CraftEvents() const {
+    std::vector<platform::AnalyticsDouble::Event> craft;
+    for (const auto& event : analytics_->events)
+      if (event.name.starts_with("craft_") || event.name == "press_craft_button") craft.push_back(event);
+    return craft;
+  }
   static engine::audio::NullAudioBackend& audio() { return *engine::audio::AudioManager::Null(); }
 
   /// The shared recipe record of `craftID`.
@@ -235,6 +252,33 @@ class CraftBed {
     for (const auto& [counter, row] : model().listAllItemsDB)
       if (row->id == itemID) rows.push_back(row);
     return rows;
+  }
+
+  /// What a new launch reads from the player's database: the queued writes run, every data
+  /// singleton is dropped and the rows are read again. The panel is stale afterwards: read last.
+  struct Stored {
+    int money = 0;
+    int diamond = 0;
+    std::map<int, data::ItemsDBModel> items;  // by counterID
+    std::map<int, int> copies;                // recipe id -> copies
+    /// The stored rows of item `itemID`, in counter order.
+    std::vector<data::ItemsDBModel> Rows(int itemID) const {
+      std::vector<data::ItemsDBModel> rows;
+      for (const auto& [counter, row] : items)
+        if (row.id == itemID) rows.push_back(row);
+      return rows;
+    }
+  };
+  Stored ReadBack() {
+    bed_.Restart();
+    data::PlayerManager* fresh = data::PlayerManager::GetInstance();
+    Stored stored;
+    stored.money = fresh->GetSavePlayerDataModel()->money;
+    stored.diamond = fresh->GetSavePlayerDataModel()->diamond;
+    for (const auto& [counter, row] : fresh->GetListItemsDB()) stored.items[counter] = *row;
+    if (auto crafts = fresh->GetListCraft())
+      for (const auto& row : *crafts) stored.copies[row->craftID] = row->craftNumb;
+    return stored;
   }
 
   /// Shows recipe `craftID` in the panel, as a recipe cell's press does.
