@@ -35,6 +35,8 @@ class DetailCraftUI : public engine::ComponentOf<DetailCraftUI>, public CraftPan
   static constexpr float kRewardDelay = 4.0f;
   /// The craft alerts (fixed English).
   static constexpr const char* kNeedRecipeText = "Need recipe craft";
+  /// A recipe whose result has no item definition is refused with this alert.
+  static constexpr const char* kNoResultText = "This recipe makes no known item";
 
   /// Keeps the picture the result image was built with, to show when no recipe is selected.
   void Awake() override;
@@ -62,8 +64,12 @@ class DetailCraftUI : public engine::ComponentOf<DetailCraftUI>, public CraftPan
   engine::ObjectRef<engine::ui::Text> lblCraft;
   engine::ObjectRef<engine::ui::Text> lblFillMaterial;
   engine::ObjectRef<ListMaterialCraftUI> materialCraftUI;
-  /// The panel's item detail view, and the object to show for it.
+  /// The panel's item detail view, and the object to show for it (optional: the view's own object
+  /// when unset).
   engine::ObjectRef<ItemDetailUIController> popupDetailItem;
+  engine::ObjectRef<engine::GameObject> popupDetailObj;
+  /// The detail button (optional): pressable only while there is an item to show.
+  engine::ObjectRef<engine::ui::Button> btnDetail;
   /// The result view opened at a craft (optional), and its item view.
   engine::ObjectRef<engine::GameObject> itemCraftObj;
   engine::ObjectRef<ItemDetailUIController> itemCraftDetail;

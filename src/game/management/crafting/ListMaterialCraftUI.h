@@ -81,6 +81,16 @@ class ListMaterialCraftUI : public engine::ComponentOf<ListMaterialCraftUI>, pub
   bool isCrafting = false;
 
  private:
+  /// The ingredient cells a layout filled: the recipe's ingredients when it has one to six, else 0.
+  int LaidOutCells() const;
+  /// The anchor of ingredient cell `index` (from 0) of a ring of `count` ingredients.
+  engine::GameObject* AnchorOf(int count, int index) const;
+  /// The seven cells fly to the middle together; each hides when it gets there, then the effects start.
+  engine::Routine MoveCellsToCenter();
+  /// The end of a craft: the ring and the panel emptied, the effects and the overlay gone, input back.
+  void FinishCraft();
+
+  engine::RoutineHandle _move;
   engine::RoutineHandle _particleCraft;
 };
 
