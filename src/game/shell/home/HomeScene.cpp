@@ -21,6 +21,7 @@
 #include "game/campaign/map/MapController.h"
 #include "game/management/castle/CastleScreens.h"
 #include "game/management/castle/LineUpScreens.h"
+#include "game/management/crafting/CraftTabScreens.h"
 #include "game/management/heroes/AlliesEvolutionControl.h"
 #include "game/management/heroes/AlliesEvolutionScreens.h"
 #include "game/management/heroes/HeroPreviewScreens.h"
@@ -371,7 +372,9 @@ void Build(engine::Scene&) {
   Transform* area = panels->transform();
   MakeLaterPanel("ShopTab", area, "shop", {{"ButtonGemPacks", "gem"}, {"ButtonTreasure", "treasure"}},
                  home->shopTab);
-  MakeLaterPanel("CraftTab", area, "craft", {{"ButtonRecipes", "craft"}}, home->craftTab);
+  RectTransform* craftTab = MakePanel("CraftTab", area, "craft");
+  home->craftTab = craftTab->gameObject();
+  management::CraftTabScreens::BuildCraftTab(craftTab->transform());
   const FightTabParts fightTab = BuildFightTab(area, home);
   RectTransform* heroesTab = MakePanel("HeroesTab", area, "heroes");
   // The tab's switches and hero icons stand where other panels have their title.
@@ -428,6 +431,8 @@ void HomeScene::Register() {
   management::AlliesEvolutionScreens::Register();
   // The castle screen's list cells.
   management::LineUpScreens::RegisterTemplates();
+  // The craft tab's recipe cells and result view.
+  management::CraftTabScreens::Register();
   engine::SceneManager::RegisterScene(kSceneName, &Build);
 }
 
