@@ -94,7 +94,7 @@ MaterialRecipeItemUI* Cell(const std::string& name, Transform* ring, Vector2 pos
   Transform* at = face->transform();
   cell->imgMaterial = Picture("ImgMaterial", at, {0, 25}, {110, 110}, Color::White(),
                               Sprite::Make(SpriteShape::Circle, Color::FromBytes(90, 96, 116)));
-  cell->lblName = MenuLook::MakeText("TextName", at, "", 22, {0, -50}, {kCellSize.x - 8, 30});
+  cell->lblName = MenuLook::MakeText("TextName", at, "", 19, {0, -50}, {kCellSize.x - 6, 30});
   cell->lblNumb = MenuLook::MakeText("TextNumb", at, "", 26, {0, -78}, {kCellSize.x - 8, 32});
   return cell;
 }
@@ -178,7 +178,7 @@ DetailCraftUI* CraftPanelScreens::BuildCraftPanel(Transform* parent, Vector2 pos
   panel->lblType = MenuLook::MakeText("TextType", at, "", 32, {kColumnX, 20}, {kColumnWidth, 44});
   RectTransform* price = UIFactory::CreateRect("Price", at, {kColumnX, -35}, {kColumnWidth, 60});
   Picture("ImgCoin", price->transform(), {-80, 0}, {50, 50}, Color::White(), ItemArt::CurrencySprite(true));
-  panel->lblPrice = MenuLook::MakeText("TextPrice", at, "", 38, {kColumnX + 40, -35}, {200, 60},
+  panel->lblPrice = MenuLook::MakeText("TextPrice", at, "", 38, {kColumnX + 55, -35}, {200, 60},
                                        Color::White(), engine::TextAnchor::MiddleLeft);
 
   panel->btnDetail =
@@ -190,8 +190,8 @@ DetailCraftUI* CraftPanelScreens::BuildCraftPanel(Transform* parent, Vector2 pos
   panel->btnFillMaterial = fill;
   panel->lblFillMaterial = MenuLook::MakeText("Text", fill->transform(), MenuLook::Localized("fill_material"),
                                               26, {0, 20}, {290, 40});
-  Picture("ImgGem", fill->transform(), {-50, -22}, {36, 36}, Color::White(), ItemArt::CurrencySprite(false));
-  Text* gems = MenuLook::MakeText("TextFillGems", fill->transform(), "0", 30, {20, -22}, {120, 40},
+  Picture("ImgGem", fill->transform(), {-65, -22}, {36, 36}, Color::White(), ItemArt::CurrencySprite(false));
+  Text* gems = MenuLook::MakeText("TextFillGems", fill->transform(), "0", 30, {25, -22}, {120, 40},
                                   Color::White(), engine::TextAnchor::MiddleLeft);
   fill->gameObject()->SetActive(false);
 
