@@ -131,8 +131,9 @@ void BM_PickRecipe(benchmark::State& state) {
     auto* list = tab->GetComponentInChildren<game::management::ListItemRecipeUI>();
     auto* panel = tab->GetComponentInChildren<game::management::DetailCraftUI>();
     // Two cells pressed in turn, so each press shows a recipe the panel does not show yet.
-    engine::ui::Button* cells[2] = {list->listItemRecipeUI[0]->gameObject()->GetComponent<engine::ui::Button>(),
-                                    list->listItemRecipeUI[1]->gameObject()->GetComponent<engine::ui::Button>()};
+    engine::ui::Button* cells[2] = {
+        list->listItemRecipeUI[0]->gameObject()->GetComponent<engine::ui::Button>(),
+        list->listItemRecipeUI[1]->gameObject()->GetComponent<engine::ui::Button>()};
     int next = 0;
     for (auto _ : state) {
       cells[next]->onClick.Invoke();

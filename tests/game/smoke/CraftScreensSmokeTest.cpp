@@ -18,6 +18,7 @@
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/data/database/CraftDBModel.h"
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
@@ -71,6 +72,9 @@ const std::string kPanel = kRecipes + "/DetailCraft";
 /// and one goblin ear, and the coins and gems to craft.
 void OpenCraftTab(engine::TestHost& host) {
   game::shell::ShellTemplates::Register();
+  // The picture registry the launch scene makes, so the cells show their pictures.
+  game::data::PlaceholderArt::RegisterTemplates();
+  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
   stonewatch::test::PrepareHome(host);
   game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
   items->UnlockMainHero(1);

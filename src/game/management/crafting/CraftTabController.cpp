@@ -20,6 +20,7 @@
 #include "game/management/GameNotifiManager.h"
 #include "game/management/crafting/ItemRecipeUI.h"
 #include "game/services/Lang.h"
+#include "game/services/PlayerPreferDefined.h"
 
 namespace game::management {
 namespace {
@@ -43,7 +44,8 @@ bool GiveTutorialRecipe(data::PlayerModel& player) {
     row->craftNumb = 1;
     player.listCraftModel.push_back(row);
     auto& fresh = data::GameDataManager::GetInstance()->listNewRecipeID;
-    if (std::find(fresh.begin(), fresh.end(), recipe->craftId) == fresh.end()) fresh.push_back(recipe->craftId);
+    if (std::find(fresh.begin(), fresh.end(), recipe->craftId) == fresh.end())
+      fresh.push_back(recipe->craftId);
   } else if (row->craftNumb == 0) {
     row->craftNumb = 1;
   } else {
@@ -59,9 +61,11 @@ bool GiveTutorialRecipe(data::PlayerModel& player) {
 bool GiveTutorialMaterial(data::PlayerModel& player, int materialID) {
   std::shared_ptr<data::ItemsDBModel> row = player.GetItemModelWithID(materialID);
   if (!row) {
-    std::shared_ptr<data::ItemModel> material = data::GameDataManager::GetInstance()->GetItemWithId(materialID);
+    std::shared_ptr<data::ItemModel> material =
+        data::GameDataManager::GetInstance()->GetItemWithId(materialID);
     if (!material) {
-      Log("the craft lesson's material " + std::to_string(materialID) + " is not in the content; it is not given");
+      Log("the craft lesson's material " + std::to_string(materialID) +
+          " is not in the content; it is not given");
       return false;
     }
     player.AddNewItems(*material, CraftTabController::kTutorialMaterialCount, 1);
@@ -108,7 +112,9 @@ void CraftTabController::ShowListrecipe(const std::vector<engine::GameObject*>& 
 
 void CraftTabController::CheckTutorial() {
   data::PlayerModel& player = *data::GameDataManager::GetInstance()->playerData;
-  if (player._playerdata->Tutorial != kTutorialStep || engine::PlayerPrefs::GetInt("ReadyTutorial") != 1) return;
+  if (player._playerdata->Tutorial != kTutorialStep ||
+      engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::ReadyTutorial) != 1)
+    return;
   bool given = GiveTutorialRecipe(player);
   for (int material : kTutorialMaterials) given = GiveTutorialMaterial(player, material) || given;
   if (given) {

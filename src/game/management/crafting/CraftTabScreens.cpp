@@ -77,8 +77,8 @@ void FilterRow(Transform* parent, float y, const std::array<Filter, 4>& filters,
   const float pitch = kFilterSize.x + 12.0f;
   for (size_t i = 0; i < filters.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * pitch;
-    Button* button = MenuLook::MakeButton(filters[i].name, parent, filters[i].caption, {x, y}, kFilterSize,
-                                          kFilter, 32);
+    Button* button =
+        MenuLook::MakeButton(filters[i].name, parent, filters[i].caption, {x, y}, kFilterSize, kFilter, 32);
     button->onClick.AddListener([press, value = filters[i].value] { press(value); });
   }
 }
@@ -101,10 +101,18 @@ DetailCraftUI* BuildRecipeContent(Transform* content, CraftTabController* tab) {
   FilterRow(content, kKindRowY, kinds, [recipes, controller](int kind) {
     if (controller) {
       switch (kind) {
-        case 1: controller->SelectTabWeapon(); break;
-        case 2: controller->SelectTabArmor(); break;
-        case 3: controller->SelectTabArtifact(); break;
-        default: controller->SelectTabMaterial(); break;
+        case 1:
+          controller->SelectTabWeapon();
+          break;
+        case 2:
+          controller->SelectTabArmor();
+          break;
+        case 3:
+          controller->SelectTabArtifact();
+          break;
+        default:
+          controller->SelectTabMaterial();
+          break;
       }
     }
     if (recipes) recipes->SelectRecipeType(kind);
@@ -139,15 +147,16 @@ CraftTabController* CraftTabScreens::BuildCraftTab(Transform* tab) {
     Text* label = nullptr;
     GameObject* mark = nullptr;
     const bool recipes = i == 0;
-    Button* button = SubTab(recipes ? "TabRecipe" : "TabMaterial", tab, recipes ? -170.0f : 170.0f, label, mark);
+    Button* button =
+        SubTab(recipes ? "TabRecipe" : "TabMaterial", tab, recipes ? -170.0f : 170.0f, label, mark);
     (recipes ? controller->lblRecipe : controller->lblMaterial).emplace_back(label);
     engine::ObjectRef<ListItemTab> tabStrip = strip;
     button->onClick.AddListener([tabStrip, index = static_cast<int>(i)] {
       if (tabStrip) tabStrip->OnSelectTab(index);
     });
     if (recipes) controller->btnRecipe = button;
-    RectTransform* content =
-        UIFactory::CreateRect(recipes ? "ContentRecipe" : "ContentMaterial", tab, {0, kContentY}, kContentSize);
+    RectTransform* content = UIFactory::CreateRect(recipes ? "ContentRecipe" : "ContentMaterial", tab,
+                                                   {0, kContentY}, kContentSize);
     contents[i] = content->gameObject();
     // The tab opens on the recipes.
     mark->SetActive(recipes);

@@ -24,8 +24,8 @@
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/CraftModel.h"
-#include "game/data/records/LevelModel.h"
 #include "game/data/records/ItemModel.h"
+#include "game/data/records/LevelModel.h"
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
 #include "game/management/crafting/CraftTabController.h"
@@ -156,13 +156,24 @@ TEST_F(CraftTabControllerTest, TheCraftLessonGivesWhatItCraftsWithOnceAndOnlyAtI
   };
   auto nothing = [](CraftTabControllerTest&) {};
   const std::vector<Case> cases = {
-      {"nothing held: one copy, marked new, and two of each material, marked new", 4, 1, nothing,
+      {"nothing held: one copy, marked new, and two of each material, marked new",
+       4,
+       1,
+       nothing,
        {1, 2, 2, true, 2}},
-      {"a recipe row at 0 copies is raised to one, not marked new", 4, 1,
-       [](CraftTabControllerTest& t) { t.OwnRecipe(0); }, {1, 2, 2, false, 2}},
-      {"copies held are left alone", 4, 1, [](CraftTabControllerTest& t) { t.OwnRecipe(3); },
+      {"a recipe row at 0 copies is raised to one, not marked new",
+       4,
+       1,
+       [](CraftTabControllerTest& t) { t.OwnRecipe(0); },
+       {1, 2, 2, false, 2}},
+      {"copies held are left alone",
+       4,
+       1,
+       [](CraftTabControllerTest& t) { t.OwnRecipe(3); },
        {3, 2, 2, false, 2}},
-      {"five of 604 stay five; one of 605 becomes two, not marked new", 4, 1,
+      {"five of 604 stay five; one of 605 becomes two, not marked new",
+       4,
+       1,
        [](CraftTabControllerTest& t) {
          t.OwnMaterial(kLeather, 5);
          t.OwnMaterial(kEar, 1);
@@ -176,7 +187,7 @@ TEST_F(CraftTabControllerTest, TheCraftLessonGivesWhatItCraftsWithOnceAndOnlyAtI
     // Each case from a player holding none of the gifts.
     for (auto it = player().listAllItemsDB.begin(); it != player().listAllItemsDB.end();)
       it = (it->second->id == kLeather || it->second->id == kEar) ? player().listAllItemsDB.erase(it)
-                                                                    : std::next(it);
+                                                                  : std::next(it);
     std::erase_if(player().listCraftModel, [](const auto& row) { return row->craftID == kRecipe; });
     CraftManager::GetInstance()->GetCraftModelByID(kRecipe)->numbCraft = 0;
     data::GameDataManager::GetInstance()->listNewRecipeID.clear();
@@ -242,7 +253,8 @@ TEST_F(CraftTabControllerTest, EnablingPressesTheRecipeSubTabATenthOfASecondLate
   recipes->onClick.AddListener([&presses] { ++presses; });
   tab_->btnRecipe = recipes;
   auto* caption = engine::ui::UIFactory::CreateText("Text", tab_->transform(), "", 20, {}, {100, 40});
-  auto* materialCaption = engine::ui::UIFactory::CreateText("Text2", tab_->transform(), "", 20, {}, {100, 40});
+  auto* materialCaption =
+      engine::ui::UIFactory::CreateText("Text2", tab_->transform(), "", 20, {}, {100, 40});
   tab_->lblRecipe.emplace_back(caption);
   tab_->lblMaterial.emplace_back(materialCaption);
 
@@ -406,8 +418,8 @@ TEST_F(CraftTabHomeTest, ACellPressedShowsItsRecipeInThePanelAndTheFillBuysTheMi
   // The materials sub-tab shows the ears bought.
   ASSERT_TRUE(host().Click(std::string(kTab) + "/TabMaterial"));
   host().Advance(0.5);
-  auto* materials = host().Get(std::string(kTab) + "/ContentMaterial/ListMaterial")
-                        ->GetComponent<ListItemUIController>();
+  auto* materials =
+      host().Get(std::string(kTab) + "/ContentMaterial/ListMaterial")->GetComponent<ListItemUIController>();
   int ears = 0;
   for (const auto& item : materials->GetListItem())
     if (item->itemID == kEar) ears += item->numb;
@@ -423,9 +435,9 @@ TEST_F(CraftTabHomeTest, EveryControlOfTheRecipeSubTabAnswersAPress) {
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"recipe sub-tab", [this] { return OpenCraft(true); }, 1.5, shownAlready});
   for (const char* control :
-       {"/TabMaterial", "/ButtonWeapon", "/ButtonArmor", "/ButtonArtifact", "/ButtonMaterial", "/ButtonKnight",
-        "/ButtonArcher", "/ButtonMage", "/ButtonCraft", "/ButtonFillMaterial", "/ButtonDetail", "/Material1",
-        "/Recipe3"}) {
+       {"/TabMaterial", "/ButtonWeapon", "/ButtonArmor", "/ButtonArtifact", "/ButtonMaterial",
+        "/ButtonKnight", "/ButtonArcher", "/ButtonMage", "/ButtonCraft", "/ButtonFillMaterial",
+        "/ButtonDetail", "/Material1", "/Recipe3"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))
         << control << " was not pressed";
@@ -440,11 +452,10 @@ TEST_F(CraftTabHomeTest, EveryControlOfTheMaterialSubTabAnswersAPress) {
     return host().Find(kTab);
   };
   auto shownAlready = [](const std::string& path) { return path.ends_with("/TabMaterial"); };
-  const auto pressed =
-      stonewatch::test::SweepControls(host(), {"material sub-tab", open, 1.5, shownAlready});
-  EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
-                          [](const std::string& path) { return path.find("/ListMaterial/") != std::string::npos; }))
-      << "no material cell was pressed";
+  const auto pressed = stonewatch::test::SweepControls(host(), {"material sub-tab", open, 1.5, shownAlready});
+  EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(), [](const std::string& path) {
+    return path.find("/ListMaterial/") != std::string::npos;
+  })) << "no material cell was pressed";
 }
 
 }  // namespace
