@@ -8,6 +8,9 @@
 // - "PickRecipe": a press on a recipe cell, which shows the recipe in the crafting panel and lays out
 //   its ring, and the frame after it;
 // - "RecipeDetailPopup": the app-wide item-detail popup opened on a recipe, and the frame after it;
+// - "Craft": the craft button on a recipe whose materials are held, which takes them, grants the item
+//   and opens the result view, and the frame after it; the animation is run out, the result view and
+//   reward popup closed and the materials given back between crafts, untimed;
 // - "SellRecipeTab": the selling screen's recipe tab switched on, with its frame (its list drawn).
 
 #include <benchmark/benchmark.h>
@@ -34,6 +37,7 @@
 #include "game/management/crafting/ListItemRecipeUI.h"
 #include "game/management/items/ShopScene.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/popups/GamePopupController.h"
 #include "support/FreshHome.h"
 #include "support/GameReset.h"
 
@@ -169,6 +173,72 @@ void BM_RecipeDetailPopup(benchmark::State& state) {
   stonewatch::test::ResetGame();
 }
 BENCHMARK(BM_RecipeDetailPopup)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void BM_Craft(benchmark::State& state) {
+  stonewatch::bench::PrepareGame();
+  {
+    engine::TestHost host;
+    OpenHome(host);
+    game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
+    game::data::PlayerModel& player = *hub->playerData;
+    engine::GameObject* tab = host.Get(kCraftTab);
+    auto* panel = tab->GetComponentInChildren<game::management::DetailCraftUI>();
+    // A recipe made of materials only, so giving them back is setting their stacks.
+    std::shared_ptr<game::data::CraftModel> recipe;
+    for (const auto& candidate : CraftManager::GetInstance()->GetListCraftAll()) {
+      bool materials = !candidate->listCraftItems.empty();
+      for (const auto& ingredient : candidate->listCraftItems)
+        materials = materials && ingredient.itemId > 600;
+      if (materials && hub->GetItemWithId(candidate->itemID)) {
+        recipe = candidate;
+        break;
+      }
+    }
+    if (!recipe) {
+      state.SkipWithError("no recipe of materials only");
+      return;
+    }
+    // One stack of each material, holding what a craft takes (the other stacks emptied).
+    auto giveBack = [&] {
+      for (const auto& ingredient : recipe->listCraftItems) {
+        bool first = true;
+        for (const auto& [counter, row] : player.listAllItemsDB) {
+          if (row->id != ingredient.itemId) continue;
+          row->numb = first ? ingredient.numbItem : 0;
+          row->_itemModel->numb = row->numb;
+          first = false;
+        }
+        if (first) player.AddNewItems(*hub->GetItemWithId(ingredient.itemId), ingredient.numbItem, 1);
+      }
+      player.GetCraftDBModel(recipe->craftId)->craftNumb = 2;
+      recipe->numbCraft = 2;
+      player._playerdata->money = 1000000;
+    };
+    for (auto _ : state) {
+      state.PauseTiming();
+      giveBack();
+      panel->SetRecipeData(recipe);
+      host.Step();
+      state.ResumeTiming();
+      panel->CraftItemAction();
+      host.Step();
+      state.PauseTiming();
+      if (!panel->itemCraftObj || !panel->itemCraftObj->activeSelf()) {
+        state.SkipWithError("no result view");
+        break;
+      }
+      host.Advance(6.2);
+      panel->itemCraftObj->SetActive(false);
+      for (engine::Transform* popup :
+           game::shell::GamePopupController::GetInstance()->transform()->children())
+        popup->gameObject()->SetActive(false);
+      host.Step();
+      state.ResumeTiming();
+    }
+  }
+  stonewatch::test::ResetGame();
+}
+BENCHMARK(BM_Craft)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 void BM_SellRecipeTab(benchmark::State& state) {
   stonewatch::bench::PrepareGame();
