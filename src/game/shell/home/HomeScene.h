@@ -15,8 +15,9 @@ namespace game::shell {
 ///                                each panel's frame and title; the fight tab carries FightTabController,
 ///                                the campaign's map scroller "Map" in its middle column, its shortcut
 ///                                buttons (ButtonQuest, ButtonStarterPack, ...) and ButtonWorldMap at
-///                                the bottom; the screens of the other four come later, and their
-///                                buttons say so
+///                                the bottom; the craft tab its recipe and material sub-tabs (see
+///                                `management::CraftTabScreens`), the heroes and upgrade tabs their
+///                                screens; the shop's screens come later, and its buttons say so
 ///     TopBar                     PlayerController: coins, gems, stamina and their buttons
 ///     Tabbar                     GameTabbar; Tab0..Tab4 in tab order, each with Icon, Title, Cursor
 ///                                (TabbarCursor), a FeatureLock and its Lock image; Craft and Castle
