@@ -51,21 +51,6 @@ void Refresh(const services::ResetOnNewRun<std::function<void()>>& call) {
   if (call) call();
 }
 
-std::string KindName(data::ItemType kind) {
-  switch (kind) {
-    case data::ItemType::Weapon:
-      return "Weapon";
-    case data::ItemType::Armor:
-      return "Armor";
-    case data::ItemType::Artifact:
-      return "Artifact";
-    case data::ItemType::Material:
-      return "Material";
-    default:
-      return "";
-  }
-}
-
 // The picture the item's own path names, else its icon from the picture registry.
 std::optional<engine::Sprite> ResultPicture(const data::ItemModel& item) {
   const std::vector<engine::Sprite> own = services::SpriteSheets::LoadAll(
@@ -145,7 +130,7 @@ void DetailCraftUI::SetRecipeData(const std::shared_ptr<data::CraftModel>& recip
                 weapon ? kWeaponScale : 1.0f);
     if (frame) frame->SetItemType(itemCreate->gameItemType);
     if (imgItemDetailCraft) imgItemDetailCraft->sprite = ItemArt::ItemPicture(*itemCreate);
-    SetText(lblType, KindName(itemCreate->itemType));
+    SetText(lblType, ItemArt::KindName(itemCreate->itemType));
     ShowItemDetail(itemCreate);
   } else {
     // Nothing to show of an item the content does not have; the craft button explains why it refuses.

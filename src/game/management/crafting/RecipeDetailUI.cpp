@@ -13,25 +13,6 @@
 namespace game::management {
 namespace {
 
-// The kind's own name, as the enumeration spells it; the panel shows it untranslated.
-std::string KindName(data::ItemType kind) {
-  switch (kind) {
-    case data::ItemType::Weapon:
-      return "Weapon";
-    case data::ItemType::Armor:
-      return "Armor";
-    case data::ItemType::Artifact:
-      return "Artifact";
-    case data::ItemType::Material:
-      return "Material";
-    case data::ItemType::Recipe:
-      return "Recipe";
-    case data::ItemType::All:
-      return "All";
-  }
-  return "";
-}
-
 std::string Capitals(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -48,7 +29,7 @@ void RecipeDetailUI::SetRecipeDetail(const std::shared_ptr<data::CraftModel>& re
   if (imgItems) imgItems->sprite = item ? ItemArt::RecipePicture(*item) : std::nullopt;
   if (lblItemName) lblItemName->text = recipe->name;
   if (lblItemDes) lblItemDes->text = recipe->description;
-  if (lblHeroType) lblHeroType->text = item ? KindName(item->itemType) : "";
+  if (lblHeroType) lblHeroType->text = item ? ItemArt::KindName(item->itemType) : "";
 
   const engine::Color rarity = ItemArt::RarityColor(recipe->gameItemType);
   if (imgCenter) {

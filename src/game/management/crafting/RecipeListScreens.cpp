@@ -23,6 +23,7 @@
 #include "game/management/crafting/ItemRecipeUI.h"
 #include "game/management/crafting/ListItemRecipeUI.h"
 #include "game/management/crafting/RecipeDetailUI.h"
+#include "game/management/items/ItemScreens.h"
 #include "game/management/items/SellItemUI.h"
 #include "game/shell/components/ButtonSound.h"
 #include "game/shell/popups/MenuLook.h"
@@ -48,7 +49,6 @@ const Color kCardFace = Color::FromBytes(70, 78, 96);
 const Color kListBack = Color::FromBytes(24, 28, 40);
 const Color kBadge = Color::FromBytes(210, 50, 50);
 const Color kCraftMark = Color::FromBytes(90, 200, 110);
-const Color kSelectMark = Color::FromBytes(90, 200, 110);
 const Color kWeaponIcon = Color::FromBytes(220, 120, 80);
 const Color kArmorIcon = Color::FromBytes(90, 150, 220);
 const Color kArtifactIcon = Color::FromBytes(190, 110, 220);
@@ -109,17 +109,7 @@ void BuildRecipeCell(GameObject& root) { FillCell(root); }
 // A cell of the selling screen: the card, its price along the top and the selection mark over it.
 void BuildSellRecipeCell(GameObject& root) {
   ItemRecipeUI* cell = FillCell(root);
-  auto* sell = root.AddComponent<SellItemUI>();
-  cell->_sellItemUI = sell;
-  Transform* at = root.transform();
-  Image* priceBar = Picture("Price", at, {0, 120}, {220, 40}, Color{0, 0, 0, 0.55f});
-  sell->lblMoneySell =
-      MenuLook::MakeText("TextPrice", priceBar->transform(), "", 26, {}, {220, 40}, MenuLook::kTitle);
-  Image* mark = Picture("ImgSelect", at, {}, RecipeListScreens::kCellSize, Color{0.35f, 0.78f, 0.43f, 0.35f});
-  Picture("Check", mark->transform(), {70, 0}, {60, 60}, kSelectMark)->sprite =
-      Sprite::Make(SpriteShape::Circle, kSelectMark, "OK");
-  mark->gameObject()->SetActive(false);
-  sell->imgSelect = mark->gameObject();
+  cell->_sellItemUI = ItemScreens::AddSellPart(root, RecipeListScreens::kCellSize, 120.0f);
 }
 
 }  // namespace

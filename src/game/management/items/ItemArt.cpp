@@ -86,6 +86,24 @@ const std::string& ItemArt::RarityName(data::GameItemsType rarity) {
   return data::GameConstant::RarityText[static_cast<size_t>(RarityIndex(rarity))];
 }
 
+std::string ItemArt::KindName(data::ItemType kind) {
+  switch (kind) {
+    case data::ItemType::Weapon:
+      return "Weapon";
+    case data::ItemType::Armor:
+      return "Armor";
+    case data::ItemType::Artifact:
+      return "Artifact";
+    case data::ItemType::Material:
+      return "Material";
+    case data::ItemType::Recipe:
+      return "Recipe";
+    case data::ItemType::All:
+      return "All";
+  }
+  return "";
+}
+
 std::string ItemArt::ClassName(data::CharacterType type) {
   const auto index = static_cast<size_t>(type);
   return index < kClassNames.size() ? kClassNames[index] : "";

@@ -34,6 +34,9 @@ struct ItemArt {
   /// The rarity's name ("Common" to "Legendary"), also its text key.
   static const std::string& RarityName(data::GameItemsType rarity);
 
+  /// The kind's name as the enumeration spells it ("Weapon", "Armor", "Artifact", "Material", "Recipe"
+  /// or "All"); empty for a kind outside them.
+  static std::string KindName(data::ItemType kind);
   /// The class's name ("Knight", "Archer", "Magic", "All" or "Material"), also its text key and the
   /// key of its picture; empty for a class outside them.
   static std::string ClassName(data::CharacterType type);

@@ -91,17 +91,7 @@ void BuildItemCell(GameObject& root) { FillCell(root); }
 // A cell of the selling screen: the card, its price along the top and the selection mark over it.
 void BuildSellCell(GameObject& root) {
   ItemUI* cell = FillCell(root);
-  auto* sell = root.AddComponent<SellItemUI>();
-  cell->_sellItemUI = sell;
-  Transform* at = root.transform();
-  Image* priceBar = Picture("Price", at, {0, 130}, {220, 40}, Color{0, 0, 0, 0.55f});
-  sell->lblMoneySell =
-      MenuLook::MakeText("TextPrice", priceBar->transform(), "", 26, {}, {220, 40}, MenuLook::kTitle);
-  Image* mark = Picture("ImgSelect", at, {}, ItemScreens::kCellSize, Color{0.35f, 0.78f, 0.43f, 0.35f});
-  Picture("Check", mark->transform(), {70, 0}, {60, 60}, kSelectMark)->sprite =
-      engine::Sprite::Make(engine::SpriteShape::Circle, kSelectMark, "OK");
-  mark->gameObject()->SetActive(false);
-  sell->imgSelect = mark->gameObject();
+  cell->_sellItemUI = ItemScreens::AddSellPart(root, ItemScreens::kCellSize, 130.0f);
 }
 
 Button* TabButton(const std::string& name, Transform* strip, const MenuLook::Caption& caption, float x,
@@ -119,6 +109,21 @@ Button* TabButton(const std::string& name, Transform* strip, const MenuLook::Cap
 void ItemScreens::RegisterTemplates() {
   engine::Templates::Register(kItemCellTemplate, &BuildItemCell);
   engine::Templates::Register(kSellCellTemplate, &BuildSellCell);
+}
+
+SellItemUI* ItemScreens::AddSellPart(GameObject& root, Vector2 cellSize, float priceY) {
+  auto* sell = root.AddComponent<SellItemUI>();
+  Transform* at = root.transform();
+  const Vector2 barSize{cellSize.x - 10, 40};
+  Image* priceBar = Picture("Price", at, {0, priceY}, barSize, Color{0, 0, 0, 0.55f});
+  sell->lblMoneySell =
+      MenuLook::MakeText("TextPrice", priceBar->transform(), "", 26, {}, barSize, MenuLook::kTitle);
+  Image* mark = Picture("ImgSelect", at, {}, cellSize, Color{0.35f, 0.78f, 0.43f, 0.35f});
+  Picture("Check", mark->transform(), {70, 0}, {60, 60}, kSelectMark)->sprite =
+      engine::Sprite::Make(engine::SpriteShape::Circle, kSelectMark, "OK");
+  mark->gameObject()->SetActive(false);
+  sell->imgSelect = mark->gameObject();
+  return sell;
 }
 
 ListItemUIController* ItemScreens::BuildList(const std::string& name, Transform* parent, Vector2 position,

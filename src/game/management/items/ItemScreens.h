@@ -7,13 +7,15 @@
 #include "game/data/records/ContentEnums.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game::management {
 
 class ListItemTabController;
 class ListItemUIController;
+class SellItemUI;
 
 /// The item screens' templates in the menus' placeholder look: the inventory cell, the selling
 /// screen's cell (the same with a price and a selection mark), a scrolling list of cells and the
@@ -41,6 +43,9 @@ class ItemScreens {
 
   /// Registers the two cell templates (registering again replaces them).
   static void RegisterTemplates();
+  /// Puts the sell part on the cell `root` of `cellSize`: its price along the top, `priceY` above the
+  /// middle, and the selection mark over the whole cell (hidden).
+  static SellItemUI* AddSellPart(engine::GameObject& root, engine::Vector2 cellSize, float priceY);
 
   /// A scrolling list named `name` of `size` at `position` under `parent`, showing the owned list of
   /// `heroType` (only the items of `kind` when given) in cells of `cellTemplate`.

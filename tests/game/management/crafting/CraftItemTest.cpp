@@ -217,7 +217,9 @@ TEST(CraftGrantTest, TheItemMadeJoinsAStackOrComesAsANewCopy) {
     EXPECT_EQ(1, changed->level);
     const std::vector<int32_t>& marked = bed.hub().listNewItemID;
     EXPECT_EQ(c.marked, std::find(marked.begin(), marked.end(), changed->counterID) != marked.end());
-    if (held && !material) EXPECT_EQ(c.heldBefore, held->level) << "the copy held is left as it was";
+    if (held && !material) {
+      EXPECT_EQ(c.heldBefore, held->level) << "the copy held is left as it was";
+    }
 
     const CraftBed::Stored stored = bed.ReadBack();
     EXPECT_EQ(c.count, stored.items.at(changed->counterID).numb);

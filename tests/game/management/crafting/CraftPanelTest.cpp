@@ -214,7 +214,9 @@ TEST_F(CraftPanelTest, EachCellCountsWhatThePlayerHoldsAndPricesTheMissingMateri
                 CountColor(number));
     }
     EXPECT_EQ(std::string(c.fill).empty(), !bed_.Shown("ButtonFillMaterial"));
-    if (*c.fill) EXPECT_EQ(c.fill, bed_.Text("ButtonFillMaterial/TextFillGems"));
+    if (*c.fill) {
+      EXPECT_EQ(c.fill, bed_.Text("ButtonFillMaterial/TextFillGems"));
+    }
   }
 }
 

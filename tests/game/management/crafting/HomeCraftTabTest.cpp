@@ -198,9 +198,10 @@ TEST_F(CraftTabControllerTest, TheCraftLessonGivesWhatItCraftsWithOnceAndOnlyAtI
     Enter();
     const Gifts first = Held();
     EXPECT_EQ(first, c.after);
-    if (first.recipeCopies >= 0)
+    if (first.recipeCopies >= 0) {
       EXPECT_EQ(CraftManager::GetInstance()->GetCraftModelByID(kRecipe)->numbCraft, first.recipeCopies)
           << "the recipe's count follows its row";
+    }
     Enter();
     EXPECT_EQ(Held(), first) << "entering again changes nothing more";
   }
