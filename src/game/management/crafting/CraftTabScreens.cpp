@@ -124,6 +124,9 @@ DetailCraftUI* BuildRecipeContent(Transform* content, CraftTabController* tab) {
   FilterRow(content, kClassRowY, classes, [recipes](int heroClass) {
     if (recipes) recipes->SelectRecipeCharacterType(heroClass);
   });
+  // Drawn over the filters and the list, so the panel's input lock holds them too while a craft plays,
+  // and its item views open above them.
+  panel->transform()->SetAsLastSibling();
   return panel;
 }
 

@@ -28,12 +28,14 @@
 #include "game/data/records/LevelModel.h"
 #include "game/management/CraftManager.h"
 #include "game/management/GameNotifiManager.h"
+#include "game/management/PopupCraftReward.h"
 #include "game/management/crafting/CraftTabController.h"
 #include "game/management/crafting/DetailCraftUI.h"
 #include "game/management/crafting/ItemRecipeUI.h"
 #include "game/management/crafting/ListItemRecipeUI.h"
 #include "game/management/items/ListItemUIController.h"
 #include "game/services/Lang.h"
+#include "game/shell/popups/GamePopupController.h"
 #include "support/ControlSweep.h"
 #include "support/FreshHome.h"
 
@@ -425,6 +427,53 @@ TEST_F(CraftTabHomeTest, ACellPressedShowsItsRecipeInThePanelAndTheFillBuysTheMi
   for (const auto& item : materials->GetListItem())
     if (item->itemID == kEar) ears += item->numb;
   EXPECT_EQ(ears, 2);
+}
+
+TEST_F(CraftTabHomeTest, ACraftHoldsInputShowsTheRewardAtFourSecondsAndClearsThePanelAtSix) {
+  ASSERT_NE(nullptr, OpenCraft(true));
+  ASSERT_TRUE(host().Click(Panel() + "/ButtonFillMaterial"));
+  host().Advance(0.2);
+  ASSERT_TRUE(host().Click(Panel() + "/ButtonCraft"));  // the press, and one frame
+  auto reward = [] {
+    shell::GamePopupController* popups = shell::GamePopupController::GetInstance();
+    auto* popup = popups ? popups->GetComponentInChildren<PopupCraftReward>(true) : nullptr;
+    return popup && popup->gameObject()->activeInHierarchy();
+  };
+  host().Advance(0.5);
+  EXPECT_TRUE(host().Get(Panel() + "/BgLockAction")->activeSelf()) << "input is held during the animation";
+  EXPECT_FALSE(host().Click(Recipes() + "/ButtonArmor")) << "the lock takes the press";
+  host().Advance(3.35);  // 3.9 s after the press
+  EXPECT_FALSE(reward());
+  host().Advance(0.2);
+  EXPECT_TRUE(reward()) << "the reward popup at 4 s";
+  host().Advance(1.8);  // 5.9 s
+  EXPECT_TRUE(host().Get(Panel() + "/BgLockAction")->activeSelf());
+  host().Advance(0.2);
+  EXPECT_FALSE(host().Get(Panel() + "/BgLockAction")->activeSelf()) << "input back at 6 s";
+  EXPECT_EQ(nullptr, host().Get(Panel())->GetComponent<DetailCraftUI>()->curRecipe) << "the panel is cleared";
+  EXPECT_EQ(CraftManager::GetInstance()->GetCraftModelByID(kRecipe)->numbCraft, 1);
+}
+
+TEST_F(CraftTabHomeTest, ACraftLeftDuringItsAnimationLeavesTheTabClearedAndUnlockedOnReturn) {
+  ASSERT_NE(nullptr, OpenCraft(true));
+  ASSERT_TRUE(host().Click(Panel() + "/ButtonFillMaterial"));
+  host().Advance(0.2);
+  ASSERT_TRUE(host().Click(Panel() + "/ButtonCraft"));
+  host().Advance(2.0);
+  // The tab bar stands outside the lock: the player leaves for the fight tab and comes back.
+  ASSERT_TRUE(host().Click("/Canvas/Tabbar/Buttons/Tab2"));
+  host().Advance(8.0);
+  ASSERT_TRUE(host().Click("/Canvas/Tabbar/Buttons/Tab1"));
+  host().Advance(0.8);
+  EXPECT_FALSE(host().Get(Panel() + "/BgLockAction")->activeSelf());
+  EXPECT_EQ(nullptr, host().Get(Panel())->GetComponent<DetailCraftUI>()->curRecipe);
+  EXPECT_FALSE(host().Get(Panel() + "/ButtonCraft")->activeSelf());
+  // The bow was granted at the press; the tab answers again.
+  EXPECT_NE(nullptr, data::GameDataManager::GetInstance()->playerData->GetItemModelWithID(10));
+  ASSERT_TRUE(host().Click(Recipes() + "/ListRecipe/Content/Recipe" + std::to_string(kRecipe)));
+  host().Advance(0.2);
+  ASSERT_NE(nullptr, host().Get(Panel())->GetComponent<DetailCraftUI>()->curRecipe);
+  EXPECT_TRUE(host().Get(Panel() + "/ButtonCraft")->activeSelf());
 }
 
 TEST_F(CraftTabHomeTest, EveryControlOfTheRecipeSubTabAnswersAPress) {
