@@ -12,12 +12,8 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/management/crafting/ItemRecipeUI.h"
@@ -46,7 +42,6 @@ using shell::MenuLook;
 
 // Placeholder look until there is art.
 const Color kCardFace = Color::FromBytes(70, 78, 96);
-const Color kListBack = Color::FromBytes(24, 28, 40);
 const Color kBadge = Color::FromBytes(210, 50, 50);
 const Color kCraftMark = Color::FromBytes(90, 200, 110);
 const Color kWeaponIcon = Color::FromBytes(220, 120, 80);
@@ -54,7 +49,6 @@ const Color kArmorIcon = Color::FromBytes(90, 150, 220);
 const Color kArtifactIcon = Color::FromBytes(190, 110, 220);
 const Color kMaterialIcon = Color::FromBytes(170, 170, 120);
 
-constexpr int kColumns = 4;
 constexpr Vector2 kIconSize{48, 48};
 
 Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
@@ -122,28 +116,10 @@ void RecipeListScreens::RegisterTemplates() {
 ListItemRecipeUI* RecipeListScreens::BuildRecipeList(const std::string& name, Transform* parent,
                                                      Vector2 position, Vector2 size,
                                                      const std::string& cellTemplate) {
-  // The view takes the drags; the cells inside it are clipped to it. Built inactive, so the list
-  // wakes up with its pool in place.
-  Image* view = UIFactory::CreateImage(name, parent, position, size, kListBack);
-  GameObject* root = view->gameObject();
+  RectTransform* content = ItemScreens::BuildGridView(name, parent, position, size, kCellSize);
+  GameObject* root = content->transform()->parent()->gameObject();
+  // Switched off while the list is added, so it wakes up with its pool in place.
   root->SetActive(false);
-  root->AddComponent<engine::ui::Mask>();
-  RectTransform* content = UIFactory::CreateRect("Content", view->transform());
-  content->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {size.x, 0}, {0, 0});
-  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->cellSize = kCellSize;
-  grid->spacing = {kCellSpacing, kCellSpacing};
-  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = kColumns;
-  const float side = (size.x - kColumns * kCellSize.x - (kColumns - 1) * kCellSpacing) / 2.0f;
-  grid->padding = {side, side, kCellSpacing, kCellSpacing};
-  content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = root->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = content;
-  scroll->horizontal = false;
-  scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-
   auto* list = root->AddComponent<ListItemRecipeUI>();
   list->listItemUI = content->gameObject();
   // The pool's first cell, the template of the others; hidden until the list fills it.

@@ -22,9 +22,8 @@ class RecipeListScreens {
   static constexpr const char* kRecipeCellTemplate = "ItemRecipeCell";
   /// Template of a recipe cell of the selling screen (an `ItemRecipeUI` with its `SellItemUI`).
   static constexpr const char* kSellRecipeCellTemplate = "SellRecipeCell";
-  /// A recipe cell's size and the gap between cells; four cells fill a row of a list 1020 wide.
+  /// A recipe cell's size; four cells fill a row of a list 1020 wide, spaced as the item lists.
   static constexpr engine::Vector2 kCellSize{230, 280};
-  static constexpr float kCellSpacing = 20.0f;
 
   /// Registers the two cell templates (registering again replaces them).
   static void RegisterTemplates();

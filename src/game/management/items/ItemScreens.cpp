@@ -126,21 +126,19 @@ SellItemUI* ItemScreens::AddSellPart(GameObject& root, Vector2 cellSize, float p
   return sell;
 }
 
-ListItemUIController* ItemScreens::BuildList(const std::string& name, Transform* parent, Vector2 position,
-                                             Vector2 size, data::CharacterType heroType,
-                                             std::optional<data::ItemType> kind,
-                                             const std::string& cellTemplate) {
+engine::ui::RectTransform* ItemScreens::BuildGridView(const std::string& name, Transform* parent,
+                                                      Vector2 position, Vector2 size, Vector2 cellSize) {
   // The view takes the drags; the cells inside it are clipped to it.
   Image* view = UIFactory::CreateImage(name, parent, position, size, kListBack);
   view->gameObject()->AddComponent<engine::ui::Mask>();
   RectTransform* content = UIFactory::CreateRect("Content", view->transform());
   content->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {size.x, 0}, {0, 0});
   auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->cellSize = kCellSize;
+  grid->cellSize = cellSize;
   grid->spacing = {kCellSpacing, kCellSpacing};
   grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = kColumns;
-  const float side = (size.x - kColumns * kCellSize.x - (kColumns - 1) * kCellSpacing) / 2.0f;
+  const float side = (size.x - kColumns * cellSize.x - (kColumns - 1) * kCellSpacing) / 2.0f;
   grid->padding = {side, side, kCellSpacing, kCellSpacing};
   content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
       engine::ui::ContentSizeFitter::FitMode::PreferredSize;
@@ -148,8 +146,17 @@ ListItemUIController* ItemScreens::BuildList(const std::string& name, Transform*
   scroll->content = content;
   scroll->horizontal = false;
   scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
+  return content;
+}
 
-  auto* list = view->gameObject()->AddComponent<ListItemUIController>();
+ListItemUIController* ItemScreens::BuildList(const std::string& name, Transform* parent, Vector2 position,
+                                             Vector2 size, data::CharacterType heroType,
+                                             std::optional<data::ItemType> kind,
+                                             const std::string& cellTemplate) {
+  RectTransform* content = BuildGridView(name, parent, position, size, kCellSize);
+  GameObject* view = content->transform()->parent()->gameObject();
+
+  auto* list = view->AddComponent<ListItemUIController>();
   list->listItemUI = content->gameObject();
   list->cellTemplate = cellTemplate;
   list->heroType = heroType;

@@ -9,6 +9,9 @@
 namespace engine {
 class GameObject;
 class Transform;
+namespace ui {
+class RectTransform;
+}
 }  // namespace engine
 
 namespace game::management {
@@ -47,6 +50,12 @@ class ItemScreens {
   /// middle, and the selection mark over the whole cell (hidden).
   static SellItemUI* AddSellPart(engine::GameObject& root, engine::Vector2 cellSize, float priceY);
 
+  /// A vertically scrolling view named `name` of `size` at `position` under `parent` whose content lays
+  /// out cells of `cellSize` in rows of `kColumns`, centred; returns the content (the view is its
+  /// parent).
+  static engine::ui::RectTransform* BuildGridView(const std::string& name, engine::Transform* parent,
+                                                  engine::Vector2 position, engine::Vector2 size,
+                                                  engine::Vector2 cellSize);
   /// A scrolling list named `name` of `size` at `position` under `parent`, showing the owned list of
   /// `heroType` (only the items of `kind` when given) in cells of `cellTemplate`.
   static ListItemUIController* BuildList(const std::string& name, engine::Transform* parent,
