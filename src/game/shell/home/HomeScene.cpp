@@ -19,6 +19,11 @@
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/CampaignMapScreens.h"
 #include "game/campaign/map/MapController.h"
+#include "game/campaign/quests/QuestPanel.h"
+#include "game/campaign/quests/QuestScreens.h"
+#include "game/campaign/tutorials/HomeLessonAnchors.h"
+#include "game/campaign/tutorials/HostLessonScreens.h"
+#include "game/campaign/tutorials/ItemLessonScreens.h"
 #include "game/management/castle/CastleScreens.h"
 #include "game/management/castle/LineUpScreens.h"
 #include "game/management/crafting/CraftTabScreens.h"
@@ -145,6 +150,7 @@ void MakeLaterPanel(const char* name, Transform* parent, const char* titleKey,
 struct FightTabParts {
   Button* worldMapButton = nullptr;
   campaign::MapController* map = nullptr;
+  Button* questButton = nullptr;
 };
 
 FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
@@ -225,16 +231,10 @@ FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
   // Bottom: quests and settings.
   Button* quest = MakeButton("ButtonQuest", root, MenuLook::Localized("quest"), {-380, -600}, {240, 150},
                              MenuLook::kButton, 40);
-  quest->onClick.AddListener(&NotAvailable);
   fight->btnQuest = quest->gameObject();
   fight->langQuest = LabelOf(quest);
   home->_btnQuest = quest;
-  Text* hint = UIFactory::CreateText("TutorialQuest", root, "", 40, {-380, -470}, {300, 70},
-                                     engine::TextAnchor::MiddleCenter, MenuLook::kTitle);
-  MenuLook::Follow(hint, MenuLook::Localized("quest"));
-  hint->raycastTarget = false;
-  hint->gameObject()->SetActive(false);
-  fight->tutorialQuest = hint->gameObject();
+  parts.questButton = quest;
   Button* settings = MakeButton("ButtonSetting", root, MenuLook::Localized("settings"), {380, -600},
                                 {240, 150}, MenuLook::kButton, 40);
   settings->onClick.AddListener([] {
@@ -417,6 +417,26 @@ void Build(engine::Scene&) {
   inventory->transform()->SetAsLastSibling();
   alliesEvolution->transform()->SetAsLastSibling();
   management::CastleScreens::BuildUpgradeTab(upgradeTab->transform(), nullptr);
+
+  // Over every panel, under the currency bar's popups.
+  campaign::QuestPanel* quests = campaign::QuestScreens::BuildQuestWindow(root, fightTab.questButton);
+  if (quests) home->_questPanel = quests->gameObject();
+
+  // The lessons lie over the tabs they teach, once every tab is built.
+  campaign::HomeLessonAnchors anchors;
+  anchors.home = home;
+  anchors.tabbar = tabbar;
+  anchors.canvas = root;
+  anchors.popups = popups->transform();
+  anchors.shopTab = home->shopTab->transform();
+  anchors.craftTab = craftTab->transform();
+  anchors.fightTab = home->fightTab->transform();
+  anchors.heroesTab = heroesTab->transform();
+  anchors.upgradeTab = upgradeTab->transform();
+  anchors.map = fightTab.map;
+  anchors.questButton = fightTab.questButton;
+  campaign::HostLessonScreens::Build(anchors);
+  campaign::ItemLessonScreens::Build(anchors);
 }
 
 }  // namespace
@@ -433,6 +453,10 @@ void HomeScene::Register() {
   management::LineUpScreens::RegisterTemplates();
   // The craft tab's recipe cells and result view.
   management::CraftTabScreens::Register();
+  // The quest window and the home lessons.
+  campaign::QuestScreens::Register();
+  campaign::HostLessonScreens::Register();
+  campaign::ItemLessonScreens::Register();
   engine::SceneManager::RegisterScene(kSceneName, &Build);
 }
 
