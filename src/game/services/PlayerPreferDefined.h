@@ -208,6 +208,11 @@ struct PlayerPreferDefined {
   static constexpr const char* bossHunterEnable = "bossHunterEnable";
   /// The interstitial switch (1 on; default 0; read by nobody).
   static constexpr const char* AdsInterstitial = "AdsInterstitial";
+  // ---- Shop ----
+
+  /// Prefix of the count of boxes of one kind opened in the tutorial: followed by the box's id.
+  static constexpr const char* open_lootBox_ = "open_lootBox_";
+
   /// The lucky-spin turn allowance of each zone, as text: whole numbers joined by "#".
   static constexpr const char* NumbLuckySpinByZone = "NumbLuckySpinByZone";
 };

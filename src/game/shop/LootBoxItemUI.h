@@ -10,6 +10,7 @@
 
 namespace game::shop {
 
+class PopupLootBoxInfo;
 class TreaSureModel;
 
 /// A loot-box cell: the box's name and closed picture. The loot-box popup shows the box it opens in
@@ -25,11 +26,20 @@ class LootBoxItemUI : public engine::ComponentOf<LootBoxItemUI> {
   void SetLootBoxData(const std::shared_ptr<TreaSureModel>& lootBox);
   /// Redraws the name and the closed picture of the box (cleared when there is none).
   void ReloadData();
+  /// The box shown (null before one is set).
+  const std::shared_ptr<TreaSureModel>& GetCurrentTreasureModel() const { return treasureModel; }
+  /// The tutorial's opening: the loot-box popup shows the cell's box for one free opening with the
+  /// tutorial flag; reports "open_treasure_{id}_success" and counts the box under
+  /// "open_lootBox_" + id. Nothing without a box or a popup.
+  void OpenLootBoxTutorial();
 
   engine::ObjectRef<engine::ui::Text> lblName;
   engine::ObjectRef<engine::ui::Image> imgLootBox;
   /// The box shown.
   std::shared_ptr<TreaSureModel> treasureModel;
+  /// The popup the tutorial's opening shows in; when unset, the loot-box popup of the scene's popup
+  /// host.
+  engine::ObjectRef<PopupLootBoxInfo> popupLootBoxInfo;
 };
 
 }  // namespace game::shop

@@ -48,6 +48,7 @@ constexpr engine::Vector2 kResultCellSize{150, 196};
 constexpr float kResultSpacing = 12.0f;
 constexpr int kResultColumns = 5;
 constexpr engine::Vector2 kClosePosition{0, -520};
+constexpr engine::Vector2 kOpenPosition{0, -150};
 
 // The opening box swells, shakes and settles.
 constexpr float kOpenSwell = 0.15f;
@@ -160,6 +161,16 @@ engine::GameObject* PopupLootBoxInfo::MakePanel(const std::string& name, engine:
   popup->btnClose = close;
   popup->langClaim = close->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
   close->gameObject()->SetActive(false);
+
+  // Where the results will stand: the tutorial's opening waits here for the press.
+  engine::ui::Button* open =
+      UIFactory::CreateButton("ButtonOpen", at, Localized("open"), kOpenPosition, {380, 110});
+  open->gameObject()->AddComponent<shell::ButtonSound>();
+  open->onClick.AddListener([self] {
+    if (self) self->OpenTutorialLootBox();
+  });
+  popup->btnOpen = open;
+  open->gameObject()->SetActive(false);
   return object;
 }
 
@@ -175,7 +186,9 @@ void PopupLootBoxInfo::SetLootBoxData(const std::shared_ptr<TreaSureModel>& loot
   CountItem = 0;
   ShowIf(openLootBoxObj.Get(), false);
   lootBoxTutorial = isTutorial;
+  numbLootBoxOpen = isTutorial ? numbOpen : 0;
   if (btnClose) btnClose->gameObject()->SetActive(false);
+  if (btnOpen) btnOpen->gameObject()->SetActive(isTutorial && numbOpen > 0);
   HideResults();
 
   curLootBox = lootBox;
@@ -184,7 +197,7 @@ void PopupLootBoxInfo::SetLootBoxData(const std::shared_ptr<TreaSureModel>& loot
     SetPicture(*imgLootBoxOpen, lootBox ? LootBoxItemUI::ClosedPicture(*lootBox) : nullptr);
     if (lootBoxItemUI) imgLootBoxOpen->transform()->SetPosition(lootBoxItemUI->transform()->position());
   }
-  if (numbOpen > 0) {
+  if (numbOpen > 0 && !isTutorial) {
     engine::Log::Error("PopupLootBoxInfo: buying " + std::to_string(numbOpen) + " boxes of \"" +
                        (lootBox ? lootBox->name : std::string("no box")) +
                        "\" is not available yet; the box is only shown");
@@ -198,6 +211,16 @@ void PopupLootBoxInfo::OpenLootBox(const std::shared_ptr<TreaSureModel>& lootBox
   }
   if (langClaim) langClaim->text = Localized("claim");
   SetLootBoxData(lootBox, 0, false);
+  StartOpening(lootBox, numbOpen);
+}
+
+void PopupLootBoxInfo::OpenTutorialLootBox() {
+  if (!lootBoxTutorial || !curLootBox || numbLootBoxOpen <= 0) return;
+  if (btnOpen) btnOpen->gameObject()->SetActive(false);
+  StartOpening(curLootBox, numbLootBoxOpen);
+}
+
+void PopupLootBoxInfo::StartOpening(const std::shared_ptr<TreaSureModel>& lootBox, int numbOpen) {
   numbLootBoxOpen = numbOpen;
   // Every box is rolled and granted now, before the routine shows anything, rather than each result
   // as it appears: the grant that gave the boxes (a star chest's claim, a quest, a pack) and what the
@@ -258,6 +281,7 @@ engine::Routine PopupLootBoxInfo::OpenLootBox(float delay) {
 }
 
 void PopupLootBoxInfo::ClosePopupReward() {
+  const bool afterTutorial = lootBoxTutorial;
   lootBoxTutorial = false;
   auto* popup = GetComponentInParent<shell::PopupController>(true);
   // Through the scene's popup host when this is its current popup, so its dark filter goes too.
@@ -269,6 +293,7 @@ void PopupLootBoxInfo::ClosePopupReward() {
   } else {
     gameObject()->SetActive(false);
   }
+  if (afterTutorial && host) host->ShowPopupCastle();
 }
 
 ItemBonusUI* PopupLootBoxInfo::ResultCell(size_t k) {

@@ -57,14 +57,19 @@ class PopupLootBoxInfo : public engine::ComponentOf<PopupLootBoxInfo>, public sh
   void OnEnable() override;
 
   /// Shows `lootBox` in the popup's own cell and its closed picture where the box opens, the opening
-  /// panel, the results and the close button hidden; stops an opening still being shown. Opening the
-  /// boxes here (`numbOpen` above 0) is the bought opening, which comes with the shop: it is logged
-  /// and the box only shown. `isTutorial` is kept for the tutorial's opening.
+  /// panel, the results and the close button hidden; stops an opening still being shown. With
+  /// `isTutorial` and `numbOpen` above 0 it is the tutorial's opening: the open button shows and opens
+  /// the boxes free of charge (`OpenTutorialLootBox`). Otherwise opening the boxes here (`numbOpen`
+  /// above 0) is the bought opening, which comes with the shop: it is logged and the box only shown.
   void SetLootBoxData(const std::shared_ptr<TreaSureModel>& lootBox, int numbOpen, bool isTutorial) override;
+  /// The open button of the tutorial's opening: opens the boxes set by `SetLootBoxData` free of charge,
+  /// keeping the tutorial flag. Nothing when no tutorial opening waits.
+  void OpenTutorialLootBox();
   /// The free opening: shows `lootBox`, opens it `numbOpen` times without payment, grants every result
   /// and lists them. Nothing when no box is given.
   void OpenLootBox(const std::shared_ptr<TreaSureModel>& lootBox, int numbOpen) override;
-  /// The close button after an opening: closes the popup the panel belongs to.
+  /// The close button after an opening: closes the popup the panel belongs to; after the tutorial's
+  /// opening the home tutorial's ally panel follows (`GamePopupController::ShowPopupCastle`).
   void ClosePopupReward();
   /// The opening routine: waits `delay`, opens the box and shows the results of the opening one after
   /// another, then the close button.
@@ -85,6 +90,8 @@ class PopupLootBoxInfo : public engine::ComponentOf<PopupLootBoxInfo>, public sh
   /// The result cells, one per opening.
   std::vector<engine::ObjectRef<ItemBonusUI>> listItemRevice;
   engine::ObjectRef<engine::ui::Button> btnClose;
+  /// The tutorial opening's open button, shown while that opening waits.
+  engine::ObjectRef<engine::ui::Button> btnOpen;
   /// The opening box's animator.
   engine::ObjectRef<engine::Animator> _lootBoxOpenAnim;
   bool lootBoxTutorial = false;
@@ -101,6 +108,8 @@ class PopupLootBoxInfo : public engine::ComponentOf<PopupLootBoxInfo>, public sh
   ItemBonusUI* ResultCell(size_t k);
   /// Hides every result cell.
   void HideResults();
+  /// Rolls and grants `numbOpen` boxes of `lootBox` and starts showing them.
+  void StartOpening(const std::shared_ptr<TreaSureModel>& lootBox, int numbOpen);
 
   /// The results of the opening being shown, rolled and granted before it started.
   std::vector<data::TreasureItemModel> results_;
