@@ -116,6 +116,15 @@ void ChatParts(HomeGuide& guide, Transform* root, int chatStep, bool withSkip) {
   skip->gameObject()->SetActive(false);
 }
 
+/// The first object named `name` below `root`, depth first.
+Transform* FindBelow(Transform* root, const std::string& name) {
+  for (Transform* child : root->children()) {
+    if (child->gameObject()->name == name) return child;
+    if (Transform* found = FindBelow(child, name)) return found;
+  }
+  return nullptr;
+}
+
 template <class Guide>
 void BindSkip(Guide* guide) {
   if (!guide->btnSkip) return;
@@ -289,7 +298,8 @@ void BuildCastleGuide(Transform* tab) {
     Log("the Upgrade tab has no castle screen with an ally slot; no castle lesson");
     return;
   }
-  GameObject* root = GuideRoot("TutorialUpgradeCastle", castleAt);
+  // On the tab, not in the castle's panel: the frame may show its heroes panel when the lesson opens.
+  GameObject* root = GuideRoot("TutorialUpgradeCastle", tab);
   auto* guide = root->AddComponent<TutorialUpgradeCastle>();
   Transform* at = root->transform();
   ChatParts(*guide, at, ItemLessonScreens::kUpgradeCastleChat, true);
@@ -301,6 +311,8 @@ void BuildCastleGuide(Transform* tab) {
   guide->leftAllies = slot->gameObject();
   guide->btnSelectAllies = slot->button;
   guide->btnEquipAllys = allyPanel->btnEquip;
+  if (Transform* castleTab = FindBelow(tab, "TabCastle"))
+    guide->btnTabCastle = castleTab->gameObject()->GetComponent<Button>();
   const engine::ObjectRef<TutorialUpgradeCastle> ref(guide);
   const engine::ObjectRef<management::CastleController> castleRef(castle);
 

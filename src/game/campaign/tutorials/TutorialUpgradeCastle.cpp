@@ -27,6 +27,8 @@ void SetPressable(const engine::ObjectRef<engine::ui::Button>& button, bool pres
 }  // namespace
 
 void TutorialUpgradeCastle::OnEnable() {
+  if (btnTabCastle) btnTabCastle->Press();
+  transform()->SetAsLastSibling();
   SetText(lblChat, "tutorial_" + std::to_string(tutorialStep));
   for (engine::GameObject* hand : {handObj.Get(), handEquipHero.Get(), handSelectAllies.Get()}) {
     StopPulse(hand);

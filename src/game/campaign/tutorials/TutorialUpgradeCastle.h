@@ -39,6 +39,8 @@ class TutorialUpgradeCastle : public engine::ComponentOf<TutorialUpgradeCastle, 
   engine::ObjectRef<engine::ui::Button> btnUpgrade;
   engine::ObjectRef<engine::ui::Button> btnSelectAllies;
   engine::ObjectRef<engine::ui::Button> btnEquipAllys;
+  /// The upgrade frame's Castle tab, pressed as the lesson opens so the castle shows (optional).
+  engine::ObjectRef<engine::ui::Button> btnTabCastle;
 
  protected:
   void ChatArrived() override;

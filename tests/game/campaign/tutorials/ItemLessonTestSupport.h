@@ -36,7 +36,7 @@ inline constexpr int kUpgradeTab = 4;
 
 inline const std::string kCraftGuide = "/Canvas/Panels/CraftTab/TutorialCraft";
 inline const std::string kEquipGuide = "/Canvas/Panels/HeroesTab/TutorialEquipItems";
-inline const std::string kCastleGuide = "/Canvas/Panels/UpgradeTab/PanelCastle/TutorialUpgradeCastle";
+inline const std::string kCastleGuide = "/Canvas/Panels/UpgradeTab/TutorialUpgradeCastle";
 
 class ItemLessonHome : public ::testing::Test {
  public:

@@ -89,8 +89,8 @@ TEST_F(TutorialCraftTest, TheEquipPanelStillComesWhenTheTabIsLeftAfterTheCraft) 
 }
 
 TEST_F(TutorialCraftTest, AnEmptyListedCellHidesTheGuideAndLeavesTheStep) {
-  data::PlayerModel& player = *data::GameDataManager::GetInstance()->playerData;
-  ASSERT_NE(nullptr, OpenAt(TutorialStep::Craft, 1, kCraftTab, 0.7));
+  ASSERT_NE(nullptr, OpenAt(TutorialStep::Craft, 1, kCraftTab, 0.1));
+  for (int frame = 0; frame < 120 && !Shows(kCraftGuide); ++frame) host().Step();
   ASSERT_TRUE(Shows(kCraftGuide));
   // The listed cell loses its recipe before the bubble arrives.
   Guide()->itemRecipeInListItem->curRecipe = nullptr;
@@ -98,7 +98,6 @@ TEST_F(TutorialCraftTest, AnEmptyListedCellHidesTheGuideAndLeavesTheStep) {
   EXPECT_FALSE(Shows(kCraftGuide));
   EXPECT_EQ(Step(), TutorialStep::Craft);
   EXPECT_EQ(Ready(), 1);
-  (void)player;
 }
 
 TEST_F(TutorialCraftTest, SkipEndsTheWholeTutorial) {

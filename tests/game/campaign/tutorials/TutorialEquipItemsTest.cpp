@@ -20,7 +20,8 @@ using testing::ItemLessonHome;
 using testing::kEquipGuide;
 using testing::kHeroesTab;
 
-constexpr int kRustySword = 1;
+// A bow: the fresh player's hero is an archer.
+constexpr int kHuntingBow = 10;
 
 class TutorialEquipItemsTest : public ItemLessonHome {
  public:
@@ -28,10 +29,10 @@ class TutorialEquipItemsTest : public ItemLessonHome {
     engine::GameObject* guide = host().Find(kEquipGuide);
     return guide ? guide->GetComponent<TutorialEquipItems>() : nullptr;
   }
-  /// Gives the player an unworn sword.
-  static void GiveSword() {
+  /// Gives the player an unworn bow.
+  static void GiveBow() {
     data::GameDataManager* hub = data::GameDataManager::GetInstance();
-    hub->playerData->AddNewItems(*hub->GetItemWithId(kRustySword), 1, 1);
+    hub->playerData->AddNewItems(*hub->GetItemWithId(kHuntingBow), 1, 1);
   }
   static int OwnedWeapons() {
     int count = 0;
@@ -50,7 +51,7 @@ class TutorialEquipItemsTest : public ItemLessonHome {
 };
 
 TEST_F(TutorialEquipItemsTest, AtStepFiveTheCopyOfTheFirstWeaponLeadsToTheEquipThatMovesTheStepToSix) {
-  GiveSword();
+  GiveBow();
   ASSERT_NE(nullptr, OpenAt(TutorialStep::EquipItems, 1, kHeroesTab, 2.0));
   ASSERT_TRUE(Shows(kEquipGuide));
   EXPECT_EQ(host().TextOf(kEquipGuide + "/ChatBox/Text"), "Equip an item to make your hero stronger.");
@@ -110,7 +111,7 @@ TEST_F(TutorialEquipItemsTest, SelectItemShowsTheEquipHandAtStepFiveOnlyAndOnlyW
   for (const Case& c :
        {Case{TutorialStep::EquipItems, true, false}, Case{TutorialStep::UpgradeItems, false, true}}) {
     SCOPED_TRACE(::testing::Message() << "step " << c.step);
-    GiveSword();
+    GiveBow();
     ASSERT_NE(nullptr, OpenAt(c.step, 1, kHeroesTab, 2.0));
     TutorialEquipItems* guide = Guide();
     ASSERT_TRUE(Shows(kEquipGuide));
@@ -132,7 +133,7 @@ TEST_F(TutorialEquipItemsTest, SelectItemShowsTheEquipHandAtStepFiveOnlyAndOnlyW
 }
 
 TEST_F(TutorialEquipItemsTest, AtStepSixTheWornWeaponAndTheUpgradeMoveTheStepToSeven) {
-  GiveSword();
+  GiveBow();
   ASSERT_NE(nullptr, OpenAt(TutorialStep::EquipItems, 1, kHeroesTab, 2.0));
   TutorialEquipItems* guide = Guide();
   ASSERT_TRUE(host().Click(kEquipGuide + "/ItemUI"));
@@ -174,7 +175,7 @@ TEST_F(TutorialEquipItemsTest, AtStepSixTheWornWeaponAndTheUpgradeMoveTheStepToS
 }
 
 TEST_F(TutorialEquipItemsTest, SkipEndsTheWholeTutorial) {
-  GiveSword();
+  GiveBow();
   ASSERT_NE(nullptr, OpenAt(TutorialStep::EquipItems, 1, kHeroesTab, 2.0));
   ASSERT_TRUE(host().Click(kEquipGuide + "/ButtonSkip"));
   EXPECT_FALSE(Shows(kEquipGuide));
