@@ -68,7 +68,8 @@ constexpr Vector2 kSkipSize{220, 90};
 // The bubble rests near the top of the tab and comes up from below the screen.
 constexpr Vector2 kChatRest{0, 500};
 constexpr Vector2 kChatStart{0, -1400};
-constexpr Vector2 kSkipAt{400, 720};
+// Along the tab's bottom edge, where no tab keeps a control of its own (the tops hold close buttons).
+constexpr Vector2 kSkipAt{-400, -745};
 
 void Log(const std::string& message) { engine::Log::Error("ItemLessonScreens: " + message); }
 

@@ -18,6 +18,9 @@ void TutorialEquipItems::OnEnable() {
   transform()->SetAsLastSibling();
   Show(btnSkip, false);
   OpenGuide();
+  // The upgrade lesson starts from the worn weapon on the hero panel, which the inventory covers
+  // here: only the equip lesson opens it.
+  if (HomeLesson::Step() == TutorialStep::UpgradeItems) return;
   if (btnListItem) btnListItem->Press();
   if (btnAllItems) btnAllItems->Press();
 }

@@ -41,6 +41,9 @@ void TutorialUpgradeCastle::OnEnable() {
 }
 
 void TutorialUpgradeCastle::ChatArrived() {
+  // Held again: the castle screen sets its own controls up when it first shows, after the opening.
+  SetPressable(btnUpgrade, false);
+  SetPressable(btnSelectAllies, false);
   if (CastleLevel() == 1) {
     Pulse(handObj.Get());
   } else {
@@ -54,6 +57,7 @@ void TutorialUpgradeCastle::FinishUpgradeCastle() {
   const engine::ObjectRef<TutorialUpgradeCastle> self(this);
   auto arrived = [self] {
     if (!self) return;
+    PutOn(self->handSelectAllies.Get(), self->leftAllies.Get());
     Pulse(self->handSelectAllies.Get());
     Show(self->handObj, false);
     SetPressable(self->btnUpgrade, true);

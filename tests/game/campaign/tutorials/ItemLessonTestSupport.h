@@ -61,6 +61,8 @@ class ItemLessonHome : public ::testing::Test {
   engine::GameObject* OpenAt(int step, int ready, int tab, double settle) {
     data::PlayerModel& player = *data::GameDataManager::GetInstance()->playerData;
     if (player.listMainHeroesDB.empty()) data::GameItemManager::GetInstance()->UnlockMainHero(1);
+    // The heroes tab shows the player's own hero, not a hero on trial.
+    data::GameDataManager::GetInstance()->trialTestHero = 0;
     engine::GameObject* canvas = stonewatch::test::OpenFreshHome(host());
     if (!canvas) return nullptr;
     player._playerdata->money = 50000;

@@ -153,7 +153,10 @@ TEST_F(TutorialEquipItemsTest, AtStepSixTheWornWeaponAndTheUpgradeMoveTheStepToS
   EXPECT_TRUE(Shows(kEquipGuide + "/Hand2"));
   EXPECT_LT(Distance(kEquipGuide + "/Hand2", PathOf(guide->itemWeapon.Get())), 1.0f);
 
-  // The worn weapon opens the popup on it, with the upgrade hand on its upgrade button.
+  // The inventory the equip lesson opened is closed, then the worn weapon opens the popup on it, with the
+  // upgrade hand on its upgrade button.
+  if (Shows("/Canvas/Panels/HeroesTab/Inventory"))
+    ASSERT_TRUE(host().Click("/Canvas/Panels/HeroesTab/Inventory/ButtonClose"));
   ASSERT_TRUE(host().Click(PathOf(guide->itemWeapon.Get())));
   host().Advance(1.2);
   EXPECT_FALSE(Shows(kEquipGuide + "/Hand2"));
@@ -163,10 +166,7 @@ TEST_F(TutorialEquipItemsTest, AtStepSixTheWornWeaponAndTheUpgradeMoveTheStepToS
   ASSERT_TRUE(host().Click(upgradeButton));
   host().Advance(1.2);
   // The upgrade panel's own upgrade ends the lesson and closes the popup.
-  engine::GameObject* popup = guide->upgradeHand->transform()->parent()->gameObject();
-  while (popup->transform()->parent() && popup->transform()->parent()->parent())
-    popup = popup->transform()->parent()->gameObject();
-  ASSERT_TRUE(host().Click(PathOf(popup) + "/PopupItems/PopupItemUpgrade/ButtonUpgrade"));
+  ASSERT_TRUE(host().Click("/GamePopupController/PopupItems/PopupItemUpgrade/ButtonUpgrade"));
   EXPECT_EQ(Step(), TutorialStep::Treasure);
   EXPECT_EQ(Ready(), 0);
   EXPECT_FALSE(Shows(kEquipGuide));
