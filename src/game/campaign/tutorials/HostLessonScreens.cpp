@@ -49,6 +49,7 @@ const Color kBubbleFace = Color::FromBytes(24, 30, 44, 240);
 const Color kHandFace = Color::FromBytes(255, 226, 150);
 const Color kSkipFace = Color::FromBytes(110, 110, 124);
 const Color kGoFace = Color::FromBytes(60, 160, 90);
+const Color kVeil = Color::FromBytes(0, 0, 0, 110);
 // A copy lies over the real control and lets its caption show through.
 const Color kCopyFace = Color::FromBytes(255, 211, 77, 90);
 
@@ -118,7 +119,8 @@ Guide* GuideRoot(const std::string& name, Transform* tab, int chat, float chatY)
   guide->langTutorial = text;
 
   guide->handObj = Hand("Hand", at)->gameObject();
-  Button* skip = MenuLook::MakeButton("ButtonSkip", at, "", kSkipAt, kSkipSize, kSkipFace, 36);
+  Button* skip =
+      MenuLook::MakeButton("ButtonSkip", at, MenuLook::Localized("skip"), kSkipAt, kSkipSize, kSkipFace, 36);
   guide->btnSkip = skip->gameObject();
   guide->langSkip = skip->gameObject()->template GetComponentInChildren<Text>(true);
   skip->gameObject()->SetActive(false);
@@ -158,12 +160,16 @@ GameObject* BuildHost(Transform* parent) {
 
   for (int i = 0; i < TutorialHomeUI::kPanelCount; ++i) {
     const HostPanel& entry = kHostPanels[static_cast<size_t>(i)];
-    Image* panel = UIFactory::CreateImage("Panel" + std::to_string(i), root->transform(), {0, kHostPanelY},
-                                          kHostPanelSize, kBubbleFace);
-    MenuLook::MakeText("TextChat", panel->transform(), MenuLook::Localized(entry.chatKey), 40, {0, 70},
+    // A panel holds the screen until its go button (or the skip button) is pressed.
+    Image* panel =
+        UIFactory::CreateImage("Panel" + std::to_string(i), root->transform(), {}, kScreenSize, kVeil);
+    Transform* at = panel->transform();
+    Image* bubble = UIFactory::CreateImage("Bubble", at, {0, kHostPanelY}, kHostPanelSize, kBubbleFace);
+    bubble->raycastTarget = false;
+    MenuLook::MakeText("TextChat", at, MenuLook::Localized(entry.chatKey), 40, {0, kHostPanelY + 70},
                        {kHostPanelSize.x - 60, 180});
-    Button* go = MenuLook::MakeButton("ButtonGo", panel->transform(), MenuLook::Localized(entry.goKey),
-                                      {0, -110}, {420, 120}, kGoFace, 44);
+    Button* go = MenuLook::MakeButton("ButtonGo", at, MenuLook::Localized(entry.goKey),
+                                      {0, kHostPanelY - 110}, {420, 120}, kGoFace, 44);
     go->onClick.AddListener([tabs = Ref(tabs), go = entry.go] {
       if (tabs) (tabs.Get()->*go)();
     });

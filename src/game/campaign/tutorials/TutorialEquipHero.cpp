@@ -7,6 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/management/castle/HeroCellTabCastleUI.h"
@@ -81,6 +82,8 @@ void TutorialEquipHero::ChatArrived() {
 
 void TutorialEquipHero::ShowTutorialEquip() {
   if (!tabHero || !handObj) return;
+  // The list has just filled its cells; they stand where its layout puts them once it has run.
+  engine::ui::Canvas::ForceUpdateCanvases();
   engine::Transform* list = tabHero->transform();
   auto* cell = list->childCount() > 0
                    ? list->GetChild(0)->gameObject()->GetComponent<management::HeroCellTabCastleUI>()

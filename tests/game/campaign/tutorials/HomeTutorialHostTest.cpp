@@ -66,8 +66,9 @@ TEST_F(HomeTutorialHostTest, TheArrivalOpensThePanelOfTheStepWhenALessonIsDue) {
     EXPECT_EQ(c.host, host && host->gameObject()->activeInHierarchy());
     EXPECT_EQ(c.panel, HostPanel());
     EXPECT_EQ(c.skip, HostSkipShown());
-    if (host) EXPECT_EQ(host->gameObject()->transform()->parent(),
-                        shell::GamePopupController::GetInstance()->transform());
+    if (host)
+      EXPECT_EQ(host->gameObject()->transform()->parent(),
+                shell::GamePopupController::GetInstance()->transform());
     EXPECT_EQ(c.step, stonewatch::test::StepInMemory()) << "an arrival moves no step";
   }
 }
@@ -89,10 +90,11 @@ TEST_F(HomeTutorialHostTest, ThePopupHostsCallsShowTheirPanelAndTheSkipButtonFro
     const char* name;
     void (shell::GamePopupController::*open)();
   };
-  const Call calls[] = {{"ShowPopupTutorialEquipHero", &shell::GamePopupController::ShowPopupTutorialEquipHero},
-                        {"ShowPopupTutorialFight", &shell::GamePopupController::ShowPopupTutorialFight},
-                        {"ShowPopupTutorialEquipItems", &shell::GamePopupController::ShowPopupTutorialEquipItems},
-                        {"ShowPopupCastle", &shell::GamePopupController::ShowPopupCastle}};
+  const Call calls[] = {
+      {"ShowPopupTutorialEquipHero", &shell::GamePopupController::ShowPopupTutorialEquipHero},
+      {"ShowPopupTutorialFight", &shell::GamePopupController::ShowPopupTutorialFight},
+      {"ShowPopupTutorialEquipItems", &shell::GamePopupController::ShowPopupTutorialEquipItems},
+      {"ShowPopupCastle", &shell::GamePopupController::ShowPopupCastle}};
   LessonPlayer who;
   who.step = 9;
   ASSERT_NE(nullptr, Open(who));
@@ -154,8 +156,8 @@ TEST_F(HomeTutorialHostTest, EachGoButtonHidesTheHostAndOpensTheTabOfItsLesson) 
     TutorialHomeUI* tutorial = stonewatch::test::Host();
     for (size_t i = 0; i < tutorial->listTutorialObj.size(); ++i)
       tutorial->listTutorialObj[i]->SetActive(static_cast<int>(i) == panel);
-    const std::string go = stonewatch::test::PathOf(*tutorial->listTutorialObj[static_cast<size_t>(panel)]) +
-                           "/ButtonGo";
+    const std::string go =
+        stonewatch::test::PathOf(*tutorial->listTutorialObj[static_cast<size_t>(panel)]) + "/ButtonGo";
     ASSERT_TRUE(host().Click(go));
     host().Advance(0.8);
     EXPECT_FALSE(tutorial->gameObject()->activeSelf());
@@ -195,7 +197,8 @@ TEST_F(HomeTutorialHostLayoutTest, EveryPanelAndItsControlsLieOnTheScreenOfEachP
     options.screenHeight = phone.height;
     engine::TestHost host(options);
     engine::GameObject* canvas = engine::ui::UIFactory::CreateCanvas("Canvas");
-    engine::GameObject* holder = engine::ui::PopupRegistry::Open(HostLessonScreens::kHostTemplate, canvas->transform());
+    engine::GameObject* holder =
+        engine::ui::PopupRegistry::Open(HostLessonScreens::kHostTemplate, canvas->transform());
     auto* tutorial = holder->GetComponent<TutorialHomeUI>();
     ASSERT_NE(nullptr, tutorial);
     ASSERT_EQ(static_cast<size_t>(TutorialHomeUI::kPanelCount), tutorial->listTutorialObj.size());

@@ -58,6 +58,8 @@ inline engine::GameObject* OpenHomeAt(engine::TestHost& host, const LessonPlayer
   for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
   game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
   hub->lastTabSelect = game::data::HomeTab::Fight;
+  // As the launch leaves it: no trial hero shown on the heroes tab.
+  hub->trialTestHero = 0;
   game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
   items->UnlockMainHero(1);
   items->UnlockMainHero(2);
@@ -130,6 +132,17 @@ inline bool HostSkipShown() {
 /// and the tab's hooks run.
 inline bool OpenTab(engine::TestHost& host, int index, double settle = 0.8) {
   const bool pressed = host.Click(std::string(LessonPaths::kTabbar) + std::to_string(index));
+  host.Advance(settle);
+  return pressed;
+}
+
+/// Presses the go button of the host's panel on show; false when none shows.
+inline bool PressGo(engine::TestHost& host, double settle = 1.8) {
+  const int panel = HostPanel();
+  if (panel < 0) return false;
+  const bool pressed =
+      host.Click(std::string("/GamePopupController/") + game::campaign::HostLessonScreens::kHostTemplate +
+                 "/Panel" + std::to_string(panel) + "/ButtonGo");
   host.Advance(settle);
   return pressed;
 }
