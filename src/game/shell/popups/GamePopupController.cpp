@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PopupRegistry.h"
 #include "game/campaign/map/RaidLevelController.h"
+#include "game/campaign/tutorials/TutorialHomeUI.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
@@ -67,14 +68,16 @@ void ShowOn(engine::GameObject* popup) {
   if (auto* controller = popup->GetComponent<PopupController>()) controller->ShowPopup();
 }
 
-/// The tutorial holder, made on first use and activated.
-engine::GameObject* ShowTutorialHolder(GamePopupController& host) {
+/// The tutorial holder, made on first use and activated; its host component, or null when the holder
+/// is not built yet or carries none (a plain stand-in holder is only shown).
+campaign::TutorialHomeUI* TutorialHost(GamePopupController& host) {
   // The tutorial comes by itself: a holder not built yet is only logged.
   OfferedByTheGame unasked;
   engine::GameObject* holder =
       MadeOnFirstUse(host, host.popupTutorialEquipHero, host.popupTutorialEquipHeroTemplate);
-  if (holder) holder->SetActive(true);
-  return holder;
+  if (!holder) return nullptr;
+  holder->SetActive(true);
+  return holder->GetComponent<campaign::TutorialHomeUI>();
 }
 
 /// The slot of a hero screen that holds items of `kind`; null for kinds no slot holds.
@@ -240,23 +243,19 @@ void GamePopupController::ShowPoppupOfflieConInfo(int, int) {
 }
 
 void GamePopupController::ShowPopupTutorialEquipHero() {
-  ShowTutorialHolder(*this);
-  // The home tutorial shows its hero lesson here once it exists.
+  if (campaign::TutorialHomeUI* tutorial = TutorialHost(*this)) tutorial->ShowPopupTutorial();
 }
 
 void GamePopupController::ShowPopupTutorialFight() {
-  ShowTutorialHolder(*this);
-  // The home tutorial shows its fight lesson here once it exists.
+  if (campaign::TutorialHomeUI* tutorial = TutorialHost(*this)) tutorial->ShowPopupFight();
 }
 
 void GamePopupController::ShowPopupTutorialEquipItems() {
-  ShowTutorialHolder(*this);
-  // The home tutorial shows its equipment lesson here once it exists.
+  if (campaign::TutorialHomeUI* tutorial = TutorialHost(*this)) tutorial->ShowPopupEquipItems();
 }
 
 void GamePopupController::ShowPopupCastle() {
-  ShowTutorialHolder(*this);
-  // The home tutorial shows its ally lesson here once it exists.
+  if (campaign::TutorialHomeUI* tutorial = TutorialHost(*this)) tutorial->ShowPopupEquipAllies();
 }
 
 void GamePopupController::ShowPopupCraftReward(const std::shared_ptr<data::ItemModel>& item) {
