@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/campaign/QuestProgressCounters.h"
 #include "game/campaign/quests/QuestCell.h"
@@ -103,9 +104,20 @@ void QuestPanel::Show() {
     Init();
   }
   LoadLanguage();
+  ScrollToTop(_progressionQuestContent);
+  ScrollToTop(_dailyQuestContent);
 }
 
 void QuestPanel::Hide() { SetVisible(false); }
+
+void QuestPanel::ScrollToTop(const engine::ObjectRef<engine::ui::RectTransform>& content) {
+  engine::ui::RectTransform* rect = content.Get();
+  if (!rect) return;
+  // The lists are anchored at their top: at rest there, the claimable quests on top are in view.
+  rect->SetAnchoredPosition({0.0f, 0.0f});
+  if (engine::GameObject* area = ScrollAreaOf(content))
+    if (auto* scroll = area->GetComponent<engine::ui::ScrollRect>()) scroll->StopMovement();
+}
 
 void QuestPanel::LoadLanguage() {
   SetCaption(langQuest, "quest");

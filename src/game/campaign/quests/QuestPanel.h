@@ -71,7 +71,7 @@ class QuestPanel : public engine::ComponentOf<QuestPanel> {
   /// Lets go of the counters' hook unless a newer window holds it.
   void OnDestroy() override;
 
-  /// Opens the window with every cell and count brought up to date.
+  /// Opens the window with every cell and count brought up to date, each list at its top.
   void Show();
   void Hide();
   /// Re-checks the cells whose task on show is of `type` and counts those that have become claimable.
@@ -101,6 +101,7 @@ class QuestPanel : public engine::ComponentOf<QuestPanel> {
                   engine::ui::RectTransform* content, std::vector<engine::ObjectRef<QuestCell>>& cells);
   int RecheckCells(const std::vector<engine::ObjectRef<QuestCell>>& cells, QuestType type);
   void SetVisible(bool shown);
+  static void ScrollToTop(const engine::ObjectRef<engine::ui::RectTransform>& content);
 };
 
 }  // namespace game::campaign

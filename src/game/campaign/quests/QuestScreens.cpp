@@ -178,7 +178,8 @@ RectTransform* BuildList(const std::string& name, Transform* parent) {
 
 Button* Tab(const std::string& name, Transform* parent, float x, engine::ObjectRef<Text>& caption) {
   Button* tab = MenuLook::MakeButton(name, parent, "", {x, kTabY}, kTabSize, MenuLook::kButton, 40);
-  caption = tab->gameObject()->GetComponentInChildren<Text>(true);
+  // Written in the player's language each time the window opens.
+  caption = MenuLook::MakeText("Text", tab->transform(), "", 40, {}, kTabSize);
   return tab;
 }
 
