@@ -183,6 +183,7 @@ void GameItemManager::ClaimTreasureItem(const TreasureItemModel& item) {
     case Kind::AllyHero:
       GrantAlly(entry.itemID);
       Flags().changeAllies = true;
+      RecheckGatherQuests();
       break;
     case Kind::MainHero:
       UnlockMainHero(entry.itemID);
@@ -333,8 +334,6 @@ std::shared_ptr<CharacterModel> GameItemManager::GrantAlly(int32_t allyID) {
   players->listAlliesHeroes[row->indexHero] = row;
   players->SaveAllyHeroes(row);
   GameDataManager::GetInstance()->listNewAlliesID.push_back(row->indexHero);
-  // Whatever gave it (a reward, a pack, a loot box, a stage), the ally counts for the gathering quests.
-  RecheckGatherQuests();
   return model.GetAlliesHeroWithID(row->indexHero);
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/GameItemManager.h"
 #include "game/data/records/BonusItems.h"
 #include "game/data/records/QuestModel.h"
+#include "game/data/records/TreasureItemModel.h"
 #include "game/shell/home/HomeController.h"
 
 namespace game::campaign {
@@ -230,17 +231,12 @@ TEST_F(QuestWindowTest, ProgressElsewhereCountsTheCellsThatBecomeClaimable) {
   // Another type's progress leaves the kill cells alone.
   home_.players().SaveCurrentUsingQuest(UsingQuestTarget::Coin, data::CurrencyDestination::Shop, 1000);
   EXPECT_EQ(home_.window()->_currentNotification, 3);
-  // A granted ally reaches the gathering quest.
-  data::BonusItems ally;
-  ally.itemID = 1;
-  ally.bonusItemTypes = data::BonusItems::BonusItemType::AllyHero;
-  data::QuestBonusItem reward;
-  reward.numb = 1;
-  reward.items = ally;
-  data::QuestTypeModel step;
-  step.Id = 9;
-  step.RewardItems = {reward};
-  data::GameItemManager::GetInstance()->ClaimQuestReward(false, step, 77, nullptr);
+  // An ally out of a loot box reaches the gathering quest.
+  data::TreasureItemModel box;
+  box.items.itemID = 1;
+  box.items.bonusItemTypes = data::BonusItems::BonusItemType::AllyHero;
+  box.numb = 1;
+  data::GameItemManager::GetInstance()->ClaimTreasureItem(box);
   EXPECT_TRUE(home_.Cell("Gatherer")->_canClaim);
   EXPECT_EQ(home_.window()->_currentNotification, 4);
 }
