@@ -16,6 +16,7 @@
 #include "engine/test/TestHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,14 +32,23 @@ inline std::string PathOf(const engine::GameObject& object) {
   return path;
 }
 
+/// False for a branch drawn at no size or fully transparent (a window hidden by its scale or its
+/// canvas group): the player sees nothing of it, whatever it holds.
+inline bool Visible(const engine::GameObject& object) {
+  const engine::Vector2 scale = object.transform()->localScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return false;
+  const auto* group = object.GetComponent<engine::ui::CanvasGroup>();
+  return !group || group->alpha > 0.0f;
+}
+
 /// What the player sees, as one text: the active scene's name, then every active object under every
-/// canvas by path, with its text and, for a switch, where it stands. Two screens that read the same are
-/// the same to the player.
+/// canvas by path (leaving out the branches it cannot see), with its text and, for a switch, where it
+/// stands. Two screens that read the same are the same to the player.
 inline std::string ScreenSignature() {
   std::string signature = "scene " + engine::SceneManager::GetActiveScene().name() + "\n";
   std::function<void(const engine::GameObject&, const std::string&)> walk =
       [&](const engine::GameObject& object, const std::string& path) {
-        if (!object.activeSelf()) return;
+        if (!object.activeSelf() || !Visible(object)) return;
         signature += path;
         if (const auto* text = object.GetComponent<engine::ui::Text>())
           signature += " \"" + text->text + "\"";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -219,12 +220,19 @@ void GameItemManager::ClaimBlackMarketItem(BlackMarketItemModel& offer) {
 
 void GameItemManager::ClaimQuestReward(bool isDaily, const QuestTypeModel& quest, int32_t parentQuestId,
                                        const std::function<void()>& callback) {
+  PlayerManager* manager = PlayerManager::GetInstance();
+  // A step is paid once: one the player's record holds as claimed already grants nothing.
+  if (manager->CheckQuestClaimState(isDaily, parentQuestId, quest.Id)) {
+    engine::Log::Error("GameItemManager::ClaimQuestReward: step " + std::to_string(quest.Id) + " of " +
+                       (isDaily ? "daily" : "story") + " quest " + std::to_string(parentQuestId) +
+                       " is claimed already");
+    return;
+  }
   {
     // The rewards and the claim land together: a claim saved without its rewards, or rewards saved
     // without the claim that stops them being claimed again, would both be wrong.
     PlayerManager::SaveBatch batch;
     for (const QuestBonusItem& reward : quest.RewardItems) ClaimBonusItem(reward.items, reward.numb);
-    PlayerManager* manager = PlayerManager::GetInstance();
     if (isDaily) {
       manager->AddDailyQuestClaimList(parentQuestId, quest.Id);
     } else {

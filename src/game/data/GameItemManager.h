@@ -60,7 +60,8 @@ class GameItemManager {
   void ClaimBlackMarketItem(BlackMarketItemModel& offer);
   /// Grants every reward of a quest step, records the claim of step `quest.Id` of quest
   /// `parentQuestId` (the daily list when `isDaily`), all saved as one; then runs `callback` (may be
-  /// empty) and plays the collect sound.
+  /// empty) and plays the collect sound. A step the player's record holds as claimed already grants
+  /// nothing, runs no callback and is logged as an error.
   void ClaimQuestReward(bool isDaily, const QuestTypeModel& quest, int32_t parentQuestId,
                         const std::function<void()>& callback);
   /// Makes the player the owner of a main hero at level 1 with every skill at level 1; nothing when

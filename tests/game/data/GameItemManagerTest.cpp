@@ -482,7 +482,6 @@ TEST(GameItemManagerTest, AQuestRewardGrantsEveryEntryRecordsTheClaimOnceThenCal
   for (const QuestCase& c : {
            QuestCase{"a story step, first claim", false, "", "", "7.4", ""},
            QuestCase{"a story step after others", false, "1.1", "7.4", "1.1_7.4", "7.4"},
-           QuestCase{"a story step claimed before: recorded once", false, "7.4", "", "7.4", ""},
            QuestCase{"a daily step", true, "7.4", "", "7.4", "7.4"},
            QuestCase{"a daily step after others", true, "", "2.3", "", "2.3_7.4"},
        }) {
@@ -526,6 +525,28 @@ TEST(GameItemManagerTest, AQuestRewardGrantsEveryEntryRecordsTheClaimOnceThenCal
 
     bed.Step();
     EXPECT_EQ(bed.FromFile(), Stored::Of(expected));
+  }
+}
+
+TEST(GameItemManagerTest, AQuestStepClaimedBeforeGrantsNothingAndCallsNothing) {
+  for (const bool daily : {false, true}) {
+    SCOPED_TRACE(daily ? "daily" : "story");
+    GrantBed bed;
+    (daily ? bed.player().DailyQuest : bed.player().Quest) = "7.4";
+    PlayerManager::GetInstance()->UpdateQuestClaimList();
+    PlayerManager::GetInstance()->UpdateDailyQuestClaimList();
+    PlayerManager::GetInstance()->SavePlayerData();
+    bed.Settle();
+    const Inventory before = bed.Take();
+
+    QuestTypeModel quest;
+    quest.Id = 4;
+    quest.RewardItems = {{3, Reward(Kind::Material, kIron, 99)}, {500, Reward(Kind::Coins, 0, 99)}};
+    int callbacks = 0;
+    bed.items->ClaimQuestReward(daily, quest, 7, [&] { ++callbacks; });
+    EXPECT_EQ(bed.Take(), before);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(engine::audio::AudioManager::Null()->Sounds().empty());
   }
 }
 

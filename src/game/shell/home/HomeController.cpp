@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/campaign/quests/QuestPanel.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/GameStageManager.h"
@@ -36,7 +37,6 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/GamePopupController.h"
-#include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
 
 namespace game::shell {
@@ -372,14 +372,8 @@ engine::Routine HomeController::LoadDataOnStart() {
   ReportActiveDay();
 
   if (_btnQuest) {
-    _btnQuest->onClick.AddListener([self = engine::ObjectRef<HomeController>(this)] {
-      engine::GameObject* window = self ? self->_questPanel.Get() : nullptr;
-      if (!window) {
-        engine::Log::Error("HomeController: the quest window is not available yet");
-        return;
-      }
-      window->SetActive(true);
-      if (auto* popup = window->GetComponent<PopupController>()) popup->ShowPopup();
+    _btnQuest->onClick.AddListener([] {
+      if (campaign::QuestPanel* window = campaign::QuestPanel::Instance()) window->Show();
     });
   }
 

@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/quests/QuestPanel.h"
+#include "game/campaign/quests/QuestScreens.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/GameItemManagerTestSupport.h"
@@ -594,10 +596,15 @@ TEST_F(HomeControllerTest, TheGiftButtonsOpenTheirPopups) {
 }
 
 TEST_F(HomeControllerTest, TheQuestButtonOpensTheQuestWindowOnceThePlayerHasArrived) {
+  campaign::QuestScreens::Register();
   HomeController& home = MakeHome();
+  campaign::QuestPanel* window =
+      campaign::QuestScreens::BuildQuestWindow(home._btnQuest->transform()->parent(), home._btnQuest.Get());
+  host().Step();
+  EXPECT_EQ(window->transform()->localScale().x, 0.0f);
   Arrive();
   EXPECT_TRUE(home._btnQuest->Press());
-  EXPECT_TRUE(home._questPanel->activeSelf());
+  EXPECT_EQ(window->transform()->localScale().x, 1.0f);
 }
 
 // ---- Badges ----

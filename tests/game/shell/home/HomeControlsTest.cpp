@@ -57,6 +57,16 @@ class HomeControlsTest : public ::testing::Test {
     return popup && popup->activeInHierarchy() ? popup : nullptr;
   }
 
+  /// The quest window as the quest button opens it, for a player with kills to claim a quest with.
+  engine::GameObject* FreshQuestWindow() {
+    data::GameDataManager::GetInstance();
+    data::PlayerManager::GetInstance()->SaveKillQuestData({{1, 50}});
+    if (!FreshHome()) return nullptr;
+    host().Click("/Canvas/Panels/FightTab/ButtonQuest");
+    host().Advance(0.5);
+    return host().Find("/Canvas/QuestWindow");
+  }
+
   data::testing::HubTestBed bed_;
 };
 
@@ -93,6 +103,23 @@ TEST_F(HomeControlsTest, EveryControlOfTheStagePopupAnswersAPress) {
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"stage popup", [this] { return FreshStagePopup(); }, 1.5, shownAlready});
   for (const char* control : {"/BtnPlay", "/ButtonClose", "/ButtonNormal", "/ButtonHard"}) {
+    EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
+                            [control](const std::string& path) { return path.ends_with(control); }))
+        << control << " was not pressed";
+  }
+}
+
+TEST_F(HomeControlsTest, EveryControlOfTheQuestWindowAnswersAPress) {
+  // The tab of the list shown keeps it.
+  auto listShown = [this](const std::string& path) {
+    if (path.ends_with("/TabStory")) return host().Get("/Canvas/QuestWindow/ScrollStory")->activeSelf();
+    if (path.ends_with("/TabDaily")) return host().Get("/Canvas/QuestWindow/ScrollDaily")->activeSelf();
+    return false;
+  };
+  const auto pressed = stonewatch::test::SweepControls(
+      host(), {"quest window", [this] { return FreshQuestWindow(); }, 1.5, listShown});
+  for (const char* control :
+       {"/TabDaily", "/ButtonClose", "/Monster Hunter/ButtonClaim", "/Boss Slayer/ButtonClaim"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))
         << control << " was not pressed";

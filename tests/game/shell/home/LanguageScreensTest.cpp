@@ -30,6 +30,7 @@
 #include "game/shell/home/HomeScene.h"
 #include "game/shell/home/SettingController.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
+#include "support/ControlSweep.h"
 
 namespace game::shell {
 namespace {
@@ -91,13 +92,20 @@ class LanguageScreensTest : public ::testing::TestWithParam<std::string> {
     return static_cast<int>(texts.size());
   }
 
-  // Every active text of the loaded scenes.
+  // Every active text of the loaded scenes that is not in a branch hidden by its scale or its canvas
+  // group (a closed window).
   std::vector<const engine::ui::Text*> ShownTexts() {
     std::vector<const engine::ui::Text*> shown;
+    auto visible = [](const engine::GameObject& object) {
+      for (const engine::Transform* t = object.transform(); t; t = t->parent())
+        if (!stonewatch::test::Visible(*t->gameObject())) return false;
+      return true;
+    };
     for (engine::Scene* scene : host().app().loadedScenes()) {
       for (engine::GameObject* root : scene->GetRootGameObjects()) {
         for (const engine::ui::Text* text : root->GetComponentsInChildren<engine::ui::Text>())
-          if (text->enabled && text->gameObject()->activeInHierarchy()) shown.push_back(text);
+          if (text->enabled && text->gameObject()->activeInHierarchy() && visible(*text->gameObject()))
+            shown.push_back(text);
       }
     }
     return shown;
