@@ -28,7 +28,10 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/assets/PlaceholderArt.h"
+#include "game/data/assets/SkeletonContent.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/heroes/allies/AllyTemplates.h"
+#include "game/heroes/main/MainHeroTemplates.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 #include "support/FreshHome.h"
@@ -97,6 +100,10 @@ class QuestHome {
                                                 {"ListDailyQuest", TableJson(daily, true)}}) {
     data::PlaceholderArt::RegisterTemplates();
     engine::Instantiate(data::PlaceholderArt::kGamePrefabsTemplate);
+    // The Upgrade tab's castle screen (which the castle lesson may open there) draws the heroes' own
+    // skeletons.
+    data::SkeletonContent::Register(heroes::MainHeroTemplates::kSkeletonsResource);
+    data::SkeletonContent::Register(heroes::AllyTemplates::kSkeletonsResource);
     auto analytics = std::make_unique<platform::AnalyticsDouble>();
     analytics_ = analytics.get();
     platform::Analytics::Set(std::move(analytics));

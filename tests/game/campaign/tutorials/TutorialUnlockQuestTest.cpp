@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/campaign/map/MapController.h"
+#include "game/campaign/quests/QuestPanel.h"
 #include "game/campaign/tutorials/HostLessonTestSupport.h"
 #include "game/campaign/tutorials/TutorialUnlockQuest.h"
 #include "game/services/Lang.h"
@@ -115,7 +116,9 @@ TEST_F(TutorialUnlockQuestTest, TheHandsMoveFromTheMapToTheQuestButtonsCopyWhich
   host().Advance(0.6);
   EXPECT_TRUE(guide->mapController->listHandTutorial.front()->activeSelf());
 
-  // The real button opens on its own afterwards.
+  // The real button opened the quest window; once that is closed, the button works on its own.
+  ASSERT_NE(nullptr, QuestPanel::Instance());
+  QuestPanel::Instance()->Hide();
   ASSERT_TRUE(host().Click(PathOf(*real)));
   EXPECT_EQ(2, realPresses);
 }
