@@ -152,6 +152,23 @@ BENCHMARK_CAPTURE(BM_TutorialHost, Treasure, TutorialStep::Treasure)
 BENCHMARK_CAPTURE(BM_TutorialHost, GoFight, kGoFight)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK_CAPTURE(BM_TutorialHost, FirstUse, kFirstUse)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
+/// Times `guide` switched on at `step` with the frame after it; switched off between openings.
+void TimeOpenings(benchmark::State& state, engine::TestHost& host, engine::GameObject* guide, int step) {
+  for (auto _ : state) {
+    if (!guide) break;
+    state.PauseTiming();
+    guide->SetActive(false);
+    SetLesson(step, 1);
+    host.Step();
+    state.ResumeTiming();
+    guide->SetActive(true);
+    host.Step();
+    state.PauseTiming();
+    if (!guide->activeInHierarchy()) state.SkipWithError("the guide does not show");
+    state.ResumeTiming();
+  }
+}
+
 struct Guide {
   const char* path;
   Tabbar tab;
@@ -169,19 +186,7 @@ void BM_Guide(benchmark::State& state, Guide guide) {
     host.Advance(1.0);
     engine::GameObject* object = host.Find(guide.path);
     if (!object) state.SkipWithError((std::string("no guide at ") + guide.path).c_str());
-    for (auto _ : state) {
-      if (!object) break;
-      state.PauseTiming();
-      object->SetActive(false);
-      SetLesson(guide.step, 1);
-      host.Step();
-      state.ResumeTiming();
-      object->SetActive(true);
-      host.Step();
-      state.PauseTiming();
-      if (!object->activeInHierarchy()) state.SkipWithError("the guide does not show");
-      state.ResumeTiming();
-    }
+    TimeOpenings(state, host, object, guide.step);
   }
   stonewatch::test::ResetGame();
 }
@@ -257,19 +262,7 @@ void BM_TreasureGuide(benchmark::State& state) {
     host.Step();
     engine::GameObject* object = host.Find(kTreasureGuide);
     if (!object) state.SkipWithError("no treasure guide");
-    for (auto _ : state) {
-      if (!object) break;
-      state.PauseTiming();
-      object->SetActive(false);
-      SetLesson(TutorialStep::Treasure, 1);
-      host.Step();
-      state.ResumeTiming();
-      object->SetActive(true);
-      host.Step();
-      state.PauseTiming();
-      if (!object->activeInHierarchy()) state.SkipWithError("the guide does not show");
-      state.ResumeTiming();
-    }
+    TimeOpenings(state, host, object, TutorialStep::Treasure);
   }
   stonewatch::test::ResetGame();
 }
