@@ -93,8 +93,6 @@ class HomeController : public engine::ComponentOf<HomeController, BaseGameContro
   HomeTab curHomeTab = HomeTab::Nothing;
   /// The quest button (may be absent).
   engine::ObjectRef<engine::ui::Button> _btnQuest;
-  /// The quest window the quest button opens (may be absent).
-  engine::ObjectRef<engine::GameObject> _questPanel;
   /// The tab bar.
   engine::ObjectRef<GameTabbar> _tabbar;
   /// The full-screen cover of the panel fade (with a canvas group).

@@ -19,7 +19,6 @@
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/CampaignMapScreens.h"
 #include "game/campaign/map/MapController.h"
-#include "game/campaign/quests/QuestPanel.h"
 #include "game/campaign/quests/QuestScreens.h"
 #include "game/campaign/tutorials/HomeLessonAnchors.h"
 #include "game/campaign/tutorials/HostLessonScreens.h"
@@ -419,8 +418,7 @@ void Build(engine::Scene&) {
   management::CastleScreens::BuildUpgradeTab(upgradeTab->transform(), nullptr);
 
   // Over every panel, under the currency bar's popups.
-  campaign::QuestPanel* quests = campaign::QuestScreens::BuildQuestWindow(root, fightTab.questButton);
-  if (quests) home->_questPanel = quests->gameObject();
+  campaign::QuestScreens::BuildQuestWindow(root, fightTab.questButton);
 
   // The lessons lie over the tabs they teach, once every tab is built.
   campaign::HomeLessonAnchors anchors;

@@ -162,7 +162,6 @@ class HomeControllerTest : public ::testing::Test {
     cover->gameObject()->SetActive(false);
     engine::ui::Button* quest =
         engine::ui::UIFactory::CreateButton("ButtonQuest", canvas->transform(), "Quests", {0, 0}, {100, 100});
-    GameObject* questWindow = panel("QuestWindow");
 
     GameObject* object = GameObject::Create("HomeController");
     home_ = object->AddComponent<HomeController>();
@@ -173,7 +172,6 @@ class HomeControllerTest : public ::testing::Test {
     home_->upgradeTab = upgrade;
     home_->imgBg = cover;
     home_->_btnQuest = quest;
-    home_->_questPanel = questWindow;
     home_->notifiVipUser = Badge("NotifiVip", canvas->transform());
     home_->notifi7dayBonus = Badge("Notifi7Day", canvas->transform());
     home_->notifiFreeSpin = Badge("NotifiFreeSpin", canvas->transform());
