@@ -25,6 +25,7 @@
 #include "game/data/records/ItemModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/castle/CastleSlotUI.h"
+#include "game/management/castle/HeroCellTabCastleUI.h"
 #include "game/management/castle/HeroInCastleUI.h"
 #include "game/management/heroes/ItemEquipController.h"
 #include "game/shell/popups/GamePopupController.h"
@@ -98,6 +99,16 @@ class HomeLessonControlsTest : public testing::ItemLessonHome {
     if (!host().Click(stonewatch::test::PathOf(*lineUp->mainHero->gameObject()))) return nullptr;
     host().Advance(0.3);
     return Guide(LessonPaths::EquipGuide());
+  }
+
+  /// ... once the player picked the list's second hero instead of the one under the frame.
+  engine::GameObject* EquipHeroGuideAfterAnotherPick() {
+    engine::GameObject* guide = EquipHeroGuideWithList();
+    if (!guide) return nullptr;
+    auto* lesson = guide->GetComponent<TutorialEquipHero>();
+    if (!host().Click(stonewatch::test::PathOf(*lesson->tabHero) + "/Hero2")) return nullptr;
+    host().Advance(0.2);
+    return guide;
   }
 
   /// The hero-upgrade guide of step 2 on the Heroes tab, as the arrival's go button opens it.
@@ -273,6 +284,14 @@ TEST_F(HomeLessonControlsTest, EveryControlOfTheHostsPanelsAnswersAPress) {
 }
 
 TEST_F(HomeLessonControlsTest, EveryControlOfTheFirstThreeLessonsAnswersAPress) {
+  // The frame selects the list's first cell, which the list selects itself when it shows the hero in
+  // use.
+  auto cellSelected = [this](const std::string& path) {
+    if (!path.ends_with("/HeroSelect")) return false;
+    auto* guide = host().Get(LessonPaths::EquipGuide())->GetComponent<TutorialEquipHero>();
+    return guide->_heroCellTabCastle && guide->_heroCellTabCastle->selectHero &&
+           guide->_heroCellTabCastle->selectHero->activeSelf();
+  };
   // Pressed again, the map area leads on to the quest button's copy, which shows already.
   auto questCopyShown = [this](const std::string& path) {
     return path.ends_with("/ButtonMap") &&
@@ -282,7 +301,11 @@ TEST_F(HomeLessonControlsTest, EveryControlOfTheFirstThreeLessonsAnswersAPress) 
       {"castle lesson at its first hand", [this] { return EquipHeroGuide(); }, {"/ButtonSkip"}},
       {"castle lesson with the hero list",
        [this] { return EquipHeroGuideWithList(); },
-       {"/HeroSelect", "/ButtonSkip"}},
+       {"/HeroSelect", "/ButtonSkip"},
+       cellSelected},
+      {"castle lesson after another hero was picked",
+       [this] { return EquipHeroGuideAfterAnotherPick(); },
+       {"/HeroSelect"}},
       {"hero-upgrade lesson at its first hand",
        [this] { return UpgradeHeroGuide(); },
        {"/ButtonUpgrade", "/ButtonSkip"}},
