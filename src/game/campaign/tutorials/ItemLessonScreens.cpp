@@ -111,7 +111,9 @@ void ChatParts(HomeGuide& guide, Transform* root, int chatStep, bool withSkip) {
   guide.langTutorial = chat;
   guide.chatPos = UIFactory::CreateRect("ChatPos", root, kChatRest, {1, 1})->gameObject();
   if (!withSkip) return;
-  Button* skip = MenuLook::MakeButton("ButtonSkip", root, "", kSkipAt, kSkipSize, MenuLook::kCloseButton, 36);
+  // Captioned from the start: a button made without a caption has no label for the opening to set.
+  Button* skip = MenuLook::MakeButton("ButtonSkip", root, MenuLook::Localized("skip"), kSkipAt, kSkipSize,
+                                      MenuLook::kCloseButton, 36);
   guide.btnSkip = skip->gameObject();
   guide.langSkip = skip->gameObject()->GetComponentInChildren<Text>(true);
   skip->gameObject()->SetActive(false);
