@@ -14,18 +14,12 @@
 
 #include "BattleBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIFactory.h"
 #include "game/campaign/quests/QuestPanel.h"
 #include "game/campaign/tutorials/HomeLesson.h"
-#include "game/campaign/tutorials/ItemLessonScreens.h"
+#include "game/campaign/tutorials/TreasureLessonScene.h"
 #include "game/campaign/tutorials/TutorialHomeUI.h"
-#include "game/campaign/tutorials/TutorialTreasure.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
@@ -36,16 +30,13 @@
 #include "game/shell/home/GameTabbar.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/popups/GamePopupController.h"
-#include "game/shell/popups/ScenePopupTemplates.h"
-#include "game/shop/LootBoxItemUI.h"
-#include "game/shop/LootBoxManager.h"
-#include "game/shop/PopupLootBoxInfo.h"
 #include "support/FreshHome.h"
 #include "support/GameReset.h"
 
 namespace {
 
 using game::campaign::TutorialStep;
+using game::campaign::testing::TreasureLessonScene;
 using game::services::PlayerPreferDefined;
 using Tabbar = game::shell::GameTabbar::Tabbar;
 
@@ -225,42 +216,17 @@ BENCHMARK_CAPTURE(BM_Guide, UpgradeCastle,
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(100);
 
-// The treasure lesson lies over the shop's loot-box cell; the shop tab places it there. A stand-in of
-// that tab: one cell, the free-open button and the popup host with its loot-box popup.
-constexpr const char* kTreasureScene = "BenchTreasureLesson";
-constexpr const char* kTreasureGuide = "/Canvas/ShopTab/TutorialTreasure";
-
-void BuildTreasureScene(engine::Scene&) {
-  engine::GameObject* canvas = engine::ui::UIFactory::CreateCanvas("Canvas");
-  engine::ui::RectTransform* tab =
-      engine::ui::UIFactory::CreateRect("ShopTab", canvas->transform(), {}, {1080, 1600});
-  engine::ui::RectTransform* at =
-      engine::ui::UIFactory::CreateRect("LootBoxCell", tab->transform(), {-250, -300}, {300, 380});
-  auto* cell = at->gameObject()->AddComponent<game::shop::LootBoxItemUI>();
-  cell->lblName =
-      engine::ui::UIFactory::CreateText("TextName", at->transform(), "", 36, {0, -150}, {300, 60});
-  cell->SetLootBoxData(game::shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(1));
-  engine::ui::Button* free = engine::ui::UIFactory::CreateButton("ButtonOpenFree", tab->transform(), "Free",
-                                                                 {250, -300}, {300, 120});
-  engine::GameObject* popups = engine::Instantiate(game::shell::ScenePopupTemplates::kPopupCanvasTemplate);
-  engine::GameObject* panel = game::shop::PopupLootBoxInfo::MakePanel("PopupLootBox", popups->transform());
-  popups->GetComponent<game::shell::GamePopupController>()->popupLootBoxInfo = panel;
-  engine::GameObject* guide =
-      engine::Instantiate(game::campaign::ItemLessonScreens::kTutorialTreasureTemplate, tab->transform());
-  game::campaign::ItemLessonScreens::PlaceTreasureGuide(
-      *guide->GetComponent<game::campaign::TutorialTreasure>(), *cell,
-      *panel->GetComponent<game::shop::PopupLootBoxInfo>(), free);
-}
-
+// The treasure lesson lies over the shop's loot-box cell, which the shop's tab places it on: the tests'
+// stand-in of that tab.
 void BM_TreasureGuide(benchmark::State& state) {
   stonewatch::bench::PrepareGame();
   {
     engine::TestHost host;
     OpenHome(host);
-    engine::SceneManager::RegisterScene(kTreasureScene, &BuildTreasureScene);
-    host.LoadScene(kTreasureScene);
+    TreasureLessonScene::Register();
+    host.LoadScene(TreasureLessonScene::kName);
     host.Step();
-    engine::GameObject* object = host.Find(kTreasureGuide);
+    engine::GameObject* object = host.Find(TreasureLessonScene::kGuide);
     if (!object) state.SkipWithError("no treasure guide");
     TimeOpenings(state, host, object, TutorialStep::Treasure);
   }

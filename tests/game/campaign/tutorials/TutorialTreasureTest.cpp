@@ -13,6 +13,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/tutorials/ItemLessonScreens.h"
 #include "game/campaign/tutorials/ItemLessonTestSupport.h"
+#include "game/campaign/tutorials/TreasureLessonScene.h"
 #include "game/campaign/tutorials/TutorialTreasure.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
 #include "game/shop/LootBoxItemUI.h"
@@ -24,42 +25,16 @@
 namespace game::campaign {
 namespace {
 
-constexpr const char* kScene = "TreasureLessonScene";
-const std::string kGuide = "/Canvas/ShopTab/TutorialTreasure";
-const std::string kPopup = "/GamePopupController/PopupLootBox";
+using testing::TreasureLessonScene;
 
-// A Shop tab of the shop's making: one loot-box cell, the free-open button, the popup host with a
-// loot-box popup, and the treasure guide placed over the cell.
-void BuildScene(engine::Scene&) {
-  engine::GameObject* canvas = engine::ui::UIFactory::CreateCanvas("Canvas");
-  engine::ui::RectTransform* tab =
-      engine::ui::UIFactory::CreateRect("ShopTab", canvas->transform(), {}, {1080, 1600});
-  engine::ui::RectTransform* cellAt =
-      engine::ui::UIFactory::CreateRect("LootBoxCell", tab->transform(), {-250, -300}, {300, 380});
-  auto* cell = cellAt->gameObject()->AddComponent<shop::LootBoxItemUI>();
-  cell->lblName =
-      engine::ui::UIFactory::CreateText("TextName", cellAt->transform(), "", 36, {0, -150}, {300, 60});
-  cell->SetLootBoxData(shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(1));
-  engine::ui::Button* free = engine::ui::UIFactory::CreateButton("ButtonOpenFree", tab->transform(), "Free",
-                                                                 {250, -300}, {300, 120});
-
-  engine::GameObject* popups = engine::Instantiate(shell::ScenePopupTemplates::kPopupCanvasTemplate);
-  engine::GameObject* panel = shop::PopupLootBoxInfo::MakePanel("PopupLootBox", popups->transform());
-  auto* host = popups->GetComponent<shell::GamePopupController>();
-  host->popupLootBoxInfo = panel;
-  auto* popup = panel->GetComponent<shop::PopupLootBoxInfo>();
-
-  engine::GameObject* guideObject =
-      engine::Instantiate(ItemLessonScreens::kTutorialTreasureTemplate, tab->transform());
-  auto* guide = guideObject->GetComponent<TutorialTreasure>();
-  ItemLessonScreens::PlaceTreasureGuide(*guide, *cell, *popup, free);
-}
+const std::string& kGuide = TreasureLessonScene::kGuide;
+const std::string& kPopup = TreasureLessonScene::kPopup;
 
 class TutorialTreasureTest : public testing::ItemLessonHome {
  public:
   void SetUp() override {
     ItemLessonHome::SetUp();
-    engine::SceneManager::RegisterScene(kScene, &BuildScene);
+    TreasureLessonScene::Register();
     auto analytics = std::make_unique<platform::AnalyticsDouble>();
     analytics_ = analytics.get();
     platform::Analytics::Set(std::move(analytics));
@@ -72,13 +47,7 @@ class TutorialTreasureTest : public testing::ItemLessonHome {
     if (!stonewatch::test::OpenFreshHome(host())) return nullptr;
     SetStep(TutorialStep::Treasure);
     engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::ReadyTutorial, 1);
-    host().LoadScene(kScene);
-    host().Step();
-    engine::GameObject* guide = host().Find(kGuide);
-    if (!guide) return nullptr;
-    guide->SetActive(true);
-    host().Advance(1.0);
-    return guide->GetComponent<TutorialTreasure>();
+    return TreasureLessonScene::Open(host());
   }
 
   platform::AnalyticsDouble* analytics_ = nullptr;
