@@ -40,6 +40,7 @@ namespace fs = std::filesystem;
 using game::data::PlayerManager;
 using stonewatch::test::EnvInt;
 using stonewatch::test::Launch;
+using stonewatch::test::Shots;
 using stonewatch::test::ThisProgram;
 
 // Set for the reading process only: the data folder and the wallet the first process left.
@@ -105,12 +106,6 @@ void PickBowRecipe(engine::TestHost& host) {
   }
   ASSERT_TRUE(pressed) << "the bow recipe is not listed";
   host.Step();
-}
-
-fs::path Shots() {
-  const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
-  fs::create_directories(shots);
-  return shots;
 }
 
 TEST(CraftScreensSmokeTest, ACraftedBowIsReadBackByTheNextLaunch) {

@@ -34,6 +34,7 @@ using stonewatch::test::Launch;
 using stonewatch::test::LessonPaths;
 using stonewatch::test::LessonPlayer;
 using stonewatch::test::PathOf;
+using stonewatch::test::Shots;
 
 // Set for the reading process only: the data folder and the step the first process left.
 constexpr const char* kDirEnv = "STONEWATCH_LESSON_DIR";
@@ -137,12 +138,6 @@ TEST(HomeTutorialSmokeTest, ReadBack) {
 }
 
 // ---- Screenshots at 1080 x 1920 ----
-
-fs::path Shots() {
-  const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
-  fs::create_directories(shots);
-  return shots;
-}
 
 TEST(HomeTutorialSmokeTest, ScreenshotsOfTheHostsPanelsAndTheGuides) {
   if (std::getenv(kDirEnv)) GTEST_SKIP() << "this is the reading process";

@@ -38,6 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using game::campaign::TutorialStep;
 using game::campaign::testing::TreasureLessonScene;
+using stonewatch::test::Shots;
 using stonewatch::test::Shows;
 
 constexpr int kScreenWidth = 1080;
@@ -51,12 +52,6 @@ constexpr int kUpgradeTab = 4;
 const std::string kCraftGuide = "/Canvas/Panels/CraftTab/TutorialCraft";
 const std::string kEquipGuide = "/Canvas/Panels/HeroesTab/TutorialEquipItems";
 const std::string kCastleGuide = "/Canvas/Panels/UpgradeTab/TutorialUpgradeCastle";
-
-fs::path Shots() {
-  const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
-  fs::create_directories(shots);
-  return shots;
-}
 
 /// Fails unless `file` is a PNG picture of `width` x `height`: the signature, then the header chunk's
 /// size fields (big-endian, at bytes 16 to 23).

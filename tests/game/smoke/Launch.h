@@ -36,6 +36,13 @@ class Launch {
   std::filesystem::path previousRoot_;
 };
 
+/// The build's screenshot folder, made when missing.
+inline std::filesystem::path Shots() {
+  const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
+  std::filesystem::create_directories(shots);
+  return shots;
+}
+
 inline std::filesystem::path ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
 /// The whole number the first process left the reading one in environment variable `name`; -1 when

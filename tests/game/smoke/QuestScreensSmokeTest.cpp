@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 using game::data::PlayerManager;
 using stonewatch::test::EnvInt;
 using stonewatch::test::Launch;
+using stonewatch::test::Shots;
 using stonewatch::test::ThisProgram;
 
 // Set for the reading process only: the data folder and the coins the first process left.
@@ -51,12 +52,6 @@ void OpenQuestWindow(engine::TestHost& host) {
   ASSERT_TRUE(host.Click("/Canvas/Panels/FightTab/ButtonQuest"));
   host.Advance(0.5);
   ASSERT_NE(nullptr, game::campaign::QuestPanel::Instance());
-}
-
-fs::path Shots() {
-  const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
-  fs::create_directories(shots);
-  return shots;
 }
 
 TEST(QuestScreensSmokeTest, AClaimedQuestStepIsReadBackByTheNextLaunch) {
