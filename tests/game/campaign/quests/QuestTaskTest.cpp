@@ -98,7 +98,11 @@ const std::vector<Row>& Rows() {
       {"UpgradeOther", {1, 5, 2, 9}, "Upgrade " + std::string(kOpen) + "??? 0/2" + kClose, false, 0.0f},
       // The development text with the evolution's own order of arguments.
       {"EvolveHeroes", {1, 6, 1, 0}, "Train " + std::string(kClose) + " " + kOpen + "Heroes/11", true, 1.0f},
-      {"EvolveOther", {1, 6, 1, 4}, "Train " + std::string(kClose) + " " + kOpen + "???/01", false, 0.0f},
+      {"EvolveOther",
+       {1, 6, 1, 4},
+       "Train " + std::string(kClose) + " " + kOpen + "???" + "/01",
+       false,
+       0.0f},
       {"Chests", {1, 7, 8, 2}, "Do it. " + Orange("4/8"), false, 0.5f},
       {"SellForCoins", {1, 8, 300, 1, 1}, "Sell in the shop " + Orange("300/300") + " Coins", true, 1.0f},
       {"BuyAnything", {1, 8, 1, 0, 0}, "Buy in the shop " + Orange("1/1"), true, 1.0f},
@@ -132,7 +136,9 @@ TEST_F(QuestTaskTest, EachKindOfTaskShowsItsProgressAndClaimRule) {
     ASSERT_NE(nullptr, cell);
     EXPECT_EQ(home_.Content(row.name), row.text);
     EXPECT_EQ(cell->_canClaim, row.claimable);
-    if (!std::isnan(row.progression)) EXPECT_FLOAT_EQ(cell->_currentProgression, row.progression);
+    if (!std::isnan(row.progression)) {
+      EXPECT_FLOAT_EQ(cell->_currentProgression, row.progression);
+    }
     EXPECT_EQ(home_.ButtonLabel(row.name), row.claimable ? "Claim" : "Go");
     EXPECT_EQ(home_.ButtonPicture(row.name), row.claimable ? "Claim" : "Go");
     EXPECT_TRUE(home_.ButtonPressable(row.name));

@@ -66,9 +66,10 @@ TEST_F(HomeTutorialHostTest, TheArrivalOpensThePanelOfTheStepWhenALessonIsDue) {
     EXPECT_EQ(c.host, host && host->gameObject()->activeInHierarchy());
     EXPECT_EQ(c.panel, HostPanel());
     EXPECT_EQ(c.skip, HostSkipShown());
-    if (host)
+    if (host) {
       EXPECT_EQ(host->gameObject()->transform()->parent(),
                 shell::GamePopupController::GetInstance()->transform());
+    }
     EXPECT_EQ(c.step, stonewatch::test::StepInMemory()) << "an arrival moves no step";
   }
 }

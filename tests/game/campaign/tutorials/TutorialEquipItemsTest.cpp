@@ -155,8 +155,9 @@ TEST_F(TutorialEquipItemsTest, AtStepSixTheWornWeaponAndTheUpgradeMoveTheStepToS
 
   // The inventory the equip lesson opened is closed, then the worn weapon opens the popup on it, with the
   // upgrade hand on its upgrade button.
-  if (Shows("/Canvas/Panels/HeroesTab/Inventory"))
+  if (Shows("/Canvas/Panels/HeroesTab/Inventory")) {
     ASSERT_TRUE(host().Click("/Canvas/Panels/HeroesTab/Inventory/ButtonClose"));
+  }
   ASSERT_TRUE(host().Click(PathOf(guide->itemWeapon.Get())));
   host().Advance(1.2);
   EXPECT_FALSE(Shows(kEquipGuide + "/Hand2"));

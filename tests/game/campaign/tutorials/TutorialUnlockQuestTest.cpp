@@ -84,8 +84,11 @@ TEST_F(TutorialUnlockQuestTest, TheHandsMoveFromTheMapToTheQuestButtonsCopyWhich
   const services::Lang& lang = *services::Lang::getInstance();
   EXPECT_EQ(lang.getString("tutorial_18"), guide->langTutorial->text);
   EXPECT_EQ(lang.getString("quest18"), guide->langQuest->text);
-  for (const auto& hand : guide->mapController->listHandTutorial)
-    if (hand) EXPECT_FALSE(hand->activeSelf()) << "the map's own hand gives way";
+  for (const auto& hand : guide->mapController->listHandTutorial) {
+    if (hand) {
+      EXPECT_FALSE(hand->activeSelf()) << "the map's own hand gives way";
+    }
+  }
 
   ASSERT_TRUE(host().Click(LessonPaths::QuestGuide() + "/ButtonMap"));
   host().Advance(0.7);
