@@ -87,15 +87,21 @@ TEST_F(HomeTutorialHostTest, TheArrivalOpensTheHostAQuarterSecondAfterItsSecond)
 }
 
 TEST_F(HomeTutorialHostTest, ThePopupHostsCallsShowTheirPanelAndTheSkipButtonFromStepThree) {
+  // Each call with the panel it shows at step 4 and whether it points the map on.
   struct Call {
     const char* name;
     void (shell::GamePopupController::*open)();
+    int panel;
+    int showMap;
   };
-  const Call calls[] = {
-      {"ShowPopupTutorialEquipHero", &shell::GamePopupController::ShowPopupTutorialEquipHero},
-      {"ShowPopupTutorialFight", &shell::GamePopupController::ShowPopupTutorialFight},
-      {"ShowPopupTutorialEquipItems", &shell::GamePopupController::ShowPopupTutorialEquipItems},
-      {"ShowPopupCastle", &shell::GamePopupController::ShowPopupCastle}};
+  const std::vector<Call> calls = {
+      {"ShowPopupTutorialEquipHero", &shell::GamePopupController::ShowPopupTutorialEquipHero,
+       TutorialHomeUI::kPanelCraft, 0},
+      {"ShowPopupTutorialFight", &shell::GamePopupController::ShowPopupTutorialFight,
+       TutorialHomeUI::kPanelFight, 1},
+      {"ShowPopupTutorialEquipItems", &shell::GamePopupController::ShowPopupTutorialEquipItems,
+       TutorialHomeUI::kPanelEquipItems, 0},
+      {"ShowPopupCastle", &shell::GamePopupController::ShowPopupCastle, TutorialHomeUI::kPanelCastle, 0}};
   LessonPlayer who;
   who.step = 9;
   ASSERT_NE(nullptr, Open(who));
@@ -127,16 +133,14 @@ TEST_F(HomeTutorialHostTest, ThePopupHostsCallsShowTheirPanelAndTheSkipButtonFro
 
   // The other three show their own panel whatever the step; the go-fight one points the map on.
   game::data::PlayerManager::GetInstance()->_playerdata->Tutorial = 4;
-  const int expected[] = {TutorialHomeUI::kPanelCraft, TutorialHomeUI::kPanelFight,
-                          TutorialHomeUI::kPanelEquipItems, TutorialHomeUI::kPanelCastle};
-  for (size_t i = 0; i < std::size(calls); ++i) {
-    SCOPED_TRACE(calls[i].name);
+  for (const Call& call : calls) {
+    SCOPED_TRACE(call.name);
     engine::PlayerPrefs::SetInt("ShowMapTutorial", 0);
     stonewatch::test::Host()->gameObject()->SetActive(false);
-    (popups->*calls[i].open)();
+    (popups->*call.open)();
     EXPECT_TRUE(stonewatch::test::Host()->gameObject()->activeSelf()) << "activated on every call";
-    EXPECT_EQ(expected[i], HostPanel());
-    EXPECT_EQ(i == 1 ? 1 : 0, Pref("ShowMapTutorial"));
+    EXPECT_EQ(call.panel, HostPanel());
+    EXPECT_EQ(call.showMap, Pref("ShowMapTutorial"));
   }
   EXPECT_EQ(1, engine::ui::PopupRegistry::OpenCount(HostLessonScreens::kHostTemplate)) << "made once";
 }
