@@ -103,6 +103,13 @@ QuestProgressionDot* Dot(int index, Transform* row) {
   return dot;
 }
 
+// A claim button's picture for one of its states: no label of its own, named after the state.
+Sprite ButtonFace(const std::string& state, Color color) {
+  Sprite face = Sprite::Make(SpriteShape::RoundedRect, color);
+  face.name = state;
+  return face;
+}
+
 void BuildQuestCell(GameObject& root) {
   RectTransform* rect = engine::ui::EnsureRectTransform(&root);
   rect->SetSizeDelta(kCellSize);
@@ -129,16 +136,16 @@ void BuildQuestCell(GameObject& root) {
   row->childAlignment = TextAnchor::MiddleLeft;
   cell->_rewardGroup = rewards->gameObject()->AddComponent<RewardGroup>();
 
-  // The three pictures carry their own labels, so the state shows apart from the caption's language.
-  cell->_spriteDone = Sprite::Make(SpriteShape::RoundedRect, kDone, "Done");
-  cell->_spriteClaimable = Sprite::Make(SpriteShape::RoundedRect, kClaimable, "Claim");
-  cell->_spriteNavigation = Sprite::Make(SpriteShape::RoundedRect, kNavigation, "Go");
+  // The three pictures differ by colour; their names tell them apart, and the caption is the button's
+  // only text.
+  cell->_spriteDone = ButtonFace("Done", kDone);
+  cell->_spriteClaimable = ButtonFace("Claim", kClaimable);
+  cell->_spriteNavigation = ButtonFace("Go", kNavigation);
   Button* button = MenuLook::MakeButton("ButtonClaim", at, "", {330, -40}, kButtonSize, Color::White(), 36);
   button->GetComponent<Image>()->sprite = cell->_spriteNavigation;
   button->interactable = false;
   cell->_btnClaim = button;
-  cell->_txtClaimButton =
-      MenuLook::MakeText("Text", button->transform(), "", 36, {0, -42}, {kButtonSize.x, 48});
+  cell->_txtClaimButton = MenuLook::MakeText("Text", button->transform(), "", 44, {}, {kButtonSize.x, 60});
 }
 
 void BuildRewardCell(GameObject& root) {

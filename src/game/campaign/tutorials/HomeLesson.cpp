@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/database/CastleDBModel.h"
+#include "game/management/CastleManager.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/popups/GamePopupController.h"
@@ -41,6 +43,12 @@ void SetStep(int step, bool save) {
 }
 
 void AdvanceStep() { SetStep(Step() + 1, true); }
+
+int CastleLevel() {
+  management::CastleManager* castle = management::CastleManager::GetInstance();
+  if (!castle->curCastleDBModel) castle->GetCastleData();
+  return castle->curCastleDBModel ? castle->curCastleDBModel->level : 0;
+}
 
 void SetReadyTutorial(int value) { PlayerPrefs::SetInt(PlayerPreferDefined::ReadyTutorial, value); }
 

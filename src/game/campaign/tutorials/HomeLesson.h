@@ -44,6 +44,8 @@ int Step();
 void SetStep(int step, bool save);
 /// Step + 1, saved.
 void AdvanceStep();
+/// The castle's current level, the castle row read first when it is not yet; 0 without a row.
+int CastleLevel();
 void SetReadyTutorial(int value);
 void SetShowMapTutorial(int value);
 /// Writes the preferences to disk.

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/campaign/map/MapController.h"
+#include "game/campaign/tutorials/GuideLook.h"
 #include "game/campaign/tutorials/TutorialEquipHero.h"
 #include "game/campaign/tutorials/TutorialHomeUI.h"
 #include "game/campaign/tutorials/TutorialUnlockQuest.h"
@@ -46,7 +47,6 @@ using shell::MenuLook;
 
 // Placeholder look until there is art.
 const Color kBubbleFace = Color::FromBytes(24, 30, 44, 240);
-const Color kHandFace = Color::FromBytes(255, 226, 150);
 const Color kSkipFace = Color::FromBytes(110, 110, 124);
 const Color kGoFace = Color::FromBytes(60, 160, 90);
 const Color kVeil = Color::FromBytes(0, 0, 0, 110);
@@ -56,12 +56,7 @@ const Color kCopyFace = Color::FromBytes(255, 211, 77, 90);
 // The tabs' panels are the screen between the currency bar and the tab bar.
 constexpr Vector2 kTabSize{1080, 1600};
 constexpr Vector2 kScreenSize{1080, 1920};
-constexpr Vector2 kBubbleSize{960, 200};
-// The bubble comes up from under the tab bar.
-constexpr float kBubbleStartY = -1100.0f;
-constexpr Vector2 kHandSize{110, 110};
 constexpr Vector2 kSkipSize{200, 90};
-constexpr Vector2 kSkipAt{400, 700};
 
 // The host's panels: what each says and the tab its go button opens, by panel number.
 struct HostPanel {
@@ -85,14 +80,6 @@ engine::ObjectRef<C> Ref(C* component) {
   return engine::ObjectRef<C>(component);
 }
 
-Image* Hand(const std::string& name, Transform* parent) {
-  Image* hand = UIFactory::CreateImage(name, parent, {}, kHandSize, Color::White(),
-                                       engine::Sprite::Make(engine::SpriteShape::Circle, kHandFace, "Tap"));
-  hand->raycastTarget = false;
-  hand->gameObject()->SetActive(false);
-  return hand;
-}
-
 /// A copy laid over a real control: a see-through frame that takes the press.
 Button* Copy(const std::string& name, Transform* parent, const MenuLook::Caption& caption = "") {
   Button* copy = MenuLook::MakeButton(name, parent, caption, {}, {100, 100}, kCopyFace, 36);
@@ -107,23 +94,11 @@ Guide* GuideRoot(const std::string& name, Transform* tab, int chat, float chatY)
   RectTransform* root = UIFactory::CreateRect(name, tab, {}, kTabSize);
   root->gameObject()->SetActive(false);
   auto* guide = root->gameObject()->template AddComponent<Guide>();
-  guide->tutorialStep = chat;
   Transform* at = root->transform();
 
-  guide->chatPos = UIFactory::CreateRect("ChatPos", at, {0, chatY}, {10, 10})->gameObject();
-  Image* bubble = UIFactory::CreateImage("ChatBox", at, {0, kBubbleStartY}, kBubbleSize, kBubbleFace);
-  bubble->raycastTarget = false;
-  guide->chatBox = bubble->gameObject();
-  Text* text = MenuLook::MakeText("TextChat", bubble->transform(), "", 38, {0, -10},
-                                  {kBubbleSize.x - 40, kBubbleSize.y - 60});
-  guide->langTutorial = text;
-
-  guide->handObj = Hand("Hand", at)->gameObject();
-  Button* skip =
-      MenuLook::MakeButton("ButtonSkip", at, MenuLook::Localized("skip"), kSkipAt, kSkipSize, kSkipFace, 36);
-  guide->btnSkip = skip->gameObject();
-  guide->langSkip = skip->gameObject()->template GetComponentInChildren<Text>(true);
-  skip->gameObject()->SetActive(false);
+  GuideLook::MakeChat(*guide, at, chat, {0, chatY});
+  guide->handObj = GuideLook::MakeHand("Hand", at)->gameObject();
+  GuideLook::MakeSkip(*guide, at);
   return guide;
 }
 
@@ -290,7 +265,7 @@ void BuildUpgradeHeroGuide(Transform* heroesTab) {
   auto* detail = popup ? popup->GetComponent<management::SkillDetailUI>() : nullptr;
   GameObject* skillUpgrade = detail ? detail->btnUpgrade.Get() : nullptr;
   if (skillUpgrade) {
-    Image* hand = Hand("HandUpgradeSkill", skillUpgrade->transform()->parent());
+    Image* hand = GuideLook::MakeHand("HandUpgradeSkill", skillUpgrade->transform()->parent());
     hand->transform()->SetLocalPosition(skillUpgrade->transform()->localPosition());
     guide->handUpgradeSkill = hand->gameObject();
     if (auto* button = skillUpgrade->GetComponent<Button>())
@@ -310,9 +285,7 @@ void BuildUnlockQuestGuide(Transform* fightTab, MapController* map, Button* ques
                                                HostLessonScreens::kUnlockQuestChat, -380);
   Transform* at = guide->transform();
   guide->mapController = map;
-  guide->langQuest =
-      MenuLook::MakeText("TextQuest", guide->chatBox->transform(), "", 34, {0, kBubbleSize.y / 2 - 30},
-                         {kBubbleSize.x - 40, 44}, MenuLook::kTitle);
+  guide->langQuest = GuideLook::MakeChatTitle(*guide, "TextQuest");
 
   // The map area: its press moves the hand on to the quests.
   if (map) {
@@ -334,7 +307,7 @@ void BuildUnlockQuestGuide(Transform* fightTab, MapController* map, Button* ques
     if (real) real->onClick.Invoke();
   });
   guide->btnQuest = copy->gameObject();
-  Image* hand2 = Hand("Hand2", at);
+  Image* hand2 = GuideLook::MakeHand("Hand2", at);
   hand2->transform()->SetLocalPosition(CentreOf(*questButton->gameObject()->GetComponent<RectTransform>()));
   guide->handObj2 = hand2->gameObject();
   guide->handObj->transform()->SetAsLastSibling();

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/tutorials/GuideLook.h"
 #include "game/campaign/tutorials/TutorialCraft.h"
 #include "game/campaign/tutorials/TutorialEquipItems.h"
 #include "game/campaign/tutorials/TutorialTreasure.h"
@@ -58,18 +59,9 @@ using engine::ui::UIFactory;
 using shell::MenuLook;
 
 // Placeholder look until there is art.
-const Color kBubble = Color::FromBytes(250, 244, 226);
-const Color kBubbleText = Color::FromBytes(40, 36, 30);
-const Color kHand = Color::FromBytes(255, 214, 120);
 const Color kGuideButton = Color::FromBytes(90, 170, 90);
-constexpr Vector2 kBubbleSize{900, 220};
-constexpr Vector2 kHandSize{120, 120};
-constexpr Vector2 kSkipSize{220, 90};
-// The bubble rests near the top of the tab and comes up from below the screen.
+// The bubble rests near the top of the tab.
 constexpr Vector2 kChatRest{0, 500};
-constexpr Vector2 kChatStart{0, -1400};
-// Along the tab's bottom edge, where no tab keeps a control of its own (the tops hold close buttons).
-constexpr Vector2 kSkipAt{-400, -745};
 
 void Log(const std::string& message) { engine::Log::Error("ItemLessonScreens: " + message); }
 
@@ -78,45 +70,6 @@ GameObject* GuideRoot(const char* name, Transform* parent) {
   engine::ui::RectTransform* rect = UIFactory::CreateRect(name, parent, {}, {1080, 1600});
   rect->gameObject()->SetActive(false);
   return rect->gameObject();
-}
-
-/// A pointing hand that takes no touches, hidden.
-GameObject* Hand(const std::string& name, Transform* parent, Vector2 at = {}) {
-  Image* hand = UIFactory::CreateImage(name, parent, at, kHandSize, Color::White(),
-                                       engine::Sprite::Make(engine::SpriteShape::Circle, kHand, "Tap"));
-  hand->raycastTarget = false;
-  hand->gameObject()->SetActive(false);
-  return hand->gameObject();
-}
-
-/// A pointing hand that is also the button of the control it stands on, hidden.
-Button* HandButton(const std::string& name, Transform* parent) {
-  Image* face = UIFactory::CreateImage(name, parent, {}, kHandSize, Color::White(),
-                                       engine::Sprite::Make(engine::SpriteShape::Circle, kHand, "Tap"));
-  Button* button = face->gameObject()->AddComponent<Button>();
-  face->gameObject()->SetActive(false);
-  return button;
-}
-
-/// The chat bubble with its label, its resting place and the skip button (unless `withSkip` is off).
-void ChatParts(HomeGuide& guide, Transform* root, int chatStep, bool withSkip) {
-  guide.tutorialStep = chatStep;
-  Image* bubble = UIFactory::CreateImage("ChatBox", root, kChatStart, kBubbleSize, kBubble);
-  bubble->raycastTarget = false;
-  Text* chat =
-      UIFactory::CreateText("Text", bubble->transform(), "", 40, {}, {kBubbleSize.x - 60, kBubbleSize.y - 40},
-                            engine::TextAnchor::MiddleCenter, kBubbleText);
-  chat->raycastTarget = false;
-  guide.chatBox = bubble->gameObject();
-  guide.langTutorial = chat;
-  guide.chatPos = UIFactory::CreateRect("ChatPos", root, kChatRest, {1, 1})->gameObject();
-  if (!withSkip) return;
-  // Captioned from the start: a button made without a caption has no label for the opening to set.
-  Button* skip = MenuLook::MakeButton("ButtonSkip", root, MenuLook::Localized("skip"), kSkipAt, kSkipSize,
-                                      MenuLook::kCloseButton, 36);
-  guide.btnSkip = skip->gameObject();
-  guide.langSkip = skip->gameObject()->GetComponentInChildren<Text>(true);
-  skip->gameObject()->SetActive(false);
 }
 
 /// The first object named `name` below `root`, depth first.
@@ -153,7 +106,8 @@ void BuildCraftGuide(Transform* tab) {
   GameObject* root = GuideRoot("TutorialCraft", tab);
   auto* guide = root->AddComponent<TutorialCraft>();
   Transform* at = root->transform();
-  ChatParts(*guide, at, ItemLessonScreens::kCraftChat, true);
+  GuideLook::MakeChat(*guide, at, ItemLessonScreens::kCraftChat, kChatRest);
+  GuideLook::MakeSkip(*guide, at);
   guide->itemRecipeInListItem = recipeList->listItemRecipeUI.front();
   guide->btnListRecipe = controller->btnRecipe;
   guide->btnCraft = panel->btnCraft;
@@ -186,7 +140,7 @@ void BuildCraftGuide(Transform* tab) {
   });
   craft->gameObject()->SetActive(false);
   guide->btnCraftGuide = craft;
-  guide->handObj = Hand("Hand", at);
+  guide->handObj = GuideLook::MakeHand("Hand", at)->gameObject();
   BindSkip(guide);
   controller->tutorialCraft = root;
 }
@@ -219,7 +173,8 @@ void BuildEquipItemsGuide(Transform* tab, Transform* popups) {
   GameObject* root = GuideRoot("TutorialEquipItems", tab);
   auto* guide = root->AddComponent<TutorialEquipItems>();
   Transform* at = root->transform();
-  ChatParts(*guide, at, ItemLessonScreens::kEquipItemsChat, true);
+  GuideLook::MakeChat(*guide, at, ItemLessonScreens::kEquipItemsChat, kChatRest);
+  GuideLook::MakeSkip(*guide, at);
   guide->listItemWeapon = inventory->listItemWeapon;
   if (Transform* open = tab->Find("ButtonInventory"))
     guide->btnListItem = open->gameObject()->GetComponent<Button>();
@@ -256,12 +211,12 @@ void BuildEquipItemsGuide(Transform* tab, Transform* popups) {
       });
     }
   }
-  guide->handObj = Hand("Hand", at);
-  guide->handObj2 = Hand("Hand2", at);
+  guide->handObj = GuideLook::MakeHand("Hand", at)->gameObject();
+  guide->handObj2 = GuideLook::MakeHand("Hand2", at)->gameObject();
 
   // The hands in the item popup, over which the guide on the tab would draw nothing.
   Transform* popupAt = popup->transform();
-  Button* equip = HandButton("TutorialEquipHand", popupAt);
+  Button* equip = GuideLook::MakeHandButton("TutorialEquipHand", popupAt);
   equip->onClick.AddListener([ref] {
     if (!ref) return;
     // The real equip first (it is held from presses while this hand stands on it).
@@ -273,7 +228,8 @@ void BuildEquipItemsGuide(Transform* tab, Transform* popups) {
                        ? popup->itemDetailEquip->GetComponent<management::ItemDetailUIController>()
                        : nullptr;
   if (wornView && wornView->btnUpgrade)
-    guide->upgradeHand = Hand("TutorialUpgradeHand", wornView->btnUpgrade->transform());
+    guide->upgradeHand =
+        GuideLook::MakeHand("TutorialUpgradeHand", wornView->btnUpgrade->transform())->gameObject();
   if (management::ItemUpgradeController* upgrade = popup->itemUpgradeController.Get()) {
     if (upgrade->btnUpgrade) {
       upgrade->btnUpgrade->onClick.AddListener([ref] {
@@ -305,7 +261,8 @@ void BuildCastleGuide(Transform* tab) {
   GameObject* root = GuideRoot("TutorialUpgradeCastle", tab);
   auto* guide = root->AddComponent<TutorialUpgradeCastle>();
   Transform* at = root->transform();
-  ChatParts(*guide, at, ItemLessonScreens::kUpgradeCastleChat, true);
+  GuideLook::MakeChat(*guide, at, ItemLessonScreens::kUpgradeCastleChat, kChatRest);
+  GuideLook::MakeSkip(*guide, at);
   // The castle's chat is its own label; the base's stays unset.
   guide->lblChat = guide->langTutorial;
   guide->langTutorial = {};
@@ -320,7 +277,7 @@ void BuildCastleGuide(Transform* tab) {
   const engine::ObjectRef<management::CastleController> castleRef(castle);
 
   // Each hand is the control it points at while the real one is held.
-  Button* upgrade = HandButton("HandUpgrade", at);
+  Button* upgrade = GuideLook::MakeHandButton("HandUpgrade", at);
   HomeGuide::PutOn(upgrade->gameObject(), upgradeAt->gameObject());
   upgrade->onClick.AddListener([ref, castleRef] {
     if (!ref || !castleRef || !castleRef->curCastleDBModel || castleRef->curCastleDBModel->level != 1) return;
@@ -328,14 +285,14 @@ void BuildCastleGuide(Transform* tab) {
     ref->FinishUpgradeCastle();
   });
   guide->handObj = upgrade->gameObject();
-  Button* select = HandButton("HandSelectAllies", at);
+  Button* select = GuideLook::MakeHandButton("HandSelectAllies", at);
   select->onClick.AddListener([ref] {
     if (!ref || (ref->handEquipHero && ref->handEquipHero->activeSelf())) return;
     if (ref->btnSelectAllies) ref->btnSelectAllies->onClick.Invoke();
     ref->FinishSelectAllies();
   });
   guide->handSelectAllies = select->gameObject();
-  Button* place = HandButton("HandEquipHero", at);
+  Button* place = GuideLook::MakeHandButton("HandEquipHero", at);
   HomeGuide::PutOn(place->gameObject(), allyPanel->btnEquip->gameObject());
   place->onClick.AddListener([ref] {
     if (!ref) return;
@@ -360,7 +317,7 @@ void BuildTreasureGuide(GameObject& root) {
   root.SetActive(false);
   auto* guide = root.AddComponent<TutorialTreasure>();
   Transform* at = root.transform();
-  ChatParts(*guide, at, ItemLessonScreens::kTreasureChat, false);
+  GuideLook::MakeChat(*guide, at, ItemLessonScreens::kTreasureChat, kChatRest);
   engine::ui::RectTransform* copy = UIFactory::CreateRect("ItemTreasureOpen", at, {}, {420, 520});
   auto* cell = copy->gameObject()->AddComponent<shop::LootBoxItemUI>();
   cell->imgLootBox = UIFactory::CreateImage("Picture", copy->transform(), {}, {320, 320}, Color::White());
@@ -369,7 +326,7 @@ void BuildTreasureGuide(GameObject& root) {
   copy->gameObject()->AddComponent<Button>();
   copy->gameObject()->SetActive(false);
   guide->itemTreasureOpen = cell;
-  guide->handObj = Hand("Hand", at);
+  guide->handObj = GuideLook::MakeHand("Hand", at)->gameObject();
 }
 
 }  // namespace
@@ -402,7 +359,9 @@ void ItemLessonScreens::PlaceTreasureGuide(TutorialTreasure& guide, shop::LootBo
     }
   }
   if (popup.btnOpen) {
-    if (!guide.handOpenLootBox) guide.handOpenLootBox = Hand("HandOpenLootBox", popup.btnOpen->transform());
+    if (!guide.handOpenLootBox)
+      guide.handOpenLootBox =
+          GuideLook::MakeHand("HandOpenLootBox", popup.btnOpen->transform())->gameObject();
     popup.btnOpen->onClick.AddListener([ref] {
       if (ref && ref->gameObject()->activeInHierarchy()) ref->OpenLootBox();
     });

@@ -5,20 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/data/database/CastleDBModel.h"
-#include "game/management/CastleManager.h"
 
 namespace game::campaign {
 namespace {
 
 /// The chat key of the ally part of the lesson.
 constexpr const char* kAlliesChat = "tutorial_21";
-
-int CastleLevel() {
-  management::CastleManager* castle = management::CastleManager::GetInstance();
-  if (!castle->curCastleDBModel) castle->GetCastleData();
-  return castle->curCastleDBModel ? castle->curCastleDBModel->level : 0;
-}
 
 void SetPressable(const engine::ObjectRef<engine::ui::Button>& button, bool pressable) {
   if (button) button->interactable = pressable;
@@ -44,7 +36,7 @@ void TutorialUpgradeCastle::ChatArrived() {
   // Held again: the castle screen sets its own controls up when it first shows, after the opening.
   SetPressable(btnUpgrade, false);
   SetPressable(btnSelectAllies, false);
-  if (CastleLevel() == 1) {
+  if (HomeLesson::CastleLevel() == 1) {
     Pulse(handObj.Get());
   } else {
     FinishUpgradeCastle();

@@ -3,19 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "game/campaign/tutorials/HomeLesson.h"
 #include "game/data/PlayerManager.h"
-#include "game/data/database/CastleDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
-#include "game/management/CastleManager.h"
 
 namespace game::campaign {
 namespace {
-
-/// The castle's current level, once the castle row is read; 0 before.
-int CastleLevel() {
-  management::CastleManager* castle = management::CastleManager::GetInstance();
-  if (!castle->curCastleDBModel) castle->GetCastleData();
-  return castle->curCastleDBModel ? castle->curCastleDBModel->level : 0;
-}
 
 int StageReached() {
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
@@ -32,8 +23,8 @@ void UpgradeTabController::OnEnable() {
     tutorialUpgradeCastle->SetActive(true);
   }
   // The repeat needs exactly 9: after it the step is 10 and the lesson is over for good.
-  if (step == TutorialStep::Finished && tutorialUpgradeCastle && CastleLevel() == kRepeatCastleLevel &&
-      StageReached() >= kRepeatStage)
+  if (step == TutorialStep::Finished && tutorialUpgradeCastle &&
+      HomeLesson::CastleLevel() == kRepeatCastleLevel && StageReached() >= kRepeatStage)
     tutorialUpgradeCastle->SetActive(true);
 }
 

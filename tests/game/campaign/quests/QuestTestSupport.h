@@ -142,7 +142,7 @@ class QuestHome {
   }
   std::string ButtonPicture(const std::string& name) {
     auto* image = host().Get(CellPath(name) + "/ButtonClaim")->GetComponent<engine::ui::Image>();
-    return image->sprite ? image->sprite->label : "";
+    return image->sprite ? image->sprite->name : "";
   }
   bool ButtonPressable(const std::string& name) {
     return host().Get(CellPath(name) + "/ButtonClaim")->GetComponent<engine::ui::Button>()->interactable;
