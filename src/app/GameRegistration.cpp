@@ -12,6 +12,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/app/SplashController.h"
 #include "game/shell/app/SplashScene.h"
+#include "game/shell/devtools/DevTools.h"
 #include "game/shell/home/HomeScene.h"
 
 namespace app {
@@ -43,6 +44,8 @@ void GameRegistration::RegisterAll() {
   game::battle::GamePlayScene::Register();
   game::campaign::TutorialScene::Register();
   game::management::ShopScene::Register();
+  // The developer tools exist only when asked for; a player's game never holds them.
+  if (game::shell::DevTools::Enabled()) game::shell::DevTools::Register();
 }
 
 }  // namespace app

@@ -3,7 +3,58 @@
 namespace engine {
 
 /// Keys the game reads. The Android back key arrives as `Escape`, as players expect of the back key.
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, F1, F2, F3 };
+/// Letters and digits are the keys themselves, whatever the keyboard layout types on them.
+enum class KeyCode {
+  None,
+  Escape,
+  Return,
+  Space,
+  Backspace,
+  Tab,
+  Up,
+  Down,
+  Left,
+  Right,
+  F1,
+  F2,
+  F3,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9
+};
 
 /// One input happening, in window pixels (origin top-left, y downward). The window back end, the
 /// test host and any other source feed these to `Input`, which applies them at the input phase.

@@ -17,6 +17,13 @@ void SaveNow() {
 
 KeyCode MapKey(const SDL_Keysym& k) {
   if (k.scancode == SDL_SCANCODE_AC_BACK) return KeyCode::Escape;
+  // Letters and digits by their place on the keyboard, so a shortcut sits under the same finger on
+  // every layout.
+  if (k.scancode >= SDL_SCANCODE_A && k.scancode <= SDL_SCANCODE_Z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k.scancode - SDL_SCANCODE_A));
+  if (k.scancode >= SDL_SCANCODE_1 && k.scancode <= SDL_SCANCODE_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k.scancode - SDL_SCANCODE_1));
+  if (k.scancode == SDL_SCANCODE_0) return KeyCode::Alpha0;
   switch (k.sym) {
     case SDLK_ESCAPE:
       return KeyCode::Escape;

@@ -1,0 +1,7 @@
+#include "game/shell/devtools/CurveScenes.h"
+
+namespace game::shell {
+
+void CurveScenes::Register() {}
+
+}  // namespace game::shell

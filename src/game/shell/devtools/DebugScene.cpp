@@ -1,0 +1,7 @@
+#include "game/shell/devtools/DebugScene.h"
+
+namespace game::shell {
+
+void DebugScene::Register() {}
+
+}  // namespace game::shell

@@ -1,0 +1,7 @@
+#include "game/shell/devtools/HeroDebugScreens.h"
+
+namespace game::shell {
+
+void HeroDebugScreens::Register() {}
+
+}  // namespace game::shell
