@@ -38,6 +38,8 @@ struct State {
   std::set<KeyCode> keysDown;
   std::vector<InputEvent> frameEvents;
   bool quit = false;
+  std::string typed;  // this frame's text events, joined
+  bool textWanted = false;
   std::vector<Finger> fingers;
   bool fingerIsPointer = false;  // the pointer follows finger `pointerFinger`
   long long pointerFinger = 0;
@@ -133,6 +135,7 @@ bool ToArea(InputEvent& e) {
     case InputEvent::Type::KeyDown:
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Quit:
+    case InputEvent::Type::Text:
       return true;
     default:
       break;
@@ -154,6 +157,7 @@ void Input::BeginFrame(float unscaledDeltaTime, const std::function<void(const I
   s.down = false;
   s.up = false;
   s.keysDown.clear();
+  s.typed.clear();
   s.frameStart = s.position;
   if (s.held) s.holdTime += unscaledDeltaTime;
   std::erase_if(s.fingers, [](const Finger& f) { return f.ended; });
@@ -182,6 +186,9 @@ void Input::BeginFrame(float unscaledDeltaTime, const std::function<void(const I
         break;
       case InputEvent::Type::Quit:
         s.quit = true;
+        break;
+      case InputEvent::Type::Text:
+        s.typed += e.text;
         break;
       default:
         applied = ApplyPointer(s, e);
@@ -254,6 +261,12 @@ Vector2 Input::pointerWorldPosition() {
 }
 
 bool Input::quitRequested() { return S().quit; }
+
+const std::string& Input::inputString() { return S().typed; }
+
+void Input::SetTextInputWanted(bool wanted) { S().textWanted = wanted; }
+
+bool Input::textInputWanted() { return S().textWanted; }
 
 void Input::Reset() { S() = State{}; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -80,6 +81,14 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   /// True on the frame the back key (Escape or the Android back key) was pressed.
   static bool backPressed() { return GetKeyDown(KeyCode::Escape); }
+  /// The text typed during this frame (UTF-8, every text event of the frame in order; empty when none).
+  static const std::string& inputString();
+  /// Asks the window back end to deliver typed text (on a phone: to show the on-screen keyboard);
+  /// the UI calls it while a text field has focus. Headless it only records the wish.
+  static void SetTextInputWanted(bool wanted);
+  /// Whether typed text is wanted now (see `SetTextInputWanted`).
+  static bool textInputWanted();
+
   /// True once a quit was asked for (window closed).
   static bool quitRequested();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 /// Keys the game reads. The Android back key arrives as `Escape`, as players expect of the back key.
@@ -60,6 +62,7 @@ enum class KeyCode {
 /// test host and any other source feed these to `Input`, which applies them at the input phase.
 /// Pointer events move the one primary pointer (the mouse, scripted presses); finger events are the
 /// touches of a touch screen, told apart by `finger`, and the first finger down also moves the pointer.
+/// Text events carry typed characters for a focused text field.
 struct InputEvent {
   enum class Type {
     PointerDown,
@@ -70,7 +73,8 @@ struct InputEvent {
     Quit,
     FingerDown,
     FingerMove,
-    FingerUp
+    FingerUp,
+    Text
   };
   Type type = Type::PointerMove;
   float x = 0.0f;
@@ -78,6 +82,9 @@ struct InputEvent {
   KeyCode key = KeyCode::None;
   /// The finger of a finger event (an id the touch screen keeps while the finger is down).
   long long finger = 0;
+  /// The characters a `Text` event typed, in UTF-8 (what the keyboard's layout and input method made
+  /// of the keys, so it is not the same as the keys pressed).
+  std::string text{};
 
   static InputEvent Down(float x, float y) { return {Type::PointerDown, x, y, KeyCode::None}; }
   static InputEvent Move(float x, float y) { return {Type::PointerMove, x, y, KeyCode::None}; }
@@ -92,6 +99,9 @@ struct InputEvent {
   }
   static InputEvent FingerUp(long long id, float x, float y) {
     return {Type::FingerUp, x, y, KeyCode::None, id};
+  }
+  static InputEvent TextInput(std::string typed) {
+    return {Type::Text, 0, 0, KeyCode::None, 0, std::move(typed)};
   }
 };
 

@@ -58,7 +58,19 @@ KeyCode MapKey(const SDL_Keysym& k) {
 
 }  // namespace
 
+SdlInput::SdlInput(SDL_Window* window) : window_(window) {
+  // A desktop SDL starts with text input on; the first poll stops it unless a field has focus.
+  textActive_ = window_ && SDL_IsTextInputActive() == SDL_TRUE;
+}
+
 void SdlInput::Poll() {
+  if (const bool wanted = Input::textInputWanted(); wanted != textActive_) {
+    if (wanted)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+    textActive_ = wanted;
+  }
   // Window points to renderer pixels (they differ on high-density screens).
   int ww = 1, wh = 1, pw = 1, ph = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -128,12 +140,18 @@ void SdlInput::Poll() {
                                           e.tfinger.x * static_cast<float>(pw),
                                           e.tfinger.y * static_cast<float>(ph)));
         break;
-      case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (KeyCode k = MapKey(e.key.keysym); k != KeyCode::None) Input::Queue(InputEvent::Key(k));
+      case SDL_KEYDOWN: {
+        // Only Backspace repeats while held, so a long press clears a text field.
+        const KeyCode k = MapKey(e.key.keysym);
+        if (k == KeyCode::None || (e.key.repeat && k != KeyCode::Backspace)) break;
+        Input::Queue(InputEvent::Key(k));
         break;
+      }
       case SDL_KEYUP:
         if (KeyCode k = MapKey(e.key.keysym); k != KeyCode::None) Input::Queue(InputEvent::KeyRelease(k));
+        break;
+      case SDL_TEXTINPUT:
+        Input::Queue(InputEvent::TextInput(e.text.text));
         break;
       default:
         break;

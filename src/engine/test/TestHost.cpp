@@ -18,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -153,10 +154,31 @@ void TestHost::PressBack() {
   Input::Queue(InputEvent::KeyRelease(KeyCode::Escape));
 }
 
+bool TestHost::Type(std::string_view path, std::string_view text) {
+  if (!Click(path)) return false;
+  auto* field = Get(path)->GetComponent<ui::InputField>();
+  if (!field || !field->isFocused()) return false;
+  TypeText(text);
+  PressKey(KeyCode::Return);
+  return true;
+}
+
+void TestHost::TypeText(std::string_view text) {
+  Input::Queue(InputEvent::TextInput(std::string(text)));
+  Step();
+}
+
+void TestHost::PressKey(KeyCode key) {
+  Input::Queue(InputEvent::Key(key));
+  Input::Queue(InputEvent::KeyRelease(key));
+  Step();
+}
+
 void TestHost::SetApplicationPaused(bool paused) { app_->onApplicationPause.Raise(paused); }
 
 std::string TestHost::TextOf(std::string_view path) const {
   GameObject* object = Get(path);
+  if (auto* field = object->GetComponent<ui::InputField>()) return field->text;
   ui::Text* text = object->GetComponent<ui::Text>();
   if (!text) text = object->GetComponentInChildren<ui::Text>(true);
   if (!text) throw std::runtime_error("TestHost::TextOf: \"" + std::string(path) + "\" has no text");

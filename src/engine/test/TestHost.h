@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/App.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -94,10 +95,20 @@ class TestHost {
   void TouchUp(long long id, float x, float y);
   /// The back key (Escape, the Android back key) is pressed and released at the next frame.
   void PressBack();
+  /// Clicks the text field at `path` as `Click` does (through the hit test), then types `text` and
+  /// Return and runs the frames until the edit has ended (its `onEndEdit` has run). Returns false,
+  /// typing nothing, when the click did not reach the field or the field did not take the focus
+  /// (inactive ones throw as in `Click`).
+  bool Type(std::string_view path, std::string_view text);
+  /// Types `text` into whatever has the focus, and runs one frame.
+  void TypeText(std::string_view text);
+  /// Presses and releases `key`, and runs one frame.
+  void PressKey(KeyCode key);
   /// The app goes to the background (`paused`) or comes back, now (outside a frame), as the
   /// platform reports it.
   void SetApplicationPaused(bool paused);
-  /// The text of the Text on the object at `path` (or on its first descendant that has one), tags
+  /// The text of the InputField on the object at `path` (its own `text`), else of the Text on it (or on
+  /// its first descendant that has one), tags
   /// included as the game set it; throws `std::runtime_error` naming the path when there is none.
   std::string TextOf(std::string_view path) const;
   /// Writes the current frame as a PNG with the software renderer at the window's size; false on failure.

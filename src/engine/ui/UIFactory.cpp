@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -62,6 +63,27 @@ Button* UIFactory::CreateButton(const std::string& name, Transform* parent, cons
     t->rectTransform()->Stretch();
   }
   return b;
+}
+
+InputField* UIFactory::CreateInputField(const std::string& name, Transform* parent, Vector2 position,
+                                        Vector2 size, const std::string& placeholder) {
+  Image* back = CreateImage(name, parent, position, size, Color::FromBytes(235, 235, 240));
+  InputField* field = back->gameObject()->AddComponent<InputField>();
+  const int fontSize = static_cast<int>(size.y * 0.5f);
+  // The texts keep clear of the frame's edges and take no touches: the press belongs to the field.
+  const float inset = size.y * 0.2f;
+  auto inner = [&](const char* childName, const std::string& value, Color color) {
+    Text* t =
+        CreateText(childName, back->transform(), value, fontSize, {}, size, TextAnchor::MiddleLeft, color);
+    t->rectTransform()->Stretch();
+    t->rectTransform()->SetSizeDelta({-2 * inset, 0});
+    t->supportRichText = false;
+    t->wrap = false;
+    return t;
+  };
+  field->textComponent = inner("Text", "", Color::FromBytes(30, 30, 36));
+  field->placeholder = inner("Placeholder", placeholder, Color::FromBytes(130, 130, 140));
+  return field;
 }
 
 }  // namespace engine::ui

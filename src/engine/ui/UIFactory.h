@@ -17,6 +17,7 @@ namespace engine::ui {
 
 class Button;
 class Image;
+class InputField;
 class RectTransform;
 class Text;
 
@@ -42,6 +43,10 @@ class UIFactory {
   /// A Button with an Image background and, when `label` is not empty, a child Text "Text".
   static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label,
                               Vector2 position, Vector2 size, Color color = Color::FromBytes(70, 130, 200));
+  /// A one-line InputField on a light Image background, with a child Text "Text" that shows the text
+  /// and a child Text "Placeholder" showing `placeholder` while it is empty.
+  static InputField* CreateInputField(const std::string& name, Transform* parent, Vector2 position,
+                                      Vector2 size, const std::string& placeholder);
 };
 
 }  // namespace engine::ui

@@ -77,6 +77,26 @@ TEST_F(InputTest, BackKeyIsPressedForOneFrame) {
 namespace engine {
 namespace {
 
+TEST_F(InputTest, TypedTextIsThisFramesTextInOrderAndKeepsItsPlaceAmongTheEvents) {
+  Input::Queue(InputEvent::TextInput("ab"));
+  Input::Queue(InputEvent::Key(KeyCode::Backspace));
+  Input::Queue(InputEvent::TextInput("\xE2\x82\xAC"));  // a three-byte character
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Input::inputString(), "ab\xE2\x82\xAC");
+  ASSERT_EQ(Input::frameEvents().size(), 3u);
+  EXPECT_EQ(Input::frameEvents()[0].type, InputEvent::Type::Text);
+  EXPECT_EQ(Input::frameEvents()[1].key, KeyCode::Backspace);
+  EXPECT_EQ(Input::frameEvents()[2].text, "\xE2\x82\xAC");
+  // Text is no key and no press.
+  EXPECT_FALSE(Input::pointerDown());
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ(Input::inputString(), "");
+  Input::SetTextInputWanted(true);
+  Input::Reset();
+  EXPECT_FALSE(Input::textInputWanted());
+}
+
 TEST(InputTouchTest, TouchPhasesFollowThePointer) {
   Input::Reset();
   EXPECT_EQ(Input::touchCount(), 0);

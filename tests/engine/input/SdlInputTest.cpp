@@ -129,5 +129,89 @@ TEST(SdlInputTest, EveryFingerBecomesATouchAndTouchMadeMouseEventsAreSkipped) {
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat;
+  return e;
+}
+
+TEST(SdlInputTest, KeysMapByTheirPlaceAndOnlyBackspaceRepeats) {
+  ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_EVENTS)) << SDL_GetError();
+  struct Case {
+    const char* name;
+    SDL_Event event;
+    std::vector<InputEvent::Type> types;
+    KeyCode key;
+  };
+  using T = InputEvent::Type;
+  // On a French layout the key at V's place still types 'v', at A's place 'q': the place decides.
+  const std::vector<Case> cases{
+      {"V by its scancode", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_V, SDLK_v), {T::KeyDown}, KeyCode::V},
+      {"A's place on another layout",
+       KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_q),
+       {T::KeyDown},
+       KeyCode::A},
+      {"digit 0", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_0, SDLK_0), {T::KeyDown}, KeyCode::Alpha0},
+      {"digit 7 released", KeyEvent(SDL_KEYUP, SDL_SCANCODE_7, SDLK_7), {T::KeyUp}, KeyCode::Alpha7},
+      {"backspace",
+       KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE),
+       {T::KeyDown},
+       KeyCode::Backspace},
+      {"backspace held repeats",
+       KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 1),
+       {T::KeyDown},
+       KeyCode::Backspace},
+      {"a held letter does not", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_V, SDLK_v, 1), {}, KeyCode::None},
+      {"an unknown key is dropped", KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F12, SDLK_F12), {}, KeyCode::None},
+  };
+  SdlInput input(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input::Reset();
+    SDL_Event event = c.event;
+    ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
+    input.Poll();
+    Input::BeginFrame(0.016f);
+    std::vector<InputEvent::Type> types;
+    for (const InputEvent& e : Input::frameEvents()) {
+      types.push_back(e.type);
+      EXPECT_EQ(c.key, e.key);
+    }
+    EXPECT_EQ(c.types, types);
+  }
+  Input::Reset();
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(SdlInputTest, TypedTextArrivesAndTextInputRunsOnlyWhileWanted) {
+  ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_EVENTS)) << SDL_GetError();
+  Input::Reset();
+  SdlInput input(nullptr);
+  Input::SetTextInputWanted(true);
+  input.Poll();
+  EXPECT_EQ(SDL_TRUE, SDL_IsTextInputActive());
+
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  SDL_strlcpy(typed.text.text, "h\xC3\xA9", sizeof(typed.text.text));  // "hé"
+  ASSERT_EQ(1, SDL_PushEvent(&typed)) << SDL_GetError();
+  SDL_strlcpy(typed.text.text, "!", sizeof(typed.text.text));
+  ASSERT_EQ(1, SDL_PushEvent(&typed)) << SDL_GetError();
+  input.Poll();
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ("h\xC3\xA9!", Input::inputString());
+  Input::BeginFrame(0.016f);
+  EXPECT_EQ("", Input::inputString());
+
+  Input::SetTextInputWanted(false);
+  input.Poll();
+  EXPECT_EQ(SDL_FALSE, SDL_IsTextInputActive());
+  Input::Reset();
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace
 }  // namespace engine

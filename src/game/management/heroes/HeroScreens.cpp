@@ -24,6 +24,7 @@
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/SpriteData.h"
 #include "game/management/heroes/EvolutionHeroUI.h"
+#include "game/management/heroes/HeroDebugPlacement.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/ItemEquipController.h"
 #include "game/management/heroes/UpgradeHeroController.h"
@@ -308,6 +309,7 @@ HeroUIController* HeroScreens::BuildHeroPanel(Transform* parent) {
 
   OwnedControls(*panel, at, {0, -600});
   BuyGroup(*panel, at, {0, -560});
+  if (HeroDebugPlacement::heroScreen) HeroDebugPlacement::heroScreen(*panel);
   root->SetActive(true);
   return panel;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/management/heroes/HeroDebugPlacement.h"
 #include "game/management/heroes/HeroOutGameUI.h"
 #include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
@@ -123,6 +124,7 @@ HeroSupportDetailUI* BuildHeroSupportDetailPanel(engine::Transform* parent) {
   effect->raycastTarget = false;
   panel->upgradeParticle = effect->gameObject();
   panel->upgradeParticle->SetActive(false);
+  if (HeroDebugPlacement::allyScreen) HeroDebugPlacement::allyScreen(*panel);
   return panel;
 }
 
