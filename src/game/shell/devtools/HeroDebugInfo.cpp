@@ -104,12 +104,16 @@ void HeroDebugInfo::Awake() {
 }
 
 void HeroDebugInfo::Save() {
-  if (!screen) return;
-  if (auto* heroUI = dynamic_cast<management::HeroUIController*>(screen.Get())) {
-    SaveNewData(heroUI);
-  } else if (auto* allyUI = dynamic_cast<management::HeroSupportDetailUI*>(screen.Get())) {
-    SaveAlliesNewData(allyUI);
+  if (!screen || !curHero) return;
+  auto* heroUI = dynamic_cast<management::HeroUIController*>(screen.Get());
+  if (!curHero->isSupport) {
+    if (heroUI) SaveNewData(heroUI);
+    return;
   }
+  // The heroes tab shows its allies in a hero screen: they are saved as allies all the same, and
+  // that screen reloads to show the saved level.
+  SaveAlliesNewData(dynamic_cast<management::HeroSupportDetailUI*>(screen.Get()));
+  if (heroUI) heroUI->ReloadData();
 }
 
 void HeroDebugInfo::SetHeroData(const std::shared_ptr<data::CharacterModel>& hero) {
@@ -236,6 +240,11 @@ void HeroDebugInfo::SaveAlliesNewData(management::HeroSupportDetailUI* heroUI) {
   row->level = ally.level;
   row->evolutionLevel = ally.evolutionLevel;
   data::PlayerManager::GetInstance()->SaveAllyHeroes(row);
+  // The player's own copy of the ally (made from the content when the row was new) agrees with its row.
+  if (auto owned = player->GetAlliesHeroWithID(row->indexHero)) {
+    owned->level = ally.level;
+    owned->evolutionLevel = ally.evolutionLevel;
+  }
 
   ShowReadouts();
   if (heroUI) heroUI->SetHeroData(curHero, 0);
