@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/test/TestHost.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
@@ -42,6 +43,7 @@ TEST(DevHeroPanelSmokeTest, ScreenshotOfAHeroScreenWithItsDeveloperPanel) {
     game::shell::ShellTemplates::Register();
     stonewatch::test::PrepareHome(host);
     game::data::GameItemManager::GetInstance()->UnlockMainHero(1);
+    game::data::GameDataManager::GetInstance()->trialTestHero = 0;
     ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host));
     ASSERT_TRUE(host.Click("/Canvas/Tabbar/Buttons/Tab3"));
     host.Advance(0.6);

@@ -26,17 +26,19 @@ using engine::Vector2;
 using engine::ui::UIFactory;
 
 // The strip: a row of inputs and the save button, two rows of readouts and the status line.
-constexpr float kStripHeight = 190.0f;
+constexpr float kStripHeight = 210.0f;
 constexpr float kInputHeight = 56.0f;
 constexpr float kGap = 8.0f;
 constexpr int kCaptionFont = 24;
 constexpr int kValueFont = 26;
-const Color kStripBack = Color::FromBytes(12, 14, 22, 230);
+// Opaque: the title it lies over must not show through between its rows.
+const Color kStripBack = Color::FromBytes(12, 14, 22);
 const Color kCaption = Color::FromBytes(170, 175, 190);
 const Color kStatus = Color::FromBytes(255, 150, 120);
 
-// The hero screen's title band (name, level, stars) and the ally screen's (name, stars): labels
-// only, and left of the corner where the ally screens keep their info and close buttons.
+// The hero screen's title band (name, level, stars) and the ally screen's (name, stars), down to
+// the top of the preview: labels only, and left of the corner where the ally screens keep their info and
+// close buttons.
 constexpr float kHeroStripWidth = 840.0f;
 constexpr float kAllyStripWidth = 810.0f;
 
@@ -125,13 +127,13 @@ HeroDebugInfo* HeroDebugScreens::Build(Transform* parent, Vector2 position, floa
   info->btnSave = MenuLook::MakeButton(kSaveButton, at, "Save", saveAt, {140, kInputHeight},
                                        MenuLook::kButton, kValueFont);
 
-  Row totals(at, width, inputY - kInputHeight / 2 - 24);
+  Row totals(at, width, inputY - kInputHeight / 2 - 22);
   totals.Caption("CaptionDamages", "DPS", 60);
   info->lblDamages = totals.Value("lblDamages", 200);
   totals.Caption("CaptionCoinsUsed", "Coins used", 140);
   info->lblCoinsUsed = totals.Value("lblCoinsUsed", 300);
 
-  Row coins(at, width, inputY - kInputHeight / 2 - 62);
+  Row coins(at, width, inputY - kInputHeight / 2 - 60);
   coins.Caption("CaptionHeroCoins", "Levels", 80);
   info->lblUpgradeHeroCoins = coins.Value("lblUpgradeHeroCoins", 180);
   coins.Caption("CaptionSkill1", "S1", 36);
