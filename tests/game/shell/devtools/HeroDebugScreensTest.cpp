@@ -1,6 +1,6 @@
-// The developer hero panel placed in the home scene's heroes tab with the shipped content: on both
-// sides of the tab (main heroes and allies) and in the ally detail popup every control of the panel
-// answers a press.
+// The developer hero panel placed in the home scene's screens with the shipped content: on both sides
+// of the heroes tab (main heroes and allies) and in the app-wide ally detail popup every control of the
+// panel answers a press.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/devtools/DevTools.h"
 #include "game/shell/devtools/HeroDebugInfo.h"
@@ -58,6 +59,16 @@ class HeroDebugScreensTest : public ::testing::Test {
     return ShownPanel();
   }
 
+  /// A fresh home scene with the app-wide ally detail popup open on the player's monk. Returns the
+  /// popup's developer panel.
+  engine::GameObject* OpenAllyPopup() {
+    if (model().listAllyHeroesDB.empty()) data::GameItemManager::GetInstance()->GrantAlly(kMonk);
+    if (!stonewatch::test::OpenFreshHome(host())) return nullptr;
+    MainController::GetInstance()->ShowPopupAlliesDetail(model().listSupportCharacter.listCharacters.front());
+    host().Advance(0.5);
+    return ShownPanel();
+  }
+
   /// The one developer panel the player sees.
   static engine::GameObject* ShownPanel() {
     std::vector<engine::GameObject*> shown;
@@ -79,6 +90,14 @@ TEST_F(HeroDebugScreensTest, EveryControlOfThePanelAnswersAPressOnBothSidesOfThe
       return path.ends_with("/HeroDebugInfo/ButtonSave");
     })) << "the save button was not pressed";
   }
+}
+
+TEST_F(HeroDebugScreensTest, EveryControlOfThePanelAnswersAPressInTheAllyDetailPopup) {
+  const auto pressed = stonewatch::test::SweepControls(
+      host(), {"ally detail popup", [this] { return OpenAllyPopup(); }, 1.0, {}});
+  EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(), [](const std::string& path) {
+    return path.ends_with("/HeroDebugInfo/ButtonSave");
+  })) << "the save button was not pressed";
 }
 
 }  // namespace
