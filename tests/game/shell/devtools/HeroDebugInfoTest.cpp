@@ -3,6 +3,7 @@
 // inputs, the readouts, the player's rows and the screen behind it back.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
