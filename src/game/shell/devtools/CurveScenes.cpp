@@ -52,9 +52,9 @@ void PlaceTopLeft(RectTransform* rect, float x, float y, float w, float h) {
 engine::ui::Button* MakeButton(const std::string& caption, Transform* parent, float x, float y, float w,
                                float h) {
   engine::ui::Button* button = UIFactory::CreateButton(caption, parent, "", {}, {w, h}, kControl);
-  UIFactory::CreateText("Text", button->transform(), caption, kFontSize, {}, {w, h})
-      ->rectTransform()
-      ->Stretch();
+  engine::ui::Text* text = UIFactory::CreateText("Text", button->transform(), caption, kFontSize, {}, {w, h});
+  text->rectTransform()->Stretch();
+  text->wrap = false;
   PlaceTopLeft(button->GetComponent<RectTransform>(), x, y, w, h);
   return button;
 }

@@ -51,9 +51,29 @@ void BuildMarker(engine::GameObject& root, engine::SpriteShape shape, engine::Co
   root.AddComponent<CurvePointMarker>();
 }
 
+// A new point stays this fraction of the screen away from its edges, so its marker can be grabbed.
+constexpr float kEdgeMargin = 0.05f;
+
 Vector2 ClampToScreen(Vector2 p) {
-  return {std::clamp(p.x, 0.0f, static_cast<float>(engine::Screen::width())),
-          std::clamp(p.y, 0.0f, static_cast<float>(engine::Screen::height()))};
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  return {std::clamp(p.x, w * kEdgeMargin, w - w * kEdgeMargin),
+          std::clamp(p.y, h * kEdgeMargin, h - h * kEdgeMargin)};
+}
+
+// `from` + `step`, shortened along its own direction where it would leave the screen's margin, so a
+// control point keeps its tangent.
+Vector2 StepOnScreen(Vector2 from, Vector2 step) {
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  float scale = 1.0f;
+  auto limit = [&scale](float start, float delta, float lo, float hi) {
+    if (delta > 0.0f && start + delta > hi) scale = std::min(scale, std::max(0.0f, (hi - start) / delta));
+    if (delta < 0.0f && start + delta < lo) scale = std::min(scale, std::max(0.0f, (lo - start) / delta));
+  };
+  limit(from.x, step.x, w * kEdgeMargin, w - w * kEdgeMargin);
+  limit(from.y, step.y, h * kEdgeMargin, h - h * kEdgeMargin);
+  return from + step * scale;
 }
 
 std::string PointText(const char* kind, int k, Vector2 p) {
@@ -174,9 +194,9 @@ void MapLineDrawer::AddPoint() {
   const Vector2 control = p[p.size() - 1];
   const Vector2 centre{static_cast<float>(engine::Screen::width()) / 2,
                        static_cast<float>(engine::Screen::height()) / 2};
-  const Vector2 newControl1 = ClampToScreen(anchor + (anchor - control));
+  const Vector2 newControl1 = StepOnScreen(anchor, anchor - control);
   const Vector2 newAnchor = ClampToScreen(centre + (centre - anchor) * 0.5f);
-  const Vector2 newControl2 = ClampToScreen(newAnchor + (control - anchor));
+  const Vector2 newControl2 = StepOnScreen(newAnchor, control - anchor);
   p.insert(p.end(), {anchor, newControl1, newAnchor, newControl2});
   ++numberOfCurves;
   line->Resize(segments * numberOfCurves);

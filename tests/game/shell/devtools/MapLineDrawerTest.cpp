@@ -120,10 +120,20 @@ TEST_F(MapLineDrawerTest, AddPointContinuesFromTheLastAnchor) {
   EXPECT_EQ(drawer().numberOfCurves, 2);
   ASSERT_EQ(controls().pointCount(), 8);
   const std::vector<Vector2>& p = controls().points2;
-  // The new segment starts on the last anchor and leaves it smoothly: its control point mirrors the
-  // one coming in.
+  // The new segment starts on the last anchor and leaves it smoothly: its control point lies on the
+  // far side of the anchor from the one coming in, on the same line (pulled in from the screen's edge).
   EXPECT_EQ(p[4], p[2]);
-  ExpectNear(p[5] - p[4], p[2] - p[3]);
+  const Vector2 in = p[2] - p[3];
+  const Vector2 out = p[5] - p[4];
+  EXPECT_NEAR(in.x * out.y - in.y * out.x, 0.0f, 0.5f);
+  EXPECT_GT(in.x * out.x + in.y * out.y, 0.0f);
+  // Every new point stays on the screen.
+  for (size_t i = 5; i < 8; ++i) {
+    EXPECT_GT(p[i].x, 0.0f) << i;
+    EXPECT_LT(p[i].x, 1080.0f) << i;
+    EXPECT_GT(p[i].y, 0.0f) << i;
+    EXPECT_LT(p[i].y, 1920.0f) << i;
+  }
   EXPECT_EQ(curve().pointCount(), 120);
   ExpectNear(curve().points2[60], p[4]);
   ExpectNear(curve().points2[119], p[6]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/shell/devtools/CurveScenes.h"
 #include "game/shell/devtools/TestCapture.h"
+#include "support/ControlSweep.h"
 
 namespace game::shell {
 namespace {
@@ -134,6 +136,16 @@ TEST_F(TestCaptureTest, ThePictureKeepsTheScreenSizeItStartedWith) {
   PressV();
   EXPECT_EQ(capture()._screenShot->width(), 1080);
   EXPECT_EQ(capture()._screenShot->height(), 1920);
+}
+
+TEST_F(TestCaptureTest, ItsButtonAnswersAPress) {
+  auto fresh = [this]() -> engine::GameObject* {
+    host.LoadScene(CurveScenes::kCaptureTest);
+    host.Step();
+    return host.Find("Canvas");
+  };
+  const auto pressed = stonewatch::test::SweepControls(host, {"picture test", fresh, 0.5, {}});
+  EXPECT_EQ(pressed, std::vector<std::string>{"/Canvas/CaptureOrClose"});
 }
 
 }  // namespace
