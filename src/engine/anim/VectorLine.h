@@ -111,7 +111,9 @@ class OwnedVectorLine {
   }
   /// The line, or null before `Make`.
   VectorLine* get() const { return line_.get(); }
+  /// The line's members (after `Make`).
   VectorLine* operator->() const { return line_.get(); }
+  /// True once made.
   explicit operator bool() const { return line_ != nullptr; }
 
  private:

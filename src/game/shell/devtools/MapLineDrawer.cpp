@@ -211,6 +211,8 @@ void MapLineDrawer::AddPoint() {
 void MapLineDrawer::UpdateLine(int index, Vector2 screen) {
   std::vector<Vector2>& p = controlLine->points2;
   if (index < 0 || index >= static_cast<int>(p.size())) return;
+  // A later segment's first anchor is a copy of the previous segment's second one: moving it moves that.
+  if (index % 4 == 0 && index > 0) index -= 2;
   const size_t i = static_cast<size_t>(index);
   const Vector2 offset = screen - p[i];
   p[i] = screen;
@@ -296,8 +298,10 @@ void MapLineDrawer::Update() {
 }
 
 void MapLineDrawer::LateUpdate() {
-  if (engine::ui::Text* label = lblResolution.Get())
-    label->text = "Curve resolution: " + std::to_string(segments);
+  if (engine::ui::Text* label = lblResolution.Get()) {
+    std::string caption = "Curve resolution: " + std::to_string(segments);
+    if (label->text != caption) label->text = std::move(caption);
+  }
   if (listPoints) RefreshList();
 }
 

@@ -102,9 +102,10 @@ class MapLineDrawer : public engine::ComponentOf<MapLineDrawer> {
 
   /// Appends a segment that goes on from the last anchor (refused near the vertex limit).
   void AddPoint();
-  /// Moves point `index` of the control polyline to `screen` and redraws what it shapes: an anchor
-  /// takes its control point along by the same offset, and at an anchor shared with the next segment
-  /// that segment's first anchor and control point follow.
+  /// Moves point `index` of the control polyline to `screen` (a later segment's first anchor stands for
+  /// the previous segment's second) and redraws what it shapes: an anchor takes its control point
+  /// along by the same offset, and at an anchor shared with the next segment that segment's first
+  /// anchor and control point follow.
   void UpdateLine(int index, engine::Vector2 screen);
   /// Shows or hides the list of points ("List points" / "Hide points").
   void ToggleListPoints();

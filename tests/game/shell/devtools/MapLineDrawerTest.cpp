@@ -280,6 +280,18 @@ TEST_F(MapLineDrawerTest, DraggingAnAnchorTakesItsControlPointAndTheSharedAnchor
   }
 }
 
+TEST_F(MapLineDrawerTest, TheSharedAnchorsCopyMovesTheAnchorItCopies) {
+  drawer().AddPoint();
+  const Vector2 control = controls().points2[3];
+  drawer().UpdateLine(4, {700, 1300});
+  const std::vector<Vector2>& p = controls().points2;
+  ExpectNear(p[2], {700, 1300});
+  ExpectNear(p[4], {700, 1300});
+  ExpectNear(p[3], control + (Vector2{700, 1300} - Vector2{810, 1440}));
+  ExpectNear(curve().points2[59], p[2]);
+  ExpectNear(curve().points2[60], p[4]);
+}
+
 TEST_F(MapLineDrawerTest, DraggingAControlPointMovesOnlyItAndItsSegment) {
   drawer().AddPoint();
   const std::vector<Vector2> before = controls().points2;
