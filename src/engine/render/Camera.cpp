@@ -1,10 +1,14 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/input/Input.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 
@@ -30,7 +34,8 @@ Camera::Camera() { Cameras().push_back(this); }
 Camera::Camera(const Camera& other)
     : ComponentOf<Camera>(other),
       orthographicSize(other.orthographicSize),
-      backgroundColor(other.backgroundColor) {
+      backgroundColor(other.backgroundColor),
+      targetTexture(other.targetTexture) {
   Cameras().push_back(this);
 }
 
@@ -66,6 +71,17 @@ Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
   Vector2 c = transform()->position();
   return {c.x + (screen.x - static_cast<float>(Screen::width()) * 0.5f) / ppu,
           c.y - (screen.y - static_cast<float>(Screen::height()) * 0.5f) / ppu};
+}
+
+void Camera::Render() {
+  if (!targetTexture) throw std::logic_error("Camera::Render: the camera has no target texture");
+  SoftwareRenderer sw(targetTexture->width(), targetTexture->height());
+  sw.BeginFrame(backgroundColor);
+  RenderSystem::DrawWorld(sw, *this);
+  sw.EndFrame();
+  PixelImage& out = targetTexture->mutablePixels();
+  sw.CopyPixels(out);
+  ++out.version;
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 /// An orthographic camera looking at the world: its object's position is the centre of the view, and
 /// `orthographicSize` is half the view's height in world units (10: the portrait battle field is 20
 /// units high, its width follows the screen's aspect). Pixel positions have their origin at the top
@@ -18,6 +20,15 @@ class Camera : public ComponentOf<Camera> {
   float orthographicSize = 10.0f;
   /// Colour the frame is cleared to.
   Color backgroundColor = Color::FromBytes(34, 40, 49);
+
+  /// The off-screen picture `Render` draws into; null draws to the screen only.
+  RenderTexture* targetTexture = nullptr;
+
+  /// Draws this camera's view now (cleared to `backgroundColor`, the world's drawables, then the
+  /// screen-space vector lines) into `targetTexture` with the software renderer, headless too. The
+  /// view is laid out at the screen's size, so a target of another size shows its top-left part.
+  /// Throws std::logic_error when there is no target.
+  void Render();
 
   /// The camera the world is drawn with: the first enabled one tagged "MainCamera", else the first
   /// enabled camera, else null.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/VectorLine.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -55,26 +56,34 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
     renderer.BeginFrame(clear);
   }
   if (cam) {
-    std::vector<Drawable2D*> items;
-    for (Drawable2D* d : Drawable2D::All()) {
-      if (!d->gameObject() || !d->isActiveAndEnabled() || d->gameObject()->destroyRequested()) continue;
-      items.push_back(d);
-    }
-    std::vector<std::pair<float, Drawable2D*>> keyed;
-    keyed.reserve(items.size());
-    for (Drawable2D* d : items) keyed.emplace_back(d->DepthY(), d);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-      if (a.second->sortingLayer != b.second->sortingLayer)
-        return a.second->sortingLayer < b.second->sortingLayer;
-      if (a.second->sortingOrder != b.second->sortingOrder)
-        return a.second->sortingOrder < b.second->sortingOrder;
-      return a.first > b.first;  // farther up the field is drawn first
-    });
-    for (const auto& [y, d] : keyed) d->Draw(renderer, *cam);
+    DrawWorld(renderer, *cam);
+  } else {
+    VectorLine::DrawAll(renderer);
   }
   ui::UISystem::DrawCanvases(renderer);
   if (banded) renderer.SetViewport(std::nullopt);
   renderer.EndFrame();
+}
+
+void RenderSystem::DrawWorld(Renderer& renderer, const Camera& camera) {
+  std::vector<Drawable2D*> items;
+  for (Drawable2D* d : Drawable2D::All()) {
+    if (!d->gameObject() || !d->isActiveAndEnabled() || d->gameObject()->destroyRequested()) continue;
+    items.push_back(d);
+  }
+  std::vector<std::pair<float, Drawable2D*>> keyed;
+  keyed.reserve(items.size());
+  for (Drawable2D* d : items) keyed.emplace_back(d->DepthY(), d);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.second->sortingLayer != b.second->sortingLayer)
+      return a.second->sortingLayer < b.second->sortingLayer;
+    if (a.second->sortingOrder != b.second->sortingOrder)
+      return a.second->sortingOrder < b.second->sortingOrder;
+    return a.first > b.first;  // farther up the field is drawn first
+  });
+  for (const auto& [y, d] : keyed) d->Draw(renderer, camera);
+  // Screen-space lines lie over the world and under the UI.
+  VectorLine::DrawAll(renderer);
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {

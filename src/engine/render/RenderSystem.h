@@ -8,6 +8,7 @@
 namespace engine {
 
 class App;
+class Camera;
 class Renderer;
 
 /// The app-wide render phase: keeps `Screen` at the renderer's size, advances the camera shake, and
@@ -32,6 +33,9 @@ class RenderSystem : public System {
 
   /// Draws the world and the UI into `renderer` as they stand now (a whole frame, begin to end).
   static void DrawFrame(Renderer& renderer);
+  /// Draws what `camera` sees of the world (its drawables by sorting layer, order and depth), then the
+  /// screen-space vector lines over it; no frame begin or end, no UI.
+  static void DrawWorld(Renderer& renderer, const Camera& camera);
 
  private:
   std::unique_ptr<Renderer> renderer_;

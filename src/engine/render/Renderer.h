@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
@@ -47,6 +48,13 @@ class Renderer {
   virtual void FillTriangles(const Vertex* vertices, int count) = 0;
   /// Draws one laid-out text run (not a sprite run), its colour multiplied by `tint`.
   virtual void DrawTextRun(const PlacedRun& run, Color tint) = 0;
+  /// Draws the picture `image` stretched over `dst` (pixels), its colours multiplied by `tint`;
+  /// back ends without pixels draw nothing.
+  virtual void DrawImage(const PixelImage& image, const RectF& dst, Color tint) {
+    (void)image;
+    (void)dst;
+    (void)tint;
+  }
   /// Limits drawing to `clip` (pixels); empty removes the limit.
   virtual void SetClip(std::optional<RectF> clip) = 0;
   /// Draws from now on into `area` of the surface (pixels): coordinates, clips included, start at its

@@ -124,6 +124,8 @@ void SdlRenderer::Detach() {
 void SdlRenderer::DropTextCache() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   texts_.clear();
+  for (auto& [key, t] : images_) SDL_DestroyTexture(t.texture);
+  images_.clear();
 }
 
 int SdlRenderer::DropUndrawnTexts() {
@@ -155,6 +157,15 @@ void SdlRenderer::EndFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
   Present();
+  // A picture not drawn for a while (a closed preview) gives its texture back.
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (texts_.size() > 64) {
     for (auto it = texts_.begin(); it != texts_.end();) {
       if (frame_ - it->second.lastUsed > kTextKeepFrames || texts_.size() > kTextCacheLimit) {
@@ -214,6 +225,33 @@ void SdlRenderer::DrawTextRun(const PlacedRun& run, Color tint) {
   SDL_FRect dst{std::round(run.x), std::round(run.y) - static_cast<float>(it->second.rise),
                 static_cast<float>(it->second.w), static_cast<float>(it->second.h)};
   SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawImage(const PixelImage& image, const RectF& dst, Color tint) {
+  if (!renderer_ || image.width < 1 || image.height < 1 || dst.w <= 0 || dst.h <= 0) return;
+  if (image.argb.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) return;
+  CachedImage& cached = images_[image.id];
+  if (cached.texture && cached.version != image.version) {
+    SDL_DestroyTexture(cached.texture);
+    cached.texture = nullptr;
+  }
+  if (!cached.texture) {
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
+    if (!cached.texture) {
+      images_.erase(image.id);
+      return;
+    }
+    SDL_UpdateTexture(cached.texture, nullptr, image.argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    cached.version = image.version;
+  }
+  cached.lastUsed = frame_;
+  SDL_Color sc = ToSdl(tint);
+  SDL_SetTextureColorMod(cached.texture, sc.r, sc.g, sc.b);
+  SDL_SetTextureAlphaMod(cached.texture, sc.a);
+  SDL_FRect to{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyF(renderer_, cached.texture, nullptr, &to);
 }
 
 void SdlRenderer::SetClip(std::optional<RectF> clip) {

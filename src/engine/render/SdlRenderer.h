@@ -25,6 +25,7 @@ class SdlRenderer : public Renderer {
   void EndFrame() override;
   void FillTriangles(const Vertex* vertices, int count) override;
   void DrawTextRun(const PlacedRun& run, Color tint) override;
+  void DrawImage(const PixelImage& image, const RectF& dst, Color tint) override;
   void SetClip(std::optional<RectF> clip) override;
   void SetViewport(std::optional<RectF> area) override;
 
@@ -48,6 +49,11 @@ class SdlRenderer : public Renderer {
     int rise = 0;
     long lastUsed = 0;
   };
+  struct CachedImage {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    long lastUsed = 0;
+  };
   void DropTextCache();
   /// Drops the text textures the last frame did not draw (the asset caches' release call).
   int DropUndrawnTexts();
@@ -59,6 +65,8 @@ class SdlRenderer : public Renderer {
   long frame_ = 0;
   EventToken releaseToken_;
   std::vector<int> indices_;
+  // Pictures by id: a texture is made again only when the picture's version changes.
+  std::map<uint64_t, CachedImage> images_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -55,6 +56,19 @@ Color SoftwareRenderer::ReadPixel(int x, int y) const {
   uint8_t r, g, b, a;
   SDL_GetRGBA(p, surface_->format, &r, &g, &b, &a);
   return Color::FromBytes(r, g, b, a);
+}
+
+void SoftwareRenderer::CopyPixels(PixelImage& out) const {
+  out.width = width_;
+  out.height = height_;
+  out.argb.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  // The surface is ARGB8888 already: each row is copied as it is.
+  for (int y = 0; y < height_; ++y) {
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    std::memcpy(out.argb.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), row,
+                static_cast<size_t>(width_) * 4);
+  }
 }
 
 long SoftwareRenderer::CountPixelsUnlike(int x, int y) const {

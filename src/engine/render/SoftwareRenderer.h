@@ -22,6 +22,8 @@ class SoftwareRenderer : public SdlRenderer {
   void Resize(int width, int height);
   /// The colour of pixel (x, y) of the last frame; transparent black outside the surface.
   Color ReadPixel(int x, int y) const;
+  /// The last frame's pixels into `out` (resized to the surface), rows from the top, 0xAARRGGBB.
+  void CopyPixels(PixelImage& out) const;
   /// How many pixels differ from the colour of pixel (0, 0) (a blank frame gives 0).
   long CountPixelsUnlike(int x, int y) const;
 
