@@ -21,7 +21,7 @@ void ButtonCheat::Start() {
 void ButtonCheat::Update() {
   if (!_pressed) return;
   _timer += engine::Time::deltaTime();
-  if (_timer < _holdDuration) return;
+  if (_timer + kHoldSlack < _holdDuration) return;
   _pressed = false;
   _openedByHold = true;
   ShowCheatPanel();

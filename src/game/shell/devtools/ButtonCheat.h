@@ -26,6 +26,9 @@ class ButtonCheat : public engine::ComponentOf<ButtonCheat>,
  public:
   /// Seconds a press must be held to open the panel.
   static constexpr float kHoldDuration = 1.5f;
+  /// Slack on the hold's end: a sum of frame times in float falls a hair short of the whole seconds
+  /// the frames make up (90 frames of 1/60 s add up to just under 1.5).
+  static constexpr float kHoldSlack = 1e-4f;
 
   /// Takes the button on its object and, for the Click action, opens the panel on its click.
   void Start() override;
