@@ -28,6 +28,8 @@ constexpr Vector2 kButtonSize{320.0f, 120.0f};
 const engine::Color kCheatFace = engine::Color::FromBytes(170, 60, 160);
 
 void BuildCheatCanvas(GameObject& root) {
+  // Named without the template's folder, so a path ("CheatCanvas/PanelCheat/...") reaches its buttons.
+  root.name = CheatScreens::kCanvasName;
   engine::ui::EnsureRectTransform(&root);
   root.SetActive(false);
   auto* canvas = root.AddComponent<engine::ui::Canvas>();

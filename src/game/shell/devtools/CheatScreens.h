@@ -16,6 +16,8 @@ class CheatScreens {
  public:
   /// Name of a placed cheat button.
   static constexpr const char* kButtonName = "ButtonCheat";
+  /// Name of the panel's canvas object, made from the template.
+  static constexpr const char* kCanvasName = "CheatCanvas";
   /// Side of a cheat button: small, so a corner holds it without covering the screen's controls.
   static constexpr float kButtonSide = 80.0f;
   /// Size of the panel.
