@@ -24,6 +24,13 @@ foreach(d ${TEST_DIRS})
   if(TARGET battlesim_core AND name MATCHES "^test_(tools_battlesim|content_balance)$")
     target_link_libraries(${name} PRIVATE battlesim_core)
   endif()
+  # A tool's own tests call what the tool does through its library.
+  if(name MATCHES "^test_tools_(.+)$")
+    set(tool_core "${CMAKE_MATCH_1}_core")
+    if(TARGET ${tool_core} AND NOT tool_core STREQUAL "battlesim_core")
+      target_link_libraries(${name} PRIVATE ${tool_core})
+    endif()
+  endif()
   # Some tests run the build tools, so a test program is never newer than the tools it calls.
   add_dependencies(${name} stonewatch_assets ${STONEWATCH_TOOL_TARGETS})
   stonewatch_warnings(${name})
