@@ -70,9 +70,9 @@ using engine::ui::UIFactory;
 constexpr int kEnemyLayer = 8;
 // The boss-hunter win popup's template; it is registered with the boss-hunter screens.
 constexpr const char* kPopupWinBossHunter = "PopupWinBossHunter";
-// Canvas units per world unit: the 1920-unit canvas shows the camera's 20 world units.
 // The developer's cheat button: below the wall, left of the castle's hit-point bar.
 constexpr Vector2 kCheatButtonAt{-490.0f, -900.0f};
+// Canvas units per world unit: the 1920-unit canvas shows the camera's 20 world units.
 constexpr float kCanvasPerUnit = 1920.0f / (2.0f * GamePlayScene::kHalfHeight);
 
 const char* const kAllyPlaceNames[4] = {"LeftHero1", "RightHero1", "LeftHero2", "RightHero2"};

@@ -38,6 +38,11 @@ void ButtonCheat::OnPointerUp(engine::ui::PointerEventData&) {
   _timer = 0.0f;
 }
 
+void ButtonCheat::OnDisable() {
+  _pressed = false;
+  _timer = 0.0f;
+}
+
 void ButtonCheat::ShowCheatPanel() {
   switch (_panelType) {
     case CheatPanelType::Ingame:

@@ -38,6 +38,8 @@ class ButtonCheat : public engine::ComponentOf<ButtonCheat>,
   void OnPointerDown(engine::ui::PointerEventData& data) override;
   /// Releasing ends the hold count, opened or not.
   void OnPointerUp(engine::ui::PointerEventData& data) override;
+  /// A button hidden mid-press gets no release: its hold ends here, so showing it again opens nothing.
+  void OnDisable() override;
 
   /// Shows the cheat panel for `_panelType`; an unknown type is logged and opens nothing.
   void ShowCheatPanel();

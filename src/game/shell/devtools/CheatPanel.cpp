@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/services/SingletonHolder.h"
 
@@ -40,6 +41,10 @@ void CheatPanel::Awake() {
   if (!Registered()) Registered() = this;
   if (!_canvas) _canvas = GetComponentInParent<engine::ui::Canvas>(true);
   PlaceInFrontOfCamera();
+  if (!_status) {
+    for (engine::ui::Text* text : GetComponentsInChildren<engine::ui::Text>(true))
+      if (text->name() == kStatusName) _status = text;
+  }
   // Wired here: a copy of the template comes without the listeners of its buttons.
   engine::ObjectRef<CheatPanel> self = this;
   for (engine::ui::Button* button : GetComponentsInChildren<engine::ui::Button>(true)) {
@@ -72,11 +77,15 @@ void CheatPanel::Hide() { gameObject()->SetActive(false); }
 
 void CheatPanel::ResetSkills() {
   engine::ObjectRef<heroes::SkillHeroInGameUI>* skills[] = {&_heroSkill1, &_heroSkill2, &_heroSkill3};
+  int reached = 0;
   for (std::size_t i = 0; i < kSkillPaths.size(); ++i) {
     engine::ObjectRef<heroes::SkillHeroInGameUI>& skill = *skills[i];
     if (!skill) skill = FindSkill(kSkillPaths[i]);
-    if (skill) skill->ResetCooldown();
+    if (!skill) continue;
+    skill->ResetCooldown();
+    ++reached;
   }
+  if (_status) _status->text = reached > 0 ? kResetDone + std::to_string(reached) : std::string(kNoSkills);
 }
 
 }  // namespace game::shell

@@ -7,7 +7,8 @@
 
 namespace engine::ui {
 class Canvas;
-}
+class Text;
+}  // namespace engine::ui
 namespace game::heroes {
 class SkillHeroInGameUI;
 }
@@ -32,6 +33,11 @@ class CheatPanel : public engine::ComponentOf<CheatPanel> {
   /// The panel's buttons.
   static constexpr const char* kButtonResetSkills = "ButtonResetSkills";
   static constexpr const char* kButtonClose = "ButtonClose";
+  /// The panel's line saying what its last press did.
+  static constexpr const char* kStatusName = "lblStatus";
+  /// What that line says after a reset: how many skill buttons it reached, or that the scene has none.
+  static constexpr const char* kResetDone = "Cool-downs ended: ";
+  static constexpr const char* kNoSkills = "No battle skill buttons in this scene";
   /// The tag of the camera the canvas faces.
   static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -46,7 +52,8 @@ class CheatPanel : public engine::ComponentOf<CheatPanel> {
   void Show();
   /// Hides the panel.
   void Hide();
-  /// Finds the skill buttons not known yet and ends the cool-down of each one found.
+  /// Finds the skill buttons not known yet and ends the cool-down of each one found; the status line
+  /// says how many it reached (a press that reaches none would otherwise look like a dead button).
   void ResetSkills();
 
   /// The panel's canvas (on its object, or the one it lies in).
@@ -54,6 +61,8 @@ class CheatPanel : public engine::ComponentOf<CheatPanel> {
   engine::ObjectRef<heroes::SkillHeroInGameUI> _heroSkill1;
   engine::ObjectRef<heroes::SkillHeroInGameUI> _heroSkill2;
   engine::ObjectRef<heroes::SkillHeroInGameUI> _heroSkill3;
+  /// The status line (none: the reset says nothing).
+  engine::ObjectRef<engine::ui::Text> _status;
 
  private:
   void PlaceInFrontOfCamera();

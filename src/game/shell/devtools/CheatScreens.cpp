@@ -60,7 +60,8 @@ GameObject* CheatScreens::BuildPanelBody(Transform* parent) {
   Transform* at = panel->transform();
   MenuLook::MakeText("Title", at, "Cheats", 48, {0, kPanelSize.y / 2 - 70}, {kPanelSize.x - 40, 70},
                      MenuLook::kTitle);
-  MenuLook::MakeButton(CheatPanel::kButtonResetSkills, at, "Reset skills", {0, 20}, kButtonSize);
+  MenuLook::MakeButton(CheatPanel::kButtonResetSkills, at, "Reset skills", {0, 40}, kButtonSize);
+  MenuLook::MakeText(CheatPanel::kStatusName, at, "", 30, {0, -60}, {kPanelSize.x - 60, 50});
   MenuLook::MakeButton(CheatPanel::kButtonClose, at, "Close", {0, -kPanelSize.y / 2 + 90}, kButtonSize,
                        MenuLook::kCloseButton);
   return panel->gameObject();

@@ -106,10 +106,26 @@ TEST_F(ButtonCheatTest, AHoldOpensThePanelOnceAndItsReleaseIsNoSecondOpening) {
   EXPECT_FALSE(PanelShown());
 }
 
-TEST_F(ButtonCheatTest, AnUnknownPanelTypeOpensNothingAndThrowsNothing) {
+TEST_F(ButtonCheatTest, AButtonHiddenMidHoldOpensNothingWhenShownAgain) {
+  ButtonCheat* cheat = Place(ButtonAction::Hold);
+  const engine::RectF rect =
+      host.Get("/Canvas/ButtonCheat")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  host.PointerDown(rect.x + rect.w / 2, rect.y + rect.h / 2);
+  host.Advance(1.0);
+  // Hidden under the finger: it never hears the release.
+  cheat->gameObject()->SetActive(false);
+  host.Step();
+  cheat->gameObject()->SetActive(true);
+  host.Advance(1.0);
+  EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(ButtonCheatTest, AnUnknownPanelTypeIsLoggedAndOpensNothing) {
   ButtonCheat* cheat = Place(ButtonAction::Click);
   cheat->_panelType = static_cast<CheatPanelType>(7);
+  ::testing::internal::CaptureStderr();
   EXPECT_NO_THROW(cheat->ShowCheatPanel());
+  EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty()) << "the developer is told";
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(nullptr, engine::FindObjectOfType<CheatPanel>(true)) << "no panel is even made";
 }

@@ -67,8 +67,18 @@ TEST_F(CheatPanelTest, ResetSkillsMakesEveryCoolingSkillButtonUsableAgain) {
   host.Step();
   ASSERT_TRUE(host.Click("/CheatCanvas/PanelCheat/ButtonResetSkills"));
   for (auto* skill : skills) EXPECT_TRUE(skill->IsUsable()) << skill->name();
+  EXPECT_EQ(std::string(CheatPanel::kResetDone) + "3", host.TextOf("/CheatCanvas/PanelCheat/lblStatus"));
   ASSERT_TRUE(host.Click("/CheatCanvas/PanelCheat/ButtonClose"));
   EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+TEST_F(CheatPanelTest, ResetSkillsOutsideABattleSaysThereIsNothingToReset) {
+  CheatPanel* panel = CheatPanel::Instance();
+  panel->Show();
+  host.Step();
+  ASSERT_TRUE(host.Click("/CheatCanvas/PanelCheat/ButtonResetSkills"));
+  EXPECT_EQ(CheatPanel::kNoSkills, host.TextOf("/CheatCanvas/PanelCheat/lblStatus"));
+  EXPECT_TRUE(panel->gameObject()->activeSelf()) << "the panel stays open";
 }
 
 }  // namespace
