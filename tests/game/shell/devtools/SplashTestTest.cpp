@@ -46,6 +46,19 @@ TEST_F(SplashTestTest, LoadsSplashWithinAQuarterSecondOfTheFlagAndOnlyOnce) {
   EXPECT_EQ(1, splashLoads);
 }
 
+TEST_F(SplashTestTest, LooksAtTheFlagEveryQuarterSecondNotEveryFrame) {
+  DevTools::Register();
+  Cloud::Instance()->SaveToserver = false;
+  host.LoadScene(DebugScene::kSplashTestSceneName);
+  host.Step();  // the first look, at the start
+  Cloud::Instance()->SaveToserver = true;
+  // 13 frames are well inside the quarter second before the next look.
+  host.Step(13);
+  EXPECT_FALSE(OnSplash()) << "looked before the quarter second was up";
+  host.Step(5);
+  EXPECT_TRUE(OnSplash());
+}
+
 TEST_F(SplashTestTest, MakesTheManagerWhenNoneExistsAndReturnsAtOnceWhileTheMirrorIsOff) {
   DevTools::Register();
   ASSERT_EQ(nullptr, engine::FindObjectOfType<online::SaveGameFirebaseManager>(true));
