@@ -10,11 +10,11 @@
 #include "engine/test/TestHost.h"
 #include "game/data/HubTestSupport.h"
 #include "game/management/heroes/HeroTestSupport.h"
+#include "game/shell/app/ShellTemplates.h"
 #include "game/shell/devtools/CheatPanel.h"
 #include "game/shell/devtools/CheatScreens.h"
 #include "game/shell/devtools/DebugScene.h"
 #include "game/shell/devtools/DevTools.h"
-#include "game/shell/app/ShellTemplates.h"
 #include "game/shell/home/HomeScene.h"
 #include "support/ControlSweep.h"
 #include "support/FreshHome.h"
@@ -68,8 +68,8 @@ TEST_F(CheatPanelControlsTest, EveryControlOfTheCheatPanelAnswersAPress) {
   const auto pressed =
       stonewatch::test::SweepControls(host(), {"cheat panel", [this] { return FreshCheatPanel(); }});
   for (const char* control : {CheatPanel::kButtonResetSkills, CheatPanel::kButtonClose})
-    EXPECT_NE(pressed.end(), std::find(pressed.begin(), pressed.end(),
-                                       std::string("/CheatCanvas/PanelCheat/") + control))
+    EXPECT_NE(pressed.end(),
+              std::find(pressed.begin(), pressed.end(), std::string("/CheatCanvas/PanelCheat/") + control))
         << control << " was not pressed";
 }
 
@@ -79,7 +79,8 @@ TEST_F(DebugSceneControlsTest, EveryControlOfTheDeveloperSceneAnswersAPress) {
   const auto pressed =
       stonewatch::test::SweepControls(bed_.host(), {"developer scene", [this] { return FreshDebugScene(); }});
   for (const char* control : {"/Canvas/TopBar/ToggleContent", "/Canvas/TopBar/ButtonClose"})
-    EXPECT_NE(pressed.end(), std::find(pressed.begin(), pressed.end(), control)) << control << " was not pressed";
+    EXPECT_NE(pressed.end(), std::find(pressed.begin(), pressed.end(), control))
+        << control << " was not pressed";
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(HeroWeaponTestingTest, EquipsOnceThenRemovesItselfLeavingThePreview) {
   EXPECT_NE(nullptr, hero->GetComponent<heroes::HeroWeaponManager>());
   // Once: another weapon put on afterwards stays on.
   Sprite sword = Picture("Sword");
-  hero->GetComponent<heroes::HeroWeaponManager>()->Equip(heroes::EquipAsset(heroes::EquipType::Sword, &sword));
+  hero->GetComponent<heroes::HeroWeaponManager>()->Equip(
+      heroes::EquipAsset(heroes::EquipType::Sword, &sword));
   host.Step(3);
   EXPECT_EQ("Sword", Shown(hero));
 }
