@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonDataRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -129,6 +130,8 @@ void BuildWeaponPreview(const data::GameDataManager& hub) {
   const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance();
   const auto& heroes = hub.GetListMainCharacter();
   if (!art || art->listMainDataAssets.empty() || !heroes || heroes->listCharacters.empty()) return;
+  // A build without the heroes' skeletons (a test's content) shows the list without the preview.
+  if (!engine::SkeletonDataRegistry::Find(art->listMainDataAssets.front())) return;
   GameObject* preview = GameObject::Create("WeaponPreview");
   preview->SetActive(false);
   preview->transform()->SetLocalPosition(DebugScene::kWeaponPreviewAt);

@@ -100,15 +100,19 @@ TEST_F(CheatScreensTest, ThePanelEndsTheCoolDownsOfTheThreeSkillButtonsOfARunnin
   ASSERT_TRUE(OpenBattle());
   heroes::MainHeroIngame* hero = MainHero();
   heroes::SkillHeroInGameUI* skills[] = {hero->_skill1UI.Get(), hero->_skill2UI.Get(), hero->_skill3UI.Get()};
+  for (heroes::SkillHeroInGameUI* skill : skills) ASSERT_NE(nullptr, skill);
+  // The buttons take their skills once the hero has come on.
+  for (int frame = 0; frame < 600 && !(skills[0]->curSkill && skills[1]->curSkill && skills[2]->curSkill);
+       ++frame)
+    host().Step();
   // Each one just fired: its cover full and counting down.
-  for (heroes::SkillHeroInGameUI* skill : skills) {
-    ASSERT_NE(nullptr, skill);
-    skill->CoundownSkill();
-  }
+  for (heroes::SkillHeroInGameUI* skill : skills) skill->CoundownSkill();
   host().Advance(0.5);
   for (heroes::SkillHeroInGameUI* skill : skills) {
     ASSERT_TRUE(skill->isUsedSkill);
-    if (skill->imgBgFill) ASSERT_GT(skill->imgBgFill->fillAmount, 0.0f);
+    if (skill->imgBgFill) {
+      ASSERT_GT(skill->imgBgFill->fillAmount, 0.0f);
+    }
   }
 
   ASSERT_TRUE(host().Click(kCheatButton));
@@ -116,7 +120,9 @@ TEST_F(CheatScreensTest, ThePanelEndsTheCoolDownsOfTheThreeSkillButtonsOfARunnin
   for (heroes::SkillHeroInGameUI* skill : skills) {
     SCOPED_TRACE(skill->name());
     EXPECT_FALSE(skill->isUsedSkill);
-    if (skill->imgBgFill) EXPECT_EQ(0.0f, skill->imgBgFill->fillAmount);
+    if (skill->imgBgFill) {
+      EXPECT_EQ(0.0f, skill->imgBgFill->fillAmount);
+    }
   }
   EXPECT_EQ(std::string(CheatPanel::kResetDone) + "3", host().TextOf("/CheatCanvas/PanelCheat/lblStatus"));
   // And they stay ready: the stopped count-downs do not come back.

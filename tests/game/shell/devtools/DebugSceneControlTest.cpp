@@ -2,11 +2,13 @@
 // lifetime totals, and the way back home.
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
 #include "game/management/heroes/HeroTestSupport.h"
 #include "game/management/heroes/HeroUIController.h"
+#include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/devtools/DebugScene.h"
 #include "game/shell/devtools/DebugSceneControl.h"

@@ -66,7 +66,7 @@ class DebugSceneControlsTest : public ::testing::Test {
 
 TEST_F(CheatPanelControlsTest, EveryControlOfTheCheatPanelAnswersAPress) {
   const auto pressed =
-      stonewatch::test::SweepControls(host(), {"cheat panel", [this] { return FreshCheatPanel(); }});
+      stonewatch::test::SweepControls(host(), {"cheat panel", [this] { return FreshCheatPanel(); }, 1.5, {}});
   for (const char* control : {CheatPanel::kButtonResetSkills, CheatPanel::kButtonClose})
     EXPECT_NE(pressed.end(),
               std::find(pressed.begin(), pressed.end(), std::string("/CheatCanvas/PanelCheat/") + control))
@@ -76,8 +76,8 @@ TEST_F(CheatPanelControlsTest, EveryControlOfTheCheatPanelAnswersAPress) {
 TEST_F(DebugSceneControlsTest, EveryControlOfTheDeveloperSceneAnswersAPress) {
   bed_.OwnHero(kPriest);
   bed_.OwnAlly(1, 7, kMonk);
-  const auto pressed =
-      stonewatch::test::SweepControls(bed_.host(), {"developer scene", [this] { return FreshDebugScene(); }});
+  const auto pressed = stonewatch::test::SweepControls(
+      bed_.host(), {"developer scene", [this] { return FreshDebugScene(); }, 1.5, {}});
   for (const char* control : {"/Canvas/TopBar/ToggleContent", "/Canvas/TopBar/ButtonClose"})
     EXPECT_NE(pressed.end(), std::find(pressed.begin(), pressed.end(), control))
         << control << " was not pressed";
