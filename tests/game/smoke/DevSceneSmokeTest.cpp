@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/test/TestHost.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
@@ -19,6 +20,8 @@
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ListCharacter.h"
+#include "game/heroes/allies/AllyTemplates.h"
+#include "game/heroes/main/MainHeroTemplates.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/devtools/DebugScene.h"
 #include "game/shell/devtools/DebugSceneControl.h"
@@ -45,12 +48,15 @@ TEST(DevSceneSmokeTest, ScreenshotsOfTheDeveloperScene) {
   {
     Launch launch(dir);
     engine::TestHost& host = launch.host();
-    ASSERT_EQ(1080, host.screenWidth());
-    ASSERT_EQ(1920, host.screenHeight());
+    ASSERT_EQ(1080, engine::Screen::width());
+    ASSERT_EQ(1920, engine::Screen::height());
     game::shell::ShellTemplates::Register();
     game::data::PlaceholderArt::RegisterTemplates();
     engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
     stonewatch::test::PrepareHome(host);
+    // The heroes' and allies' figures, for the panels' previews.
+    game::heroes::MainHeroTemplates::Register();
+    game::heroes::AllyTemplates::Register();
     DevTools::Register();
 
     game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();

@@ -47,12 +47,20 @@ using engine::ui::UIFactory;
 
 const engine::Color kBackground = engine::Color::FromBytes(24, 28, 38);
 constexpr float kCanvasWidth = 1080.0f;
-constexpr float kTopBarHeight = 260.0f;
-constexpr float kListHeight = 1600.0f;
+constexpr float kTopBarHeight = 220.0f;
+constexpr float kListHeight = 1920.0f - kTopBarHeight;
+constexpr float kCellGap = 20.0f;
+// Each lifetime total's column in the top bar.
+constexpr float kTotalWidth = 190.0f;
+constexpr float kSectionTitleHeight = 70.0f;
+// What the list's rows of two panels are named by ("HeroRow1", "AllyRow2").
+constexpr const char* kRowTag = "Row";
 constexpr Vector2 kHeroPanelSize{management::HeroScreens::kPanelWidth, management::HeroScreens::kPanelHeight};
 constexpr Vector2 kAllyPanelSize{960.0f, 1500.0f};
-// Where the hero panel's template leaves its preview, and the preview's size there.
-constexpr Vector2 kPreviewSize{420.0f, 420.0f};
+// The preview's box in the hero panel's preview spot: the preview scales itself up by the main
+// heroes' factor when it shows one, so its figure fills the 420-unit spot.
+constexpr Vector2 kPreviewSize =
+    Vector2{420.0f, 420.0f} * (1.0f / management::HeroOutGameUI::kPanelMainHeroScale);
 // The weapon manager's places on the main heroes' skeletons.
 constexpr const char* kWeaponTemplateSkin = "weapon_template";
 constexpr const char* kWeaponSlot = "weapon";
@@ -63,9 +71,56 @@ int ContentCount(const std::shared_ptr<data::ListCharacter>& list) {
   return list ? static_cast<int>(list->listCharacters.size()) : 0;
 }
 
-// A cell of the list, the panel's size at the list's scale, holding the panel scaled to it.
-Transform* Cell(const std::string& name, Transform* content, Vector2 panelSize) {
-  return UIFactory::CreateRect(name, content, {}, panelSize * DebugScene::kCellScale)->transform();
+// Rows of two cells, each cell the panel's size at the list's scale, so two panels stand side by side.
+class TwoColumns {
+ public:
+  TwoColumns(Transform* content, std::string prefix, Vector2 panelSize)
+      : content_(content), prefix_(std::move(prefix)), cellSize_(panelSize * DebugScene::kCellScale) {}
+
+  // The next cell, in a new row when the last one is full.
+  Transform* Next() {
+    if (!row_ || inRow_ == 2) {
+      row_ = UIFactory::CreateRect(prefix_ + kRowTag + std::to_string(++rows_), content_, {},
+                                   {kCanvasWidth, cellSize_.y})
+                 ->transform();
+      inRow_ = 0;
+    }
+    const float x = (inRow_ == 0 ? -1.0f : 1.0f) * (cellSize_.x + kCellGap) / 2;
+    ++inRow_;
+    return UIFactory::CreateRect(prefix_ + "Cell" + std::to_string(++cells_), row_, {x, 0}, cellSize_)
+        ->transform();
+  }
+
+ private:
+  Transform* content_;
+  std::string prefix_;
+  Vector2 cellSize_;
+  Transform* row_ = nullptr;
+  int inRow_ = 0;
+  int rows_ = 0;
+  int cells_ = 0;
+};
+
+// Hides a list cell whose panel is hidden and a row left without a shown cell, so the shown panels
+// close up instead of leaving the gaps of the screens the list does not use.
+class CollapseHiddenCells : public engine::ComponentOf<CollapseHiddenCells> {
+ public:
+  void LateUpdate() override {
+    for (Transform* row : transform()->children()) {
+      if (row->gameObject()->name.find(kRowTag) == std::string::npos) continue;
+      bool anyShown = false;
+      for (Transform* cell : row->children()) {
+        const bool shown = cell->childCount() > 0 && cell->GetChild(0)->gameObject()->activeSelf();
+        if (cell->gameObject()->activeSelf() != shown) cell->gameObject()->SetActive(shown);
+        anyShown = anyShown || shown;
+      }
+      if (row->gameObject()->activeSelf() != anyShown) row->gameObject()->SetActive(anyShown);
+    }
+  }
+};
+
+void SectionTitle(const char* name, const char* caption, Transform* content) {
+  MenuLook::MakeText(name, content, caption, 44, {}, {kCanvasWidth, kSectionTitleHeight}, MenuLook::kTitle);
 }
 
 void Scale(Transform* panel) {
@@ -82,9 +137,10 @@ Transform* BuildList(Transform* root) {
   RectTransform* content = UIFactory::CreateRect("Content", viewport->transform());
   content->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {kCanvasWidth, 0}, {0, 0});
   auto* column = content->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
-  column->spacing = 20;
+  column->spacing = kCellGap;
   column->padding = {10, 10, 10, 10};
   column->childAlignment = engine::TextAnchor::UpperCenter;
+  content->gameObject()->AddComponent<CollapseHiddenCells>();
   content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
       engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   auto* scroll = area->gameObject()->AddComponent<engine::ui::ScrollRect>();
@@ -95,10 +151,10 @@ Transform* BuildList(Transform* root) {
   return content->transform();
 }
 
-engine::ui::Text* Total(const char* name, const char* caption, Transform* bar, Vector2 at) {
-  MenuLook::MakeText(std::string(name) + "Caption", bar, caption, 30, at + Vector2{0, 30}, {240, 40},
+engine::ui::Text* Total(const char* name, const char* caption, Transform* bar, float x) {
+  MenuLook::MakeText(std::string(name) + "Caption", bar, caption, 30, {x, 30}, {kTotalWidth, 40},
                      MenuLook::kTitle);
-  return MenuLook::MakeText(name, bar, "0", 36, at - Vector2{0, 20}, {240, 50});
+  return MenuLook::MakeText(name, bar, "0", 36, {x, -25}, {kTotalWidth, 50});
 }
 
 void BuildTopBar(Transform* root, DebugSceneControl* control) {
@@ -108,20 +164,22 @@ void BuildTopBar(Transform* root, DebugSceneControl* control) {
   Transform* at = bar->transform();
 
   engine::ui::Image* box =
-      UIFactory::CreateImage("ToggleContent", at, {-470, 50}, {80, 80}, MenuLook::kButton);
+      UIFactory::CreateImage("ToggleContent", at, {-470, 25}, {80, 80}, MenuLook::kButton);
   engine::ui::Image* check =
-      UIFactory::CreateImage("Checkmark", box->transform(), {}, {60, 60}, MenuLook::kTitle);
+      UIFactory::CreateImage("Checkmark", box->transform(), {}, {56, 56}, MenuLook::kTitle);
   check->raycastTarget = false;
   auto* toggle = box->gameObject()->AddComponent<engine::ui::Toggle>();
   toggle->graphic = check->gameObject();
   toggle->SetIsOnWithoutNotify(control->isDebug);
-  MenuLook::MakeText("ToggleCaption", at, "Content", 28, {-470, -15}, {160, 40});
+  MenuLook::MakeText("ToggleCaption", at, "Content", 28, {-470, -45}, {150, 40});
 
-  control->lblTotalGem = Total("lblTotalGem", "Gems", at, {-260, 0});
-  control->lblTotalGemUsed = Total("lblTotalGemUsed", "Gems used", at, {-20, 0});
-  control->lblTotalCoins = Total("lblTotalCoins", "Coins", at, {220, 0});
-  control->lblTotalCoinsUsed = Total("lblTotalCoinsUsed", "Coins used", at, {220, -90});
-  MenuLook::MakeButton("ButtonClose", at, "X", {470, 50}, {100, 100}, MenuLook::kCloseButton);
+  // The four totals in one row between the switch and the close button.
+  const float firstX = -1.5f * kTotalWidth;
+  control->lblTotalGem = Total("lblTotalGem", "Gems", at, firstX);
+  control->lblTotalGemUsed = Total("lblTotalGemUsed", "Gems used", at, firstX + kTotalWidth);
+  control->lblTotalCoins = Total("lblTotalCoins", "Coins", at, firstX + 2 * kTotalWidth);
+  control->lblTotalCoinsUsed = Total("lblTotalCoinsUsed", "Coins used", at, firstX + 3 * kTotalWidth);
+  MenuLook::MakeButton("ButtonClose", at, "X", {470, 25}, {100, 100}, MenuLook::kCloseButton);
 }
 
 // The first content hero's skeleton in the world under the list, dressed with its default weapon by
@@ -162,8 +220,10 @@ void Build(engine::Scene&) {
   Transform* content = BuildList(root);
   // As many screens as the content has heroes and allies: every one of them can be shown.
   const int heroCount = std::max(1, ContentCount(hub->GetListMainCharacter()));
+  SectionTitle("HeroesTitle", "Heroes", content);
+  TwoColumns heroCells(content, "Hero", kHeroPanelSize);
   for (int i = 0; i < heroCount; ++i) {
-    Transform* cell = Cell("HeroCell" + std::to_string(i + 1), content, kHeroPanelSize);
+    Transform* cell = heroCells.Next();
     management::HeroUIController* panel = management::HeroScreens::BuildHeroPanel(cell);
     Scale(panel->transform());
     Transform* frame = panel->transform()->Find("Frame");
@@ -174,8 +234,10 @@ void Build(engine::Scene&) {
     control->listHeroUI.emplace_back(panel);
   }
   const int allyCount = std::max(1, ContentCount(hub->GetlistSupportCharacter()));
+  SectionTitle("AlliesTitle", "Allies", content);
+  TwoColumns allyCells(content, "Ally", kAllyPanelSize);
   for (int i = 0; i < allyCount; ++i) {
-    Transform* cell = Cell("AllyCell" + std::to_string(i + 1), content, kAllyPanelSize);
+    Transform* cell = allyCells.Next();
     management::HeroSupportDetailUI* panel = management::BuildHeroSupportDetailPanel(cell);
     Scale(panel->transform());
     control->listAlliesUI.emplace_back(panel);

@@ -10,11 +10,12 @@ namespace game::shell {
 ///     Main Camera
 ///     Canvas                     DebugSceneControl
 ///       Background
-///       List/Viewport/Content    a scroll list: HeroCell1..n (a hero panel each, as the heroes tab
-///                                builds it), then AllyCell1..m (an ally detail panel each)
+///       List/Viewport/Content    a scroll list: HeroesTitle, HeroRow1..: HeroCell1..n two to a row (a
+///                                hero panel each, as the heroes tab builds it), then AlliesTitle,
+///                                AllyRow1..: AllyCell1..m (an ally detail panel each)
 ///       TopBar                   ToggleContent (content heroes instead of the player's), the four
 ///                                lifetime totals lblTotalGem, lblTotalGemUsed, lblTotalCoins,
-///                                lblTotalCoinsUsed, ButtonClose (back home)
+///                                lblTotalCoinsUsed in a row, ButtonClose (back home)
 ///     WeaponPreview              the first content hero's skeleton, dressed once by HeroWeaponTesting
 ///   "SplashTest"
 ///     Main Camera, SplashTest    back to "Splash" once the cloud mirror has nothing to download
