@@ -46,16 +46,19 @@ class CheatPanelControlsTest : public ::testing::Test {
   data::testing::HubTestBed bed_;
 };
 
-/// The developer scene of a player owning one hero and one ally.
+/// The developer scene of a player owning one hero and one ally, on the shipped content.
 class DebugSceneControlsTest : public ::testing::Test {
  public:
-  DebugSceneControlsTest() : bed_(AllyTabContent(), {}) {
+  DebugSceneControlsTest() : bed_(std::map<std::string, std::string>{}, {}) {
     DevTools::Register();
     HomeScene::Register();
   }
   ~DebugSceneControlsTest() override { DevTools::Unregister(); }
 
   engine::GameObject* FreshDebugScene() {
+    // The app-wide popups an earlier press left open (an alert) closed, as a fresh start has them.
+    for (engine::Transform* popup : bed_.main().transform()->children())
+      popup->gameObject()->SetActive(false);
     bed_.host().LoadScene(DebugScene::kSceneName);
     bed_.host().Advance(0.5);
     return bed_.host().Find("/Canvas");
