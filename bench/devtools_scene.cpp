@@ -21,6 +21,7 @@
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ListCharacter.h"
+#include "game/management/heroes/HeroUIController.h"
 #include "game/shell/devtools/CheatPanel.h"
 #include "game/shell/devtools/DebugScene.h"
 #include "game/shell/devtools/DebugSceneControl.h"
