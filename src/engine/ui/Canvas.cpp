@@ -27,6 +27,10 @@ Canvas::Canvas(const Canvas& other)
       referenceResolution(other.referenceResolution),
       matchWidthOrHeight(other.matchWidthOrHeight),
       sortingOrder(other.sortingOrder),
+      sortingLayer(other.sortingLayer),
+      renderMode(other.renderMode),
+      worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance),
       sequence_(++gSequence) {
   Registry().push_back(this);
 }
@@ -75,6 +79,7 @@ std::vector<Canvas*> Canvas::ActiveInDrawOrder() {
     out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->sequence_ < b->sequence_;
   });

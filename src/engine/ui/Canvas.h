@@ -3,17 +3,22 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Camera.h"
 
 namespace engine::ui {
 
 /// The root of a UI tree, drawn over the world in screen space. Its children are laid out in the
 /// portrait reference resolution (1080 x 1920 canvas units) scaled to the screen: by width
 /// (`matchWidthOrHeight` 0), by height (1) or a blend in between, so a taller phone gets a taller
-/// canvas at the same width. Canvases draw in `sortingOrder` (higher on top), then creation order;
-/// the one on top is hit first.
+/// canvas at the same width. Canvases draw in `sortingLayer`, then `sortingOrder` (higher on top),
+/// then creation order; the one on top is hit first.
 class Canvas : public ComponentOf<Canvas> {
  public:
+  /// Where the canvas is drawn: over the whole screen, or on a plane in front of a camera.
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
   Canvas();
   Canvas(const Canvas& other);
   ~Canvas() override;
@@ -24,6 +29,16 @@ class Canvas : public ComponentOf<Canvas> {
   float matchWidthOrHeight = 0.0f;
   /// Draw order among canvases; higher is drawn later and hit first.
   int sortingOrder = 0;
+  /// Draw layer among canvases, before `sortingOrder`: a higher layer is drawn above every canvas of
+  /// a lower one (the numbering of `Drawable2D::sortingLayer`).
+  int sortingLayer = 0;
+  /// Overlay, or in front of `worldCamera`; both fill the screen the same way here, the camera form
+  /// records which camera the canvas belongs to.
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  /// The camera of a `ScreenSpaceCamera` canvas (none: drawn as an overlay).
+  ObjectRef<Camera> worldCamera;
+  /// Distance in world units from `worldCamera` of the plane a `ScreenSpaceCamera` canvas lies on.
+  float planeDistance = 100.0f;
 
   /// Screen pixels per canvas unit for the current screen.
   float scaleFactor() const;

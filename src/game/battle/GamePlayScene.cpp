@@ -49,11 +49,12 @@
 #include "game/heroes/skills/SkillButtonLook.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 #include "game/heroes/skills/SkillIngameController.h"
-#include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/castle/CastleScreens.h"
+#include "game/management/heroes/HeroPreviewScreens.h"
 #include "game/management/heroes/SkillDetailPanel.h"
 #include "game/management/heroes/SkillDetailUI.h"
 #include "game/management/heroes/SkillScreens.h"
+#include "game/shell/devtools/CheatScreens.h"
 
 namespace game::battle {
 namespace {
@@ -69,6 +70,8 @@ using engine::ui::UIFactory;
 constexpr int kEnemyLayer = 8;
 // The boss-hunter win popup's template; it is registered with the boss-hunter screens.
 constexpr const char* kPopupWinBossHunter = "PopupWinBossHunter";
+// The developer's cheat button: below the wall, left of the castle's hit-point bar.
+constexpr Vector2 kCheatButtonAt{-490.0f, -900.0f};
 // Canvas units per world unit: the 1920-unit canvas shows the camera's 20 world units.
 constexpr float kCanvasPerUnit = 1920.0f / (2.0f * GamePlayScene::kHalfHeight);
 
@@ -418,6 +421,8 @@ void BuildHud(GamePlayController* game, CastleIngameController* castle, EnemyWav
   }
   built.popupHost = BuildPopupHost(root, game);
   BuildLevelError(root, game, waves);
+  // The developer's cheat button, only with the tools on: the bottom-left corner, beside the wall.
+  shell::CheatScreens::PlaceCheatButton(root, shell::CheatPanelType::Ingame, kCheatButtonAt);
 }
 
 void RegisterShakePreset() {

@@ -35,6 +35,7 @@
 #include "game/management/items/ListItemTabController.h"
 #include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/devtools/CheatScreens.h"
 #include "game/shell/home/FeatureLock.h"
 #include "game/shell/home/FightTabController.h"
 #include "game/shell/home/GameTabbar.h"
@@ -72,6 +73,7 @@ const Color kTab = Color::FromBytes(52, 60, 82);
 constexpr float kCanvasWidth = 1080.0f;
 constexpr float kCanvasHeight = 1920.0f;
 constexpr float kBarHeight = 160.0f;
+constexpr Vector2 kCheatButtonAt{495.0f, kCanvasHeight / 2 - kBarHeight / 2};
 // The panels fill the screen between the currency bar and the tab bar.
 constexpr float kPanelHeight = kCanvasHeight - 2.0f * kBarHeight;
 constexpr Vector2 kShortcutSize{200, 140};
@@ -435,6 +437,9 @@ void Build(engine::Scene&) {
   anchors.questButton = fightTab.questButton;
   campaign::HostLessonScreens::Build(anchors);
   campaign::ItemLessonScreens::Build(anchors);
+  // The developer's cheat button, only with the tools on: the currency bar's right corner, past the
+  // stamina, where nothing is pressed.
+  CheatScreens::PlaceCheatButton(root, CheatPanelType::UI, kCheatButtonAt);
 }
 
 }  // namespace
