@@ -38,21 +38,20 @@ void Texture2D::ReadPixels(const RectF& rect, int x, int y) {
   const int sy = static_cast<int>(std::lround(rect.y));
   const int w = static_cast<int>(std::lround(rect.w));
   const int h = static_cast<int>(std::lround(rect.h));
-  const bool opaque = format_ == TextureFormat::RGB24;
+  const uint32_t alpha = format_ == TextureFormat::RGB24 ? 0xFF000000u : 0u;
+  // The columns that lie inside both pictures, found once: each row is then one straight copy.
+  const int firstCol = std::max({0, -sx, -x});
+  const int endCol = std::min({w, from.width - sx, pixels_.width - x});
+  if (firstCol >= endCol) return;
   for (int row = 0; row < h; ++row) {
     const int fy = sy + row;
     const int ty = y + row;
     if (fy < 0 || fy >= from.height || ty < 0 || ty >= pixels_.height) continue;
-    for (int col = 0; col < w; ++col) {
-      const int fx = sx + col;
-      const int tx = x + col;
-      if (fx < 0 || fx >= from.width || tx < 0 || tx >= pixels_.width) continue;
-      uint32_t p =
-          from.argb[static_cast<size_t>(fy) * static_cast<size_t>(from.width) + static_cast<size_t>(fx)];
-      if (opaque) p |= 0xFF000000u;
-      pixels_.argb[static_cast<size_t>(ty) * static_cast<size_t>(pixels_.width) + static_cast<size_t>(tx)] =
-          p;
-    }
+    const uint32_t* in = from.argb.data() + static_cast<size_t>(fy) * static_cast<size_t>(from.width) +
+                         static_cast<size_t>(sx + firstCol);
+    uint32_t* out = pixels_.argb.data() + static_cast<size_t>(ty) * static_cast<size_t>(pixels_.width) +
+                    static_cast<size_t>(x + firstCol);
+    for (int col = firstCol; col < endCol; ++col) *out++ = *in++ | alpha;
   }
 }
 

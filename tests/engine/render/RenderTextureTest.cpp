@@ -85,6 +85,17 @@ TEST_F(RenderTextureTest, ReadPixelsCopiesARectangleToAPlace) {
   EXPECT_EQ(part.GetPixel(5, 5), Color::Black());  // left as it was
   EXPECT_EQ(part.width(), 30);
   EXPECT_EQ(part.height(), 30);
+  // A rectangle running off the target's bottom-right corner, and off the picture's left edge: only
+  // what lies inside both is copied.
+  Texture2D edge(30, 30, TextureFormat::RGB24);
+  edge.ReadPixels({110, 190, 20, 20}, 0, 0);
+  EXPECT_EQ(edge.GetPixel(9, 9), Color::FromBytes(10, 20, 30));
+  EXPECT_EQ(edge.GetPixel(10, 9), Color::Black());
+  EXPECT_EQ(edge.GetPixel(9, 10), Color::Black());
+  edge.ReadPixels({75, 65, 20, 20}, -5, 20);  // columns 80 to 94 of the target land at 0 to 14
+  EXPECT_EQ(edge.GetPixel(0, 20), Color::FromBytes(220, 40, 40));
+  EXPECT_EQ(edge.GetPixel(14, 20), Color::FromBytes(10, 20, 30));
+  EXPECT_EQ(edge.GetPixel(15, 20), Color::Black());
 }
 
 TEST_F(RenderTextureTest, BadUseIsAClearError) {
