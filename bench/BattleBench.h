@@ -10,8 +10,10 @@
 #include "engine/test/TestHost.h"
 #include "game/battle/GamePlayController.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/GameTextAssets.h"
 #include "platform/AnalyticsDouble.h"
+#include "support/FreshHome.h"
 #include "support/GameReset.h"
 
 namespace stonewatch::bench {
@@ -32,6 +34,17 @@ inline void LoadBattle(engine::TestHost& host) {
   game::data::GameDataManager::GetInstance();
   host.LoadScene(game::battle::GamePlayController::kSceneName);
   host.Advance(4.0);  // the castle stands
+}
+
+/// What the launch scene leaves for the screens: the content holder and the picture registry, then the
+/// home scene's registrations and the app-wide controller (`PrepareHome`), on `host`.
+inline void PrepareScreens(engine::TestHost& host) {
+  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
+  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
+  host.Step();
+  game::data::PlaceholderArt::RegisterTemplates();
+  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
+  stonewatch::test::PrepareHome(host);
 }
 
 }  // namespace stonewatch::bench

@@ -40,12 +40,7 @@ using game::data::CharacterModel;
 
 // Opens the home screen on `host` for a player past the tutorial with four allies, and lets it settle.
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
   items->UnlockMainHero(1);
   for (int ally = 1; ally <= 4; ++ally) items->GrantAlly(ally);

@@ -46,12 +46,7 @@ constexpr const char* kCastlePanel = "/Canvas/Panels/UpgradeTab/PanelCastle";
 // Opens the home screen on `host` for a player past the tutorial with a level 3 castle holding the
 // main hero and two allies, and two more allies owned; then the Upgrade tab's castle panel.
 void OpenCastle(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
   items->UnlockMainHero(1);
   for (int ally = 1; ally <= 4; ++ally) items->GrantAlly(ally);

@@ -58,12 +58,7 @@ bool GiveRecipe(int id, int copies) {
 // Opens the home screen on `host` for a player past the tutorial holding two copies of every recipe
 // and, for every other recipe, its ingredients.
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   game::data::GameDataManager* hub = game::data::GameDataManager::GetInstance();
   game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
   items->UnlockMainHero(1);

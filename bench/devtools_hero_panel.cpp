@@ -38,12 +38,7 @@ constexpr int kAlly = 2;
 // Opens the home screen on `host` for a player past the tutorial owning the ranger (level 40 of
 // tier 2) and one ally, and lets it settle.
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
   items->UnlockMainHero(kRanger);
   items->GrantAlly(kAlly);

@@ -39,12 +39,7 @@ constexpr int kPriest = 3;
 // The content holder and the picture registry the launch scene makes, then the home screen of a
 // player past the tutorial, settled.
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   stonewatch::test::OpenFreshHome(host);
   host.Step(60);
 }

@@ -49,12 +49,7 @@ void SetLesson(int step, int ready) {
 
 // Opens the home screen on `host` for a player past the tutorial with main heroes 1 and 2.
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   game::data::GameItemManager* items = game::data::GameItemManager::GetInstance();
   items->UnlockMainHero(1);
   items->UnlockMainHero(2);

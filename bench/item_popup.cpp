@@ -42,12 +42,7 @@ struct Slots : game::shell::HeroSlotsView {
 
 // Opens the home screen on `host` for a player past the tutorial and lets it settle.
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   stonewatch::test::OpenFreshHome(host);
   host.Step(60);
 }

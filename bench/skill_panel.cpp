@@ -41,12 +41,7 @@ using game::management::HeroOutGameUI;
 
 // Opens the home screen on `host` for a player past the tutorial and lets it settle; returns its canvas.
 engine::Transform* OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   engine::GameObject* canvas = stonewatch::test::OpenFreshHome(host);
   game::data::SkeletonContent::Register(game::heroes::MainHeroTemplates::kSkeletonsResource);
   game::data::SkeletonContent::Register(game::heroes::AllyTemplates::kSkeletonsResource);
