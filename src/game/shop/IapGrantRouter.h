@@ -93,7 +93,8 @@ class IapGrantRouter {
 
   /// Grants, records and confirms one delivery (see the class comment). Returns the payout when the
   /// purchase was paid now; nothing when it was already recorded (then only confirmed) or refused.
-  std::optional<IapPayout> Deliver(const platform::StorePurchase& purchase, Delivery delivery = Delivery::Asked);
+  std::optional<IapPayout> Deliver(const platform::StorePurchase& purchase,
+                                   Delivery delivery = Delivery::Asked);
 
   /// True when `transactionID` has been granted and recorded.
   bool IsRecorded(const std::string& transactionID) const;
