@@ -42,6 +42,18 @@ void RefreshCurrencyBar() {
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
 }
 
+// The question and the alert come over the exchange popup, which sits above them among the app-wide
+// popups.
+void BringToFront(const engine::ObjectRef<engine::GameObject>& popup) {
+  if (engine::GameObject* shown = popup.Get()) shown->transform()->SetAsLastSibling();
+}
+
+void ShowNoGem() {
+  shell::MainController* app = shell::MainController::GetInstance();
+  app->ShowAlertNoGem("", "");
+  BringToFront(app->popupNoGem);
+}
+
 void CloseConfirm() {
   engine::GameObject* confirm = shell::MainController::GetInstance()->popupConfirm.Get();
   if (!confirm || !confirm->activeSelf()) return;
@@ -123,11 +135,12 @@ void ExchangeGame::ExchangeCoins(int index) {
 void ExchangeGame::Ask(const Offer& offer, const std::string& question, const std::string& yesLabel) {
   shell::MainController* app = shell::MainController::GetInstance();
   if (Wallet().diamond < offer.gems) {
-    app->ShowAlertNoGem("", "");
+    ShowNoGem();
     return;
   }
   // The goods are the ones the question names, whatever the popup shows by the time of the answer.
   app->ShowPopupConfirm("", question, yesLabel, [offer] { Pay(offer); }, [] { CloseConfirm(); });
+  BringToFront(app->popupConfirm);
 }
 
 void ExchangeGame::Pay(const Offer& offer) {
@@ -136,7 +149,7 @@ void ExchangeGame::Pay(const Offer& offer) {
   data::PlayerDataModel& wallet = *manager->_playerdata;
   // Gems spent elsewhere while the question was up (another popup, a purchase) can't pay now.
   if (wallet.diamond < offer.gems) {
-    shell::MainController::GetInstance()->ShowAlertNoGem("", "");
+    ShowNoGem();
     return;
   }
   {
