@@ -65,7 +65,8 @@ std::string DetailSubscribeControl::TermOfUseAddress() {
 }
 
 std::string DetailSubscribeControl::MonthlyPrice(const IAPMoneyController* layer) {
-  const std::shared_ptr<data::InAppModel> pack = ListIAPManager::GetInstance()->GetInAppModelWithPackID(kVipPackID);
+  const std::shared_ptr<data::InAppModel> pack =
+      ListIAPManager::GetInstance()->GetInAppModelWithPackID(kVipPackID);
   if (!pack) {
     engine::Log::Error("DetailSubscribeControl: the catalogue has no VIP pack " + std::to_string(kVipPackID));
     return {};
@@ -80,11 +81,13 @@ std::string DetailSubscribeControl::MonthlyPrice(const IAPMoneyController* layer
 
 double DetailSubscribeControl::SecondsToMidnight(engine::Clock::TimePoint now) {
   // A day and a half past today's start is always in tomorrow, whatever a clock change does.
-  const engine::Clock::TimePoint tomorrow = TimeText::StartOfDay(TimeText::StartOfDay(now) + std::chrono::hours(36));
+  const engine::Clock::TimePoint tomorrow =
+      TimeText::StartOfDay(TimeText::StartOfDay(now) + std::chrono::hours(36));
   return std::chrono::duration<double>(tomorrow - now).count();
 }
 
-bool DetailSubscribeControl::LaterDayThanLastGift(engine::Clock::TimePoint now, const std::string& lastTimePlay) {
+bool DetailSubscribeControl::LaterDayThanLastGift(engine::Clock::TimePoint now,
+                                                  const std::string& lastTimePlay) {
   const engine::Clock::TimePoint today = TimeText::StartOfDay(now);
   if (const auto played = ParseLastPlay(lastTimePlay); played && today <= TimeText::StartOfDay(*played))
     return false;
@@ -129,7 +132,8 @@ void DetailSubscribeControl::OnEnable() {
 
 engine::Routine DetailSubscribeControl::CounterTimeReset() {
   while (totalTime > 0.0) {
-    if (lblTime) lblTime->text = services::MPHelper::ForMatTimeCounter(static_cast<int>(std::ceil(totalTime)));
+    if (lblTime)
+      lblTime->text = services::MPHelper::ForMatTimeCounter(static_cast<int>(std::ceil(totalTime)));
     totalTime -= 1.0;
     co_await engine::WaitRealtime(1.0f);
   }

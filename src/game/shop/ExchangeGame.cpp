@@ -99,8 +99,7 @@ void ExchangeGame::ShowZoneLabels() {
 
 void ExchangeGame::ExchangeStamina() {
   const Offer offer{.gems = staminaGem, .stamina = stamina};
-  Ask(offer,
-      "Buy " + std::to_string(stamina) + " stamina with price " + std::to_string(staminaGem) + " gem?",
+  Ask(offer, "Buy " + std::to_string(stamina) + " stamina with price " + std::to_string(staminaGem) + " gem?",
       "Buy");
 }
 
@@ -128,7 +127,8 @@ void ExchangeGame::ExchangeCoins(int index) {
   const Offer offer{.gems = coinsGems[static_cast<size_t>(index)],
                     .coins = CoinAmount(index, Wallet().zoneID)};
   Ask(offer,
-      MPHelper::FormatArgs(Localized("buy_coins_msg"), std::to_string(offer.coins), std::to_string(offer.gems)),
+      MPHelper::FormatArgs(Localized("buy_coins_msg"), std::to_string(offer.coins),
+                           std::to_string(offer.gems)),
       Localized("buy"));
 }
 
@@ -139,7 +139,8 @@ void ExchangeGame::Ask(const Offer& offer, const std::string& question, const st
     return;
   }
   // The goods are the ones the question names, whatever the popup shows by the time of the answer.
-  app->ShowPopupConfirm("", question, yesLabel, [offer] { Pay(offer); }, [] { CloseConfirm(); });
+  app->ShowPopupConfirm(
+      "", question, yesLabel, [offer] { Pay(offer); }, [] { CloseConfirm(); });
   BringToFront(app->popupConfirm);
 }
 
@@ -163,7 +164,8 @@ void ExchangeGame::Pay(const Offer& offer) {
   }
   RefreshCurrencyBar();
   services::SoundManager::GetInstance()->PlaySound(services::SoundManager::OpenBox, 1.0f);
-  shell::MainController::GetInstance()->ShowPopupAddMoney(offer.coins, 0, offer.stamina, offer.raidTickets, "");
+  shell::MainController::GetInstance()->ShowPopupAddMoney(offer.coins, 0, offer.stamina, offer.raidTickets,
+                                                          "");
   if (offer.coins > 0) {
     platform::Analytics::Get().LogEvent(
         "exchange_coin", {{"gem", std::to_string(offer.gems)}, {"coins", std::to_string(offer.coins)}});
@@ -180,8 +182,8 @@ void ExchangeGame::GiveDeveloperGift() {
     wallet.stamina = Saturated(static_cast<int64_t>(wallet.stamina) + kDeveloperStamina);
     manager->SavePlayerData();
   }
-  shell::MainController::GetInstance()->ShowPopupAddMoney(kDeveloperCoins, kDeveloperGems, kDeveloperStamina, 0,
-                                                          "");
+  shell::MainController::GetInstance()->ShowPopupAddMoney(kDeveloperCoins, kDeveloperGems, kDeveloperStamina,
+                                                          0, "");
   RefreshCurrencyBar();
 }
 

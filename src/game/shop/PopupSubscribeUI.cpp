@@ -33,9 +33,9 @@ void PopupSubscribeUI::OnEnable() {
   SetText(langGift4, Yellow("50%", "sub_gift4"));
   SetText(langGift5, Yellow("20%", "sub_gift5"));
   SetText(langGift6, "<color=\"yellow\"> " + Localized("sub_gift6") + "</color>");
-  SetText(langTerm, services::MPHelper::FormatArgs(Localized("sub_term"),
-                                                   {"<b><color=\"orange\">", "</color></b>",
-                                                    "<b><color=\"orange\">", "</color></b>"}));
+  SetText(langTerm,
+          services::MPHelper::FormatArgs(Localized("sub_term"), {"<b><color=\"orange\">", "</color></b>",
+                                                                 "<b><color=\"orange\">", "</color></b>"}));
   SetText(langAppleBuyInfo, Localized("sub_google_info"));
 
   IAPMoneyController* layer = IAPMoneyController::Instance();
@@ -61,9 +61,7 @@ void PopupSubscribeUI::BuyAction() {
   layer->BuySubscription();
 }
 
-void PopupSubscribeUI::TermOfUseAction() {
-  DetailSubscribeControl::OpenTermOfUse();
-}
+void PopupSubscribeUI::TermOfUseAction() { DetailSubscribeControl::OpenTermOfUse(); }
 
 void PopupSubscribeUI::OnIapSuccess(std::shared_ptr<Tariff> tariff, IapPayout payout) {
   if (!tariff || tariff->getId() != DetailSubscribeControl::kVipPackID) return;

@@ -47,7 +47,8 @@ struct Frame {
   Transform* panel;
 };
 
-Frame MakeFrame(const std::string& name, Vector2 panelSize, const MenuLook::Caption& title, Transform* parent) {
+Frame MakeFrame(const std::string& name, Vector2 panelSize, const MenuLook::Caption& title,
+                Transform* parent) {
   GameObject* root = GameObject::Create(name, parent);
   root->SetActive(false);
   engine::ui::EnsureRectTransform(root)->Stretch();
@@ -55,13 +56,13 @@ Frame MakeFrame(const std::string& name, Vector2 panelSize, const MenuLook::Capt
   root->AddComponent<engine::Animator>()->controllerName = shell::PopupController::kAnimatorController;
   auto* controller = root->AddComponent<shell::PopupController>();
   controller->curPopupType = shell::PopupController::PoopupType::PopupCenter;
-  Transform* panel = UIFactory::CreateImage("Panel", root->transform(), {0, 0}, panelSize, MenuLook::kPanel)
-                         ->transform();
+  Transform* panel =
+      UIFactory::CreateImage("Panel", root->transform(), {0, 0}, panelSize, MenuLook::kPanel)->transform();
   const float top = panelSize.y / 2;
   MenuLook::MakeText("TextTitle", panel, title, kTitleSize, {0, top - 80}, {panelSize.x - 260, 100},
                      MenuLook::kTitle);
-  Button* close = MenuLook::MakeButton("ButtonClose", panel, "X", {panelSize.x / 2 - 80, top - 80}, {110, 110},
-                                       MenuLook::kCloseButton);
+  Button* close = MenuLook::MakeButton("ButtonClose", panel, "X", {panelSize.x / 2 - 80, top - 80},
+                                       {110, 110}, MenuLook::kCloseButton);
   engine::ObjectRef<shell::PopupController> closer = controller;
   close->onClick.AddListener([closer] {
     if (closer) closer->ClosePopup();
@@ -103,8 +104,7 @@ OfferRow MakeOfferRow(const std::string& name, Transform* panel, float y, const 
 }
 
 GameObject* BuildExchange(Transform* parent) {
-  Frame frame =
-      MakeFrame(ShopVipTemplates::kPopupExchangeGem, {960, 1360}, "Exchange", parent);
+  Frame frame = MakeFrame(ShopVipTemplates::kPopupExchangeGem, {960, 1360}, "Exchange", parent);
   auto* game = frame.root->AddComponent<ExchangeGame>();
   engine::ObjectRef<ExchangeGame> target = game;
 
@@ -155,22 +155,23 @@ GameObject* BuildSubscribe(Transform* parent) {
   auto* popup = frame.root->AddComponent<PopupSubscribeUI>();
   engine::ObjectRef<PopupSubscribeUI> target = popup;
   Transform* at = frame.panel;
-  engine::ObjectRef<Text> PopupSubscribeUI::*gifts[] = {&PopupSubscribeUI::langGift1, &PopupSubscribeUI::langGift2,
-                                                        &PopupSubscribeUI::langGift3, &PopupSubscribeUI::langGift4,
-                                                        &PopupSubscribeUI::langGift5, &PopupSubscribeUI::langGift6};
+  engine::ObjectRef<Text> PopupSubscribeUI::*gifts[] = {
+      &PopupSubscribeUI::langGift1, &PopupSubscribeUI::langGift2, &PopupSubscribeUI::langGift3,
+      &PopupSubscribeUI::langGift4, &PopupSubscribeUI::langGift5, &PopupSubscribeUI::langGift6};
   float y = 540;
   int number = 1;
   for (auto gift : gifts) {
     UIFactory::CreateImage("Bullet" + std::to_string(number), at, {-380, y}, {50, 50}, kVip,
                            engine::Sprite::Make(engine::SpriteShape::Star, kVip))
         ->raycastTarget = false;
-    popup->*gift = MenuLook::MakeText("TextGift" + std::to_string(number), at, "", kTextSize, {60, y}, {780, 90},
-                                      Color::White(), engine::TextAnchor::MiddleLeft);
+    popup->*gift = MenuLook::MakeText("TextGift" + std::to_string(number), at, "", kTextSize, {60, y},
+                                      {780, 90}, Color::White(), engine::TextAnchor::MiddleLeft);
     y -= 110;
     ++number;
   }
   popup->lblPrice = MenuLook::MakeText("TextPrice", at, "", 56, {0, -150}, {800, 90}, MenuLook::kTitle);
-  Button* buy = MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy_now"), {0, -290}, {460, 140}, kBuy);
+  Button* buy =
+      MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy_now"), {0, -290}, {460, 140}, kBuy);
   buy->onClick.AddListener([target] {
     if (target) target->BuyAction();
   });
@@ -207,17 +208,16 @@ GameObject* BuildDetailSubscribe(Transform* parent) {
       ->raycastTarget = false;
   panel->btnClaim = claim;
   // The mark lies over the button once the gift is taken; it takes no touches of its own.
-  Image* mark = UIFactory::CreateImage("CheckBoxClaim", claim->transform(), {170, 0}, {90, 90},
-                                       Color::FromBytes(90, 200, 110),
-                                       engine::Sprite::Make(engine::SpriteShape::Circle, Color::FromBytes(90, 200, 110),
-                                                            "OK"));
+  Image* mark = UIFactory::CreateImage(
+      "CheckBoxClaim", claim->transform(), {170, 0}, {90, 90}, Color::FromBytes(90, 200, 110),
+      engine::Sprite::Make(engine::SpriteShape::Circle, Color::FromBytes(90, 200, 110), "OK"));
   mark->raycastTarget = false;
   panel->checkBoxClaim = mark->gameObject();
   panel->lblTime = MenuLook::MakeText("TextTime", at, "", 52, {0, -260}, {600, 80}, MenuLook::kTitle);
   panel->lblBuyInfo = MenuLook::MakeText("TextBuyInfo", at, MenuLook::Localized("sub_google_info"), 28,
                                          {0, -400}, {860, 160});
-  Button* terms = MenuLook::MakeButton("ButtonTermOfUse", at, "Terms of Use", {0, -550}, {420, 90},
-                                       MenuLook::kPanel, 34);
+  Button* terms =
+      MenuLook::MakeButton("ButtonTermOfUse", at, "Terms of Use", {0, -550}, {420, 90}, MenuLook::kPanel, 34);
   terms->onClick.AddListener([target] {
     if (target) target->TermOfUseAction();
   });

@@ -35,7 +35,8 @@ TEST(RichTextTest, NestedTagsCloseInnermostFirst) {
 }
 
 TEST(RichTextTest, QuotedColourNamesAreColours) {
-  auto runs = ParseRichText("<color=\"yellow\">500</color> gems <b><color=\"orange\">Terms</color></b>", kBase, 20);
+  auto runs =
+      ParseRichText("<color=\"yellow\">500</color> gems <b><color=\"orange\">Terms</color></b>", kBase, 20);
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(runs[0].text, "500");
   EXPECT_EQ(runs[0].color, Color(1, 1, 0, 1));

@@ -1,5 +1,3 @@
-#include "game/shop/DetailSubscribeControl.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,13 +8,14 @@
 #include "engine/ui/Button.h"
 #include "game/data/database/TimeText.h"
 #include "game/services/MPHelper.h"
+#include "game/shop/DetailSubscribeControl.h"
 #include "game/shop/ShopVipTestSupport.h"
 
 namespace game::shop {
 namespace {
 
-using engine::PlayerPrefs;
 using data::TimeText;
+using engine::PlayerPrefs;
 
 const std::string kPanel = "MainController/PopupDetailSubscribe/Panel";
 
@@ -50,7 +49,9 @@ class DetailSubscribeControlTest : public test::ShopVipFixture {
     host().Step();
   }
 
-  bool ClaimEnabled() { return host().Get(kPanel + "/ButtonClaim")->GetComponent<engine::ui::Button>()->interactable; }
+  bool ClaimEnabled() {
+    return host().Get(kPanel + "/ButtonClaim")->GetComponent<engine::ui::Button>()->interactable;
+  }
   bool MarkShown() { return host().Get(kPanel + "/ButtonClaim/CheckBoxClaim")->activeSelf(); }
   std::string Countdown() { return host().TextOf(kPanel + "/TextTime"); }
 };

@@ -1,5 +1,3 @@
-#include "game/shop/ExchangeGame.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "game/shell/devtools/DevTools.h"
+#include "game/shop/ExchangeGame.h"
 #include "game/shop/ShopVipTestSupport.h"
 
 namespace game::shop {
@@ -79,7 +78,8 @@ TEST_F(ExchangeGameTest, StaminaAndCoinOffersGrowWithTheZone) {
 
     const int stamina = player().stamina;
     ASSERT_TRUE(Buy("Stamina"));
-    EXPECT_EQ("Buy " + std::to_string(c.stamina) + " stamina with price 50 gem?", host().TextOf(kConfirmText));
+    EXPECT_EQ("Buy " + std::to_string(c.stamina) + " stamina with price 50 gem?",
+              host().TextOf(kConfirmText));
     ASSERT_TRUE(Yes());
     EXPECT_EQ(stamina + c.stamina, player().stamina);
     EXPECT_EQ(4950, player().diamond);

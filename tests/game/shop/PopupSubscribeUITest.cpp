@@ -1,5 +1,3 @@
-#include "game/shop/PopupSubscribeUI.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/shop/IapGrantRouter.h"
 #include "game/shop/ListIAPManager.h"
+#include "game/shop/PopupSubscribeUI.h"
 #include "game/shop/ShopVipTestSupport.h"
 #include "game/shop/VipPackKind.h"
 
@@ -93,8 +92,8 @@ TEST_F(PopupSubscribeUITest, TheVipPackMakesAVipForGoodWithItsGoods) {
   platform::StorePurchase purchase;
   purchase.transactionID = "vip-1";
   purchase.productId = pack->storePackName;
-  purchase.receipt = R"({"Payload": "{\"json\": \"{\\\"productId\\\": \\\")" + pack->storePackName +
-                     R"(\\\"}\"}"})";
+  purchase.receipt =
+      R"({"Payload": "{\"json\": \"{\\\"productId\\\": \\\")" + pack->storePackName + R"(\\\"}\"}"})";
   const auto payout = router.Deliver(purchase);
   ASSERT_TRUE(payout);
   EXPECT_EQ(pack->coins, payout->coins);
