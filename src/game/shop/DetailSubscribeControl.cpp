@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -34,7 +35,11 @@ using TimeText = data::TimeText;
 // A VIP player's `vipLevel` is above this one.
 constexpr int kVipAbove = 1;
 
-data::PlayerDataModel& Player() { return *data::PlayerManager::GetInstance()->_playerdata; }
+// The player row; null before the player's data is loaded (a popup opened on its own).
+const data::PlayerDataModel* Player() {
+  const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;
+  return manager ? manager->_playerdata.get() : nullptr;
+}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -102,12 +107,15 @@ void DetailSubscribeControl::Start() {
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetUpdate(true);
   }
-  purchaseService = IAPMoneyController::Instance();
+  // The purchase layer lives on the app-wide controller; without one the catalogue's price serves.
+  if (shell::MainController::Exists()) purchaseService = IAPMoneyController::Instance();
   if (lblDetail) lblDetail->text = "Subcription time 1 month \nPrice " + MonthlyPrice(purchaseService.Get());
 }
 
 void DetailSubscribeControl::OnEnable() {
-  const data::PlayerDataModel& player = Player();
+  // No player loaded is no VIP.
+  static const data::PlayerDataModel kNobody{};
+  const data::PlayerDataModel& player = Player() ? *Player() : kNobody;
   if (player.vipLevel > kVipAbove && PlayerPrefs::GetInt(PlayerPreferDefined::VipUserDailyGift) == 1) {
     canClaim = true;
     ShowClaimable();
@@ -160,7 +168,7 @@ void DetailSubscribeControl::ShowClaimed() {
 }
 
 void DetailSubscribeControl::ClaimGem() {
-  if (!canClaim) return;
+  if (!canClaim || !Player()) return;
   canClaim = false;
   ShowClaimed();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -36,7 +37,17 @@ int Saturated(int64_t amount) {
   return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
 }
 
-data::PlayerDataModel& Wallet() { return *data::PlayerManager::GetInstance()->_playerdata; }
+// The player row; null before the player's data is loaded (a popup opened on its own).
+data::PlayerDataModel* Wallet() {
+  const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;
+  return manager ? manager->_playerdata.get() : nullptr;
+}
+
+// The zone the offers are priced for: the player's, or the first before a player is loaded.
+int Zone() {
+  const data::PlayerDataModel* wallet = Wallet();
+  return wallet ? wallet->zoneID : 1;
+}
 
 void RefreshCurrencyBar() {
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
@@ -84,7 +95,7 @@ void ExchangeGame::Start() {
 }
 
 void ExchangeGame::ShowZoneLabels() {
-  const int zone = Wallet().zoneID;
+  const int zone = Zone();
   stamina = kStaminaPerZone * zone;
   SetText(lblStamina, Plus(stamina));
   if (zone > 1) {
@@ -124,8 +135,7 @@ void ExchangeGame::ExchangeCoins(int index) {
     engine::Log::Error("ExchangeGame: there is no coin offer " + std::to_string(index));
     return;
   }
-  const Offer offer{.gems = coinsGems[static_cast<size_t>(index)],
-                    .coins = CoinAmount(index, Wallet().zoneID)};
+  const Offer offer{.gems = coinsGems[static_cast<size_t>(index)], .coins = CoinAmount(index, Zone())};
   Ask(offer,
       MPHelper::FormatArgs(Localized("buy_coins_msg"), std::to_string(offer.coins),
                            std::to_string(offer.gems)),
@@ -133,8 +143,13 @@ void ExchangeGame::ExchangeCoins(int index) {
 }
 
 void ExchangeGame::Ask(const Offer& offer, const std::string& question, const std::string& yesLabel) {
+  const data::PlayerDataModel* wallet = Wallet();
+  if (!wallet) {
+    engine::Log::Error("ExchangeGame: no player is loaded; nothing is exchanged");
+    return;
+  }
   shell::MainController* app = shell::MainController::GetInstance();
-  if (Wallet().diamond < offer.gems) {
+  if (wallet->diamond < offer.gems) {
     ShowNoGem();
     return;
   }
@@ -146,6 +161,7 @@ void ExchangeGame::Ask(const Offer& offer, const std::string& question, const st
 
 void ExchangeGame::Pay(const Offer& offer) {
   CloseConfirm();
+  if (!Wallet()) return;
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
   data::PlayerDataModel& wallet = *manager->_playerdata;
   // Gems spent elsewhere while the question was up (another popup, a purchase) can't pay now.
@@ -173,6 +189,7 @@ void ExchangeGame::Pay(const Offer& offer) {
 }
 
 void ExchangeGame::GiveDeveloperGift() {
+  if (!Wallet()) return;
   data::PlayerManager* manager = data::PlayerManager::GetInstance();
   data::PlayerDataModel& wallet = *manager->_playerdata;
   {

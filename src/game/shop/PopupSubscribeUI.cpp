@@ -38,7 +38,8 @@ void PopupSubscribeUI::OnEnable() {
                                                                  "<b><color=\"orange\">", "</color></b>"}));
   SetText(langAppleBuyInfo, Localized("sub_google_info"));
 
-  IAPMoneyController* layer = IAPMoneyController::Instance();
+  // The purchase layer lives on the app-wide controller; without one the catalogue's price serves.
+  IAPMoneyController* layer = shell::MainController::Exists() ? IAPMoneyController::Instance() : nullptr;
   SetText(lblPrice, DetailSubscribeControl::MonthlyPrice(layer));
   OnDisable();
   if (layer) {
@@ -53,7 +54,7 @@ void PopupSubscribeUI::OnDisable() {
 }
 
 void PopupSubscribeUI::BuyAction() {
-  IAPMoneyController* layer = IAPMoneyController::Instance();
+  IAPMoneyController* layer = shell::MainController::Exists() ? IAPMoneyController::Instance() : nullptr;
   if (!layer) {
     shell::NotAvailableYet("PopupSubscribeUI: the purchase layer");
     return;
