@@ -44,8 +44,10 @@ class DetailSubscribeControlTest : public test::ShopVipFixture {
     return *host().Get("MainController/PopupDetailSubscribe")->GetComponent<DetailSubscribeControl>();
   }
 
+  /// Puts the panel and the reward popup away.
   void Close() {
     host().Get("MainController/PopupDetailSubscribe")->SetActive(false);
+    host().Get("MainController/PopupAddMoney")->SetActive(false);
     host().Step();
   }
 
