@@ -70,8 +70,6 @@ Frame MakeFrame(const std::string& name, Vector2 panelSize, const MenuLook::Capt
   return {root, panel};
 }
 
-Text* LabelOf(Button* button) { return button->GetComponentInChildren<Text>(true); }
-
 // ---- The exchange popup ----
 
 // One offer row: its caption, the amount it gives and the buy button with the gem price.
@@ -96,10 +94,7 @@ OfferRow MakeOfferRow(const std::string& name, Transform* panel, float y, const 
   UIFactory::CreateImage("IconGem", buy->transform(), {-70, 0}, {56, 56}, kGem,
                          engine::Sprite::Make(engine::SpriteShape::Diamond, kGem))
       ->raycastTarget = false;
-  Text* price = LabelOf(buy);
-  price->rectTransform()->SetAnchoredPosition({30, 0});
-  price->rectTransform()->SetSizeDelta({160, 120});
-  item->lblGem = price;
+  item->lblGem = MenuLook::MakeText("Text", buy->transform(), "", kTextSize, {30, 0}, {160, 120});
   return {item, title, buy};
 }
 
@@ -176,8 +171,7 @@ GameObject* BuildSubscribe(Transform* parent) {
     if (target) target->BuyAction();
   });
   Button* terms = MenuLook::MakeButton("ButtonTermOfUse", at, "", {0, -440}, {860, 100}, MenuLook::kPanel);
-  popup->langTerm = LabelOf(terms);
-  if (popup->langTerm) popup->langTerm->fontSize = 34;
+  popup->langTerm = MenuLook::MakeText("Text", terms->transform(), "", 34, {0, 0}, {860, 100});
   terms->onClick.AddListener([target] {
     if (target) target->TermOfUseAction();
   });
