@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/app/MainController.h"
@@ -59,7 +60,15 @@ void PopupSubscribeUI::BuyAction() {
     shell::NotAvailableYet("PopupSubscribeUI: the purchase layer");
     return;
   }
-  layer->BuySubscription();
+  // The subscription is bought as every pack is, by its catalogue product: the layer's
+  // `BuySubscription` asks for a sample id the catalogue never registers, which the store refuses.
+  const std::shared_ptr<Tariff> tariff = layer->GetTarrifWithID(DetailSubscribeControl::kVipPackID);
+  if (!tariff) {
+    engine::Log::Error("PopupSubscribeUI: the catalogue has no VIP pack " +
+                       std::to_string(DetailSubscribeControl::kVipPackID));
+    return;
+  }
+  layer->BuyConsumable(tariff->getProducId());
 }
 
 void PopupSubscribeUI::TermOfUseAction() { DetailSubscribeControl::OpenTermOfUse(); }

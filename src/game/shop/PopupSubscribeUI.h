@@ -26,7 +26,8 @@ class PopupSubscribeUI : public engine::ComponentOf<PopupSubscribeUI> {
   /// Stops listening.
   void OnDisable() override;
 
-  /// The buy button: asks the store for the subscription, or tells the player the store is not there.
+  /// The buy button: asks the store for the catalogue's VIP pack, or tells the player the store is not
+  /// there.
   void BuyAction();
   /// The terms-of-use line's button, as on the VIP panel.
   void TermOfUseAction();

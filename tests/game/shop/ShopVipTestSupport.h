@@ -2,7 +2,7 @@
 
 // The app-wide controller with its popups on the shipped content, for the tests of the exchange and
 // VIP popups: a player row held by the player manager, English texts, the popups opened by the
-// controller the way the home screen opens them.
+// controller the way the home screen opens them, the VIP pack's kind registered as at start-up.
 
 #include <map>
 #include <string>
@@ -14,6 +14,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/shell/app/MainController.h"
+#include "game/shop/VipPackKind.h"
 #include "support/FreshHome.h"
 #include "support/GameTest.h"
 
@@ -24,6 +25,8 @@ class ShopVipFixture : public stonewatch::test::GameTest {
   ShopVipFixture() : bed_(std::map<std::string, std::string>{}) {}
 
   void SetUp() override {
+    // As the game's start-up does: the VIP pack is granted by its kind.
+    RegisterVipKind();
     data::GameDataManager::GetInstance();
     stonewatch::test::PrepareHome(host());
   }
