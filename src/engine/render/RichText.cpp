@@ -121,6 +121,9 @@ class Parser {
     size_t eq = body.find('=');
     std::string name = Lower(body.substr(0, eq));
     std::string_view value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
+    // A value may be quoted, as in <color="yellow">.
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
     Style next = Current();
     if (name == "b" && eq == std::string_view::npos) {
       next.kind = TagKind::Bold;

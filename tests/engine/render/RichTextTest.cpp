@@ -34,6 +34,18 @@ TEST(RichTextTest, NestedTagsCloseInnermostFirst) {
   EXPECT_EQ(runs[3].size, 20);
 }
 
+TEST(RichTextTest, QuotedColourNamesAreColours) {
+  auto runs =
+      ParseRichText("<color=\"yellow\">500</color> gems <b><color=\"orange\">Terms</color></b>", kBase, 20);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "500");
+  EXPECT_EQ(runs[0].color, Color(1, 1, 0, 1));
+  EXPECT_EQ(runs[1].text, " gems ");
+  EXPECT_EQ(runs[2].text, "Terms");
+  EXPECT_EQ(runs[2].color, Color(1, 0.647f, 0, 1));
+  EXPECT_TRUE(runs[2].bold);
+}
+
 TEST(RichTextTest, OuterTagClosedFirstLeavesInnerSettingOnly) {
   auto runs = ParseRichText("<color=red><size=40>a</color>b</size>c", kBase, 20);
   ASSERT_EQ(runs.size(), 3u);

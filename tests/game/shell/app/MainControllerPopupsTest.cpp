@@ -125,6 +125,8 @@ class MainControllerPopupsTest : public stonewatch::test::GameTest {
 // ---- The template ----
 
 TEST_F(MainControllerPopupsTest, TemplateHoldsTheFixedPopupsHiddenInTheirOrderOnItsOwnCanvas) {
+  // The template without the fixed popups that are built elsewhere.
+  PopupRegistry::Unregister("PopupExchangeGem");
   MainController& controller = Make();
   std::vector<std::string> names;
   for (engine::Transform* child : controller.transform()->children()) {
@@ -348,6 +350,7 @@ TEST_F(MainControllerPopupsTest, AddMoneyOpensAtOnceWithoutShowStateOrSound) {
 // ---- Popups built elsewhere ----
 
 TEST_F(MainControllerPopupsTest, FixedPopupsNotBuiltYetAreLoggedAndAnsweredWithTheAlertAlone) {
+  PopupRegistry::Unregister("PopupExchangeGem");
   MainController& controller = Make();
   testing::internal::CaptureStderr();
   controller.ShowPopupMoney();
