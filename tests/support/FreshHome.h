@@ -47,6 +47,8 @@ inline engine::GameObject* OpenFreshHome(engine::TestHost& host) {
   engine::PlayerPrefs::SetInt("DailyGiftLogin", 0);
   host.LoadScene(game::shell::HomeScene::kSceneName);
   host.Advance(2.5);  // the arrival, the fade and the fight tab's late buttons
+  // The arrival may draw an offer (a pack or the VIP subscription): put it away, as the player would.
+  for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
   return host.Find("/Canvas");
 }
 
