@@ -23,6 +23,7 @@
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/ShopScreens.h"
 
 namespace game::shell {
 
@@ -221,6 +222,7 @@ void MainControllerTemplate::Register() {
   PopupRegistry::Register(kPopupQuitGame, BuildQuitGame);
   PopupRegistry::Register(kPopupAddMoney, BuildAddMoney);
   PopupRegistry::Register(kPopupLoading, BuildLoading);
+  shop::ShopScreens::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }
 
