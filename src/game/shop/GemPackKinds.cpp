@@ -6,6 +6,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/InAppModel.h"
 #include "game/shop/IapGrantRouter.h"
+#include "game/shop/ListIAPManager.h"
 #include "game/shop/Tariff.h"
 
 namespace game::shop {
@@ -40,6 +41,12 @@ void RegisterGemPackKinds() {
                        true, &GrantGemPack});
   router.RegisterKind({GemPackKinds::kRemoveAdsKind, GemPackKinds::kRemoveAdsPackID,
                        GemPackKinds::kRemoveAdsPackID, true, &GrantGemPack});
+}
+
+std::shared_ptr<data::InAppModel> PackOfProduct(const std::string& productID) {
+  for (const auto& pack : ListIAPManager::GetInstance()->listInApp->listInAppModel)
+    if (pack && pack->storePackName == productID) return pack;
+  return nullptr;
 }
 
 // PROVISIONAL until the router's records can be read here.

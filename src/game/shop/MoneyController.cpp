@@ -8,7 +8,6 @@
 #include "game/shell/app/MainController.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/IAPMoneyController.h"
-#include "game/shop/ListIAPManager.h"
 #include "game/shop/Tariff.h"
 #include "platform/Analytics.h"
 
@@ -23,12 +22,6 @@ void ShowTag(const ItemIAPController& row, const char* text) {
 }
 
 }  // namespace
-
-std::shared_ptr<data::InAppModel> PackOfProduct(const std::string& productID) {
-  for (const auto& pack : ListIAPManager::GetInstance()->listInApp->listInAppModel)
-    if (pack && pack->storePackName == productID) return pack;
-  return nullptr;
-}
 
 std::string MoneyController::AmountText(const data::InAppModel& pack) {
   const std::string gems = services::MPHelper::FormatGameMoney(pack.gem);

@@ -348,6 +348,8 @@ TEST_F(MainControllerPopupsTest, AddMoneyOpensAtOnceWithoutShowStateOrSound) {
 // ---- Popups built elsewhere ----
 
 TEST_F(MainControllerPopupsTest, FixedPopupsNotBuiltYetAreLoggedAndAnsweredWithTheAlertAlone) {
+  // The gem popup is built by now: taken out of the registry, it answers as the others do.
+  PopupRegistry::Unregister("PopupMoney");
   MainController& controller = Make();
   testing::internal::CaptureStderr();
   controller.ShowPopupMoney();
