@@ -57,7 +57,8 @@ void BM_ShopTab(benchmark::State& state) {
       host.Step();
       state.PauseTiming();
       auto* gems = tab->GetComponentInChildren<game::shop::MoneyController>();
-      if (!gems || gems->listITemIap.front()->ProductID.empty()) state.SkipWithError("the gem rows are not filled");
+      if (!gems || gems->listITemIap.front()->ProductID.empty())
+        state.SkipWithError("the gem rows are not filled");
       tab->SetActive(false);
       host.Step();
       state.ResumeTiming();

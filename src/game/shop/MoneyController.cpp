@@ -18,7 +18,8 @@ void ShowTag(const ItemIAPController& row, const char* text) {
   engine::ui::Text* tag = row.lblSale.Get();
   if (!tag) return;
   if (text) tag->text = text;
-  if (engine::Transform* parent = tag->transform()->parent()) parent->gameObject()->SetActive(text != nullptr);
+  if (engine::Transform* parent = tag->transform()->parent())
+    parent->gameObject()->SetActive(text != nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void PopupClaimIAPUI::ShowBonusPack(const std::shared_ptr<data::InAppModel>& inA
     if (i >= listItemBonusClaim.size() || !listItemBonusClaim[i]) {
       ItemBonusPackUI* first = listItemBonusClaim.empty() ? nullptr : listItemBonusClaim.front().Get();
       if (!first)
-        throw std::logic_error("the claim popup \"" + gameObject()->name + "\" has no first reward cell to copy");
+        throw std::logic_error("the claim popup \"" + gameObject()->name +
+                               "\" has no first reward cell to copy");
       ItemBonusPackUI* copy = engine::Instantiate(first, first->transform()->parent());
       copy->transform()->SetLocalScale({1.0f, 1.0f});
       WireCell(*copy);

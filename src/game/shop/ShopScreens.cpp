@@ -79,8 +79,9 @@ constexpr Vector2 kClaimPanelSize{920, 1000};
 constexpr Vector2 kClaimCellSize{190, 240};
 constexpr int kClaimColumns = 4;
 
-Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption& text, int size, Vector2 position,
-            Vector2 box, Color color = Color::White(), TextAnchor anchor = TextAnchor::MiddleCenter) {
+Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption& text, int size,
+            Vector2 position, Vector2 box, Color color = Color::White(),
+            TextAnchor anchor = TextAnchor::MiddleCenter) {
   return MenuLook::MakeText(name, parent, text, size, position, box, color, anchor);
 }
 
@@ -93,7 +94,8 @@ Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vec
 
 // A scroll area of `size` at `position` with its clipping viewport and a column of sections that
 // grows with them; returns the column.
-RectTransform* BuildColumn(Transform* parent, Vector2 position, Vector2 size, engine::ui::ScrollRect** scrollOut) {
+RectTransform* BuildColumn(Transform* parent, Vector2 position, Vector2 size,
+                           engine::ui::ScrollRect** scrollOut) {
   RectTransform* area = UIFactory::CreateRect("Scroll", parent, position, size);
   Image* viewport = UIFactory::CreateImage("Viewport", area->transform(), {}, size, kListBack);
   viewport->gameObject()->AddComponent<engine::ui::Mask>();
@@ -117,7 +119,8 @@ RectTransform* BuildColumn(Transform* parent, Vector2 position, Vector2 size, en
 // One gem row: the gem picture, the amount (two lines with the bonus), the sale tag in its corner and
 // the buy button with the price on it. Built hidden: the list shows the rows it fills.
 ItemIAPController* BuildRow(Transform* column, int index, float width, MoneyController* list) {
-  RectTransform* rect = UIFactory::CreateRect("ItemIAP" + std::to_string(index), column, {}, {width, kRowHeight});
+  RectTransform* rect =
+      UIFactory::CreateRect("ItemIAP" + std::to_string(index), column, {}, {width, kRowHeight});
   auto* face = rect->gameObject()->AddComponent<Image>();
   face->sprite = Sprite::Make(SpriteShape::RoundedRect, kRowFace);
   face->raycastTarget = false;
@@ -125,13 +128,14 @@ ItemIAPController* BuildRow(Transform* column, int index, float width, MoneyCont
   Transform* at = rect->transform();
   const float left = -width / 2;
   Picture("Icon", at, {left + 100, 0}, {120, 120}, kGem, Sprite::Make(SpriteShape::Circle, kGem, "Gem"));
-  row->lblAmount = Label("TextAmount", at, "", 38, {left + 410, 0}, {440, 140}, Color::White(),
-                         TextAnchor::MiddleLeft);
+  row->lblAmount =
+      Label("TextAmount", at, "", 38, {left + 410, 0}, {440, 140}, Color::White(), TextAnchor::MiddleLeft);
   Image* tag = Picture("SaleTag", at, {left + 90, kRowHeight / 2 - 26}, {170, 56}, kTag,
                        Sprite::Make(SpriteShape::RoundedRect, kTag));
   row->lblSale = Label("Text", tag->transform(), "", 24, {}, {170, 56});
   tag->gameObject()->SetActive(false);
-  Button* buy = MenuLook::MakeButton("ButtonBuy", at, "", {width / 2 - kBuySize.x / 2 - 30, 0}, kBuySize, kBuy, 40);
+  Button* buy =
+      MenuLook::MakeButton("ButtonBuy", at, "", {width / 2 - kBuySize.x / 2 - 30, 0}, kBuySize, kBuy, 40);
   row->lblMoney = buy->GetComponentInChildren<Text>(true);
   const engine::ObjectRef<MoneyController> owner(list);
   buy->onClick.AddListener([owner, index] {
@@ -162,15 +166,15 @@ Frame MakeFrame(const std::string& name, Transform* parent, Vector2 panelSize) {
 }
 
 void WireClose(Button* button, shell::PopupController* popup) {
-  button->onClick.AddListener(
-      engine::Bind(popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
+  button->onClick.AddListener(engine::Bind(
+      popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
 }
 
 GameObject* BuildPopupMoney(Transform* parent) {
   Frame frame = MakeFrame(PopupMoneyUI::kTemplateName, parent, kMoneyPanelSize);
   auto* captions = frame.root->AddComponent<PopupMoneyUI>();
-  captions->langGem = Label("TextTitle", frame.panel, "", 64, {0, kMoneyPanelSize.y / 2 - 80}, {700, 100},
-                            MenuLook::kTitle);
+  captions->langGem =
+      Label("TextTitle", frame.panel, "", 64, {0, kMoneyPanelSize.y / 2 - 80}, {700, 100}, MenuLook::kTitle);
   Button* close = MenuLook::MakeButton("ButtonClose", frame.panel, "X",
                                        {kMoneyPanelSize.x / 2 - 80, kMoneyPanelSize.y / 2 - 80}, {100, 100},
                                        MenuLook::kCloseButton, 48);
@@ -193,7 +197,8 @@ ItemBonusPackUI* BuildRewardCell(Transform* parent) {
   cell->imgBoder = Picture("ImgBoder", at, {0, 30}, {170, 170}, Color::White());
   Image* item = MenuLook::MakePicture("ImgItem", at, {0, 30}, {120, 120});
   cell->imgItem = item;
-  cell->lblNumb = Label("TextNumb", at, "", 30, {50, -40}, {110, 40}, Color::White(), TextAnchor::MiddleRight);
+  cell->lblNumb =
+      Label("TextNumb", at, "", 30, {50, -40}, {110, 40}, Color::White(), TextAnchor::MiddleRight);
   cell->lblName = Label("TextName", at, "", 24, {0, -92}, {kClaimCellSize.x, 44});
   PopupClaimIAPUI::WireCell(*cell);
   rect->gameObject()->SetActive(false);
@@ -203,8 +208,8 @@ ItemBonusPackUI* BuildRewardCell(Transform* parent) {
 GameObject* BuildPopupClaimIAP(Transform* parent) {
   Frame frame = MakeFrame(PopupClaimIAPUI::kTemplateName, parent, kClaimPanelSize);
   auto* claim = frame.root->AddComponent<PopupClaimIAPUI>();
-  claim->langClaim = Label("TextTitle", frame.panel, "", 64, {0, kClaimPanelSize.y / 2 - 80}, {800, 100},
-                           MenuLook::kTitle);
+  claim->langClaim =
+      Label("TextTitle", frame.panel, "", 64, {0, kClaimPanelSize.y / 2 - 80}, {800, 100}, MenuLook::kTitle);
   RectTransform* cells = UIFactory::CreateRect("Cells", frame.panel, {0, 40}, {840, 620});
   auto* grid = cells->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
   grid->cellSize = kClaimCellSize;
@@ -248,19 +253,20 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   const float width = kTabScrollSize.x - 20;
 
   // The loot boxes' section: its caption now, its boxes with the loot-box shop.
-  RectTransform* lootBoxes = UIFactory::CreateRect("LootBoxes", column->transform(), {}, {width, kLootBoxesHeight});
+  RectTransform* lootBoxes =
+      UIFactory::CreateRect("LootBoxes", column->transform(), {}, {width, kLootBoxesHeight});
   Picture("Back", lootBoxes->transform(), {}, {width, kLootBoxesHeight}, kRowFace,
           Sprite::Make(SpriteShape::RoundedRect, kRowFace));
-  tab->langLblTreasureBoxes = Label("TextTitle", lootBoxes->transform(), "", 52, {0, 70}, {width - 40, 80},
-                                    MenuLook::kTitle);
+  tab->langLblTreasureBoxes =
+      Label("TextTitle", lootBoxes->transform(), "", 52, {0, 70}, {width - 40, 80}, MenuLook::kTitle);
   Label("Message", lootBoxes->transform(), MenuLook::Localized(shell::kNotAvailableYetKey), 38, {0, -50},
         {width - 40, 80});
   tab->lootBoxObj = lootBoxes->gameObject();
 
   MoneyController* gems = BuildGemShop(column->transform(), width);
   tab->gemObj = gems->gameObject();
-  Button* removeAds = MenuLook::MakeButton("ButtonRemoveAds", gems->transform(), "",
-                                           {width / 2 - 160, 0}, {280, 120}, kRemoveAds, 30);
+  Button* removeAds = MenuLook::MakeButton("ButtonRemoveAds", gems->transform(), "", {width / 2 - 160, 0},
+                                           {280, 120}, kRemoveAds, 30);
   Text* price = removeAds->GetComponentInChildren<Text>(true);
   price->transform()->SetLocalPosition({0, -24});
   Label("TextCaption", removeAds->transform(), "Remove ADS", 30, {0, 26}, {260, 44});

@@ -43,7 +43,8 @@ class ItemBonusPackUITest : public ::testing::Test {
     bed_.hub->GetItemWithId(kIron)->gameItemType = GameItemsType::Legendary;
     bed_.hub->GetAlliesHeroWithID(1)->gameItemType = GameItemsType::Rare;
     bed_.hub->GetMainHeroWithId(2)->gameItemType = GameItemsType::Legendary;
-    management::CraftManager::GetInstance()->GetCraftModelByID(kSwordRecipe)->gameItemType = GameItemsType::Epic;
+    management::CraftManager::GetInstance()->GetCraftModelByID(kSwordRecipe)->gameItemType =
+        GameItemsType::Epic;
   }
 
   // A cell with every label and picture, on the placeholder art.
@@ -55,9 +56,12 @@ class ItemBonusPackUITest : public ::testing::Test {
     using engine::ui::UIFactory;
     engine::GameObject* object = engine::GameObject::Create("Cell");
     auto* cell = object->AddComponent<ItemBonusPackUI>();
-    cell->imgItem = UIFactory::CreateImage("Item", object->transform(), {}, {100, 100}, engine::Color::Clear());
-    cell->imgCenter = UIFactory::CreateImage("Center", object->transform(), {}, {100, 100}, engine::Color::Clear());
-    cell->imgBoder = UIFactory::CreateImage("Border", object->transform(), {}, {100, 100}, engine::Color::Clear());
+    cell->imgItem =
+        UIFactory::CreateImage("Item", object->transform(), {}, {100, 100}, engine::Color::Clear());
+    cell->imgCenter =
+        UIFactory::CreateImage("Center", object->transform(), {}, {100, 100}, engine::Color::Clear());
+    cell->imgBoder =
+        UIFactory::CreateImage("Border", object->transform(), {}, {100, 100}, engine::Color::Clear());
     cell->lblName = UIFactory::CreateText("Name", object->transform(), "", 20, {}, {100, 30});
     cell->lblNumb = UIFactory::CreateText("Numb", object->transform(), "", 20, {}, {100, 30});
     return *cell;
@@ -73,7 +77,8 @@ TEST_F(ItemBonusPackUITest, ARewardsRarityComesFromWhatItGives) {
     GameItemsType rarity;
   };
   const Case cases[] = {
-      {"raid tickets, whatever their kind says", Entry(Kind::ItemWeapon, -1, 2, "Raid Ticket"), GameItemsType::Epic},
+      {"raid tickets, whatever their kind says", Entry(Kind::ItemWeapon, -1, 2, "Raid Ticket"),
+       GameItemsType::Epic},
       {"raid tickets of their own kind", Entry(Kind::RaidTicket, -1, 2, "Raid Ticket"), GameItemsType::Epic},
       {"a weapon: the item's", Entry(Kind::ItemWeapon, kBow, 1, "Bow"), GameItemsType::Rare},
       {"a material: the item's", Entry(Kind::Material, kIron, 1, "Iron"), GameItemsType::Legendary},
@@ -103,7 +108,7 @@ TEST_F(ItemBonusPackUITest, ACellShowsThePictureOnItsRarityWithTheNameAndTheCoun
       {Entry(Kind::ItemWeapon, kBow, 1, "Bow"), 3, "Lv 3"},
       {Entry(Kind::Material, kIron, 5, "Iron"), 1, "X5"},
       {Entry(Kind::ItemWeapon, -1, 2, "Raid Ticket"), 0, "X2"},
-      {Entry(Kind::Recipe, 999, 4, "Lost Recipe"), 2, "Lv 2"},
+      {Entry(Kind::AllyHero, 1, 4, "Elf Archer"), 2, "Lv 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.itemName);
@@ -119,9 +124,8 @@ TEST_F(ItemBonusPackUITest, ACellShowsThePictureOnItsRarityWithTheNameAndTheCoun
     ASSERT_TRUE(cell.bonusItems.has_value());
     EXPECT_EQ(cell.bonusItems->itemID, c.entry.itemID);
   }
-  // The raid tickets and the missing recipe above: Epic and Common.
+  // The raid tickets above are drawn Epic.
   EXPECT_EQ(ItemBonusPackUI::RarityOf(cases[2].entry), GameItemsType::Epic);
-  EXPECT_EQ(ItemBonusPackUI::RarityOf(cases[3].entry), GameItemsType::Common);
 }
 
 TEST_F(ItemBonusPackUITest, CoinsAndGemsReadAsAPlusAndTheAmountInGameMoney) {

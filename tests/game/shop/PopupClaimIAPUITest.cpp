@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/GameItemManagerTestSupport.h"
@@ -59,7 +60,8 @@ class PopupClaimIAPUITest : public ::testing::Test {
   std::vector<std::string> Shown() const {
     std::vector<std::string> shown;
     for (const auto& cell : claim_->listItemBonusClaim)
-      if (cell && cell->gameObject()->activeSelf()) shown.push_back(cell->lblName->text + " " + cell->lblNumb->text);
+      if (cell && cell->gameObject()->activeSelf())
+        shown.push_back(cell->lblName->text + " " + cell->lblNumb->text);
     return shown;
   }
 
@@ -70,7 +72,8 @@ class PopupClaimIAPUITest : public ::testing::Test {
 
 TEST_F(PopupClaimIAPUITest, APackWithThreeEntriesAfterOneWithFiveShowsThreeCells) {
   claim_->ShowBonusPack(PackOf(5));
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"Iron 0 Lv 3", "Iron 1 X2", "Iron 2 X3", "Iron 3 X4", "Iron 4 X5"}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"Iron 0 Lv 3", "Iron 1 X2", "Iron 2 X3", "Iron 3 X4", "Iron 4 X5"}));
   EXPECT_EQ(claim_->langClaim->text, services::Lang::getInstance()->getString("claim"));
   // The copies sit beside the first cell at full size.
   for (const auto& cell : claim_->listItemBonusClaim) {

@@ -18,8 +18,8 @@
 #include "game/shell/app/MainControllerTemplate.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/IAPMoneyController.h"
-#include "platform/AnalyticsDouble.h"
 #include "platform/Analytics.h"
+#include "platform/AnalyticsDouble.h"
 #include "platform/Store.h"
 #include "platform/StoreDouble.h"
 

@@ -56,8 +56,8 @@ TEST(ShopScreensSmokeTest, ScreenshotsOfTheShopScreens) {
     EXPECT_TRUE(host.Screenshot((Shots() / "gem_popup.png").string()));
     game::shell::MainController::GetInstance()->popupMoney->SetActive(false);
 
-    engine::GameObject* claim = engine::ui::PopupRegistry::Open(game::shop::PopupClaimIAPUI::kTemplateName,
-                                                                game::shell::MainController::GetInstance()->transform());
+    engine::GameObject* claim = engine::ui::PopupRegistry::Open(
+        game::shop::PopupClaimIAPUI::kTemplateName, game::shell::MainController::GetInstance()->transform());
     claim->GetComponent<game::shell::PopupController>()->ShowPopup();
     claim->GetComponent<game::shop::PopupClaimIAPUI>()->ShowBonusPack(
         game::shop::ListIAPManager::GetInstance()->GetInAppModelWithPackID(kStarterPack));
