@@ -14,6 +14,8 @@ enum class ProductType { Consumable, NonConsumable, Subscription };
 struct ProductDefinition {
   std::string id;
   ProductType type = ProductType::Consumable;
+  /// The price the sandbox store lists it at, in its currency (a real store keeps its own prices).
+  double price = 0.0;
 };
 
 /// One product as the store lists it once it is ready.

@@ -13,6 +13,7 @@
 #include "platform/HostedBackend.h"
 #include "platform/PushService.h"
 #include "platform/SocialNetwork.h"
+#include "platform/Store.h"
 
 namespace stonewatch::test {
 
@@ -36,6 +37,7 @@ void ResetGame() {
   platform::SocialNetwork::Set(nullptr);
   platform::AdUnitAdverts::Set(nullptr);
   platform::PlacementAdverts::Set(nullptr);
+  platform::Store::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerModel.h"
@@ -63,6 +64,12 @@ void PlayerManager::Initialize() {
   // Each table is made on its own, so one that cannot be made does not keep the others from being made;
   // one still missing is reported here.
   ds->CreateStartupTables();
+  try {
+    IapTransactionDBModel::CreateTable(*ds);
+  } catch (const std::exception& error) {
+    // Purchases then stay pending at the store (the records cannot be read), nothing else is kept from play.
+    engine::Log::Error(std::string("PlayerManager: the purchase records cannot be made: ") + error.what());
+  }
   const std::string missing = ds->MissingTables();
   if (!missing.empty())
     throw PlayerDatabaseError("The player database " + ds->FilePath() + " lacks the tables: " + missing);
@@ -255,6 +262,29 @@ void PlayerManager::SavePlayerData() {
     self->ds->Update(*self->_playerdata);
     DatabaseSeams::MarkChanged(PlayerDataModel::Mapping().TableName());
   });
+}
+
+void PlayerManager::SaveIapTransaction(std::shared_ptr<IapTransactionDBModel> transaction) {
+  Queue([ds = ds, transaction = std::move(transaction)] { IapTransactionDBModel::Insert(*ds, *transaction); });
+}
+
+bool PlayerManager::FlushSaves() {
+  // Each pass runs up to a save that throws; the next pass goes on after it.
+  for (;;) {
+    try {
+      services::MainThreadDispatcher::RunQueued();
+      break;
+    } catch (...) {
+      if (engine::App* app = engine::App::TryCurrent()) {
+        app->ReportError("a queued save", std::current_exception());
+      } else {
+        engine::Log::Error("PlayerManager: a queued save failed");
+      }
+    }
+  }
+  engine::App* app = engine::App::TryCurrent();
+  if (app && app->savesDeferred()) app->SaveNow();
+  return !ds || !ds->InTransaction();
 }
 
 void PlayerManager::SaveGameStats() {

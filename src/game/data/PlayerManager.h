@@ -15,6 +15,7 @@
 #include "game/data/database/CraftDBModel.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/GameStatsDBModel.h"
+#include "game/data/database/IapTransactionDBModel.h"
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
@@ -163,6 +164,13 @@ class PlayerManager : public campaign::QuestClaims, public std::enable_shared_fr
   /// write at once (`CastleManager::UpdateCastle`); an upgrade queues its new level here instead, so
   /// it reaches the file in the same commit as the currencies that paid for it.
   void SaveCastle(std::shared_ptr<CastleDBModel> castle);
+  /// Queues the insert of a paid store transaction's row (no cloud-save mark: the row stays local).
+  void SaveIapTransaction(std::shared_ptr<IapTransactionDBModel> transaction);
+  /// Runs every queued save now and commits the frame's transaction, so what was queued is in the file
+  /// when it returns (a purchase is confirmed to the store only after its goods are). A queued save of
+  /// another screen that throws is reported, not passed on, and the rest still run. False when the
+  /// commit did not go through (the writes stay open and go with the next commit).
+  bool FlushSaves();
   /// Queues the removal of an owned ally: its worn items are taken off and saved, then its row is
   /// deleted. The row leaves `listAlliesHeroes` at once; the player model's lists are left as they
   /// are. The second argument is not used.

@@ -121,6 +121,12 @@ struct PlayerPreferDefined {
   static constexpr const char* diamondUsed = "diamondUsed";
   /// The dollars spent on purchases (float); above 0 marks a paying player.
   static constexpr const char* totalMoneyBuy = "totalMoneyBuy";
+  /// Purchases paid so far (integer).
+  static constexpr const char* numbInApp = "numbInApp";
+  /// 1 once the player has paid for anything.
+  static constexpr const char* PurchasePlayer = "PurchasePlayer";
+  /// 0 until the first gem-pack or remove-ads purchase, then 1.
+  static constexpr const char* FirstPurchase = "FirstPurchase";
   /// Non-zero once the starter pack was bought.
   static constexpr const char* BuyStarterPack = "BuyStarterPack";
   /// The ids of the bonus packs bought, joined by "#".

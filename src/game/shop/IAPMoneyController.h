@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
 #include "game/shop/IapGrantRouter.h"
 #include "game/shop/Tariff.h"
 #include "platform/Store.h"
@@ -77,6 +78,22 @@ class IAPMoneyController : public engine::ComponentOf<IAPMoneyController>, publi
   std::vector<std::shared_ptr<Tariff>> AllPackageIAP;
   /// The layer's own rows, filled from the catalogue (none in the game's scenes).
   std::vector<engine::ObjectRef<ItemIAPController>> listITemIap;
+
+ private:
+  /// Turns the catalogue into tariffs (once) and, unless the store was asked already, registers one
+  /// product per tariff with the store.
+  void InitializePurchasing();
+  /// Writes the store's price of `product` into the first row and every tariff that sells it.
+  void CheckIapPrice(const platform::StoreProduct& product);
+  /// Lifts the loading overlay when the store has not answered in `kStoreAnswerSeconds` of real time.
+  engine::Routine WaitForStoreAnswer();
+  /// The store has answered: the overlay's time limit is off and the overlay goes.
+  void StoreAnswered();
+
+  /// The products asked of the store in this run and not answered yet (a delivery of any other is a
+  /// re-delivery).
+  std::vector<std::string> asked_;
+  engine::RoutineHandle storeAnswer_;
 };
 
 }  // namespace game::shop

@@ -69,7 +69,19 @@ class IapGrantRouter {
     /// The player's first purchase of any kind with this flag pays double.
     bool doublesFirstPurchase = false;
     Grant grant;
+    /// The purchase also sets the player row's `removeAds` to 1 (in the same transaction).
+    bool removesAds = false;
   };
+
+  /// Whether a selling screen asked for the purchase being delivered in this run.
+  enum class Delivery {
+    /// A purchase this run started (`IAPMoneyController::BuyProductID`).
+    Asked,
+    /// Delivered again after a restart, or paid while no screen asked for it: kept for the home screen.
+    Unasked,
+  };
+
+  IapGrantRouter();
 
   /// The router of the run.
   static IapGrantRouter& Get();
@@ -81,7 +93,7 @@ class IapGrantRouter {
 
   /// Grants, records and confirms one delivery (see the class comment). Returns the payout when the
   /// purchase was paid now; nothing when it was already recorded (then only confirmed) or refused.
-  std::optional<IapPayout> Deliver(const platform::StorePurchase& purchase);
+  std::optional<IapPayout> Deliver(const platform::StorePurchase& purchase, Delivery delivery = Delivery::Asked);
 
   /// True when `transactionID` has been granted and recorded.
   bool IsRecorded(const std::string& transactionID) const;
@@ -92,6 +104,18 @@ class IapGrantRouter {
   /// The payouts of purchases paid while no selling screen was listening (re-delivered at start),
   /// taken once: the home screen shows them when it opens.
   std::vector<IapPayout> TakeRedelivered();
+
+  /// The store product id a receipt names ("Payload" → "json" → "productId"); empty when it names none.
+  static std::string ProductIdOf(const std::string& receipt);
+
+ private:
+  /// The kind that grants `packID` (the narrowest range holding it), or null.
+  const Kind* FindKind(int32_t packID) const;
+  /// The names of the kinds whose first purchase pays double.
+  std::vector<std::string> DoublingKinds() const;
+
+  std::vector<Kind> kinds_;
+  std::vector<IapPayout> redelivered_;
 };
 
 }  // namespace game::shop

@@ -23,6 +23,7 @@
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/IAPMoneyController.h"
 #include "game/shop/ShopScreens.h"
 
 namespace game::shell {
@@ -192,6 +193,7 @@ void BuildController(GameObject& root) {
   canvas->sortingOrder = MainControllerTemplate::kSortingOrder;
   auto* controller = root.AddComponent<MainController>();
   controller->_canvas = canvas;
+  root.AddComponent<shop::IAPMoneyController>();
   Transform* popups = root.transform();
   // Child order matters: the back key closes the first open one.
   controller->popupAlert = Fixed(MainControllerTemplate::kPopupAlert, popups);

@@ -37,6 +37,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/GamePopupController.h"
+#include "game/shop/IapGrantRouter.h"
 #include "game/shop/TabShopController.h"
 #include "platform/Analytics.h"
 
@@ -368,6 +369,17 @@ void HomeController::ResetData() {
 
 // ---- Arrival ----
 
+void HomeController::ShowRedeliveredPurchases() {
+  const std::vector<shop::IapPayout> paid = shop::IapGrantRouter::Get().TakeRedelivered();
+  if (paid.empty()) return;
+  std::string goods;
+  for (const shop::IapPayout& payout : paid) {
+    if (payout.gems > 0) goods += "\n+" + services::MPHelper::FormatGameMoney(payout.gems) + " Gem";
+    if (payout.coins > 0) goods += "\n+" + services::MPHelper::FormatGameMoney(payout.coins) + " Coins";
+  }
+  MainController::GetInstance()->ShowAlert("Purchase", "Your purchase has been delivered:" + goods);
+}
+
 engine::Routine HomeController::LoadDataOnStart() {
   co_await engine::Wait(kArrivalDelay);
 
@@ -392,6 +404,8 @@ engine::Routine HomeController::LoadDataOnStart() {
                 " Gem and bonus 200 Gem to you from bug upgrade hero. We are apologize and hope you continue "
                 "support our game");
   }
+
+  ShowRedeliveredPurchases();
 
   if (PendingPush(PlayerPreferDefined::UnlockHeroFromPushMsg) > 0) StartUnlockAllies();
 

@@ -125,6 +125,8 @@ class HomeController : public engine::ComponentOf<HomeController, BaseGameContro
   void ShowArrivalOffer();
   /// The badges an arrival sets.
   void SetArrivalBadges();
+  /// Tells the player what the purchases paid while no shop was open (delivered again at start) gave.
+  void ShowRedeliveredPurchases();
 
   /// The cover's fade under way; a new panel request takes over from it.
   engine::Tween fade_;
