@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "game/data/PlayerManager.h"
+#include "game/data/database/DataService.h"
+#include "game/data/database/IapTransactionDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/InAppModel.h"
 #include "game/shop/IapGrantRouter.h"
@@ -25,7 +27,6 @@ void GrantGemPack(IapGrantContext& context) {
   player->IncreaseMoney(coins, data::CurrencyDestination::IAP);
   player->IncreaseDiamond(gems, data::CurrencyDestination::IAP);
   player->stamina += stamina;
-  player->removeAds = 1;
   players->SavePlayerData();
   context.payout.coins = coins;
   context.payout.gems = gems;
@@ -38,18 +39,20 @@ void GrantGemPack(IapGrantContext& context) {
 void RegisterGemPackKinds() {
   IapGrantRouter& router = IapGrantRouter::Get();
   router.RegisterKind({GemPackKinds::kGemKind, GemPackKinds::kFirstGemPackID, GemPackKinds::kLastGemPackID,
-                       true, &GrantGemPack});
+                       true, &GrantGemPack, true});
   router.RegisterKind({GemPackKinds::kRemoveAdsKind, GemPackKinds::kRemoveAdsPackID,
-                       GemPackKinds::kRemoveAdsPackID, true, &GrantGemPack});
+                       GemPackKinds::kRemoveAdsPackID, true, &GrantGemPack, true});
 }
 
 std::shared_ptr<data::InAppModel> PackOfProduct(const std::string& productID) {
-  for (const auto& pack : ListIAPManager::GetInstance()->listInApp->listInAppModel)
-    if (pack && pack->storePackName == productID) return pack;
-  return nullptr;
+  return ListIAPManager::GetInstance()->GetInAppModelWithProductID(productID);
 }
 
-// PROVISIONAL until the router's records can be read here.
-bool FirstPurchaseDoublesNext() { return true; }
+bool FirstPurchaseDoublesNext() {
+  data::DataService* ds = data::PlayerManager::GetInstance()->ds.get();
+  if (!ds) return false;
+  return !data::IapTransactionDBModel::AnyOfKinds(*ds,
+                                                  {GemPackKinds::kGemKind, GemPackKinds::kRemoveAdsKind});
+}
 
 }  // namespace game::shop

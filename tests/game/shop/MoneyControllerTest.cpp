@@ -1,8 +1,5 @@
 // The gem shop in the gem popup, over the purchase layer on a scripted store: its rows, the doubled
 // first purchase with the pack's bonus, and a purchase shown only by the screen that asked for it.
-// These run over the purchase layer and its scripted store double; until both are in the build there
-// is nothing to run them on.
-#if __has_include("platform/StoreDouble.h")
 #include <gtest/gtest.h>
 
 #include <string>
@@ -195,5 +192,3 @@ TEST_F(MoneyControllerTest, APopupCaptionsFollowTheLanguage) {
 
 }  // namespace
 }  // namespace game::shop
-
-#endif  // __has_include("platform/StoreDouble.h")

@@ -1,8 +1,5 @@
 // The remove-ads button over the purchase layer on a scripted store: when it shows, its price, and
 // the pack it sells, paid double as the player's first purchase.
-// These run over the purchase layer and its scripted store double; until both are in the build there
-// is nothing to run them on.
-#if __has_include("platform/StoreDouble.h")
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -130,5 +127,3 @@ TEST_F(RemoteAdsPackUITest, AnotherProductsPurchaseLeavesTheButtonAlone) {
 
 }  // namespace
 }  // namespace game::shop
-
-#endif  // __has_include("platform/StoreDouble.h")

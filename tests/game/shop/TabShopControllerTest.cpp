@@ -1,9 +1,6 @@
 // The home screen's shop tab on the shipped content, over the purchase layer on a scripted store:
 // its jumps to the sections, the gem shortcut, the treasure lesson's pointer, and every control of
 // the tab and of the gem popup answering a press.
-// These run over the purchase layer and its scripted store double; until both are in the build there
-// is nothing to run them on.
-#if __has_include("platform/StoreDouble.h")
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,5 +149,3 @@ TEST_F(TabShopControllerTest, EveryControlOfTheGemPopupAnswersAPress) {
 
 }  // namespace
 }  // namespace game::shop
-
-#endif  // __has_include("platform/StoreDouble.h")
