@@ -47,7 +47,7 @@ class MoneyControllerTest : public ::testing::Test {
   void Buy(int index) {
     engine::Transform* button = Row(index).transform()->Find("ButtonBuy");
     ASSERT_NE(nullptr, button);
-    ASSERT_TRUE(button->GetComponent<engine::ui::Button>()->Press());
+    ASSERT_TRUE(button->gameObject()->GetComponent<engine::ui::Button>()->Press());
     bed_.host().Step(2);
   }
 
