@@ -16,6 +16,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/data/records/InAppModel.h"
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/IapGrantRouter.h"
 #include "platform/StoreDouble.h"
@@ -32,12 +33,12 @@ void BM_PurchaseThroughTheRouter(benchmark::State& state) {
         ->LoadFromResources();
     host.Step();
     game::data::GameDataManager::GetInstance();
-    game::shop::IapGrantRouter::Get().RegisterKind({"gem", 1, 9, true, [](game::shop::IapGrantContext& context) {
-                                                      game::data::PlayerManager::GetInstance()
-                                                          ->_playerdata->IncreaseDiamond(
-                                                              context.pack.gem, game::data::CurrencyDestination::IAP);
-                                                      context.payout.gems = context.pack.gem;
-                                                    }});
+    game::shop::IapGrantRouter::Get().RegisterKind(
+        {"gem", 1, 9, true, [](game::shop::IapGrantContext& context) {
+           game::data::PlayerManager::GetInstance()->_playerdata->IncreaseDiamond(
+               context.pack.gem, game::data::CurrencyDestination::IAP);
+           context.payout.gems = context.pack.gem;
+         }});
     auto store = std::make_unique<platform::StoreDouble>();
     platform::StoreDouble* double_ = store.get();
     platform::Store::Set(std::move(store));
@@ -48,7 +49,8 @@ void BM_PurchaseThroughTheRouter(benchmark::State& state) {
     for (auto _ : state) {
       layer->BuyConsumable("tavrel.linesorve.pack1");
     }
-    if (paid != state.iterations() || !double_->pending.empty()) state.SkipWithError("a purchase was not paid");
+    if (paid != state.iterations() || !double_->pending.empty())
+      state.SkipWithError("a purchase was not paid");
     state.counters["paid"] = paid;
     host.Step();
   }

@@ -127,7 +127,8 @@ class SandboxStoreRunner : public engine::ComponentOf<SandboxStoreRunner> {
 /// The approve-or-cancel sheet: the product, its price and the two buttons. The buttons answer once.
 engine::GameObject* MakeSheet(const StoreProduct& product, std::function<void(bool approved)> answer) {
   using engine::ui::UIFactory;
-  engine::GameObject* root = UIFactory::CreateCanvas(SandboxStore::kSheetName, SandboxStore::kSheetSortingOrder);
+  engine::GameObject* root =
+      UIFactory::CreateCanvas(SandboxStore::kSheetName, SandboxStore::kSheetSortingOrder);
   engine::DontDestroyOnLoad(root);
   UIFactory::CreatePanel("Background", root->transform(), engine::Color::FromBytes(0, 0, 0, 170));
   engine::ui::Image* panel = UIFactory::CreateImage("Panel", root->transform(), {0, -560}, {1000, 700},
@@ -204,8 +205,7 @@ void SandboxStore::Initialize(const std::vector<ProductDefinition>& products, St
   products_.clear();
   for (const ProductDefinition& definition : products) {
     if (Find(definition.id)) continue;
-    products_.push_back(
-        {definition.id, definition.type, true, FormatPrice(definition.price), kCurrencyCode});
+    products_.push_back({definition.id, definition.type, true, FormatPrice(definition.price), kCurrencyCode});
   }
   try {
     pending_ = ReadPendingFile(engine::AppData::Path());
@@ -330,7 +330,8 @@ std::string SandboxStore::MakeReceipt(const std::string& transactionID, const st
       std::chrono::system_clock::now().time_since_epoch());
   const std::string record =
       json{{"orderId", transactionID}, {"productId", productId}, {"purchaseTime", now.count()}}.dump();
-  const std::string payload = json{{"json", record}, {"signature", Signature(SecretForSigning(), record)}}.dump();
+  const std::string payload =
+      json{{"json", record}, {"signature", Signature(SecretForSigning(), record)}}.dump();
   return json{{"Store", kStoreName}, {"TransactionID", transactionID}, {"Payload", payload}}.dump();
 }
 

@@ -112,10 +112,12 @@ class StoreDouble : public Store {
     return ids;
   }
 
-  /// A new paid purchase of `productId` ("double-1", "double-2", ...) with its receipt.
+  /// A new paid purchase of `productId` with its receipt; its id ("double-1", "double-2", ...) is new
+  /// in the process, as a store's ids are new across restarts.
   StorePurchase MakePurchase(const std::string& productId) {
+    ++madePurchases;
     StorePurchase purchase;
-    purchase.transactionID = "double-" + std::to_string(++madePurchases);
+    purchase.transactionID = "double-" + std::to_string(++MadeInProcess());
     purchase.productId = productId;
     purchase.receipt = SandboxStore::MakeReceipt(purchase.transactionID, productId);
     if (!signReceipts) {
@@ -174,6 +176,11 @@ class StoreDouble : public Store {
   int madePurchases = 0;
 
  private:
+  static int& MadeInProcess() {
+    static int made = 0;
+    return made;
+  }
+
   StoreListener* listener_ = nullptr;
   bool initialized_ = false;
   std::vector<StoreProduct> products_;

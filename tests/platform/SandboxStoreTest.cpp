@@ -1,5 +1,3 @@
-#include "platform/SandboxStore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "engine/io/AppData.h"
 #include "engine/test/TestHost.h"
+#include "platform/SandboxStore.h"
 #include "support/FileModes.h"
 
 namespace platform {

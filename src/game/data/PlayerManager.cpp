@@ -265,7 +265,8 @@ void PlayerManager::SavePlayerData() {
 }
 
 void PlayerManager::SaveIapTransaction(std::shared_ptr<IapTransactionDBModel> transaction) {
-  Queue([ds = ds, transaction = std::move(transaction)] { IapTransactionDBModel::Insert(*ds, *transaction); });
+  Queue(
+      [ds = ds, transaction = std::move(transaction)] { IapTransactionDBModel::Insert(*ds, *transaction); });
 }
 
 bool PlayerManager::FlushSaves() {

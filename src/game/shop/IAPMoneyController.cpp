@@ -39,7 +39,8 @@ class StoreForwarder : public platform::StoreListener {
     if (IAPMoneyController* layer = IAPMoneyController::Instance()) layer->ProcessPurchase(purchase);
   }
   void OnPurchaseFailed(const std::string& productId, platform::PurchaseFailureReason reason) override {
-    if (IAPMoneyController* layer = IAPMoneyController::Instance()) layer->OnPurchaseFailed(productId, reason);
+    if (IAPMoneyController* layer = IAPMoneyController::Instance())
+      layer->OnPurchaseFailed(productId, reason);
   }
 };
 
@@ -104,7 +105,8 @@ void IAPMoneyController::InitializePurchasing() {
       if (ItemIAPController* row = listITemIap[k].Get()) {
         row->gameObject()->SetActive(true);
         row->ProductID = pack.storePackName;
-        if (row->lblAmount) row->lblAmount->text = "+" + services::MPHelper::FormatGameMoney(pack.gem) + " Gem";
+        if (row->lblAmount)
+          row->lblAmount->text = "+" + services::MPHelper::FormatGameMoney(pack.gem) + " Gem";
       }
     }
     for (size_t k = packs.size(); k < listITemIap.size(); ++k)
@@ -126,7 +128,9 @@ void IAPMoneyController::InitializePurchasing() {
   platform::Store::Get().Initialize(products, &Forwarder());
 }
 
-bool IAPMoneyController::IsInitialized() const { return storeReady && platform::Store::Get().IsInitialized(); }
+bool IAPMoneyController::IsInitialized() const {
+  return storeReady && platform::Store::Get().IsInitialized();
+}
 
 void IAPMoneyController::OnInitialized(const std::vector<platform::StoreProduct>& products) {
   Log::Info("OnInitialized: PASS");
@@ -254,10 +258,12 @@ void IAPMoneyController::ProcessPurchase(const platform::StorePurchase& purchase
   }
 }
 
-void IAPMoneyController::OnPurchaseFailed(const std::string& productId, platform::PurchaseFailureReason reason) {
+void IAPMoneyController::OnPurchaseFailed(const std::string& productId,
+                                          platform::PurchaseFailureReason reason) {
   Log::Error("OnPurchaseFailed: FAIL. Product: '" + productId +
              "', PurchaseFailureReason: " + platform::ToString(reason));
-  if (auto asked = std::find(asked_.begin(), asked_.end(), productId); asked != asked_.end()) asked_.erase(asked);
+  if (auto asked = std::find(asked_.begin(), asked_.end(), productId); asked != asked_.end())
+    asked_.erase(asked);
   StopRoutine(storeAnswer_);
   OnIapLoading.Raise(false);
   OnIapFail.Raise(kPurchaseCancelled);

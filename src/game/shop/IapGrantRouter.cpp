@@ -33,7 +33,8 @@ void Refuse(const platform::StorePurchase& purchase, const std::string& why) {
 
 // The purchase bookkeeping that lives in the preferences, written once the goods are in the file.
 void KeepAccounts(const data::InAppModel& pack, bool doublingKind) {
-  PlayerPrefs::SetInt(PlayerPreferDefined::numbInApp, PlayerPrefs::GetInt(PlayerPreferDefined::numbInApp) + 1);
+  PlayerPrefs::SetInt(PlayerPreferDefined::numbInApp,
+                      PlayerPrefs::GetInt(PlayerPreferDefined::numbInApp) + 1);
   PlayerPrefs::SetInt(PlayerPreferDefined::PurchasePlayer, 1);
   PlayerPrefs::SetFloat(PlayerPreferDefined::totalMoneyBuy,
                         PlayerPrefs::GetFloat(PlayerPreferDefined::totalMoneyBuy) + pack.priceUSD);
@@ -128,7 +129,8 @@ std::optional<IapPayout> IapGrantRouter::Deliver(const platform::StorePurchase& 
     return std::nullopt;
   }
 
-  const std::shared_ptr<data::InAppModel> pack = ListIAPManager::GetInstance()->GetInAppModelWithProductID(productId);
+  const std::shared_ptr<data::InAppModel> pack =
+      ListIAPManager::GetInstance()->GetInAppModelWithProductID(productId);
   if (!pack) {
     Refuse(purchase, "is of a product the catalogue lacks (" + productId + ")");
     return std::nullopt;
@@ -149,7 +151,8 @@ std::optional<IapPayout> IapGrantRouter::Deliver(const platform::StorePurchase& 
   const data::PlayerDataModel before = player;
   try {
     // Older installs kept only the preference; either says the doubled purchase was had.
-    const bool first = kind->doublesFirstPurchase && PlayerPrefs::GetInt(PlayerPreferDefined::FirstPurchase) == 0 &&
+    const bool first = kind->doublesFirstPurchase &&
+                       PlayerPrefs::GetInt(PlayerPreferDefined::FirstPurchase) == 0 &&
                        !data::IapTransactionDBModel::AnyOfKinds(*manager.ds, DoublingKinds());
     IapGrantContext context{tariff, *pack, first, payout};
     payout.doubled = first;

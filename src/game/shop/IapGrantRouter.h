@@ -45,12 +45,14 @@ struct IapGrantContext {
 };
 
 /// Every store delivery goes here, keyed by the store's transaction id. The router checks the receipt
-/// (`verifyReceipt`), grants the pack through the grant registered for its kind, does the purchase
-/// bookkeeping and records the transaction id, all in one database transaction; only after that commit
-/// does it confirm the store transaction and raise `IAPMoneyController::OnIapSuccess`. A transaction
-/// already recorded is confirmed without a second grant. A receipt without its product id, a product
-/// the catalogue lacks or a pack no kind is registered for is logged and left pending, never
-/// confirmed unpaid. Main thread only.
+/// (`verifyReceipt`), grants the pack through the grant registered for its kind, saves the player row
+/// and records the transaction (`IapTransactionDBModel`), all in one database transaction that is
+/// committed at once; then it keeps the purchase accounts of the preferences ("numbInApp",
+/// "PurchasePlayer", "totalMoneyBuy", "FirstPurchase"), and only then confirms the store transaction.
+/// The purchase layer raises `IAPMoneyController::OnIapSuccess` with the payout it returns. A
+/// transaction already recorded is confirmed without a second grant. A receipt that does not verify or
+/// names no product, a product the catalogue lacks or a pack no kind is registered for is logged and
+/// left pending, never confirmed unpaid. Main thread only.
 class IapGrantRouter {
  public:
   /// A pack kind's grant: adds the goods to the player's rows and queues their saves (the router holds a
@@ -93,7 +95,8 @@ class IapGrantRouter {
 
   /// Grants, records and confirms one delivery (see the class comment). Returns the payout when the
   /// purchase was paid now; nothing when it was already recorded (then only confirmed) or refused.
-  std::optional<IapPayout> Deliver(const platform::StorePurchase& purchase, Delivery delivery = Delivery::Asked);
+  std::optional<IapPayout> Deliver(const platform::StorePurchase& purchase,
+                                   Delivery delivery = Delivery::Asked);
 
   /// True when `transactionID` has been granted and recorded.
   bool IsRecorded(const std::string& transactionID) const;

@@ -1,5 +1,3 @@
-#include "game/shop/IAPMoneyController.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,22 +12,23 @@
 #include "engine/io/AppData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/campaign/map/RaidLevelController.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/IapTransactionDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/MainControllerTemplate.h"
+#include "game/shell/home/HomeScene.h"
 #include "game/shell/popups/AlertController.h"
+#include "game/shell/popups/ScenePopupTemplates.h"
+#include "game/shop/IAPMoneyController.h"
 #include "game/shop/ItemIAPController.h"
 #include "game/shop/ListIAPManager.h"
 #include "platform/AnalyticsDouble.h"
 #include "platform/StoreDouble.h"
-#include "game/campaign/map/RaidLevelController.h"
-#include "game/services/Lang.h"
-#include "game/shell/app/MainControllerTemplate.h"
-#include "game/shell/home/HomeScene.h"
-#include "game/shell/popups/ScenePopupTemplates.h"
 #include "support/FreshHome.h"
 #include "support/TempDir.h"
 
@@ -72,7 +71,8 @@ class IAPMoneyControllerTest : public ::testing::Test {
 
   /// A new launch; `script` sets the new store double up before the layer asks it anything.
   void Launch(const std::function<void(platform::StoreDouble&)>& script = {}) {
-    std::vector<platform::StorePurchase> pending = store_ ? store_->pending : std::vector<platform::StorePurchase>{};
+    std::vector<platform::StorePurchase> pending =
+        store_ ? store_->pending : std::vector<platform::StorePurchase>{};
     bed_.reset();
     bed_.emplace(std::map<std::string, std::string>{});
     engine::AppData::SetPath(folder_);
@@ -87,6 +87,13 @@ class IAPMoneyControllerTest : public ::testing::Test {
     RegisterGemKind();
     events_ = {};
     data::GameDataManager::GetInstance();
+    // Past the tutorial, so that the next launch takes the player row as it is stored.
+    data::PlayerManager* manager = data::PlayerManager::GetInstance();
+    if (manager->_playerdata->Tutorial == 0) {
+      manager->_playerdata->Tutorial = 1;
+      manager->SavePlayerData();
+      manager->FlushSaves();
+    }
     // As `PrepareHome`, with the layer's events subscribed before it starts, so that what the store
     // delivers at start is seen too.
     shell::MainControllerTemplate::Register();
@@ -143,7 +150,7 @@ TEST_F(IAPMoneyControllerTest, RegistersEveryCataloguePackWithTheStore) {
     SCOPED_TRACE(product.id);
     EXPECT_EQ(product.id, packs[k]->storePackName);
     EXPECT_EQ(product.type, packs[k]->packID == 100 ? platform::ProductType::Subscription
-                                                   : platform::ProductType::Consumable);
+                                                    : platform::ProductType::Consumable);
     EXPECT_EQ(layer_->AllPackageIAP[k]->getId(), packs[k]->packID);
   }
   const std::shared_ptr<Tariff> removeAds = layer_->GetTarrifWithID(7);
@@ -222,11 +229,15 @@ TEST_F(IAPMoneyControllerTest, FillsItsOwnRowsFromTheCatalogue) {
 }
 
 TEST_F(IAPMoneyControllerTest, AnApprovedPurchaseIsPaidOnceAndShownWithItsTariff) {
+  // Launches on one data folder: the first purchase is the player's first, paid double.
   struct Case {
     const char* name;
     StoreAnswer answer;
+    int gems;
   };
-  for (const Case& c : {Case{"approved", StoreAnswer::Approve}, Case{"delivered twice", StoreAnswer::DeliverTwice}}) {
+  for (const Case& c :
+       {Case{"approved", StoreAnswer::Approve, 160}, Case{"delivered twice", StoreAnswer::DeliverTwice, 80},
+        Case{"approved again", StoreAnswer::Approve, 80}}) {
     SCOPED_TRACE(c.name);
     Launch();
     store_->answer = c.answer;
@@ -236,11 +247,11 @@ TEST_F(IAPMoneyControllerTest, AnApprovedPurchaseIsPaidOnceAndShownWithItsTariff
     EXPECT_EQ(events_.loading, std::vector<bool>{true});
     ASSERT_EQ(events_.success.size(), 1u);
     EXPECT_EQ(events_.success[0].first, 1);
-    EXPECT_EQ(events_.success[0].second.gems, 160);
+    EXPECT_EQ(events_.success[0].second.gems, c.gems);
     EXPECT_FALSE(events_.success[0].second.redelivered);
     EXPECT_TRUE(events_.fail.empty());
-    EXPECT_EQ(Gems(), before + 160);
-    EXPECT_EQ(StoredGems(), before + 160);
+    EXPECT_EQ(Gems(), before + c.gems);
+    EXPECT_EQ(StoredGems(), before + c.gems);
     EXPECT_TRUE(store_->pending.empty());
     EXPECT_FALSE(LoadingShown());
     EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"buy_iap_success", "BuyIapPack"}));
@@ -330,7 +341,8 @@ TEST_F(IAPMoneyControllerTest, APurchasePaidAsTheAppStoppedIsGrantedAtTheNextSta
   ASSERT_NE(stonewatch::test::OpenFreshHome(host()), nullptr);
   engine::GameObject* alert = shell::MainController::GetInstance()->popupAlert.Get();
   ASSERT_TRUE(alert && alert->activeSelf());
-  EXPECT_NE(alert->GetComponent<shell::AlertController>()->lblContent->text.find("+160 Gem"), std::string::npos);
+  EXPECT_NE(alert->GetComponent<shell::AlertController>()->lblContent->text.find("+160 Gem"),
+            std::string::npos);
   EXPECT_TRUE(IapGrantRouter::Get().TakeRedelivered().empty());
 
   Launch();

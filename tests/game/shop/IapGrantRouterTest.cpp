@@ -1,8 +1,7 @@
-#include "game/shop/IapGrantRouter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,13 +11,13 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/HubTestSupport.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/IapTransactionDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/InAppModel.h"
+#include "game/shop/IapGrantRouter.h"
 #include "platform/StoreDouble.h"
-#include "support/GameSingletons.h"
-#include "support/GameTest.h"
 
 namespace game::shop {
 namespace {
@@ -29,10 +28,10 @@ using engine::PlayerPrefs;
 using platform::StorePurchase;
 
 // Catalogue packs the cases buy ("IAPConfig").
-constexpr const char* kGemPack1 = "tavrel.linesorve.pack1";    // 80 gems, $0.99
-constexpr const char* kGemPack2 = "tavrel.linesorve.pack2";    // 450 gems + 50 bonus, $4.99
-constexpr const char* kRemoveAds = "tavrel.linesorve.pack7";   // 100 gems + 50 bonus, $2.99
-constexpr const char* kSalePack = "tavrel.linesorve.sale0";    // 20 gems, 30000 coins, $0.99
+constexpr const char* kGemPack1 = "tavrel.linesorve.pack1";        // 80 gems, $0.99
+constexpr const char* kGemPack2 = "tavrel.linesorve.pack2";        // 450 gems + 50 bonus, $4.99
+constexpr const char* kRemoveAds = "tavrel.linesorve.pack7";       // 100 gems + 50 bonus, $2.99
+constexpr const char* kSalePack = "tavrel.linesorve.sale0";        // 20 gems, 30000 coins, $0.99
 constexpr const char* kStarterPack = "tavrel.linesorve.starter1";  // no kind registered here
 
 // A receipt whose inner record is `record`, shaped as the store writes them.
@@ -45,10 +44,14 @@ std::string ReceiptWithRecord(const std::string& record) {
 // tests' own: gem packs that double the first purchase (base gems, times two the first time, plus the
 // pack's bonus), the remove-ads pack inside them, and the sale-off packs, which pay coins and gems as
 // they stand and do not double.
-class IapGrantRouterTest : public stonewatch::test::GameTest {
+class IapGrantRouterTest : public ::testing::Test {
  public:
   void SetUp() override {
     data::GameDataManager::GetInstance();
+    // Past the tutorial, so that a new launch takes the player row as it is stored.
+    Player().Tutorial = 1;
+    PlayerManager::GetInstance()->SavePlayerData();
+    PlayerManager::GetInstance()->FlushSaves();
     auto store = std::make_unique<platform::StoreDouble>();
     store_ = store.get();
     platform::Store::Set(std::move(store));
@@ -93,6 +96,7 @@ class IapGrantRouterTest : public stonewatch::test::GameTest {
     return false;
   }
 
+  data::testing::HubTestBed bed_{std::map<std::string, std::string>{}};
   platform::StoreDouble* store_ = nullptr;
 };
 
@@ -134,8 +138,7 @@ TEST_F(IapGrantRouterTest, ARecordedTransactionIsOnlyConfirmedAtTheNextStart) {
   const int gems = StoredPlayer().diamond;
   // The confirmation never reached the store: it delivers the purchase again in the next launch.
   store_->pending.push_back(purchase);
-  stonewatch::test::DropGameSingletons();
-  data::GameDataManager::GetInstance();
+  bed_.Restart();
   store_->confirmed.clear();
 
   EXPECT_FALSE(IapGrantRouter::Get().Deliver(purchase, IapGrantRouter::Delivery::Unasked));
@@ -178,7 +181,8 @@ TEST_F(IapGrantRouterTest, RefusedDeliveriesGrantNothingAndStayPending) {
          p.receipt = "not a receipt";
          return p;
        }},
-      {"a product the catalogue lacks", [](IapGrantRouterTest& t) { return t.Paid("tavrel.linesorve.nothing"); }},
+      {"a product the catalogue lacks",
+       [](IapGrantRouterTest& t) { return t.Paid("tavrel.linesorve.nothing"); }},
       {"a pack no kind grants", [](IapGrantRouterTest& t) { return t.Paid(kStarterPack); }},
       {"no transaction id",
        [](IapGrantRouterTest& t) {
@@ -278,9 +282,9 @@ TEST_F(IapGrantRouterTest, TheFirstPurchaseIsDoubledOnceDecidedFromTheRecords) {
 TEST_F(IapGrantRouterTest, TheNarrowestRangeGivesAPackItsKind) {
   IapGrantRouter& router = IapGrantRouter::Get();
   router.RegisterKind({"vip", 100, 100, false, &GrantGems});
-  const std::pair<int, const char*> cases[] = {{1, "gem"},      {7, "removeAds"}, {9, "gem"},
-                                               {10, ""},        {100, "vip"},     {300, "sale"},
-                                               {399, "sale"},   {0, ""},          {400, ""}};
+  const std::pair<int, const char*> cases[] = {{1, "gem"},    {7, "removeAds"}, {9, "gem"},
+                                               {10, ""},      {100, "vip"},     {300, "sale"},
+                                               {399, "sale"}, {0, ""},          {400, ""}};
   for (const auto& [packID, kind] : cases) EXPECT_EQ(router.KindOf(packID), kind) << packID;
   // The same name again replaces the kind.
   router.RegisterKind({"vip", 100, 101, false, &GrantGems});
@@ -309,7 +313,8 @@ TEST(IapGrantRouterReceiptTest, ReadsTheProductIdThreeLevelsDeep) {
       {R"({"Store":"x"})", ""},
       {"", ""},
   };
-  for (const auto& [receipt, productId] : cases) EXPECT_EQ(IapGrantRouter::ProductIdOf(receipt), productId) << receipt;
+  for (const auto& [receipt, productId] : cases)
+    EXPECT_EQ(IapGrantRouter::ProductIdOf(receipt), productId) << receipt;
 }
 
 }  // namespace

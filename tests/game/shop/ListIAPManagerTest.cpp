@@ -1,11 +1,10 @@
-#include "game/shop/ListIAPManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/shop/ListIAPManager.h"
 #include "support/GameTest.h"
 
 namespace game::shop {
@@ -33,10 +32,21 @@ class ListIAPManagerTest : public stonewatch::test::GameTest {
  public:
   ListIAPManagerTest() {
     catalogue_.listInApp->listInAppModel = {
-        Pack(35, "bonus5", "first 35"), Pack(1, "gem1"),       Pack(41, "special41"), Pack(30, "bonus1"),
-        Pack(300, "sale0"),             Pack(35, "other35", "second 35"), Pack(20, "starter1"),
-        Pack(59, "special59"),          Pack(60, "notspecial"),  Pack(399, "sale99"), Pack(400, "notsale"),
-        Pack(39, "bonus9"),             Pack(2, "gem1"),         Pack(100, "vip"),    Pack(29, "notbonus"),
+        Pack(35, "bonus5", "first 35"),
+        Pack(1, "gem1"),
+        Pack(41, "special41"),
+        Pack(30, "bonus1"),
+        Pack(300, "sale0"),
+        Pack(35, "other35", "second 35"),
+        Pack(20, "starter1"),
+        Pack(59, "special59"),
+        Pack(60, "notspecial"),
+        Pack(399, "sale99"),
+        Pack(400, "notsale"),
+        Pack(39, "bonus9"),
+        Pack(2, "gem1"),
+        Pack(100, "vip"),
+        Pack(29, "notbonus"),
     };
   }
   ListIAPManager catalogue_;
@@ -89,7 +99,8 @@ TEST_F(ListIAPManagerTest, TheShippedCatalogueHasEveryKindOfPack) {
   EXPECT_EQ(shipped, ListIAPManager::GetInstance());
   EXPECT_EQ(shipped->GetListInAppIAPSave(), shipped->listInApp);
   EXPECT_EQ(shipped->GetInAppModelWithProductID("tavrel.linesorve.pack7")->packID, 7);
-  for (int gemPack = 1; gemPack <= 9; ++gemPack) EXPECT_NE(shipped->GetInAppModelWithPackID(gemPack), nullptr);
+  for (int gemPack = 1; gemPack <= 9; ++gemPack)
+    EXPECT_NE(shipped->GetInAppModelWithPackID(gemPack), nullptr);
   EXPECT_NE(shipped->GetInAppModelWithPackID(100), nullptr);
   EXPECT_NE(shipped->GetStartPack(), nullptr);
   EXPECT_EQ(shipped->GetlistBonusPack().size(), 10u);

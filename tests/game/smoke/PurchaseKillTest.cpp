@@ -37,6 +37,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteConnection.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/data/records/InAppModel.h"
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/IapGrantRouter.h"
 #include "platform/SandboxStore.h"
@@ -76,7 +77,8 @@ class ToldStore : public platform::Store, public platform::StoreListener {
  public:
   explicit ToldStore(int pipe) : pipe_(pipe), store_(platform::SandboxStore::Approval::Approve) {}
 
-  void Initialize(const std::vector<platform::ProductDefinition>& products, StoreListener* listener) override {
+  void Initialize(const std::vector<platform::ProductDefinition>& products,
+                  StoreListener* listener) override {
     listener_ = listener;
     store_.Initialize(products, this);
   }
@@ -306,12 +308,14 @@ TEST(PurchaseKillTest, PaidPurchasesSurviveAKillWhole) {
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
       ++kills;
     } else {
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the buying process failed in run " << runNumber;
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+          << "the buying process failed in run " << runNumber;
     }
     std::string problem;
     const std::optional<Files> files = ReadBack(dir, problem);
     ASSERT_TRUE(files) << "run " << runNumber << ": " << problem;
-    for (const std::string& p : Problems(*files, issued, finished)) ADD_FAILURE() << "run " << runNumber << ": " << p;
+    for (const std::string& p : Problems(*files, issued, finished))
+      ADD_FAILURE() << "run " << runNumber << ": " << p;
     if (killed) pendingAfterKill += static_cast<int>(files->pending.size());
   };
 

@@ -6,18 +6,18 @@ namespace game::data {
 
 const TableMapping& IapTransactionDBModel::Mapping() {
   using T = IapTransactionDBModel;
-  static const TableMapping mapping =
-      TableMapping::Of<T>("IapTransactionDBModel")
-          .Column("transactionID", &T::transactionID, columns::PrimaryKey | columns::Unique | columns::NotNull)
-          .Column("productId", &T::productId)
-          .Column("packID", &T::packID)
-          .Column("kind", &T::kind)
-          .Column("priceUSD", &T::priceUSD)
-          .Column("coins", &T::coins)
-          .Column("gems", &T::gems)
-          .Column("firstPurchase", &T::firstPurchase)
-          .Column("dateTime", &T::dateTime)
-          .Build();
+  static const TableMapping mapping = TableMapping::Of<T>("IapTransactionDBModel")
+                                          .Column("transactionID", &T::transactionID,
+                                                  columns::PrimaryKey | columns::Unique | columns::NotNull)
+                                          .Column("productId", &T::productId)
+                                          .Column("packID", &T::packID)
+                                          .Column("kind", &T::kind)
+                                          .Column("priceUSD", &T::priceUSD)
+                                          .Column("coins", &T::coins)
+                                          .Column("gems", &T::gems)
+                                          .Column("firstPurchase", &T::firstPurchase)
+                                          .Column("dateTime", &T::dateTime)
+                                          .Build();
   return mapping;
 }
 

@@ -89,6 +89,8 @@ class SettingControllerTest : public stonewatch::test::GameTest {
     const fs::path assets = dataFolder() / "assets";
     WriteLanguage(assets, "English", kEnglish);
     WriteLanguage(assets, "French", kFrench);
+    // The app-wide controller's purchase layer reads the catalogue when it starts.
+    fs::copy_file(fs::path(STONEWATCH_BUILD_DIR) / "assets" / "IAPConfig.json", assets / "IAPConfig.json");
     engine::Resources::SetRoot(assets);
     auto device = std::make_unique<platform::DeviceDouble>();
     device_ = device.get();
