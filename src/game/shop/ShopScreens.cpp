@@ -136,7 +136,7 @@ ItemIAPController* BuildRow(Transform* column, int index, float width, MoneyCont
   tag->gameObject()->SetActive(false);
   Button* buy =
       MenuLook::MakeButton("ButtonBuy", at, "", {width / 2 - kBuySize.x / 2 - 30, 0}, kBuySize, kBuy, 40);
-  row->lblMoney = buy->GetComponentInChildren<Text>(true);
+  row->lblMoney = Label("Text", buy->transform(), "", 40, {}, kBuySize);
   const engine::ObjectRef<MoneyController> owner(list);
   buy->onClick.AddListener([owner, index] {
     if (MoneyController* shop = owner.Get()) shop->BuyITem(index);
@@ -267,8 +267,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   tab->gemObj = gems->gameObject();
   Button* removeAds = MenuLook::MakeButton("ButtonRemoveAds", gems->transform(), "", {width / 2 - 160, 0},
                                            {280, 120}, kRemoveAds, 30);
-  Text* price = removeAds->GetComponentInChildren<Text>(true);
-  price->transform()->SetLocalPosition({0, -24});
+  // The price is written when the button starts (the store's, or the catalogue's until it answers).
+  Text* price = Label("Text", removeAds->transform(), "", 30, {0, -24}, {260, 44});
   Label("TextCaption", removeAds->transform(), "Remove ADS", 30, {0, 26}, {260, 44});
   auto* pack = removeAds->gameObject()->AddComponent<RemoteAdsPackUI>();
   pack->lblMoney = price;

@@ -4,6 +4,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/services/Lang.h"
@@ -16,11 +17,15 @@ void TabShopController::OnEnable() {
   BlackMarketManager::GetInstance();
   if (langLblTreasureBoxes)
     langLblTreasureBoxes->text = services::Lang::getInstance()->getString("treasure_boxes");
-  if (pending_) {
-    const engine::ObjectRef<engine::GameObject> section = pending_;
-    pending_ = {};
-    ScrollTo(section);
-  }
+}
+
+void TabShopController::LateUpdate() {
+  // Made after the frame's starts and updates, so that the sections that fill themselves when they
+  // start (the gem rows) are laid out at their full height.
+  if (!pending_) return;
+  const engine::ObjectRef<engine::GameObject> section = pending_;
+  pending_ = {};
+  ScrollTo(section);
 }
 
 void TabShopController::Start() {
@@ -30,28 +35,27 @@ void TabShopController::Start() {
     tutorialTreasure->SetActive(true);
 }
 
-void TabShopController::ScrollToLootBox() { ScrollTo(lootBoxObj); }
-void TabShopController::ScrollToGem() { ScrollTo(gemObj); }
-void TabShopController::ScrollToBlackMarket() { ScrollTo(blackMarketObj); }
+void TabShopController::ScrollToLootBox() { pending_ = lootBoxObj; }
+void TabShopController::ScrollToGem() { pending_ = gemObj; }
+void TabShopController::ScrollToBlackMarket() { pending_ = blackMarketObj; }
 
 void TabShopController::ScrollTo(const engine::ObjectRef<engine::GameObject>& section) {
   engine::ui::RectTransform* content = contentPanel.Get();
   const engine::GameObject* target = section.Get();
   if (!content || !target) return;
-  // A jump asked for while the tab is away (on its way in) is made when it shows, laid out.
-  if (!gameObject()->activeInHierarchy()) {
-    pending_ = section;
-    return;
-  }
   const auto* rect = target->GetComponent<engine::ui::RectTransform>();
   if (!rect) return;
   engine::ui::Canvas::ForceUpdateCanvases();
   if (engine::ui::ScrollRect* scroll = scrollRect.Get()) scroll->StopMovement();
-  // The section's distance below the column's top, in the column's own units.
   const engine::RectF column = content->ScreenRect();
   const float scale = content->sizeDelta().x > 0.0f ? column.w / content->sizeDelta().x : 1.0f;
   if (scale <= 0.0f) return;
-  const float below = (rect->ScreenRect().y - column.y) / scale;
+  // The section's distance below the column's top, in the column's own units, less the column's top
+  // margin: the first section's jump is the column's own start.
+  float margin = 0.0f;
+  if (const auto* layout = content->GetComponent<engine::ui::VerticalLayoutGroup>())
+    margin = layout->padding.top;
+  const float below = (rect->ScreenRect().y - column.y) / scale - margin;
   // The column stops where its end meets the view's.
   float furthest = below;
   if (engine::ui::ScrollRect* scroll = scrollRect.Get()) {

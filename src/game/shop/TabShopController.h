@@ -18,9 +18,11 @@ class TabShopController : public engine::ComponentOf<TabShopController> {
 
   void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
 
-  /// Bring the section to the top of the scrolling view (as far as the column scrolls), once the
-  /// layout is up to date; asked while the tab is hidden, when it next shows.
+  /// Bring the section to the top of the scrolling view, below the column's top margin (as far as the
+  /// column scrolls), at the end of the frame, laid out; asked while the tab is hidden, when it next
+  /// shows.
   void ScrollToLootBox();
   void ScrollToGem();
   void ScrollToBlackMarket();

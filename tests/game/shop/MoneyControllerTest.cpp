@@ -2,6 +2,7 @@
 // first purchase with the pack's bonus, and a purchase shown only by the screen that asked for it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,9 @@ class MoneyControllerTest : public ::testing::Test {
  protected:
   // Opens the gem popup as the currency bar's "+" does, and lets the shop start.
   MoneyController& OpenShop() {
-    bed_.app().ShowPopupMoney();
-    bed_.host().Advance(0.6);
-    engine::GameObject* popup = bed_.app().popupMoney.Get();
+    bed_->app().ShowPopupMoney();
+    bed_->host().Advance(0.6);
+    engine::GameObject* popup = bed_->app().popupMoney.Get();
     EXPECT_TRUE(popup && popup->activeSelf());
     shop_ = popup->GetComponentInChildren<MoneyController>(true);
     EXPECT_NE(nullptr, shop_);
@@ -48,16 +49,23 @@ class MoneyControllerTest : public ::testing::Test {
     engine::Transform* button = Row(index).transform()->Find("ButtonBuy");
     ASSERT_NE(nullptr, button);
     ASSERT_TRUE(button->gameObject()->GetComponent<engine::ui::Button>()->Press());
-    bed_.host().Step(2);
+    bed_->host().Step(2);
   }
 
-  ShopBed bed_;
+  // Starts the game again with the store scripted by `script` before the purchase layer asks it.
+  void Relaunch(const ShopBed::StoreScript& script) {
+    bed_.reset();
+    bed_.emplace(script);
+  }
+
+  std::optional<ShopBed> bed_{std::in_place};
   MoneyController* shop_ = nullptr;
 };
 
 TEST_F(MoneyControllerTest, TheRowsSellTheGemPacksInTheirOrderWithTheStorePrices) {
-  bed_.store->localized["tavrel.linesorve.pack4"] = {"499.000", "VND"};
-  bed_.layer();  // the store answered when the layer started
+  Relaunch([](platform::StoreDouble& store) {
+    store.localized["tavrel.linesorve.pack4"] = {"499.000", "VND"};
+  });
   OpenShop();
   struct Case {
     int pack;
@@ -86,14 +94,15 @@ TEST_F(MoneyControllerTest, TheRowsSellTheGemPacksInTheirOrderWithTheStorePrices
     EXPECT_EQ(row.lblMoney->text, c.pack == 4 ? "499.000VND" : c.price);
     EXPECT_EQ(row.gameObject()->activeSelf(), c.shown);
     const engine::GameObject* tag = row.lblSale->transform()->parent()->gameObject();
-    EXPECT_EQ(tag->activeSelf(), c.tag != nullptr && c.shown);
+    // The remove-ads row keeps its tag, hidden with the row.
+    EXPECT_EQ(tag->activeSelf(), c.tag != nullptr);
     if (c.tag) EXPECT_EQ(row.lblSale->text, c.tag);
   }
   EXPECT_EQ(engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::NumbOpenShop), 1);
 }
 
 TEST_F(MoneyControllerTest, BeforeTheStoreAnswersTheRowsShowTheCataloguePrice) {
-  bed_.store->initializeSucceeds = false;
+  Relaunch([](platform::StoreDouble& store) { store.initializeSucceeds = false; });
   OpenShop();
   EXPECT_EQ(Row(0).lblMoney->text, "$19.99");
   EXPECT_EQ(Row(8).lblMoney->text, "$0.99");
@@ -115,37 +124,37 @@ TEST_F(MoneyControllerTest, TheFirstPurchasePaysDoubleGemsPlusTheBonusOnceAndThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int before = bed_.player().diamond;
-    const int coins = bed_.player().money;
+    const int before = bed_->player().diamond;
+    const int coins = bed_->player().money;
     Buy(c.row);
-    EXPECT_EQ(bed_.player().diamond - before, c.gems);
-    EXPECT_EQ(bed_.player().money, coins) << "gem packs carry no coins";
-    EXPECT_TRUE(bed_.RewardShown());
+    EXPECT_EQ(bed_->player().diamond - before, c.gems);
+    EXPECT_EQ(bed_->player().money, coins) << "gem packs carry no coins";
+    EXPECT_TRUE(bed_->RewardShown());
     EXPECT_FALSE(shop_->lblX2Gem->activeSelf());
     EXPECT_FALSE(shop_->isBuyIAP);
-    bed_.CloseReward();
+    bed_->CloseReward();
   }
-  EXPECT_EQ(bed_.Logged("IapSuccess"), 3);
-  EXPECT_EQ(bed_.store->confirmed.size(), 3u);
+  EXPECT_EQ(bed_->Logged("IapSuccess"), 3);
+  EXPECT_EQ(bed_->store->confirmed.size(), 3u);
 }
 
 TEST_F(MoneyControllerTest, AGemPurchaseTakesTheAdvertsAwayAndKeepsTheRemoveAdsRowHidden) {
   OpenShop();
-  ASSERT_EQ(bed_.player().removeAds, 0);
+  ASSERT_EQ(bed_->player().removeAds, 0);
   Buy(1);
-  EXPECT_EQ(bed_.player().removeAds, 1);
+  EXPECT_EQ(bed_->player().removeAds, 1);
   EXPECT_FALSE(Row(MoneyController::kRemoveAdsRow).gameObject()->activeSelf());
 }
 
 TEST_F(MoneyControllerTest, ADeliveryMadeTwiceIsPaidAndShownOnce) {
-  bed_.store->answer = platform::StoreAnswer::DeliverTwice;
+  bed_->store->answer = platform::StoreAnswer::DeliverTwice;
   OpenShop();
-  const int before = bed_.player().diamond;
+  const int before = bed_->player().diamond;
   Buy(1);  // pack 9: 2 x 260 + 20
-  EXPECT_EQ(bed_.player().diamond - before, 540);
-  EXPECT_EQ(bed_.Logged("IapSuccess"), 1);
-  EXPECT_EQ(bed_.store->deliveries, 2);
-  EXPECT_TRUE(bed_.store->pending.empty()) << "both deliveries were confirmed";
+  EXPECT_EQ(bed_->player().diamond - before, 540);
+  EXPECT_EQ(bed_->Logged("IapSuccess"), 1);
+  EXPECT_EQ(bed_->store->deliveries, 2);
+  EXPECT_TRUE(bed_->store->pending.empty()) << "both deliveries were confirmed";
 }
 
 TEST_F(MoneyControllerTest, AfterACancelledPurchaseTheShopShowsNoOtherScreensProduct) {
@@ -154,30 +163,30 @@ TEST_F(MoneyControllerTest, AfterACancelledPurchaseTheShopShowsNoOtherScreensPro
                                         context.payout.gems = context.tariff.getDiamond();
                                       }});
   OpenShop();
-  bed_.store->answer = platform::StoreAnswer::Cancel;
-  const int before = bed_.player().diamond;
+  bed_->store->answer = platform::StoreAnswer::Cancel;
+  const int before = bed_->player().diamond;
   Buy(0);
-  EXPECT_EQ(bed_.player().diamond, before);
-  EXPECT_FALSE(bed_.RewardShown());
+  EXPECT_EQ(bed_->player().diamond, before);
+  EXPECT_FALSE(bed_->RewardShown());
   EXPECT_TRUE(shop_->isBuyIAP) << "a cancelled purchase leaves the shop waiting";
 
-  bed_.store->answer = platform::StoreAnswer::Approve;
-  bed_.layer().BuyConsumable("tavrel.linesorve.bonus1");
-  bed_.host().Step(2);
-  EXPECT_FALSE(bed_.RewardShown()) << "the gem shop showed another screen's purchase";
-  EXPECT_EQ(bed_.Logged("IapSuccess"), 0);
+  bed_->store->answer = platform::StoreAnswer::Approve;
+  bed_->layer().BuyConsumable("tavrel.linesorve.bonus1");
+  bed_->host().Step(2);
+  EXPECT_FALSE(bed_->RewardShown()) << "the gem shop showed another screen's purchase";
+  EXPECT_EQ(bed_->Logged("IapSuccess"), 0);
   EXPECT_TRUE(shop_->isBuyIAP);
   EXPECT_EQ(shop_->buyProduct, "tavrel.linesorve.pack4");
 }
 
 TEST_F(MoneyControllerTest, ARowsPressAsksTheStoreForItsProductAndLogsIt) {
-  bed_.store->answer = platform::StoreAnswer::NeverAnswer;
+  bed_->store->answer = platform::StoreAnswer::NeverAnswer;
   OpenShop();
   Buy(2);
-  ASSERT_EQ(bed_.store->purchaseRequests, std::vector<std::string>{"tavrel.linesorve.pack8"});
+  ASSERT_EQ(bed_->store->purchaseRequests, std::vector<std::string>{"tavrel.linesorve.pack8"});
   EXPECT_TRUE(shop_->isBuyIAP);
   bool logged = false;
-  for (const auto& event : bed_.analytics->events)
+  for (const auto& event : bed_->analytics->events)
     if (event.name == "BuyIapPack" && event.parameters.size() == 1 &&
         event.parameters[0] == platform::AnalyticsParameter{"pack_id", "tavrel.linesorve.pack8"})
       logged = true;
@@ -186,7 +195,7 @@ TEST_F(MoneyControllerTest, ARowsPressAsksTheStoreForItsProductAndLogsIt) {
 
 TEST_F(MoneyControllerTest, APopupCaptionsFollowTheLanguage) {
   OpenShop();
-  auto* captions = bed_.app().popupMoney->GetComponent<PopupMoneyUI>();
+  auto* captions = bed_->app().popupMoney->GetComponent<PopupMoneyUI>();
   EXPECT_EQ(captions->langGem->text, services::Lang::getInstance()->getString("gem"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -29,16 +30,22 @@ class RemoteAdsPackUITest : public ::testing::Test {
     auto* pack = button->gameObject()->AddComponent<RemoteAdsPackUI>();
     pack->lblMoney = button->GetComponentInChildren<engine::ui::Text>(true);
     button->onClick.AddListener(engine::Bind(pack, &RemoteAdsPackUI::BuyITem));
-    bed_.host().Step();
+    bed_->host().Step();
     return *pack;
   }
   // Buys a gem pack the way the gem shop does, and lets it settle.
   void BuyGemPack(const std::string& product) {
-    bed_.layer().BuyConsumable(product);
-    bed_.host().Step(2);
+    bed_->layer().BuyConsumable(product);
+    bed_->host().Step(2);
   }
 
-  ShopBed bed_;
+  // Starts the game again with the store scripted by `script` before the purchase layer asks it.
+  void Relaunch(const ShopBed::StoreScript& script) {
+    bed_.reset();
+    bed_.emplace(script);
+  }
+
+  std::optional<ShopBed> bed_{std::in_place};
 };
 
 TEST_F(RemoteAdsPackUITest, TheButtonShowsOnlyPastTheTutorialToAPlayerWithAdverts) {
@@ -55,23 +62,23 @@ TEST_F(RemoteAdsPackUITest, TheButtonShowsOnlyPastTheTutorialToAPlayerWithAdvert
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    bed_.player().Tutorial = c.tutorial;
-    bed_.player().removeAds = c.removeAds;
+    bed_->player().Tutorial = c.tutorial;
+    bed_->player().removeAds = c.removeAds;
     RemoteAdsPackUI& pack = MakeButton();
     EXPECT_EQ(pack.gameObject()->activeSelf(), c.shown);
     EXPECT_EQ(pack.buyProduct, GemPackKinds::kRemoveAdsProduct);
     engine::Destroy(pack.gameObject()->transform()->parent()->gameObject());
-    bed_.host().Step();
+    bed_->host().Step();
   }
 }
 
 TEST_F(RemoteAdsPackUITest, ThePriceIsTheStoresOnceItAnsweredElseTheCataloguePrice) {
-  bed_.store->initializeSucceeds = false;
+  Relaunch([](platform::StoreDouble& store) { store.initializeSucceeds = false; });
   RemoteAdsPackUI& pack = MakeButton();
   EXPECT_EQ(pack.lblMoney->text, "$2.99");
   EXPECT_FALSE(pack.showRealPrice);
   // The store's price arrives while the button is away; it reads it when shown again.
-  bed_.layer().GetProducId(GemPackKinds::kRemoveAdsProduct)->realPrice = "69.000VND";
+  bed_->layer().GetProducId(GemPackKinds::kRemoveAdsProduct)->realPrice = "69.000VND";
   pack.gameObject()->SetActive(false);
   pack.gameObject()->SetActive(true);
   EXPECT_EQ(pack.lblMoney->text, "69.000VND");
@@ -119,7 +126,7 @@ TEST_F(RemoteAdsPackUITest, AnotherProductsPurchaseLeavesTheButtonAlone) {
   ASSERT_TRUE(pack.gameObject()->activeSelf());
   BuyGemPack("tavrel.linesorve.pack1");
   EXPECT_TRUE(pack.gameObject()->activeSelf());
-  EXPECT_FALSE(bed_.RewardShown()) << "nothing on screen asked for pack 1";
+  EXPECT_FALSE(bed_->RewardShown()) << "nothing on screen asked for pack 1";
   // Started again after that purchase (the next visit), it stays hidden.
   RemoteAdsPackUI& again = MakeButton();
   EXPECT_FALSE(again.gameObject()->activeSelf());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,9 +30,13 @@ namespace game::shop::testing {
 /// `store`, analytics recorded in `analytics`.
 class ShopBed {
  public:
-  ShopBed() {
+  /// Sets the store's prices and answers up before the purchase layer first asks it.
+  using StoreScript = std::function<void(platform::StoreDouble&)>;
+
+  explicit ShopBed(const StoreScript& script = {}) {
     auto double_ = std::make_unique<platform::StoreDouble>();
     store = double_.get();
+    if (script) script(*store);
     platform::Store::Set(std::move(double_));
     auto events = std::make_unique<platform::AnalyticsDouble>();
     analytics = events.get();

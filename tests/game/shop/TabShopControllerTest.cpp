@@ -81,11 +81,14 @@ TEST_F(TabShopControllerTest, TheJumpsBringTheirSectionToTheTopOfTheView) {
   EXPECT_EQ(ScrolledBy(), 0.0f);
   EXPECT_EQ(host().TextOf(kContent + "/LootBoxes/TextTitle"),
             services::Lang::getInstance()->getString("treasure_boxes"));
+  // A jump puts its section where the first one sits when the tab opens, below the column's margin.
+  const float margin = BelowViewTop("LootBoxes");
+  EXPECT_GT(margin, 0.0f);
 
   ASSERT_TRUE(host().Click(std::string(kTab) + "/ButtonGemPacks"));
   host().Step();
   EXPECT_GT(ScrolledBy(), 0.0f);
-  EXPECT_NEAR(BelowViewTop("GemShop"), 0.0f, 1.0f);
+  EXPECT_NEAR(BelowViewTop("GemShop"), margin, 1.0f);
 
   ASSERT_TRUE(host().Click(std::string(kTab) + "/ButtonTreasure"));
   host().Step();
@@ -98,7 +101,11 @@ TEST_F(TabShopControllerTest, TheGemShortcutOpensTheShopTabAtTheGems) {
   home->ShowShopGemAction();
   host().Advance(1.0);
   ASSERT_TRUE(host().Find(kTab)->activeSelf());
-  EXPECT_NEAR(BelowViewTop("GemShop"), 0.0f, 1.0f);
+  ASSERT_GT(ScrolledBy(), 0.0f);
+  const float gems = BelowViewTop("GemShop");
+  ASSERT_TRUE(host().Click(std::string(kTab) + "/ButtonTreasure"));
+  host().Step();
+  EXPECT_NEAR(gems, BelowViewTop("LootBoxes"), 1.0f);
 }
 
 TEST_F(TabShopControllerTest, TheTreasurePointerShowsAtTheTreasureLessonOnly) {
@@ -107,6 +114,7 @@ TEST_F(TabShopControllerTest, TheTreasurePointerShowsAtTheTreasureLessonOnly) {
     int ready;
     bool shown;
   };
+  ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host()));
   for (const Case& c : {Case{7, 1, true}, Case{7, 0, false}, Case{6, 1, false}, Case{8, 1, false}}) {
     SCOPED_TRACE("step " + std::to_string(c.tutorial) + ", ready " + std::to_string(c.ready));
     data::PlayerManager::GetInstance()->_playerdata->Tutorial = c.tutorial;
@@ -124,16 +132,17 @@ TEST_F(TabShopControllerTest, TheTreasurePointerShowsAtTheTreasureLessonOnly) {
 }
 
 TEST_F(TabShopControllerTest, EveryControlOfTheShopTabAnswersAPress) {
-  // A jump to the section already at the top keeps it there.
-  auto atTop = [this](const std::string& path) {
-    return path.ends_with("/ButtonTreasure") && ScrolledBy() == 0.0f;
+  // The jumps only move the column, which the sweep's reading of the screen does not see (it lists
+  // what is shown, not where): the jumps' own test above measures where they bring each section.
+  auto jump = [](const std::string& path) {
+    return path.ends_with("/ButtonTreasure") || path.ends_with("/ButtonGemPacks");
   };
   const auto pressed =
-      stonewatch::test::SweepControls(host(), {"shop tab", [this] { return FreshShopTab(); }, 1.5, atTop});
+      stonewatch::test::SweepControls(host(), {"shop tab", [this] { return FreshShopTab(); }, 1.5, jump});
   for (const char* control : {"/ButtonGemPacks", "/ItemIAP0/ButtonBuy", "/GemShop/ButtonRemoveAds"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))
-        << control << " was not pressed";
+        << control << " was not found";
   }
 }
 
