@@ -50,7 +50,7 @@ using shell::MenuLook;
 const Color kDim = Color::FromBytes(0, 0, 0, 150);
 const Color kRowFace = Color::FromBytes(56, 64, 86);
 const Color kListBack = Color::FromBytes(30, 34, 46);
-const Color kGem = Color::FromBytes(80, 200, 230);
+const Color kGem = Color::FromBytes(230, 60, 130);  // as the gems elsewhere in the game
 const Color kBuy = Color::FromBytes(60, 150, 90);
 const Color kTag = Color::FromBytes(210, 50, 50);
 const Color kBadge = Color::FromBytes(150, 70, 170);
@@ -127,12 +127,13 @@ ItemIAPController* BuildRow(Transform* column, int index, float width, MoneyCont
   auto* row = rect->gameObject()->AddComponent<ItemIAPController>();
   Transform* at = rect->transform();
   const float left = -width / 2;
-  Picture("Icon", at, {left + 100, 0}, {120, 120}, kGem, Sprite::Make(SpriteShape::Circle, kGem, "Gem"));
+  // The gem, a little low, so that the sale tag in the corner leaves it whole.
+  Picture("Icon", at, {left + 100, -8}, {110, 110}, kGem, Sprite::Make(SpriteShape::Diamond, kGem));
   row->lblAmount =
       Label("TextAmount", at, "", 38, {left + 410, 0}, {440, 140}, Color::White(), TextAnchor::MiddleLeft);
-  Image* tag = Picture("SaleTag", at, {left + 90, kRowHeight / 2 - 26}, {170, 56}, kTag,
+  Image* tag = Picture("SaleTag", at, {left + 90, kRowHeight / 2 - 20}, {170, 50}, kTag,
                        Sprite::Make(SpriteShape::RoundedRect, kTag));
-  row->lblSale = Label("Text", tag->transform(), "", 24, {}, {170, 56});
+  row->lblSale = Label("Text", tag->transform(), "", 24, {}, {170, 50});
   tag->gameObject()->SetActive(false);
   Button* buy =
       MenuLook::MakeButton("ButtonBuy", at, "", {width / 2 - kBuySize.x / 2 - 30, 0}, kBuySize, kBuy, 40);
@@ -197,8 +198,9 @@ ItemBonusPackUI* BuildRewardCell(Transform* parent) {
   cell->imgBoder = Picture("ImgBoder", at, {0, 30}, {170, 170}, Color::White());
   Image* item = MenuLook::MakePicture("ImgItem", at, {0, 30}, {120, 120});
   cell->imgItem = item;
+  // The count inside the frame's lower right corner.
   cell->lblNumb =
-      Label("TextNumb", at, "", 30, {50, -40}, {110, 40}, Color::White(), TextAnchor::MiddleRight);
+      Label("TextNumb", at, "", 30, {28, -30}, {100, 40}, Color::White(), TextAnchor::MiddleRight);
   cell->lblName = Label("TextName", at, "", 24, {0, -92}, {kClaimCellSize.x, 44});
   PopupClaimIAPUI::WireCell(*cell);
   rect->gameObject()->SetActive(false);
