@@ -18,6 +18,7 @@
 #include "game/shop/ExchangeGame.h"
 #include "game/shop/ExchangeItemUI.h"
 #include "game/shop/PopupSubscribeUI.h"
+#include "game/shop/VipPackKind.h"
 
 namespace game::shop {
 namespace {
@@ -225,6 +226,8 @@ void ShopVipTemplates::Register() {
   PopupRegistry::Register(kPopupExchangeGem, BuildExchange);
   PopupRegistry::Register(PopupSubscribeUI::kTemplateName, BuildSubscribe);
   PopupRegistry::Register(DetailSubscribeControl::kTemplateName, BuildDetailSubscribe);
+  // The VIP offer sells through the router: the subscription pack must have its grant first.
+  RegisterVipKind();
 }
 
 }  // namespace game::shop

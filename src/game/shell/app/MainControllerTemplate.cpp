@@ -24,6 +24,7 @@
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/IAPMoneyController.h"
+#include "game/shop/ShopScreens.h"
 #include "game/shop/ShopVipTemplates.h"
 
 namespace game::shell {
@@ -224,6 +225,7 @@ void MainControllerTemplate::Register() {
   PopupRegistry::Register(kPopupQuitGame, BuildQuitGame);
   PopupRegistry::Register(kPopupAddMoney, BuildAddMoney);
   PopupRegistry::Register(kPopupLoading, BuildLoading);
+  shop::ShopScreens::Register();
   shop::ShopVipTemplates::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }

@@ -38,6 +38,7 @@
 #include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shop/IapGrantRouter.h"
+#include "game/shop/TabShopController.h"
 #include "platform/Analytics.h"
 
 namespace game::shell {
@@ -296,7 +297,8 @@ void HomeController::ShowLastTab() {
 
 void HomeController::ShowShopGemAction() {
   ShowTab(Tabbar::Shop, true);
-  // The scroll to the gem packs (`TabShopController::ScrollToGem`) comes with the shop tab's panel.
+  if (engine::GameObject* panel = shopTab.Get())
+    if (auto* shop = panel->GetComponent<shop::TabShopController>()) shop->ScrollToGem();
 }
 
 // ---- Home buttons ----

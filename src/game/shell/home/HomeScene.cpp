@@ -46,6 +46,7 @@
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
+#include "game/shop/ShopScreens.h"
 
 namespace game::shell {
 namespace {
@@ -66,7 +67,6 @@ const Color kFrame = Color::FromBytes(44, 52, 72);
 const Color kBar = Color::FromBytes(24, 28, 40);
 const Color kOffer = Color::FromBytes(190, 120, 50);
 const Color kMapButton = Color::FromBytes(60, 150, 90);
-const Color kLater = Color::FromBytes(90, 96, 112);
 const Color kBadge = Color::FromBytes(210, 50, 50);
 const Color kTab = Color::FromBytes(52, 60, 82);
 
@@ -127,24 +127,6 @@ RectTransform* MakePanel(const char* name, Transform* parent, const char* titleK
   title->raycastTarget = false;
   panel->gameObject()->SetActive(false);
   return panel;
-}
-
-// A panel whose screens come later: its entries say so when pressed.
-void MakeLaterPanel(const char* name, Transform* parent, const char* titleKey,
-                    const std::vector<std::pair<const char*, const char*>>& entries,
-                    engine::ObjectRef<GameObject>& slot) {
-  RectTransform* panel = MakePanel(name, parent, titleKey);
-  float y = 360.0f;
-  for (const auto& [buttonName, labelKey] : entries) {
-    Button* entry = MakeButton(buttonName, panel->transform(), MenuLook::Localized(labelKey), {0, y},
-                               {720, 150}, kLater, 44);
-    entry->onClick.AddListener(&NotAvailable);
-    y -= 200.0f;
-  }
-  Text* note = UIFactory::CreateText("Message", panel->transform(), "", 40, {0, -520}, {900, 80});
-  MenuLook::Follow(note, MenuLook::Localized(HomeScene::kNotAvailableKey));
-  note->raycastTarget = false;
-  slot = panel->gameObject();
 }
 
 // What the rest of the scene wires to the fight tab once it is built.
@@ -371,8 +353,9 @@ void Build(engine::Scene&) {
   RectTransform* panels = UIFactory::CreateRect("Panels", root, {}, {kCanvasWidth, kPanelHeight});
   panels->gameObject()->AddComponent<SwipeDirection>();
   Transform* area = panels->transform();
-  MakeLaterPanel("ShopTab", area, "shop", {{"ButtonGemPacks", "gem"}, {"ButtonTreasure", "treasure"}},
-                 home->shopTab);
+  RectTransform* shopTab = MakePanel("ShopTab", area, "shop");
+  home->shopTab = shopTab->gameObject();
+  shop::ShopScreens::BuildShopTab(shopTab->transform());
   RectTransform* craftTab = MakePanel("CraftTab", area, "craft");
   home->craftTab = craftTab->gameObject();
   management::CraftTabScreens::BuildCraftTab(craftTab->transform());

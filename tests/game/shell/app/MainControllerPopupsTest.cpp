@@ -134,7 +134,7 @@ TEST_F(MainControllerPopupsTest, TemplateHoldsTheFixedPopupsHiddenInTheirOrderOn
     EXPECT_FALSE(child->gameObject()->activeSelf()) << child->gameObject()->name;
   }
   EXPECT_EQ((std::vector<std::string>{"PopupAlert", "PopupAlertVideoAds", "PopupNoGem", "PopupNoMoney",
-                                      "PopupConfirm", "PopupQuitGame", "PopupAddMoney"}),
+                                      "PopupConfirm", "PopupQuitGame", "PopupAddMoney", "PopupMoney"}),
             names);
   EXPECT_EQ(0, IndexOf(controller.popupAlert));
   EXPECT_EQ(1, IndexOf(controller.popupAlertVideoAds));
@@ -144,7 +144,8 @@ TEST_F(MainControllerPopupsTest, TemplateHoldsTheFixedPopupsHiddenInTheirOrderOn
   EXPECT_EQ(5, IndexOf(controller.popupQuitGame));
   EXPECT_EQ(6, IndexOf(controller.popupAddMoney));
   EXPECT_FALSE(controller.popupItemDetail);
-  EXPECT_FALSE(controller.popupMoney);
+  // The gem popup is built with the controller's own popups.
+  EXPECT_EQ(7, IndexOf(controller.popupMoney));
   EXPECT_FALSE(controller.popupExchangeGem);
 
   auto* canvas = controller.GetComponent<engine::ui::Canvas>();
@@ -350,6 +351,8 @@ TEST_F(MainControllerPopupsTest, AddMoneyOpensAtOnceWithoutShowStateOrSound) {
 // ---- Popups built elsewhere ----
 
 TEST_F(MainControllerPopupsTest, FixedPopupsNotBuiltYetAreLoggedAndAnsweredWithTheAlertAlone) {
+  // The gem and exchange popups are built by now: taken out of the registry, they answer as the others do.
+  PopupRegistry::Unregister("PopupMoney");
   PopupRegistry::Unregister("PopupExchangeGem");
   MainController& controller = Make();
   testing::internal::CaptureStderr();

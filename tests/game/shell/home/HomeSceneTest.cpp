@@ -164,13 +164,12 @@ TEST_F(HomeSceneTest, ALockedTabSaysWhereItOpens) {
   EXPECT_FALSE(Shown(std::string(kTabButton) + "4/Lock")) << "the castle opens from stage 2";
 }
 
-TEST_F(HomeSceneTest, ThePanelsStillToComeSaySo) {
+TEST_F(HomeSceneTest, TheShopSectionsStillToComeSaySo) {
   Arrive(3, 0);
   ASSERT_TRUE(host().Click(std::string(kTabButton) + "0"));
   host().Advance(1.0);
-  ASSERT_TRUE(host().Click("Canvas/Panels/ShopTab/ButtonGemPacks"));
-  host().Advance(0.5);
-  EXPECT_EQ(host().TextOf(kAlertText), Text(HomeScene::kNotAvailableKey));
+  EXPECT_EQ(host().TextOf("Canvas/Panels/ShopTab/Scroll/Viewport/Content/LootBoxes/Message"),
+            Text(HomeScene::kNotAvailableKey));
 }
 
 TEST_F(HomeSceneTest, ALanguageChosenInTheSettingsRedrawsTheFightTabAndTheTabBar) {
