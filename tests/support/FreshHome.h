@@ -31,8 +31,9 @@ inline void PrepareHome(engine::TestHost& host) {
 }
 
 /// A player past the tutorial at zone 2, stage 3, with a full stamina bar, on a new home scene that
-/// has settled: the fight tab, no greeting, every app-wide popup closed. Returns the scene's canvas.
-inline engine::GameObject* OpenFreshHome(engine::TestHost& host) {
+/// has settled: the fight tab, no greeting, every app-wide popup closed (with `keepArrival`, what the
+/// arrival itself opened stays open). Returns the scene's canvas.
+inline engine::GameObject* OpenFreshHome(engine::TestHost& host, bool keepArrival = false) {
   game::shell::MainController* app = game::shell::MainController::GetInstance();
   for (int frame = 0; frame < 600 && app->IsSwitchingScene(); ++frame) host.Step();
   for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
@@ -48,7 +49,8 @@ inline engine::GameObject* OpenFreshHome(engine::TestHost& host) {
   host.LoadScene(game::shell::HomeScene::kSceneName);
   host.Advance(2.5);  // the arrival, the fade and the fight tab's late buttons
   // The arrival may draw an offer (a pack or the VIP subscription): put it away, as the player would.
-  for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
+  if (!keepArrival)
+    for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
   return host.Find("/Canvas");
 }
 

@@ -338,7 +338,7 @@ TEST_F(IAPMoneyControllerTest, APurchasePaidAsTheAppStoppedIsGrantedAtTheNextSta
   ASSERT_EQ(events_.success.size(), 1u);
   EXPECT_TRUE(events_.success[0].second.redelivered);
   // The home screen tells the player when it opens, once.
-  ASSERT_NE(stonewatch::test::OpenFreshHome(host()), nullptr);
+  ASSERT_NE(stonewatch::test::OpenFreshHome(host(), /*keepArrival=*/true), nullptr);
   engine::GameObject* alert = shell::MainController::GetInstance()->popupAlert.Get();
   ASSERT_TRUE(alert && alert->activeSelf());
   EXPECT_NE(alert->GetComponent<shell::AlertController>()->lblContent->text.find("+160 Gem"),

@@ -78,6 +78,8 @@ inline engine::GameObject* OpenHomeAt(engine::TestHost& host, const LessonPlayer
   engine::PlayerPrefs::SetInt("NewUserPlay", 0);
   host.LoadScene(game::shell::HomeScene::kSceneName);
   host.Advance(2.5);
+  // A finished tutorial's arrival may draw an offer (a pack or the VIP subscription): put it away.
+  for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
   return host.Find("/Canvas");
 }
 
