@@ -13,56 +13,24 @@
 #include "game/management/CraftManager.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/app/MainController.h"
+#include "game/shop/RewardPictures.h"
 
 namespace game::shop {
 namespace {
 
+using reward::ByRarity;
+using reward::SetPicture;
 using Kind = data::BonusItems::BonusItemType;
 using data::GameItemsType;
-
-template <class Record>
-GameItemsType RarityOfRecord(const std::shared_ptr<Record>& record) {
-  return record ? record->gameItemType : GameItemsType::Common;
-}
-
-void SetPicture(engine::ObjectRef<engine::ui::Image>& image, const engine::Sprite* sprite) {
-  if (!image) return;
-  image->sprite = sprite ? std::optional<engine::Sprite>(*sprite) : std::nullopt;
-  image->color = engine::Color::White();
-}
-
-// The picture of `rarity` in a rarity list, or none when the list does not reach it.
-const engine::Sprite* ByRarity(const std::vector<engine::Sprite>& list, GameItemsType rarity) {
-  const auto index = static_cast<size_t>(rarity);
-  return index < list.size() ? &list[index] : nullptr;
-}
 
 }  // namespace
 
 GameItemsType ItemBonusPackUI::RarityOf(const data::BonusItems& entry) {
   if (entry.itemID == kRaidTicketItemID) return GameItemsType::Epic;
-  const data::GameDataManager* hub = data::GameDataManager::GetInstance();
-  switch (entry.bonusItemTypes) {
-    case Kind::ItemWeapon:
-    case Kind::ItemArmor:
-    case Kind::ItemArtifact:
-    case Kind::Material:
-      return RarityOfRecord(hub->GetItemWithId(entry.itemID));
-    case Kind::AllyHero:
-      return RarityOfRecord(hub->GetAlliesHeroWithID(entry.itemID));
-    case Kind::MainHero:
-      return RarityOfRecord(hub->GetMainHeroWithId(entry.itemID));
-    case Kind::Recipe: {
-      const auto recipe = management::CraftManager::GetInstance()->GetCraftModelByID(entry.itemID);
-      if (!recipe) {
-        engine::Log::Info("==> " + std::to_string(entry.itemID));
-        return GameItemsType::Common;
-      }
-      return recipe->gameItemType;
-    }
-    default:
-      return GameItemsType::Common;
-  }
+  if (entry.bonusItemTypes == Kind::Recipe &&
+      !management::CraftManager::GetInstance()->GetCraftModelByID(entry.itemID))
+    engine::Log::Info("==> " + std::to_string(entry.itemID));
+  return reward::RarityOfReward(entry);
 }
 
 void ItemBonusPackUI::SetBonusCoins(int64_t coins) {
