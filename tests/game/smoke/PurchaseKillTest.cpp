@@ -42,6 +42,7 @@
 #include "game/shop/IapGrantRouter.h"
 #include "platform/SandboxStore.h"
 #include "support/GameSingletons.h"
+#include "support/KillChild.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -174,47 +175,10 @@ TEST(PurchaseKillTest, Child) {
 // ---------------------------------------------------------------------------------------------------
 // The killing process
 
-struct Child {
-  pid_t pid = -1;
-  int reports = -1;
-};
-
-Child Launch(const fs::path& dir, unsigned seed, bool buy) {
-  int fds[2];
-  if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    if (quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
-    ::setenv(kDirEnv, dir.c_str(), 1);
-    ::setenv(kPipeEnv, std::to_string(fds[1]).c_str(), 1);
-    ::setenv(kSeedEnv, std::to_string(seed).c_str(), 1);
-    ::setenv(kBuyEnv, buy ? "1" : "0", 1);
-    const char* const args[] = {self.c_str(), "--gtest_filter=PurchaseKillTest.Child", nullptr};
-    ::execv(self.c_str(), const_cast<char* const*>(args));
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  return {pid, fds[0]};
-}
-
-// Reads one report line; false at the end of the pipe.
-bool ReadLine(int fd, std::string& pending, std::string& line) {
-  for (;;) {
-    const auto newline = pending.find('\n');
-    if (newline != std::string::npos) {
-      line = pending.substr(0, newline);
-      pending.erase(0, newline + 1);
-      return true;
-    }
-    char buffer[512];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    pending.append(buffer, static_cast<size_t>(n));
-  }
+stonewatch::test::KillChild Launch(const fs::path& dir, unsigned seed, bool buy) {
+  return stonewatch::test::LaunchKillChild(
+      "PurchaseKillTest.Child", kPipeEnv,
+      {{kDirEnv, dir.string()}, {kSeedEnv, std::to_string(seed)}, {kBuyEnv, buy ? "1" : "0"}});
 }
 
 // What the next launch finds.
@@ -286,14 +250,14 @@ TEST(PurchaseKillTest, PaidPurchasesSurviveAKillWhole) {
   int pendingAfterKill = 0;
 
   auto run = [&](bool buy, bool kill, int runNumber) {
-    Child child = Launch(dir, draw(), buy);
+    stonewatch::test::KillChild child = Launch(dir, draw(), buy);
     const int framesBeforeKill = std::uniform_int_distribution<int>(1, 40)(draw);
     const int microseconds = std::uniform_int_distribution<int>(0, 15000)(draw);
     std::string pending;
     std::string line;
     int frames = 0;
     bool killed = false;
-    while (ReadLine(child.reports, pending, line)) {
+    while (stonewatch::test::ReadReportLine(child.reports, pending, line)) {
       if (line.starts_with("issued ")) issued.insert(line.substr(7));
       if (line.starts_with("finished ")) finished.insert(line.substr(9));
       if (line == "frame" && kill && !killed && ++frames == framesBeforeKill) {
@@ -302,15 +266,9 @@ TEST(PurchaseKillTest, PaidPurchasesSurviveAKillWhole) {
         killed = true;
       }
     }
-    ::close(child.reports);
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
-      ++kills;
-    } else {
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-          << "the buying process failed in run " << runNumber;
-    }
+    const stonewatch::test::ChildEnd end = stonewatch::test::ReapKillChild(child);
+    ASSERT_NE(end, stonewatch::test::ChildEnd::Failed) << "the buying process failed in run " << runNumber;
+    if (end == stonewatch::test::ChildEnd::Killed) ++kills;
     std::string problem;
     const std::optional<Files> files = ReadBack(dir, problem);
     ASSERT_TRUE(files) << "run " << runNumber << ": " << problem;

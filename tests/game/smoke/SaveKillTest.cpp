@@ -36,6 +36,7 @@
 #include "game/data/records/GameTextAssets.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "support/GameSingletons.h"
+#include "support/KillChild.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -262,47 +263,17 @@ TEST(SaveKillTest, Child) {
 // ---------------------------------------------------------------------------------------------------
 // The killing process
 
-struct Child {
-  pid_t pid = -1;
-  int reports = -1;  // read end of the pipe
-};
-
-Child Launch(const fs::path& dir, unsigned seed) {
-  int fds[2];
-  if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    // The child's test log would only bury this test's own; its errors still reach stderr.
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    if (quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
-    ::setenv(kDirEnv, dir.c_str(), 1);
-    ::setenv(kPipeEnv, std::to_string(fds[1]).c_str(), 1);
-    ::setenv(kSeedEnv, std::to_string(seed).c_str(), 1);
-    const char* const args[] = {self.c_str(), "--gtest_filter=SaveKillTest.Child", nullptr};
-    ::execv(self.c_str(), const_cast<char* const*>(args));
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  return {pid, fds[0]};
+stonewatch::test::KillChild Launch(const fs::path& dir, unsigned seed) {
+  return stonewatch::test::LaunchKillChild("SaveKillTest.Child", kPipeEnv,
+                                           {{kDirEnv, dir.string()}, {kSeedEnv, std::to_string(seed)}});
 }
 
 // Reads whole report lines; false at the end of the pipe. `latest` is the last count reported.
 bool ReadReport(int fd, std::string& pending, int& latest) {
-  for (;;) {
-    const auto newline = pending.find('\n');
-    if (newline != std::string::npos) {
-      latest = std::stoi(pending.substr(0, newline));
-      pending.erase(0, newline + 1);
-      return true;
-    }
-    char buffer[256];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    pending.append(buffer, static_cast<size_t>(n));
-  }
+  std::string line;
+  if (!stonewatch::test::ReadReportLine(fd, pending, line)) return false;
+  latest = std::stoi(line);
+  return true;
 }
 
 // The next launch's view of the file: null, with the reason, when it is damaged or has no player.
@@ -334,7 +305,7 @@ TEST(SaveKillTest, ReportedSavesSurviveAKillWhole) {
 
   for (int run = 0; run < kRuns; ++run) {
     fs::create_directories(dir);
-    Child child = Launch(dir, draw());
+    stonewatch::test::KillChild child = Launch(dir, draw());
     // Killed after a random number of frames and a random part of the next one.
     const int framesBeforeKill = std::uniform_int_distribution<int>(1, 25)(draw);
     const int microseconds = std::uniform_int_distribution<int>(0, 20000)(draw);
@@ -350,15 +321,9 @@ TEST(SaveKillTest, ReportedSavesSurviveAKillWhole) {
         killed = true;
       }
     }
-    ::close(child.reports);
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
-      ++kills;
-    } else {
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-          << "the playing process failed in run " << run;
-    }
+    const stonewatch::test::ChildEnd end = stonewatch::test::ReapKillChild(child);
+    ASSERT_NE(end, stonewatch::test::ChildEnd::Failed) << "the playing process failed in run " << run;
+    if (end == stonewatch::test::ChildEnd::Killed) ++kills;
 
     std::string problem;
     const std::optional<Saved> read = ReadBack(dir / PlayerManager::DB_NAME, problem);
