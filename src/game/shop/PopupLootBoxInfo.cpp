@@ -414,18 +414,25 @@ std::vector<data::TreasureItemModel> PopupLootBoxInfo::RollAndGrant(TreaSureMode
   // The rolls' counter rows are written at once, the grants are queued: both in this transaction,
   // which becomes part of the caller's when there is one.
   data::SQLiteTransaction transaction = players->ds->BeginTransaction();
-  {
-    data::PlayerManager::SaveBatch batch(*players);
-    if (pay) pay(*players);
-    data::GameItemManager* items = data::GameItemManager::GetInstance();
-    for (int k = 0; k < numbOpen; ++k) {
-      results.push_back(tutorial ? TreaSureModel::GetItemLootBoxTutorial() : lootBox.GetItemLootBox());
-      items->ClaimTreasureItem(results.back());
+  // What the payment and the grants changed in the player row is given back with the transaction.
+  const data::PlayerDataModel wallet = *players->_playerdata;
+  try {
+    {
+      data::PlayerManager::SaveBatch batch(*players);
+      if (pay) pay(*players);
+      data::GameItemManager* items = data::GameItemManager::GetInstance();
+      for (int k = 0; k < numbOpen; ++k) {
+        results.push_back(tutorial ? TreaSureModel::GetItemLootBoxTutorial() : lootBox.GetItemLootBox());
+        items->ClaimTreasureItem(results.back());
+      }
     }
+    // Queued saves run at the next frame; the opening's run here instead, inside its transaction.
+    services::MainThreadDispatcher::RunQueued();
+    transaction.Commit();
+  } catch (...) {
+    *players->_playerdata = wallet;
+    throw;
   }
-  // Queued saves run at the next frame; the opening's run here instead, inside its transaction.
-  services::MainThreadDispatcher::RunQueued();
-  transaction.Commit();
   return results;
 }
 
