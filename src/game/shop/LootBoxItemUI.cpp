@@ -240,6 +240,7 @@ void LootBoxItemUI::OpenLootBox(int numb) {
   app->ShowPopupConfirm(
       "", question, Localized("open"),
       [self, box = treasureModel, numb] {
+        PopupLootBoxInfo::CloseConfirm();
         if (!self) return;
         self->treasureModel = box;
         self->numbLootBoxOpen = numb;

@@ -95,9 +95,11 @@ Button* BuyButton(const std::string& name, Transform* parent, float x, engine::O
   return button;
 }
 
-// One box cell. Built active: the section shows the cells it fills and hides the others.
+// One box cell. Built inactive, so it wakes up with its fields set: the section shows the cells it
+// fills and leaves the others hidden.
 LootBoxItemUI* BuildCell(Transform* parent, int index) {
   RectTransform* rect = UIFactory::CreateRect("LootBox" + std::to_string(index), parent, {}, kCellSize);
+  rect->gameObject()->SetActive(false);
   auto* face = rect->gameObject()->AddComponent<Image>();
   face->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
   face->raycastTarget = false;

@@ -18,9 +18,11 @@
 #include "game/campaign/tutorials/HostLessonScreens.h"
 #include "game/data/GameItemManagerTestSupport.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/TimeText.h"
+#include "game/shell/popups/DetailPanels.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
 #include "game/shop/ItemBonusUI.h"
@@ -92,19 +94,25 @@ class LootBoxShopTest : public ::testing::Test {
     engine::Instantiate(data::PlaceholderArt::kGamePrefabsTemplate);
     shell::ScenePopupTemplates::Register();
     campaign::HostLessonScreens::Register();
+    shell::RegisterPopupItemDetail();
     LootBoxShopScreens::Register();
     engine::Instantiate(shell::ScenePopupTemplates::kPopupCanvasTemplate);
+    data::GamePrefabsManager::findItemWithId = [this](int id) { return shop_.bed.hub->GetItemWithId(id); };
+    // Whatever tier a roll draws, it gives one raid ticket.
     for (const auto& box : LootBoxManager::GetInstance()->GetListLootBoxes().listTreaSureModel) {
-      box->normalRare = 100;
-      box->mediumRare = box->hardRare = box->superHardRate = 0;
       box->listItemsNormal.clear();
-      box->raidTicketNormal = 1;
+      box->listItemsMedium.clear();
+      box->listItemsHard.clear();
+      box->listItemsSuperHard.clear();
+      box->raidTicketNormal = box->raidTicketMedium = box->raidTicketHard = box->raidTicketSuperHard = 1;
     }
     Player().coinLootBox = 5;
     Player().gemLootBox = 1;
     Player().timeCoinLootBoxOpen.clear();
     Player().timeGemLootBoxOpen.clear();
     Player().raidTicket = 0;
+    // The scene's popup host takes its place as it starts.
+    Host().Step();
   }
   void TearDown() override { engine::Clock::Reset(); }
 
@@ -167,7 +175,9 @@ TEST_F(LootBoxShopTest, TheSectionGivesTheBoxesToItsCellsInOrderAndHidesTheRest)
   for (int i = 0; i < LootBoxShopScreens::kShopCells; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Cell(section, i)->gameObject()->activeSelf(), i < 3);
-    if (i < 3) EXPECT_EQ(Cell(section, i)->GetCurrentTreasureModel(), boxes[static_cast<size_t>(i)]);
+    if (i < 3) {
+      EXPECT_EQ(Cell(section, i)->GetCurrentTreasureModel(), boxes[static_cast<size_t>(i)]);
+    }
   }
 }
 
@@ -227,6 +237,7 @@ TEST_F(LootBoxShopTest, BuyingAsksForGemsTakesThePriceOnceAndGrantsEveryBox) {
     Player().money = c.money;
     Player().diamond = c.diamond;
     Player().raidTicket = 0;
+    data::PlayerManager::GetInstance()->SavePlayerData();
     shop_.analytics->events.clear();
     const int quest = ChestQuest(Box(c.cell + 1)->treasureType);
     ShopLootBoxController* section = ShowSection();
@@ -260,8 +271,8 @@ TEST_F(LootBoxShopTest, BuyingAsksForGemsTakesThePriceOnceAndGrantsEveryBox) {
     EXPECT_EQ(saved.raidTicket, c.opened);
     EXPECT_EQ(ChestQuest(Box(c.cell + 1)->treasureType), quest + c.opened);
     if (c.opened > 0) {
-      EXPECT_FALSE(Shown(shop_.app().popupConfirm));
       PlayToTheEnd();
+      EXPECT_FALSE(Shown(shop_.app().popupConfirm));
       EXPECT_EQ(Listed(), std::vector<std::string>(static_cast<size_t>(c.opened), "Raid Ticket X1"));
       ASSERT_TRUE(Host().Click(kPanel + "/ButtonClose"));
     }
@@ -396,7 +407,9 @@ TEST_F(LootBoxShopTest, AFreeCellShowsItsCoolDownAndItsCountForToday) {
     EXPECT_EQ(Host().TextOf(CellPath(c.cell) + "/TextTime"), c.label);
     EXPECT_EQ(cell->canOpen, c.canOpen);
     EXPECT_EQ(Shows(CellPath(c.cell) + "/ButtonFree"), c.canOpen);
-    if (c.canOpen) EXPECT_EQ(Host().TextOf(CellPath(c.cell) + "/ButtonFree/Text"), "FREE");
+    if (c.canOpen) {
+      EXPECT_EQ(Host().TextOf(CellPath(c.cell) + "/ButtonFree/Text"), "FREE");
+    }
     engine::Destroy(section->transform()->parent()->gameObject());
     Host().Step();
   }
@@ -408,8 +421,10 @@ TEST_F(LootBoxShopTest, AGemBoxCoolingDownItsLastSecondIsOfferedASecondLater) {
   ShopLootBoxController* section = ShowSection();
   EXPECT_EQ(Host().TextOf(CellPath(kGemCell) + "/TextTime"), "Free: 01");
   ASSERT_FALSE(Shows(CellPath(kGemCell) + "/ButtonFree"));
+  // The device clock and the frame clock move on together.
   Host().Advance(0.9);
   EXPECT_FALSE(Cell(section, kGemCell)->canOpen);
+  engine::Clock::Advance(std::chrono::seconds(1));
   Host().Advance(0.2);
   EXPECT_TRUE(Cell(section, kGemCell)->canOpen);
   EXPECT_EQ(Host().TextOf(CellPath(kGemCell) + "/TextTime"), "");
@@ -515,17 +530,18 @@ TEST_F(LootBoxShopTest, TheTutorialsOpeningGivesAllyOneFreeAndClosesIntoTheCastl
 
 TEST_F(LootBoxShopTest, TappingAResultShowsItsDetailExceptForRaidTickets) {
   Box(1)->listItemsNormal = {data::testing::Sure(data::BonusItems::BonusItemType::Material, 601, 2, "Iron")};
+  Box(1)->listItemsMedium = Box(1)->listItemsHard = Box(1)->listItemsSuperHard = Box(1)->listItemsNormal;
   shell::GamePopupController::GetInstance()->ShowPopupLootBoxInfo(Box(1), 0, false);
   Popup()->OpenLootBox(Box(1), 1);
   PlayToTheEnd();
-  ASSERT_TRUE(Host().Click(kPanel + "/OpenLootBox/Results/Content/Result0"));
+  ASSERT_TRUE(Popup()->listItemRevice.front()->GetComponent<engine::ui::Button>()->Press());
   EXPECT_TRUE(Shown(shop_.app().popupItemDetail));
   shop_.app().popupItemDetail->SetActive(false);
 
   Box(1)->listItemsNormal.clear();
   Popup()->OpenLootBox(Box(1), 1);
   PlayToTheEnd();
-  ASSERT_TRUE(Host().Click(kPanel + "/OpenLootBox/Results/Content/Result0"));
+  ASSERT_TRUE(Popup()->listItemRevice.front()->GetComponent<engine::ui::Button>()->Press());
   EXPECT_FALSE(Shown(shop_.app().popupItemDetail));
 }
 
