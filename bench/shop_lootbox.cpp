@@ -65,7 +65,9 @@ void BM_LootBoxSection(benchmark::State& state) {
       section->SetActive(true);
       host.Step();
       state.PauseTiming();
-      if (!section->GetComponent<game::shop::ShopLootBoxController>()->listLootboxItemUI.front()->treasureModel)
+      if (!section->GetComponent<game::shop::ShopLootBoxController>()
+               ->listLootboxItemUI.front()
+               ->treasureModel)
         state.SkipWithError("the cells are not filled");
       section->SetActive(false);
       host.Step();

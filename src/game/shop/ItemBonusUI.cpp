@@ -17,9 +17,9 @@
 namespace game::shop {
 namespace {
 
+using data::GameItemsType;
 using reward::ByRarity;
 using reward::SetPicture;
-using data::GameItemsType;
 
 // A result with this reward id is raid tickets, whatever its kind says.
 constexpr int32_t kRaidTicketItemId = -1;
@@ -52,7 +52,8 @@ void ItemBonusUI::SetLootBoxData(const data::TreasureItemModel& item, data::Game
 
 void ItemBonusUI::SelectItemInfo() {
   if (!_itemBonus || _itemBonus->items.itemID <= 0) return;
-  if (shell::MainController* app = shell::MainController::GetInstance()) app->ShowPopupItemDetail(_itemBonus->items);
+  if (shell::MainController* app = shell::MainController::GetInstance())
+    app->ShowPopupItemDetail(_itemBonus->items);
 }
 
 }  // namespace game::shop

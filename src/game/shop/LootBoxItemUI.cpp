@@ -231,9 +231,9 @@ void LootBoxItemUI::OpenLootBox(int numb) {
     OpenLootBox();
     return;
   }
-  const std::string question =
-      services::MPHelper::FormatArgs(Localized("open_lootbox_msg"), {std::to_string(numb), treasureModel->name,
-                                                                     std::to_string(price.amount)});
+  const std::string question = services::MPHelper::FormatArgs(
+      Localized("open_lootbox_msg"),
+      {std::to_string(numb), treasureModel->name, std::to_string(price.amount)});
   // The box and the count are the ones the question names, whatever the cell shows by the answer.
   const engine::ObjectRef<LootBoxItemUI> self(this);
   shell::MainController* app = shell::MainController::GetInstance();

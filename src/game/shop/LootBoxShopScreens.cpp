@@ -110,8 +110,8 @@ LootBoxItemUI* BuildCell(Transform* parent, int index) {
                                       : LootBoxItemUI::LootBoxType::Other;
   cell->lblName = Label("TextName", at, "", 40, {0, kNameY}, {kCellSize.x - 20, 56}, MenuLook::kTitle);
   // The picture is the way to the popup on the box with nothing opened.
-  Button* picture = UIFactory::CreateButton("ButtonPicture", at, "", {0, kPictureY}, kPictureSize,
-                                            Color::White());
+  Button* picture =
+      UIFactory::CreateButton("ButtonPicture", at, "", {0, kPictureY}, kPictureSize, Color::White());
   cell->imgLootBox = picture->GetComponent<Image>();
   const engine::ObjectRef<LootBoxItemUI> self(cell);
   picture->onClick.AddListener([self] {
@@ -148,17 +148,18 @@ GameObject* BuildPopup(Transform* parent) {
   root->AddComponent<engine::Animator>()->controllerName = shell::PopupController::kAnimatorController;
   auto* popup = root->AddComponent<shell::PopupController>();
   popup->curPopupType = shell::PopupController::PoopupType::PopupCenter;
-  Image* back = UIFactory::CreateImage("Back", root->transform(), kPopupBackPosition, kPopupBackSize,
-                                       MenuLook::kPanel, Sprite::Make(SpriteShape::RoundedRect, MenuLook::kPanel));
+  Image* back =
+      UIFactory::CreateImage("Back", root->transform(), kPopupBackPosition, kPopupBackSize, MenuLook::kPanel,
+                             Sprite::Make(SpriteShape::RoundedRect, MenuLook::kPanel));
   back->raycastTarget = true;
   GameObject* panel = PopupLootBoxInfo::MakePanel("LootBoxInfo", root->transform());
   auto* lootBox = panel->GetComponent<PopupLootBoxInfo>();
   panel->SetActive(true);
   // The way out while a box is only shown; after an opening it closes as the claim button does.
-  Button* close = MenuLook::MakeButton(
-      "ButtonBack", root->transform(), "X",
-      {kPopupBackSize.x / 2 - 70, kPopupBackPosition.y + kPopupBackSize.y / 2 - 70}, {100, 100},
-      MenuLook::kCloseButton, 48);
+  Button* close =
+      MenuLook::MakeButton("ButtonBack", root->transform(), "X",
+                           {kPopupBackSize.x / 2 - 70, kPopupBackPosition.y + kPopupBackSize.y / 2 - 70},
+                           {100, 100}, MenuLook::kCloseButton, 48);
   close->gameObject()->AddComponent<shell::ButtonSound>();
   const engine::ObjectRef<PopupLootBoxInfo> ref(lootBox);
   close->onClick.AddListener([ref] {
@@ -182,9 +183,8 @@ ShopLootBoxController* LootBoxShopScreens::BuildLootBoxSection(Transform* column
   auto* shop = section->gameObject()->AddComponent<ShopLootBoxController>();
   shop->lblTitle = Label("TextTitle", section->transform(), "", 52, {0, height / 2 - kCaptionHeight / 2},
                          {width - 40, 80}, MenuLook::kTitle);
-  RectTransform* cells = UIFactory::CreateRect("Cells", section->transform(),
-                                               {0, height / 2 - kCaptionHeight - gridHeight / 2},
-                                               {width, gridHeight});
+  RectTransform* cells = UIFactory::CreateRect(
+      "Cells", section->transform(), {0, height / 2 - kCaptionHeight - gridHeight / 2}, {width, gridHeight});
   auto* grid = cells->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
   grid->cellSize = kCellSize;
   grid->spacing = {kCellSpacing, kCellSpacing};

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/core/Clock.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/ScreenRefresh.h"
@@ -227,8 +227,9 @@ engine::GameObject* PopupLootBoxInfo::MakePanel(const std::string& name, engine:
   // The buy buttons belong to the popup's own cell, which draws their prices and asks before a gem
   // price is taken.
   cell->popupLootBoxInfo = popup;
-  engine::ui::Button* one = MakeBuyButton("ButtonOpenX1", at, {-kBuyX, kOpenPosition.y}, cell->lblOpenBoxesX1,
-                                          cell->gemObj, cell->_txtGemCost, cell->CoinsObj, cell->_txtCoinCost);
+  engine::ui::Button* one =
+      MakeBuyButton("ButtonOpenX1", at, {-kBuyX, kOpenPosition.y}, cell->lblOpenBoxesX1, cell->gemObj,
+                    cell->_txtGemCost, cell->CoinsObj, cell->_txtCoinCost);
   engine::ui::Button* ten =
       MakeBuyButton("ButtonOpenX10", at, {kBuyX, kOpenPosition.y}, cell->lblOpenBoxesX10, cell->gemX10Obj,
                     cell->_txtGemCostx10, cell->coinX10Obj, cell->_txtCoinCostx10);
@@ -343,7 +344,8 @@ void PopupLootBoxInfo::SetLootBoxFreeData(const std::shared_ptr<TreaSureModel>& 
   LootBoxItemUI* cell = lootBoxFree ? lootBoxFree->GetComponent<LootBoxItemUI>() : nullptr;
   SetLootBoxData(lootBox, 0, false);
   if (!lootBox || !cell || !cell->OffersFreeBoxes()) {
-    engine::Log::Error("PopupLootBoxInfo: a free box needs a box and the shop cell of its kind; nothing opened");
+    engine::Log::Error(
+        "PopupLootBoxInfo: a free box needs a box and the shop cell of its kind; nothing opened");
     return;
   }
   const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;

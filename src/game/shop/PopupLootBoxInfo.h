@@ -142,8 +142,8 @@ class PopupLootBoxInfo : public engine::ComponentOf<PopupLootBoxInfo>, public sh
   using Payment = std::function<void(data::PlayerManager&)>;
   /// Runs `pay`, then rolls `numbOpen` results of `lootBox` (the tutorial's fixed result with
   /// `tutorial`) and grants them, all in one transaction.
-  static std::vector<data::TreasureItemModel> RollAndGrant(TreaSureModel& lootBox, int numbOpen, bool tutorial,
-                                                           const Payment& pay);
+  static std::vector<data::TreasureItemModel> RollAndGrant(TreaSureModel& lootBox, int numbOpen,
+                                                           bool tutorial, const Payment& pay);
   /// Result cell `k`: one of `listItemRevice`, else one of `listItemBonus`, made as a copy of the
   /// first result cell when there are not enough.
   ItemBonusUI* ResultCell(size_t k);

@@ -159,9 +159,11 @@ class LootBoxShopTest : public ::testing::Test {
   }
   int ChestQuest(TreaSureModel::TreasureType kind) {
     return data::PlayerManager::GetInstance()->GetCurrentChestQuest(campaign::QuestSequenceType::Daily,
-                                                                   static_cast<int>(kind));
+                                                                    static_cast<int>(kind));
   }
-  std::shared_ptr<TreaSureModel> Box(int id) { return LootBoxManager::GetInstance()->GetTreaSureModelWithID(id); }
+  std::shared_ptr<TreaSureModel> Box(int id) {
+    return LootBoxManager::GetInstance()->GetTreaSureModelWithID(id);
+  }
   data::PlayerDataModel& Player() { return shop_.player(); }
   engine::TestHost& Host() { return shop_.host(); }
 
@@ -228,8 +230,8 @@ TEST_F(LootBoxShopTest, BuyingAsksForGemsTakesThePriceOnceAndGrantsEveryBox) {
       {"coins short", kCoinCell, "ButtonOpenX1", 4999, 500, nullptr, true, false, 4999, 500, 0},
       {"one gem box", kGemCell, "ButtonOpenX1", 0, 100, "Open 1 x Silver Chest for 60 gems?", false, false, 0,
        40, 1},
-      {"ten gem boxes", kGemCell, "ButtonOpenX10", 0, 600, "Open 10 x Silver Chest for 540 gems?", false, false,
-       0, 60, 10},
+      {"ten gem boxes", kGemCell, "ButtonOpenX10", 0, 600, "Open 10 x Silver Chest for 540 gems?", false,
+       false, 0, 60, 10},
       {"gems short", kGemCell, "ButtonOpenX10", 90000, 539, nullptr, false, true, 90000, 539, 0},
   };
   for (const Case& c : cases) {

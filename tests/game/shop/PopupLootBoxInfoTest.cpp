@@ -51,7 +51,6 @@ constexpr int kBow = 1;
 constexpr int kSwordRecipe = 3;
 constexpr int kBox = 2;  // the content's second box: a silver chest
 
-
 // A new player's game with the placeholder art, and the item-detail popup as registered on a canvas,
 // its loot-box panel being the popup under test. The content's box 2 draws only from its normal tier.
 class PopupLootBoxInfoTest : public ::testing::Test {
