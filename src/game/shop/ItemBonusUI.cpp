@@ -11,14 +11,15 @@
 #include "game/data/records/CraftModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/management/CraftManager.h"
+#include "game/shell/app/MainController.h"
 #include "game/shop/RewardPictures.h"
 
 namespace game::shop {
 namespace {
 
+using data::GameItemsType;
 using reward::ByRarity;
 using reward::SetPicture;
-using data::GameItemsType;
 
 // A result with this reward id is raid tickets, whatever its kind says.
 constexpr int32_t kRaidTicketItemId = -1;
@@ -47,6 +48,12 @@ void ItemBonusUI::SetLootBoxData(const data::TreasureItemModel& item, data::Game
   _itemBonus = item;
   if (lblName) lblName->text = item.items.itemName;
   if (lblNumb) lblNumb->text = "X" + std::to_string(item.numb);
+}
+
+void ItemBonusUI::SelectItemInfo() {
+  if (!_itemBonus || _itemBonus->items.itemID <= 0) return;
+  if (shell::MainController* app = shell::MainController::GetInstance())
+    app->ShowPopupItemDetail(_itemBonus->items);
 }
 
 }  // namespace game::shop

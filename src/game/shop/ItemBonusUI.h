@@ -22,6 +22,9 @@ class ItemBonusUI : public engine::ComponentOf<ItemBonusUI> {
   /// Shows `item`. The picture and the rarity are looked up again only when the cell showed another
   /// reward before; `rare` is not used (the rarity comes from the reward itself).
   void SetLootBoxData(const data::TreasureItemModel& item, data::GameItemsType rare);
+  /// The cell's press: the app-wide item-detail popup on the result's reward entry, when its id is
+  /// above 0 (raid tickets, coins and gems have no detail).
+  void SelectItemInfo();
 
   engine::ObjectRef<engine::ui::Text> lblName;
   engine::ObjectRef<engine::ui::Image> imgItem;

@@ -18,16 +18,17 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/ItemIAPController.h"
+#include "game/shop/LootBoxShopScreens.h"
 #include "game/shop/MoneyController.h"
 #include "game/shop/PopupClaimIAPUI.h"
 #include "game/shop/PopupMoneyUI.h"
 #include "game/shop/RemoteAdsPackUI.h"
+#include "game/shop/ShopLootBoxController.h"
 #include "game/shop/TabShopController.h"
 
 namespace game::shop {
@@ -69,7 +70,6 @@ constexpr float kJumpY = 560.0f;
 constexpr Vector2 kJumpSize{420, 100};
 constexpr Vector2 kTabScrollSize{1000, 1280};
 constexpr float kTabScrollY = -140.0f;
-constexpr float kLootBoxesHeight = 300.0f;
 
 // The gem popup's panel.
 constexpr Vector2 kMoneyPanelSize{1000, 1560};
@@ -234,6 +234,7 @@ void ShopScreens::Register() {
   engine::ui::PopupRegistry::Register(PopupClaimIAPUI::kTemplateName, BuildPopupClaimIAP);
   // The gem shop sells through the router: its packs must have their grants before any delivery.
   RegisterGemPackKinds();
+  LootBoxShopScreens::Register();
 }
 
 MoneyController* ShopScreens::BuildGemShop(Transform* column, float width) {
@@ -257,15 +258,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   tab->contentPanel = column;
   const float width = kTabScrollSize.x - 20;
 
-  // The loot boxes' section: its caption now, its boxes with the loot-box shop.
-  RectTransform* lootBoxes =
-      UIFactory::CreateRect("LootBoxes", column->transform(), {}, {width, kLootBoxesHeight});
-  Picture("Back", lootBoxes->transform(), {}, {width, kLootBoxesHeight}, kRowFace,
-          Sprite::Make(SpriteShape::RoundedRect, kRowFace));
-  tab->langLblTreasureBoxes =
-      Label("TextTitle", lootBoxes->transform(), "", 52, {0, 70}, {width - 40, 80}, MenuLook::kTitle);
-  Label("Message", lootBoxes->transform(), MenuLook::Localized(shell::kNotAvailableYetKey), 38, {0, -50},
-        {width - 40, 80});
+  ShopLootBoxController* lootBoxes = LootBoxShopScreens::BuildLootBoxSection(column->transform(), width);
+  tab->langLblTreasureBoxes = lootBoxes->lblTitle;
   tab->lootBoxObj = lootBoxes->gameObject();
 
   MoneyController* gems = BuildGemShop(column->transform(), width);

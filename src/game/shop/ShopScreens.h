@@ -15,7 +15,7 @@ class TabShopController;
 ///   ShopTab (the home panel)        TabShopController
 ///     ButtonTreasure, ButtonGemPacks the jumps to the sections
 ///     Scroll/Viewport/Content       the column of sections:
-///       LootBoxes                   its caption (the loot boxes themselves come later)
+///       LootBoxes                   the loot boxes (LootBoxShopScreens)
 ///       GemShop                     MoneyController: X2Gem badge, ButtonRemoveAds (RemoteAdsPackUI)
 ///       ItemIAP0..ItemIAP8          the gem rows (ItemIAPController): Icon, TextAmount, SaleTag/Text,
 ///                                   ButtonBuy/Text (the price)
@@ -24,7 +24,7 @@ class TabShopController;
 ///   PopupClaimIAP                   PopupController, PopupClaimIAPUI; Panel/TextTitle, Panel/Cells with
 ///                                   the reward cells ItemBonusPack (ItemBonusPackUI), Panel/ButtonClaim
 struct ShopScreens {
-  /// Registers the gem popup and the claim popup in the popup registry.
+  /// Registers the gem popup, the claim popup and the loot-box popup in the popup registry.
   static void Register();
 
   /// Adds the gem shop to `column` (a vertical layout): the header "GemShop" with the list component

@@ -51,7 +51,6 @@ constexpr int kBow = 1;
 constexpr int kSwordRecipe = 3;
 constexpr int kBox = 2;  // the content's second box: a silver chest
 
-
 // A new player's game with the placeholder art, and the item-detail popup as registered on a canvas,
 // its loot-box panel being the popup under test. The content's box 2 draws only from its normal tier.
 class PopupLootBoxInfoTest : public ::testing::Test {
@@ -202,14 +201,13 @@ TEST_F(PopupLootBoxInfoTest, AnotherOpeningWhileOneIsShownShowsOnlyTheNewOne) {
   EXPECT_EQ(StoredOpenings(), 3) << "both openings were rolled and granted whole";
 }
 
-TEST_F(PopupLootBoxInfoTest, ShowingABoxWithBoxesToBuyGrantsNothing) {
+TEST_F(PopupLootBoxInfoTest, BoxesToBuyThatThePlayerCannotPayForGrantNothing) {
+  bed_.player().diamond = LootBoxItemUI::PriceOf(*box_, 2).amount - 1;
+  bed_.Settle();
   const Inventory before = bed_.Take();
   itemDetail_->SetActive(true);
   detail_->lootBoxDetail->SetActive(true);
-  ::testing::internal::CaptureStderr();
   popup_->SetLootBoxData(box_, 2, false);
-  const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("not available yet"), std::string::npos) << log;
   bed_.bed.host().Advance(6.0);
   EXPECT_EQ(popup_->lootBoxItemUI->lblName->text, "Silver Chest");
   EXPECT_FALSE(Shown(popup_->openLootBoxObj.Get()));

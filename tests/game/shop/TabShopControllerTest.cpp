@@ -137,9 +137,21 @@ TEST_F(TabShopControllerTest, EveryControlOfTheShopTabAnswersAPress) {
   auto jump = [](const std::string& path) {
     return path.ends_with("/ButtonTreasure") || path.ends_with("/ButtonGemPacks");
   };
-  const auto pressed =
+  auto pressed =
       stonewatch::test::SweepControls(host(), {"shop tab", [this] { return FreshShopTab(); }, 1.5, jump});
-  for (const char* control : {"/ButtonGemPacks", "/ItemIAP0/ButtonBuy", "/GemShop/ButtonRemoveAds"}) {
+  // The gem section lies below the loot boxes: swept again from the tab scrolled to it.
+  const auto atGems = stonewatch::test::SweepControls(
+      host(), {"shop tab at its gems",
+               [this]() -> engine::GameObject* {
+                 engine::GameObject* tab = FreshShopTab();
+                 if (!tab || !host().Click(std::string(kTab) + "/ButtonGemPacks")) return nullptr;
+                 host().Advance(0.5);
+                 return tab;
+               },
+               1.5, jump});
+  pressed.insert(pressed.end(), atGems.begin(), atGems.end());
+  for (const char* control : {"/ButtonGemPacks", "/ItemIAP0/ButtonBuy", "/GemShop/ButtonRemoveAds",
+                              "/LootBox0/ButtonOpenX1", "/LootBox1/ButtonOpenX10"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))
         << control << " was not found";

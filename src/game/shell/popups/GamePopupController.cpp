@@ -21,6 +21,7 @@
 #include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/PopupViews.h"
+#include "game/shop/PopupLootBoxInfo.h"
 
 namespace game::shell {
 namespace {
@@ -202,21 +203,24 @@ void GamePopupController::ShowPopupStarBonus() {
   LockedOpen(popup);
 }
 
-void GamePopupController::ShowPopupLootBoxInfo(const std::shared_ptr<shop::TreaSureModel>&, int, bool) {
+void GamePopupController::ShowPopupLootBoxInfo(const std::shared_ptr<shop::TreaSureModel>& box, int count,
+                                               bool tutorial) {
   if (isOpen) return;
-  engine::GameObject* popup = popupLootBoxInfo.Get();
-  if (!popup) return NotAvailable("popupLootBoxInfo");
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupLootBoxInfo, popupLootBoxInfoTemplate);
+  if (!popup) return;
   LockedOpen(popup);
-  // The loot-box screen takes the box, the count and the tutorial flag here once it exists.
+  if (auto* view = popup->GetComponentInChildren<shop::PopupLootBoxInfo>(true))
+    view->SetLootBoxData(box, count, tutorial);
 }
 
-void GamePopupController::ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::TreaSureModel>&,
-                                                   engine::GameObject*) {
+void GamePopupController::ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::TreaSureModel>& box,
+                                                   engine::GameObject* freeBoxCell) {
   if (isOpen) return;
-  engine::GameObject* popup = popupLootBoxInfo.Get();
-  if (!popup) return NotAvailable("popupLootBoxInfo");
+  engine::GameObject* popup = MadeOnFirstUse(*this, popupLootBoxInfo, popupLootBoxInfoTemplate);
+  if (!popup) return;
   LockedOpen(popup);
-  // The loot-box screen takes the box and the free-box shop cell here once it exists.
+  if (auto* view = popup->GetComponentInChildren<shop::PopupLootBoxInfo>(true))
+    view->SetLootBoxFreeData(box, freeBoxCell);
 }
 
 void GamePopupController::ShowPopupDailyGift() {

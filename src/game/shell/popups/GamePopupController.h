@@ -68,7 +68,10 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
                           const std::shared_ptr<data::LevelSaveModel>& savedLevel,
                           engine::GameObject* levelCell);
   void ShowPopupStarBonus();
+  /// The loot-box popup, as the current popup with the dark filter, showing `box` and opening `count`
+  /// of them (bought, or the tutorial's with `tutorial`). Dropped during the lock.
   void ShowPopupLootBoxInfo(const std::shared_ptr<shop::TreaSureModel>& box, int count, bool tutorial);
+  /// The same for a free daily box of the shop cell `freeBoxCell`.
   void ShowPopupLootBoxFreeInfo(const std::shared_ptr<shop::TreaSureModel>& box,
                                 engine::GameObject* freeBoxCell);
   void ShowPopupDailyGift();
@@ -88,8 +91,9 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
   engine::ObjectRef<engine::GameObject> blackFilter;
   /// The scene's item popup (its component implements `ItemPopupView`).
   engine::ObjectRef<engine::GameObject> popupItemDetail;
-  /// The scene's loot-box popup.
+  /// The scene's loot-box popup; made from its template on first use when the scene has none.
   engine::ObjectRef<engine::GameObject> popupLootBoxInfo;
+  std::string popupLootBoxInfoTemplate = "PopupLootBoxInfo";
   // Popups made on first use from their templates (a template not registered yet logs
   // "not available yet" and shows nothing).
   engine::ObjectRef<engine::GameObject> popupEvolutionHero;

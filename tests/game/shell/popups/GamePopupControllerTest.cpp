@@ -359,8 +359,8 @@ TEST_F(GamePopupControllerTest, LootBoxPopupIsTheScenesOwn) {
   popupHost_->ShowPopupLootBoxFreeInfo(nullptr, nullptr);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(log,
-            "GamePopupController: popup \"popupLootBoxInfo\" not available yet\n"
-            "GamePopupController: popup \"popupLootBoxInfo\" not available yet\n");
+            "GamePopupController: popup \"PopupLootBoxInfo\" not available yet\n"
+            "GamePopupController: popup \"PopupLootBoxInfo\" not available yet\n");
   EXPECT_FALSE(popupHost_->isOpen);
 
   engine::GameObject* lootBox = engine::GameObject::Create("LootBoxInfo", canvas_->transform());
