@@ -119,6 +119,8 @@ void PopupBonusPackUI::Start() {
 
 void PopupBonusPackUI::OnEnable() {
   Listen();
+  // A claim panel left open when the screen was put away is not shown again.
+  SetActive(popupClaim, false);
   SetText(langBuy, services::UpperCase(Localized("buy")));
   SetText(langBuyNow, services::UpperCase(Localized("buy_now")));
 }

@@ -87,11 +87,12 @@ T& Required(engine::GameObject& popup, const char* componentName) {
   return *component;
 }
 
-// The pack panel of the pack popups.
-shop::PopupBonusPackUI& PackPanel(engine::GameObject& popup) {
+// The pack panel of the pack popups; null, and a line on stderr, for a popup built without one.
+shop::PopupBonusPackUI* PackPanel(engine::GameObject& popup) {
   auto* panel = popup.GetComponentInChildren<shop::PopupBonusPackUI>(true);
-  if (!panel) throw std::logic_error("the popup \"" + popup.name + "\" has no PopupBonusPackUI");
-  return *panel;
+  if (!panel)
+    engine::Log::Error("the popup \"" + popup.name + "\" has no pack panel; nothing is shown on it");
+  return panel;
 }
 
 void Show(engine::GameObject& popup) { Required<PopupController>(popup, "PopupController").ShowPopup(); }
@@ -321,19 +322,21 @@ void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>&
   if (!popup) return;
   At(*popup, kBonusPackPosition);
   Show(*popup);
-  PackPanel(*popup).ShowSinglePack(pack);
+  if (shop::PopupBonusPackUI* panel = PackPanel(*popup)) panel->ShowSinglePack(pack);
 }
 
 void MainController::ShowPopupBonusStartPack() {
-  if (engine::GameObject* popup = ShowFirst(*this, 3))
-    PackPanel(*popup).ShowSinglePack(shop::ListIAPManager::GetInstance()->GetStartPack());
+  engine::GameObject* popup = ShowFirst(*this, 3);
+  if (shop::PopupBonusPackUI* panel = popup ? PackPanel(*popup) : nullptr)
+    panel->ShowSinglePack(shop::ListIAPManager::GetInstance()->GetStartPack());
 }
 
 void MainController::ShowPopupBonusSpecialPack() {
   engine::GameObject* popup = ShowFirst(*this, 4);
-  if (!popup) return;
+  shop::PopupBonusPackUI* panel = popup ? PackPanel(*popup) : nullptr;
+  if (!panel) return;
   const std::shared_ptr<data::BonusPackDBModel>& rotation = shop::BonusPackManager::GetInstance()->bonusPack;
-  PackPanel(*popup).SetBonusPack(rotation ? rotation->numbOpen : 0);
+  panel->SetBonusPack(rotation ? rotation->numbOpen : 0);
 }
 
 void MainController::ShowPopupLuckySpin() {
@@ -359,7 +362,8 @@ void MainController::ShowPopupRate() {
 void MainController::ShowPopup7DayGift() { ShowFirst(*this, 8); }
 
 void MainController::ShowPopupBonusIAPPack(int packId) {
-  if (engine::GameObject* popup = ShowFirst(*this, 9)) PackPanel(*popup).SetBonusIAPPack(packId);
+  engine::GameObject* popup = ShowFirst(*this, 9);
+  if (shop::PopupBonusPackUI* panel = popup ? PackPanel(*popup) : nullptr) panel->SetBonusIAPPack(packId);
 }
 
 void MainController::ShowPopupNotificationMoneyPush() {

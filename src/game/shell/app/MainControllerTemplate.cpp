@@ -24,8 +24,8 @@
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/IAPMoneyController.h"
-#include "game/shop/ShopScreens.h"
 #include "game/shop/PopupBonusPackUI.h"
+#include "game/shop/ShopScreens.h"
 #include "game/shop/ShopVipTemplates.h"
 
 namespace game::shell {
