@@ -25,6 +25,9 @@
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/BonusPackManager.h"
+#include "game/shop/ListIAPManager.h"
+#include "game/shop/PopupBonusPackUI.h"
 #include "platform/Analytics.h"
 
 namespace game::shell {
@@ -82,6 +85,14 @@ T& Required(engine::GameObject& popup, const char* componentName) {
   if (!component)
     throw std::logic_error("the popup \"" + popup.name + "\" has no " + componentName + " on its object");
   return *component;
+}
+
+// The pack panel of the pack popups; null, and a line on stderr, for a popup built without one.
+shop::PopupBonusPackUI* PackPanel(engine::GameObject& popup) {
+  auto* panel = popup.GetComponentInChildren<shop::PopupBonusPackUI>(true);
+  if (!panel)
+    engine::Log::Error("the popup \"" + popup.name + "\" has no pack panel; nothing is shown on it");
+  return panel;
 }
 
 void Show(engine::GameObject& popup) { Required<PopupController>(popup, "PopupController").ShowPopup(); }
@@ -306,16 +317,27 @@ void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>& 
   Required<management::PopupSellItem>(*popup, "PopupSellItem").SetItemDetail(item, gems, coins);
 }
 
-void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>& /*pack*/) {
+void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>& pack) {
   engine::GameObject* popup = PopupEntry(2);
   if (!popup) return;
   At(*popup, kBonusPackPosition);
   Show(*popup);
+  if (shop::PopupBonusPackUI* panel = PackPanel(*popup)) panel->ShowSinglePack(pack);
 }
 
-void MainController::ShowPopupBonusStartPack() { ShowFirst(*this, 3); }
+void MainController::ShowPopupBonusStartPack() {
+  engine::GameObject* popup = ShowFirst(*this, 3);
+  if (shop::PopupBonusPackUI* panel = popup ? PackPanel(*popup) : nullptr)
+    panel->ShowSinglePack(shop::ListIAPManager::GetInstance()->GetStartPack());
+}
 
-void MainController::ShowPopupBonusSpecialPack() { ShowFirst(*this, 4); }
+void MainController::ShowPopupBonusSpecialPack() {
+  engine::GameObject* popup = ShowFirst(*this, 4);
+  shop::PopupBonusPackUI* panel = popup ? PackPanel(*popup) : nullptr;
+  if (!panel) return;
+  const std::shared_ptr<data::BonusPackDBModel>& rotation = shop::BonusPackManager::GetInstance()->bonusPack;
+  panel->SetBonusPack(rotation ? rotation->numbOpen : 0);
+}
 
 void MainController::ShowPopupLuckySpin() {
   if (!PopupEntry(kLuckySpinId)) return;
@@ -339,7 +361,10 @@ void MainController::ShowPopupRate() {
 
 void MainController::ShowPopup7DayGift() { ShowFirst(*this, 8); }
 
-void MainController::ShowPopupBonusIAPPack(int /*packId*/) { ShowFirst(*this, 9); }
+void MainController::ShowPopupBonusIAPPack(int packId) {
+  engine::GameObject* popup = ShowFirst(*this, 9);
+  if (shop::PopupBonusPackUI* panel = popup ? PackPanel(*popup) : nullptr) panel->SetBonusIAPPack(packId);
+}
 
 void MainController::ShowPopupNotificationMoneyPush() {
   engine::GameObject* popup = PopupEntry(10);

@@ -884,6 +884,8 @@ TEST_F(HomeControllerTest, ANewPlayersFirstBattleIsFollowedByTheStarterPackAndNo
   EXPECT_EQ(Names{"starter_pack_first"}, Events());
   EXPECT_EQ(1, PlayerPrefs::GetInt("FirstPlay"));
   EXPECT_EQ((std::vector<bool>{false, false, false}), Badges());
+  // It greets once: the next launch does not take the player for new again.
+  EXPECT_EQ(0, PlayerPrefs::GetInt("NewUserPlay"));
 }
 
 TEST_F(HomeControllerTest, TheFirstArrivalOfALaunchAlwaysMakesAnOffer) {
