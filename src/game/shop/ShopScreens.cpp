@@ -21,6 +21,8 @@
 #include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/BlackMarket.h"
+#include "game/shop/BlackMarketScreens.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/ItemIAPController.h"
@@ -234,6 +236,7 @@ void ShopScreens::Register() {
   engine::ui::PopupRegistry::Register(PopupClaimIAPUI::kTemplateName, BuildPopupClaimIAP);
   // The gem shop sells through the router: its packs must have their grants before any delivery.
   RegisterGemPackKinds();
+  BlackMarketScreens::Register();
 }
 
 MoneyController* ShopScreens::BuildGemShop(Transform* column, float width) {
@@ -278,6 +281,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   auto* pack = removeAds->gameObject()->AddComponent<RemoteAdsPackUI>();
   pack->lblMoney = price;
   removeAds->onClick.AddListener(engine::Bind(pack, &RemoteAdsPackUI::BuyITem));
+
+  tab->blackMarketObj = BlackMarketScreens::BuildSection(column->transform(), width)->gameObject();
 
   // The jumps, over the column.
   Button* toLootBoxes = MenuLook::MakeButton("ButtonTreasure", panel, MenuLook::Localized("treasure"),
