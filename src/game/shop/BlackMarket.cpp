@@ -270,6 +270,7 @@ ItemBlackMarketUI* BlackMarket::CellAt(size_t index) {
         listItemUI ? listItemUI->transform() : listItemBlackMarketUI.front()->transform()->parent();
     ItemBlackMarketUI* copy = engine::Instantiate(listItemBlackMarketUI.front().Get(), parent);
     copy->transform()->SetLocalScale({1.0f, 1.0f});
+    copy->gameObject()->name = "ItemBlackMarket" + std::to_string(listItemBlackMarketUI.size());
     listItemBlackMarketUI.emplace_back(copy);
   }
   return listItemBlackMarketUI[index].Get();

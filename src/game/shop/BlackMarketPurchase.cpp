@@ -1,8 +1,11 @@
 #include "game/shop/BlackMarketPurchase.h"
 
+#include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/ScreenRefresh.h"
 #include "game/data/database/CurrencyDestination.h"
@@ -14,6 +17,7 @@
 #include "game/services/SoundManager.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/BlackMarketManager.h"
 #include "game/shop/ItemBlackMarketUI.h"
 
 namespace game::shop::blackmarket {
@@ -69,23 +73,37 @@ bool Pay(const Price& price, const std::function<void()>& grant, const std::func
   }
   data::PlayerManager* players = data::PlayerManager::GetInstance();
   data::PlayerDataModel& wallet = *players->_playerdata;
-  // The charge, what it buys and the slot's refill reach the file together: a failure at any step
-  // leaves the player with the price and without the goods, and the offer still on its shelf.
-  data::SQLiteTransaction transaction = players->ds->BeginTransaction();
-  {
-    data::PlayerManager::SaveBatch batch(*players);
-    if (price.coins) {
-      wallet.DecreaseMoney(price.amount, data::CurrencyDestination::BlackMarket);
-    } else {
-      wallet.DecreaseDiamond(price.amount, data::CurrencyDestination::BlackMarket);
+  BlackMarketManager* market = BlackMarketManager::GetInstance();
+  // What the purchase changes in memory, put back when its transaction fails.
+  const data::PlayerDataModel walletBefore = wallet;
+  const std::optional<data::BlackMarketDBModel> rowBefore =
+      market->blackmarketDBModel ? std::optional(*market->blackmarketDBModel) : std::nullopt;
+  try {
+    // The charge, what it buys and the slot's refill reach the file together: a failure at any step
+    // leaves the player with the price and without the goods, and the offer still on its shelf.
+    data::SQLiteTransaction transaction = players->ds->BeginTransaction();
+    {
+      data::PlayerManager::SaveBatch batch(*players);
+      if (price.coins) {
+        wallet.DecreaseMoney(price.amount, data::CurrencyDestination::BlackMarket);
+      } else {
+        wallet.DecreaseDiamond(price.amount, data::CurrencyDestination::BlackMarket);
+      }
+      if (grant) grant();
+      players->SavePlayerData();
+      if (refill) refill();
     }
-    if (grant) grant();
-    players->SavePlayerData();
-    if (refill) refill();
+    // Queued saves run at the next frame; the purchase's run here instead, inside its transaction.
+    services::MainThreadDispatcher::RunQueued();
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("BlackMarket: the purchase did not go through, nothing taken: ") +
+                       error.what());
+    wallet = walletBefore;
+    if (rowBefore) *market->blackmarketDBModel = *rowBefore;
+    CloseConfirm();
+    return false;
   }
-  // Queued saves run at the next frame; the purchase's run here instead, inside its transaction.
-  services::MainThreadDispatcher::RunQueued();
-  transaction.Commit();
   CloseConfirm();
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
   services::SoundManager::GetInstance()->PlaySound(services::SoundManager::OpenBox, 1.0f);

@@ -33,7 +33,8 @@ std::string OfferQuestion(const Price& price);
 /// The yes of a purchase: checks the balance again (spent elsewhere while the question was up: the
 /// alert, nothing taken, false); else, in one transaction, takes `price` (destination `BlackMarket`),
 /// runs `grant` and `refill`, saves the player row; then closes the question, refreshes the currency
-/// bar and plays the opening sound. True when paid.
+/// bar and plays the opening sound. True when paid. A transaction that fails takes nothing: the player
+/// row and the black-market row are put back as they were, the failure logged, false.
 bool Pay(const Price& price, const std::function<void()>& grant, const std::function<void()>& refill);
 
 /// Closes the app-wide confirm popup when it is shown.
