@@ -178,7 +178,9 @@ GameObject* BuildPopupDetail(Transform* parent) {
   GameObject* lootBox = PopupLootBoxInfo::MakePanel("LootBoxDetail", at);
   lootBox->transform()->SetLocalPosition({0, 140});
   detail->lootBoxDetail = lootBox;
-  detail->recipeDetail = management::RecipeListScreens::BuildRecipeDetailPanel("RecipeDetail", at);
+  GameObject* recipe = management::RecipeListScreens::BuildRecipeDetailPanel("RecipeDetail", at);
+  recipe->SetActive(false);
+  detail->recipeDetail = recipe;
 
   Image* sale = Picture("Sale", at, {-kDetailSize.x / 2 + 100, kDetailSize.y / 2 - 50}, {150, 60}, kTag,
                         Sprite::Make(SpriteShape::RoundedRect, kTag));

@@ -15,7 +15,10 @@
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/assets/GamePrefabsManager.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/data/database/BlackMarketDBModel.h"
 #include "game/data/database/TimeText.h"
 #include "game/data/records/BlackMarketModel.h"
@@ -66,6 +69,13 @@ class BlackMarketBed {
     // On a whole second, as the stored start keeps no fractions.
     engine::Clock::SetFixed(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     engine::Random::InitState(54);
+    // The placeholder art, so the cells' pictures are set.
+    data::PlaceholderArt::RegisterTemplates();
+    engine::Instantiate(data::PlaceholderArt::kGamePrefabsTemplate);
+    data::GamePrefabsManager::findItemWithId = [](int id) {
+      return data::GameDataManager::GetInstance()->GetItemWithId(id);
+    };
+    host().Step();
     market()->GetBlackMarketModel();
     market()->blackMarketModel = TestTable();
   }

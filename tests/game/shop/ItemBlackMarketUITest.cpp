@@ -207,7 +207,8 @@ TEST_F(ItemBlackMarketUITest, APurchaseWhoseRefillCannotBeWrittenTakesNothing) {
   ShowOffers({Offer(11, 1000, 10), Offer(12, 1000, 10), Offer(13, 1000, 10), Offer(14, 1000, 10)},
              "11#12#13");
   bed_.player().diamond = 100;
-  bed_.StoredPlayer();
+  data::PlayerManager::GetInstance()->SavePlayerData();
+  ASSERT_EQ(100, bed_.StoredPlayer().diamond);
   const int tickets = bed_.player().raidTicket;
   BlackMarketBed::market()->ds->_connection.Execute(
       "create trigger refuse before update on \"BlackMarketDBModel\" begin select raise(abort, 'refused'); end");
