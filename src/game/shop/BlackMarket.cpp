@@ -80,10 +80,7 @@ void BlackMarket::OnEnable() {
     DrawGuarded();
   } else {
     const std::optional<engine::Clock::TimePoint> opened = data::TimeText::ParseStoredDateTime(row.openTime);
-    if (opened) {
-      const std::chrono::duration<float> since = engine::Clock::Now() - *opened;
-      timeCounterReset = static_cast<float>(blackMarketModel->resetTime) - since.count();
-    }
+    if (opened) timeCounterReset = SecondsLeft();
     if (!opened || timeCounterReset <= 0.0f) {
       StartPeriod();
       DrawGuarded();
@@ -99,6 +96,14 @@ void BlackMarket::OnEnable() {
   StopRoutine(countdown_);
   countdown_ = StartRoutine(CountDown());
   ShowResetCost();
+}
+
+float BlackMarket::SecondsLeft() const {
+  const std::optional<engine::Clock::TimePoint> opened =
+      data::TimeText::ParseStoredDateTime(blackmarketDBModel->openTime);
+  if (!opened) return timeCounterReset - 1.0f;
+  const std::chrono::duration<float> since = engine::Clock::Now() - *opened;
+  return static_cast<float>(blackMarketModel->resetTime) - since.count();
 }
 
 void BlackMarket::StartPeriod() {
@@ -313,7 +318,7 @@ engine::Routine BlackMarket::CountDown() {
     SetText(lblResetTime, kResetInPrefix + hub->ForMatTimeCounter(static_cast<int32_t>(timeCounterReset)));
     while (timeCounterReset > 0.0f) {
       co_await engine::WaitRealtime(1.0f);
-      timeCounterReset -= 1.0f;
+      timeCounterReset = SecondsLeft();
       SetText(lblResetTime, kResetInPrefix + hub->ForMatTimeCounter(static_cast<int32_t>(timeCounterReset)));
     }
     StartPeriod();

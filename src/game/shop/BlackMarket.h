@@ -78,6 +78,10 @@ class BlackMarket : public engine::ComponentOf<BlackMarket> {
   std::shared_ptr<data::BlackMarketDBModel> blackmarketDBModel;
 
  private:
+  /// Seconds from now to the end of the period begun at `openTime`, on the wall clock, so the
+  /// countdown never drifts from what the next showing computes; a second less than before when the
+  /// start cannot be read.
+  float SecondsLeft() const;
   /// A new period from now: the timer full, no paid refresh yet.
   void StartPeriod();
   /// A full draw that a failure leaves as far as it got, logged.
