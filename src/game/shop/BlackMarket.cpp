@@ -71,7 +71,8 @@ void BlackMarket::OnEnable() {
   manager->GetBlackMarketModel();
   blackMarketModel = manager->blackMarketModel;
   blackmarketDBModel = manager->blackmarketDBModel;
-  if (!blackMarketModel || !blackmarketDBModel) return Log("the player has no black-market row; nothing shown");
+  if (!blackMarketModel || !blackmarketDBModel)
+    return Log("the player has no black-market row; nothing shown");
 
   data::BlackMarketDBModel& row = *blackmarketDBModel;
   if (row.openTime.empty()) {
@@ -128,8 +129,9 @@ int BlackMarket::SlotCount() const {
 
 int32_t BlackMarket::ResetPrice() const {
   if (!blackMarketModel || !blackmarketDBModel) return 0;
-  const double price = static_cast<double>(blackMarketModel->resetCost) *
-                       std::pow(static_cast<double>(blackMarketModel->nextResetCost), blackmarketDBModel->numbReset);
+  const double price =
+      static_cast<double>(blackMarketModel->resetCost) *
+      std::pow(static_cast<double>(blackMarketModel->nextResetCost), blackmarketDBModel->numbReset);
   return static_cast<int32_t>(std::trunc(price));
 }
 

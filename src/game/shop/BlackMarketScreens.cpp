@@ -63,8 +63,7 @@ constexpr int kRows = 4;
 constexpr Vector2 kCellSize{300, 380};
 constexpr float kCellSpacing = 16.0f;
 constexpr float kHeaderHeight = 230.0f;
-constexpr float kSectionHeight =
-    kHeaderHeight + kRows * kCellSize.y + (kRows - 1) * kCellSpacing + 40.0f;
+constexpr float kSectionHeight = kHeaderHeight + kRows * kCellSize.y + (kRows - 1) * kCellSpacing + 40.0f;
 
 // The cell's parts, from its centre.
 constexpr Vector2 kPictureAt{0, 70};
@@ -106,7 +105,8 @@ ItemBlackMarketUI* BuildCell(Transform* parent) {
   RectTransform* rect = UIFactory::CreateRect("ItemBlackMarket0", parent, {}, kCellSize);
   GameObject* object = rect->gameObject();
   object->SetActive(false);
-  Picture("Face", rect->transform(), {}, kCellSize, kCellFace, Sprite::Make(SpriteShape::RoundedRect, kCellFace));
+  Picture("Face", rect->transform(), {}, kCellSize, kCellFace,
+          Sprite::Make(SpriteShape::RoundedRect, kCellFace));
   auto* cell = object->AddComponent<ItemBlackMarketUI>();
 
   RectTransform* info = UIFactory::CreateRect("Info", rect->transform(), {}, kCellSize);
@@ -225,13 +225,13 @@ BlackMarket* BlackMarketScreens::BuildSection(Transform* column, float width) {
   // Built inactive, so the screen wakes up with its fields set.
   object->SetActive(false);
   Transform* at = rect->transform();
-  Picture("Back", at, {}, {width, kSectionHeight}, kSectionBack, Sprite::Make(SpriteShape::RoundedRect, kSectionBack));
+  Picture("Back", at, {}, {width, kSectionHeight}, kSectionBack,
+          Sprite::Make(SpriteShape::RoundedRect, kSectionBack));
   auto* market = object->AddComponent<BlackMarket>();
   const float top = kSectionHeight / 2;
   market->lblTitle = Label("TextTitle", at, "", 52, {0, top - 60}, {width - 40, 80}, MenuLook::kTitle);
-  market->lblResetTime =
-      Label("TextResetTime", at, "", 36, {-width / 4 + 10, top - 160}, {width / 2 - 40, 80}, Color::White(),
-            TextAnchor::MiddleLeft);
+  market->lblResetTime = Label("TextResetTime", at, "", 36, {-width / 4 + 10, top - 160},
+                               {width / 2 - 40, 80}, Color::White(), TextAnchor::MiddleLeft);
   Button* reset = MenuLook::MakeButton("ButtonReset", at, "", {width / 4, top - 160}, {380, 96}, kGem);
   market->lblReset = Label("Text", reset->transform(), "", 34, {-70, 0}, {220, 90});
   RectTransform* cost = UIFactory::CreateRect("Cost", reset->transform(), {110, 0}, {150, 90});

@@ -262,7 +262,8 @@ TEST_F(BlackMarketTest, ARefillPutsTheNewEntryLastAndKeepsTheBoughtOneOffForTheP
   const auto next = screen.ResetItemAfterBuy(bought);
   ASSERT_NE(nullptr, next);
   EXPECT_NE(bought, next);
-  EXPECT_EQ("12#13#" + std::to_string(next->itemID) + (next->coinsOnly ? "_1" : ""), bed_.Stored().listItemID);
+  EXPECT_EQ("12#13#" + std::to_string(next->itemID) + (next->coinsOnly ? "_1" : ""),
+            bed_.Stored().listItemID);
   EXPECT_EQ(screen.listItemsRemain.end(),
             std::find(screen.listItemsRemain.begin(), screen.listItemsRemain.end(), bought));
   EXPECT_EQ(4u, screen.listItemsRemain.size());

@@ -94,8 +94,8 @@ class BlackMarketBed {
     if (canvas_) engine::Destroy(canvas_);
     host().Step();
     canvas_ = engine::ui::UIFactory::CreateCanvas("BlackMarketCanvas");
-    engine::ui::RectTransform* column = engine::ui::UIFactory::CreateRect("Column", canvas_->transform(), {},
-                                                                          {1000, 1900});
+    engine::ui::RectTransform* column =
+        engine::ui::UIFactory::CreateRect("Column", canvas_->transform(), {}, {1000, 1900});
     screen_ = BlackMarketScreens::BuildSection(column->transform(), 980);
     host().Step();
     return *screen_;

@@ -123,7 +123,8 @@ TEST_F(ItemBlackMarketUITest, TheFacesShowTheRewardItsRarityAndTheOffersOwnSale)
     EXPECT_EQ(art->GetListImgRareBoder().at(c.rarity), *cell.imgBoder->sprite);
     EXPECT_EQ(art->GetListImgRareBg().at(c.rarity), *cell.imgCenter->sprite);
     EXPECT_EQ(c.sale, cell.saleObj->activeSelf());
-    if (c.saleText) EXPECT_EQ(c.saleText, bed_.host().TextOf(BlackMarketBed::Cell(c.cell) + "/Info/Sale/Text"));
+    if (c.saleText)
+      EXPECT_EQ(c.saleText, bed_.host().TextOf(BlackMarketBed::Cell(c.cell) + "/Info/Sale/Text"));
   }
   EXPECT_TRUE(bed_.CellAt(1).coinObj->activeSelf());
   EXPECT_FALSE(bed_.CellAt(1).gemObj->activeSelf());
@@ -167,8 +168,9 @@ TEST_F(ItemBlackMarketUITest, ABuyTakesThePriceGrantsTheOfferAndRefillsTheSlotIn
   EXPECT_EQ(1, bed_.shop.Logged("buy_black_market_success"));
   const auto* event = Event("buy_black_market_success");
   ASSERT_NE(nullptr, event);
-  EXPECT_EQ((std::vector<platform::AnalyticsParameter>{{"id", "11"}, {"type", "1"}, {" item_rare", "Common"}}),
-            event->parameters);
+  EXPECT_EQ(
+      (std::vector<platform::AnalyticsParameter>{{"id", "11"}, {"type", "1"}, {" item_rare", "Common"}}),
+      event->parameters);
 
   // The next showing puts the refill last.
   bed_.Show();
@@ -211,7 +213,8 @@ TEST_F(ItemBlackMarketUITest, APurchaseWhoseRefillCannotBeWrittenTakesNothing) {
   ASSERT_EQ(100, bed_.StoredPlayer().diamond);
   const int tickets = bed_.player().raidTicket;
   BlackMarketBed::market()->ds->_connection.Execute(
-      "create trigger refuse before update on \"BlackMarketDBModel\" begin select raise(abort, 'refused'); end");
+      "create trigger refuse before update on \"BlackMarketDBModel\" begin select raise(abort, 'refused'); "
+      "end");
 
   PressBuy(0);
   ASSERT_TRUE(bed_.Yes());
