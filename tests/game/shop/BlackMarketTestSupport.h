@@ -76,6 +76,8 @@ class BlackMarketBed {
       return data::GameDataManager::GetInstance()->GetItemWithId(id);
     };
     host().Step();
+    // A normal player: the VIP prices are asked for where they are tested.
+    player().vipLevel = 1;
     market()->GetBlackMarketModel();
     market()->blackMarketModel = TestTable();
   }

@@ -65,8 +65,8 @@ TEST_F(ItemBlackMarketUITest, TheLabelShowsWhatTheChargeTakesWithAndWithoutVip) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bed_.player().vipLevel = c.vipLevel;
-    EXPECT_EQ(c.price, ItemBlackMarketUI::OfferPrice(*c.entry, ItemBlackMarketUI::VipRate(&bed_.player())));
     ShowOffers({c.entry}, c.ids);
+    EXPECT_EQ(c.price, ItemBlackMarketUI::OfferPrice(*c.entry, ItemBlackMarketUI::VipRate(&bed_.player())));
     EXPECT_EQ(c.label, Label(0, c.face));
     EXPECT_EQ(c.vipBadge, bed_.CellAt(0).vipSale->activeSelf());
 
@@ -134,7 +134,7 @@ TEST_F(ItemBlackMarketUITest, TheFacesShowTheRewardItsRarityAndTheOffersOwnSale)
   bed_.host().Advance(0.6);
   ASSERT_TRUE(bed_.host().Get(kPopup)->activeSelf());
   EXPECT_EQ("-15%", bed_.host().TextOf(std::string(kPopup) + "/Panel/Sale/Text"));
-  EXPECT_EQ("900", bed_.host().TextOf(std::string(kPopup) + "/Panel/ButtonBuy/Coin/Text"));
+  EXPECT_EQ("1,000", bed_.host().TextOf(std::string(kPopup) + "/Panel/ButtonBuy/Coin/Text"));
   EXPECT_FALSE(bed_.host().Get(std::string(kPopup) + "/Panel/ButtonBuy/Gem")->activeSelf());
   // The weapon's detail: its item panel, and no sale of its reward.
   bed_.host().Get(kPopup)->SetActive(false);
@@ -247,6 +247,29 @@ TEST_F(ItemBlackMarketUITest, TheDetailPopupSellsTheOfferClosesAndRefillsItsCell
   EXPECT_EQ(14, bed_.CellAt(0).curItem->itemID);
   EXPECT_EQ(0, bed_.shop.Logged("buy_black_market")) << "the popup reports nothing";
   EXPECT_EQ(22, bed_.StoredPlayer().diamond);
+}
+
+}  // namespace
+}  // namespace game::shop
+
+namespace game::shop {
+namespace {
+
+TEST(BlackMarketRewardDetailTest, TheItemDetailOfABlackMarketRewardShowsWhatItsOfferHolds) {
+  BlackMarketBed bed;
+  auto weapon = Offer(21, 1000, 10);
+  weapon->items.bonusItemTypes = Kind::ItemWeapon;
+  weapon->items.itemID = 2;
+  bed.table().listItems = {weapon};
+  data::BonusItems reward;
+  reward.bonusItemTypes = Kind::BlackMarketItem;
+  reward.itemID = 21;
+  bed.shop.app().ShowPopupItemDetail(reward);
+  bed.host().Advance(0.6);
+  engine::GameObject* popup = bed.shop.app().popupItemDetail.Get();
+  ASSERT_NE(nullptr, popup);
+  ASSERT_TRUE(popup->activeSelf());
+  EXPECT_TRUE(popup->transform()->Find("ItemDetail")->gameObject()->activeSelf());
 }
 
 }  // namespace
