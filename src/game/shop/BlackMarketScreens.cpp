@@ -225,8 +225,8 @@ BlackMarket* BlackMarketScreens::BuildSection(Transform* column, float width) {
   // Built inactive, so the screen wakes up with its fields set.
   object->SetActive(false);
   Transform* at = rect->transform();
-  Picture("Back", at, {}, {width, kSectionHeight}, kSectionBack,
-          Sprite::Make(SpriteShape::RoundedRect, kSectionBack));
+  // A plain back: a rounded one stretched this tall draws its corners as a bevel.
+  Picture("Back", at, {}, {width, kSectionHeight}, kSectionBack);
   auto* market = object->AddComponent<BlackMarket>();
   const float top = kSectionHeight / 2;
   market->lblTitle = Label("TextTitle", at, "", 52, {0, top - 60}, {width - 40, 80}, MenuLook::kTitle);

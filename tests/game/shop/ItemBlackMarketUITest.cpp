@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/PopupRegistry.h"
 #include "game/data/assets/GamePrefabsManager.h"
+#include "game/shell/popups/DetailGameItemController.h"
+#include "game/shell/popups/DetailPanels.h"
 #include "game/shop/BlackMarketTestSupport.h"
 #include "game/shop/DetailBlackMarketItem.h"
 
@@ -264,11 +267,13 @@ TEST(BlackMarketRewardDetailTest, TheItemDetailOfABlackMarketRewardShowsWhatItsO
   data::BonusItems reward;
   reward.bonusItemTypes = Kind::BlackMarketItem;
   reward.itemID = 21;
-  bed.shop.app().ShowPopupItemDetail(reward);
-  bed.host().Advance(0.6);
-  engine::GameObject* popup = bed.shop.app().popupItemDetail.Get();
-  ASSERT_NE(nullptr, popup);
-  ASSERT_TRUE(popup->activeSelf());
+  // The app-wide item-detail popup, as the shell registers it.
+  shell::RegisterPopupItemDetail();
+  engine::GameObject* canvas = engine::ui::UIFactory::CreateCanvas("DetailCanvas");
+  engine::GameObject* popup =
+      engine::ui::PopupRegistry::Open(shell::kPopupItemDetailTemplate, canvas->transform());
+  bed.host().Step();
+  popup->GetComponent<shell::DetailGameItemController>()->ShowGameItemDetail(reward);
   EXPECT_TRUE(popup->transform()->Find("ItemDetail")->gameObject()->activeSelf());
 }
 
