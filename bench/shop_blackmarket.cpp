@@ -86,3 +86,5 @@ void BM_BlackMarketDetail(benchmark::State& state) {
 BENCHMARK(BM_BlackMarketDetail)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
+
+BENCHMARK_MAIN();
