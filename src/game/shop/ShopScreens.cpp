@@ -20,6 +20,8 @@
 #include "engine/ui/UIFactory.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/BlackMarket.h"
+#include "game/shop/BlackMarketScreens.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/ItemIAPController.h"
@@ -235,6 +237,7 @@ void ShopScreens::Register() {
   // The gem shop sells through the router: its packs must have their grants before any delivery.
   RegisterGemPackKinds();
   LootBoxShopScreens::Register();
+  BlackMarketScreens::Register();
 }
 
 MoneyController* ShopScreens::BuildGemShop(Transform* column, float width) {
@@ -272,6 +275,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   auto* pack = removeAds->gameObject()->AddComponent<RemoteAdsPackUI>();
   pack->lblMoney = price;
   removeAds->onClick.AddListener(engine::Bind(pack, &RemoteAdsPackUI::BuyITem));
+
+  tab->blackMarketObj = BlackMarketScreens::BuildSection(column->transform(), width)->gameObject();
 
   // The jumps, over the column.
   Button* toLootBoxes = MenuLook::MakeButton("ButtonTreasure", panel, MenuLook::Localized("treasure"),

@@ -106,7 +106,7 @@ void ShowEntry(DetailGameItemController& popup, const data::BonusItems& entry, b
       }
       if (!DetailGameItemController::findBlackMarketItem) {
         return Log("black-market offer " + std::to_string(entry.itemID) +
-                   ": the black market is not available yet");
+                   ": no black-market lookup is set; nothing new shown");
       }
       const std::optional<data::BlackMarketItemModel> offer =
           DetailGameItemController::findBlackMarketItem(entry.itemID);

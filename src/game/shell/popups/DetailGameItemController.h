@@ -26,8 +26,8 @@ namespace game::shell {
 /// "game/shell/popups/PopupViews.h".
 class DetailGameItemController : public engine::ComponentOf<DetailGameItemController> {
  public:
-  /// The black-market offer with an id; set by the black market while it exists, empty otherwise
-  /// (then black-market entries show nothing and are logged).
+  /// The black-market offer with an id; set when the black market registers its screens at start-up,
+  /// empty otherwise (then black-market entries show nothing and are logged).
   static inline services::ResetOnNewRun<std::function<std::optional<data::BlackMarketItemModel>(int offerID)>>
       findBlackMarketItem;
 

@@ -142,6 +142,10 @@ TEST_F(HomeSceneTest, EachTabShowsItsPanelAndIsRemembered) {
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   for (int tab : {0, 1, 3, 4, 2}) {
+    // The arrival may draw an offer (a pack or the VIP subscription; the shop's own draws move the
+    // seeded sequence): put it away, as the player would.
+    for (engine::Transform* popup : MainController::GetInstance()->transform()->children())
+      popup->gameObject()->SetActive(false);
     ASSERT_TRUE(host().Click(kTabButton + std::to_string(tab))) << tab;
     host().Advance(1.5);  // the fade, and the fight tab's late buttons
     for (int panel = 0; panel < 5; ++panel)

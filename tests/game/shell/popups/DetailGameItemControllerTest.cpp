@@ -248,7 +248,7 @@ TEST_F(DetailGameItemControllerTest, BlackMarketAbsentOrOfferUnknownShowsNothing
   testing::internal::CaptureStderr();
   popup_->ShowGameItemDetail(Entry(Kind::BlackMarketItem, 3));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "DetailGameItemController: black-market offer 3: the black market is not available yet\n");
+            "DetailGameItemController: black-market offer 3: no black-market lookup is set; nothing new shown\n");
 
   DetailGameItemController::findBlackMarketItem = [](int) {
     return std::optional<data::BlackMarketItemModel>();
