@@ -90,10 +90,9 @@ Transform* BuildColumn(Transform* parent) {
 // The ally's portrait, or a plain face with its name when the pictures have none.
 void AllyPicture(Transform* at, int32_t ally, Vector2 position) {
   const data::GamePrefabsManager* pictures = data::GamePrefabsManager::GetInstance();
-  const auto& portraits = pictures->GetListImgSupport();
   Image* image = MenuLook::MakePicture("ImgAlly", at, position, kAllySize);
-  if (ally >= 1 && static_cast<size_t>(ally) <= portraits.size()) {
-    image->sprite = portraits[static_cast<size_t>(ally - 1)];
+  if (pictures && ally >= 1 && static_cast<size_t>(ally) <= pictures->GetListImgSupport().size()) {
+    image->sprite = pictures->GetListImgSupport()[static_cast<size_t>(ally - 1)];
     image->color = Color::White();
   } else {
     image->sprite = Sprite::Make(SpriteShape::Circle, kAllyFace);
@@ -115,7 +114,9 @@ void BuildRow(Transform* column, int32_t packID) {
   const float left = -kRowWidth / 2;
   const int32_t ally = PackAlliesUI::AllyOfPack(packID);
   AllyPicture(at, ally, {left + 130, 30});
-  const std::shared_ptr<data::CharacterModel> record = data::GameDataManager::GetInstance()->GetAlliesHeroWithID(ally);
+  // The content may not be loaded yet when the popup is made: the name is then left out.
+  const data::GameDataManager* hub = data::GameDataManager::instance.get();
+  const std::shared_ptr<data::CharacterModel> record = hub ? hub->GetAlliesHeroWithID(ally) : nullptr;
   Label("TextName", at, record ? record->name : std::string(), 28, {left + 130, -100}, {240, 40});
   Button* detail = MenuLook::MakeButton("ButtonDetail", at, "i", {left + 215, 105}, {60, 60}, MenuLook::kButton, 32);
   detail->onClick.AddListener(engine::Bind(panel, &PackAlliesUI::ShowAlliesDetail));

@@ -253,7 +253,7 @@ TEST_F(PackAlliesUITest, EveryControlOfThePopupAnswersAPress) {
                                                                    app().showPopupAlliesPack();
                                                                    host().Advance(0.6);
                                                                    return host().Find(kPopup);
-                                                                 }});
+                                                                 }, 1.5, {}});
   for (const char* control : {"/ButtonClose", "/PackAllies201/ButtonBuy", "/PackAllies201/ButtonDetail"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))
