@@ -89,3 +89,5 @@ void BM_HeroPackPanel(benchmark::State& state) {
 BENCHMARK(BM_HeroPackPanel)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -217,7 +217,7 @@ void BuyGroup(HeroUIController& panel, Transform* parent, Vector2 position) {
   Button* buy = MenuLook::MakeButton("ButtonBuy", group->transform(), "", {-210, -85}, {380, 110},
                                      kUpgradeButton, 40);
   buy->onClick.AddListener(engine::Bind(pack, &shop::HeroPackUI::BuyHeroPack));
-  pack->langBuy = buy->transform()->Find("Text")->GetComponent<Text>();
+  pack->langBuy = buy->transform()->Find("Text")->gameObject()->GetComponent<Text>();
   Button* trial = MenuLook::MakeButton("ButtonTrial", group->transform(), "Try", {210, -85}, {380, 110},
                                        MenuLook::kButton, 40);
   trial->onClick.AddListener(engine::Bind(pack, &shop::HeroPackUI::TrialAction));
