@@ -44,7 +44,8 @@ std::vector<int32_t> AlliesPackControl::AddAllies(int32_t allyID, int numb) {
   if (!hub->playerData) throw std::logic_error("allies were added before the player was loaded");
   std::vector<int32_t> indexes;
   for (int i = 0; i < numb; ++i) {
-    const std::shared_ptr<data::CharacterModel> ally = data::GameItemManager::GetInstance()->GrantAlly(allyID);
+    const std::shared_ptr<data::CharacterModel> ally =
+        data::GameItemManager::GetInstance()->GrantAlly(allyID);
     if (!ally) throw std::logic_error("ally " + std::to_string(allyID) + " could not be added");
     indexes.push_back(ally->index);
   }

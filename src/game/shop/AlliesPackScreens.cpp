@@ -23,8 +23,8 @@
 #include "game/management/PopupCraftReward.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
-#include "game/shop/AllyPackKind.h"
 #include "game/shop/AlliesPackControl.h"
+#include "game/shop/AllyPackKind.h"
 #include "game/shop/PackAlliesUI.h"
 
 namespace game::shop {
@@ -118,10 +118,13 @@ void BuildRow(Transform* column, int32_t packID) {
   const data::GameDataManager* hub = data::GameDataManager::instance.get();
   const std::shared_ptr<data::CharacterModel> record = hub ? hub->GetAlliesHeroWithID(ally) : nullptr;
   Label("TextName", at, record ? record->name : std::string(), 28, {left + 130, -100}, {240, 40});
-  Button* detail = MenuLook::MakeButton("ButtonDetail", at, "i", {left + 215, 105}, {60, 60}, MenuLook::kButton, 32);
+  Button* detail =
+      MenuLook::MakeButton("ButtonDetail", at, "i", {left + 215, 105}, {60, 60}, MenuLook::kButton, 32);
   detail->onClick.AddListener(engine::Bind(panel, &PackAlliesUI::ShowAlliesDetail));
-  panel->langDes = Label("TextDes", at, "", 32, {left + 445, 0}, {370, 260}, Color::White(), TextAnchor::MiddleLeft);
-  Button* buy = MenuLook::MakeButton("ButtonBuy", at, "", {kRowWidth / 2 - kBuySize.x / 2 - 24, 0}, kBuySize, kBuy);
+  panel->langDes =
+      Label("TextDes", at, "", 32, {left + 445, 0}, {370, 260}, Color::White(), TextAnchor::MiddleLeft);
+  Button* buy =
+      MenuLook::MakeButton("ButtonBuy", at, "", {kRowWidth / 2 - kBuySize.x / 2 - 24, 0}, kBuySize, kBuy);
   buy->onClick.AddListener(engine::Bind(panel, &PackAlliesUI::BuyPackBonus));
   panel->langBuyNow = Label("TextBuy", buy->transform(), "", 30, {0, 28}, {kBuySize.x - 10, 44});
   panel->lblPriceSale = Label("TextPrice", buy->transform(), "", 36, {0, -26}, {kBuySize.x - 10, 50});
@@ -139,18 +142,19 @@ GameObject* BuildPopupPackAllies(Transform* parent) {
 
   Image* panel = UIFactory::CreateImage("Panel", root->transform(), {}, kPanelSize, MenuLook::kPanel);
   Transform* at = panel->transform();
-  keeper->langTitle = Label("TextTitle", at, "", 60, {0, kPanelSize.y / 2 - 80}, {760, 100}, MenuLook::kTitle);
+  keeper->langTitle =
+      Label("TextTitle", at, "", 60, {0, kPanelSize.y / 2 - 80}, {760, 100}, MenuLook::kTitle);
   Button* close = MenuLook::MakeButton("ButtonClose", at, "X", {kPanelSize.x / 2 - 80, kPanelSize.y / 2 - 80},
                                        {100, 100}, MenuLook::kCloseButton, 48);
-  close->onClick.AddListener(
-      engine::Bind(popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
+  close->onClick.AddListener(engine::Bind(
+      popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
   Transform* column = BuildColumn(at);
   for (int32_t pack = AlliesPackScreens::kFirstPack; pack <= AlliesPackScreens::kLastPack; ++pack)
     BuildRow(column, pack);
 
   // The ally reward popup over the list, hidden until the bought ally is shown.
-  if (GameObject* reward = engine::ui::PopupRegistry::Open(management::PopupCraftReward::kTemplateName,
-                                                           root->transform())) {
+  if (GameObject* reward =
+          engine::ui::PopupRegistry::Open(management::PopupCraftReward::kTemplateName, root->transform())) {
     reward->SetActive(false);
     keeper->popupAlliesClaim = reward->GetComponent<management::PopupCraftReward>();
   }

@@ -26,7 +26,8 @@ void GrantAllyPack(IapGrantContext& context) {
   if (!player) throw std::logic_error("an ally pack was granted before the player row was loaded");
   const Tariff& tariff = context.tariff;
   // The allies first: an ally the content lacks refuses the purchase before anything is paid.
-  AlliesPackControl::AddAllies(PackAlliesUI::AllyOfPack(context.pack.packID), AlliesPackControl::kAlliesPerPack);
+  AlliesPackControl::AddAllies(PackAlliesUI::AllyOfPack(context.pack.packID),
+                               AlliesPackControl::kAlliesPerPack);
   player->IncreaseMoney(tariff.getGameMoney(), data::CurrencyDestination::IAP);
   player->IncreaseDiamond(tariff.getDiamond(), data::CurrencyDestination::IAP);
   player->stamina += tariff.getstamina();

@@ -37,10 +37,12 @@ constexpr std::array<AllyLine, 9> kAllyLines = {{{"elf_archer_allies", " "},
 }  // namespace
 
 void PackAlliesUI::Start() {
-  if (std::shared_ptr<data::InAppModel> pack = ListIAPManager::GetInstance()->GetInAppModelWithPackID(packID)) {
+  if (std::shared_ptr<data::InAppModel> pack =
+          ListIAPManager::GetInstance()->GetInAppModelWithPackID(packID)) {
     SetItemBonus(pack);
   } else {
-    engine::Log::Error("PackAlliesUI: the catalogue has no pack " + std::to_string(packID) + "; nothing shown");
+    engine::Log::Error("PackAlliesUI: the catalogue has no pack " + std::to_string(packID) +
+                       "; nothing shown");
   }
 }
 

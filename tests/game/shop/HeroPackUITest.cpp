@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
-#include "game/battle/GamePlayController.h"
 #include "game/battle/EnemyWaveManager.h"
+#include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/battle/GameStatus.h"
-#include "game/data/records/MapManager.h"
 #include "game/battle/TrialScene.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
@@ -21,6 +20,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/InAppModel.h"
 #include "game/data/records/ItemModel.h"
+#include "game/data/records/MapManager.h"
 #include "game/management/heroes/HeroHomeTab.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/ItemEquipController.h"
@@ -106,7 +106,8 @@ TEST_F(HeroPackUITest, AHeroNotOwnedIsSoldByItsPackAtTheStoresPrice) {
     ASSERT_NE(nullptr, panel->bonusModel);
     EXPECT_EQ(c.packID, panel->bonusModel->packID);
     EXPECT_TRUE(hero->listBtnBuy->activeInHierarchy());
-    const std::shared_ptr<Tariff> tariff = IAPMoneyController::Instance()->GetProducId(panel->bonusModel->storePackName);
+    const std::shared_ptr<Tariff> tariff =
+        IAPMoneyController::Instance()->GetProducId(panel->bonusModel->storePackName);
     ASSERT_NE(nullptr, tariff);
     ASSERT_FALSE(tariff->realPrice.empty());
     EXPECT_EQ(tariff->realPrice, panel->lblPrice->text) << "the store's price";
@@ -219,10 +220,14 @@ TEST_F(HeroPackUITest, EveryControlOfThePanelAnswersAPress) {
     context.payout.gems = context.tariff.getDiamond();
   };
   IapGrantRouter::Get().RegisterKind(gemsOnly);
-  const auto pressed = stonewatch::test::SweepControls(host(), {"hero-pack panel", [&]() -> engine::GameObject* {
-                                                                   management::HeroUIController* hero = ShowHero(3);
-                                                                   return hero ? hero->listBtnBuy.Get() : nullptr;
-                                                                 }, 1.5, {}});
+  const auto pressed =
+      stonewatch::test::SweepControls(host(), {"hero-pack panel",
+                                               [&]() -> engine::GameObject* {
+                                                 management::HeroUIController* hero = ShowHero(3);
+                                                 return hero ? hero->listBtnBuy.Get() : nullptr;
+                                               },
+                                               1.5,
+                                               {}});
   for (const char* control : {"/ButtonBuy", "/ButtonTrial"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))

@@ -14,8 +14,8 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/AllyHeroesDBModel.h"
 #include "game/data/records/InAppModel.h"
-#include "game/services/Lang.h"
 #include "game/management/PopupCraftReward.h"
+#include "game/services/Lang.h"
 #include "game/shop/AlliesPackControl.h"
 #include "game/shop/AllyPackKind.h"
 #include "game/shop/HeroPackTestSupport.h"
@@ -87,10 +87,10 @@ TEST_F(PackAlliesUITest, TheGoodsTextHasAGemLineAGoldLineAndTheAllyLine) {
       {"gems in the game's money format, coins whole", 205, 60000, 60000,
        yellow + "60K</color> Gems \n" + yellow + "60000</color> Gold \n" + yellow + "3</color> " +
            Lang("fire_mage_allies")},
-      {"no gems, no gem line", 203, 0, 500, yellow + "500</color> Gold \n" + yellow + "3</color> " +
-                                                  Lang("ice_mage_allies")},
-      {"no coins, no gold line", 204, 10, 0, yellow + "10</color> Gems \n" + yellow + "3</color> " +
-                                                 Lang("white_mage_allies")},
+      {"no gems, no gem line", 203, 0, 500,
+       yellow + "500</color> Gold \n" + yellow + "3</color> " + Lang("ice_mage_allies")},
+      {"no coins, no gold line", 204, 10, 0,
+       yellow + "10</color> Gems \n" + yellow + "3</color> " + Lang("white_mage_allies")},
       {"a pack past the named ones keeps the goods only", 210, 5, 7,
        yellow + "5</color> Gems \n" + yellow + "7</color> Gold \n"},
       {"below them too", 200, 5, 0, yellow + "5</color> Gems \n"},
@@ -238,6 +238,17 @@ TEST_F(PackAlliesUITest, AddingAnAllyTheContentLacksAddsNothing) {
   EXPECT_EQ(owned, data::GameDataManager::GetInstance()->playerData->listAllyHeroesDB.size());
 }
 
+TEST_F(PackAlliesUITest, TheHomeScreensAllyPackButtonOpensThePopup) {
+  ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host()));
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(host().Click("/Canvas/Panels/FightTab/LateButtons/ButtonHeroPack"));
+  host().Advance(0.6);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::string::npos, log.find("not available yet")) << log;
+  EXPECT_TRUE(Shown("PopupPackAllies"));
+  EXPECT_FALSE(Shown("PopupAlert"));
+}
+
 TEST_F(PackAlliesUITest, TheDetailButtonShowsThePacksAlly) {
   OpenPopup();
   ASSERT_TRUE(host().Click(kRows + "PackAllies208/ButtonDetail"));
@@ -246,14 +257,17 @@ TEST_F(PackAlliesUITest, TheDetailButtonShowsThePacksAlly) {
 }
 
 TEST_F(PackAlliesUITest, EveryControlOfThePopupAnswersAPress) {
-  const auto pressed = stonewatch::test::SweepControls(host(), {"ally-pack popup", [this]() -> engine::GameObject* {
-                                                                   for (engine::Transform* popup :
-                                                                        app().transform()->children())
-                                                                     popup->gameObject()->SetActive(false);
-                                                                   app().showPopupAlliesPack();
-                                                                   host().Advance(0.6);
-                                                                   return host().Find(kPopup);
-                                                                 }, 1.5, {}});
+  const auto pressed = stonewatch::test::SweepControls(
+      host(), {"ally-pack popup",
+               [this]() -> engine::GameObject* {
+                 for (engine::Transform* popup : app().transform()->children())
+                   popup->gameObject()->SetActive(false);
+                 app().showPopupAlliesPack();
+                 host().Advance(0.6);
+                 return host().Find(kPopup);
+               },
+               1.5,
+               {}});
   for (const char* control : {"/ButtonClose", "/PackAllies201/ButtonBuy", "/PackAllies201/ButtonDetail"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))

@@ -25,7 +25,8 @@ using stonewatch::test::Launch;
 using stonewatch::test::Shots;
 
 TEST(HeroPackSmokeTest, ScreenshotsOfTheAllyPackPopupAndTheHeroPackPanel) {
-  const fs::path dir = fs::temp_directory_path() / ("stonewatch-heropack-shots-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("stonewatch-heropack-shots-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   {

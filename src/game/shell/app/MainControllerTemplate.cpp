@@ -23,9 +23,9 @@
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/AlliesPackScreens.h"
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/ShopScreens.h"
-#include "game/shop/AlliesPackScreens.h"
 #include "game/shop/ShopVipTemplates.h"
 
 namespace game::shell {
