@@ -26,6 +26,7 @@
 #include "game/shop/AlliesPackScreens.h"
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/ShopScreens.h"
+#include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/ShopVipTemplates.h"
 
 namespace game::shell {
@@ -229,6 +230,7 @@ void MainControllerTemplate::Register() {
   shop::ShopScreens::Register();
   shop::ShopVipTemplates::Register();
   shop::AlliesPackScreens::Register();
+  shop::PopupBonusPackUI::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }
 
