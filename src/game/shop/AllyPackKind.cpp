@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/io/PlayerPrefs.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/CurrencyDestination.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/records/InAppModel.h"
+#include "game/services/PlayerPreferDefined.h"
 #include "game/shop/AlliesPackControl.h"
 #include "game/shop/IapGrantRouter.h"
 #include "game/shop/PackAlliesUI.h"
@@ -35,6 +37,12 @@ void GrantAllyPack(IapGrantContext& context) {
   context.payout.coins = tariff.getGameMoney();
   context.payout.gems = tariff.getDiamond();
   context.payout.stamina = tariff.getstamina();
+  // The router counts the purchase once the grant is written: this one is the next.
+  const int numbBuy = engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::numbInApp, 0) + 1;
+  platform::Analytics::Get().LogEvent("InAppPurchase", {{"numbBuy", std::to_string(numbBuy)},
+                                                        {"packID", std::to_string(context.pack.packID)},
+                                                        {"stage", std::to_string(player->stageID)},
+                                                        {"zone", std::to_string(player->zoneID)}});
   platform::Analytics::Get().LogEvent("IapSuccess", {{"pack_id", std::to_string(context.pack.packID)}});
 }
 

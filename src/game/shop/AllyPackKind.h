@@ -4,7 +4,7 @@ namespace game::shop {
 
 /// Registers the "ally" pack kind (ally packs 200 to 299, the ally being the pack id − 200) with the
 /// grant router: the pack's coins, gems and stamina, three level-1 copies of its ally, no adverts, and
-/// "IapSuccess" logged with the pack id. The router pays it once per transaction, whether or not the
+/// "InAppPurchase" and "IapSuccess" logged. The router pays it once per transaction, whether or not the
 /// ally-pack popup is open.
 void RegisterAllyPackKind();
 

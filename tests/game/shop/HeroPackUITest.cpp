@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/io/PlayerPrefs.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
@@ -28,6 +29,7 @@
 #include "game/shop/HeroPackUI.h"
 #include "game/shop/IapGrantRouter.h"
 #include "game/shop/ListIAPManager.h"
+#include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/PopupClaimIAPUI.h"
 #include "game/shop/Tariff.h"
 
@@ -38,28 +40,6 @@ constexpr const char* kTab = "/Canvas/Panels/HeroesTab";
 
 class HeroPackUITest : public test::HeroPackFixture {
  public:
-  void SetUp() override {
-    test::HeroPackFixture::SetUp();
-    // The bonus range's grant, as the pack offer popup's kinds pay it: the tariff's goods and the
-    // pack's items without popups.
-    IapGrantRouter::Kind bonus;
-    bonus.name = "bonus";
-    bonus.firstPackID = 30;
-    bonus.lastPackID = 39;
-    bonus.removesAds = true;
-    bonus.grant = [](IapGrantContext& context) {
-      data::PlayerDataModel& row = *data::PlayerManager::GetInstance()->_playerdata;
-      row.IncreaseDiamond(context.tariff.getDiamond(), data::CurrencyDestination::IAP);
-      row.IncreaseMoney(context.tariff.getGameMoney(), data::CurrencyDestination::IAP);
-      std::vector<data::BonusItems> items = context.pack.listBonusItems;
-      for (data::BonusItems& item : items) data::GameItemManager::GetInstance()->ClaimBonusItem(item, false);
-      data::PlayerManager::GetInstance()->SavePlayerData();
-      context.payout.gems = context.tariff.getDiamond();
-      context.payout.coins = context.tariff.getGameMoney();
-    };
-    IapGrantRouter::Get().RegisterKind(bonus);
-  }
-
   /// A fresh home on the heroes tab, the player owning main hero 1 and playing it, hero `heroID`
   /// picked. Returns the hero panel on show.
   management::HeroUIController* ShowHero(int heroID) {
@@ -147,6 +127,12 @@ TEST_F(HeroPackUITest, BuyingPack36UnlocksHero4AndShowsTheClaimPopupLater) {
   EXPECT_NE(nullptr, data::PlayerManager::GetInstance()->GetMainHeroWithID(4));
   EXPECT_TRUE(Shown("PopupAddMoney"));
   EXPECT_EQ(1, player().removeAds);
+  // Booked as a bonus pack by the bonus range's kind.
+  const auto success = Events("bonus_pack_success");
+  ASSERT_EQ(1u, success.size());
+  EXPECT_EQ("36", Parameter(success[0], "pack_id"));
+  EXPECT_EQ("36", engine::PlayerPrefs::GetString("BuyBonusPack"));
+  EXPECT_EQ(1u, Events("InAppPurchase").size());
 
   // The claim popup waits 2.4 s; then the hero view shows the hero as owned.
   host().Advance(2.2);
@@ -162,6 +148,16 @@ TEST_F(HeroPackUITest, BuyingPack36UnlocksHero4AndShowsTheClaimPopupLater) {
   EXPECT_TRUE(claim->listItemBonusClaim[1]->gameObject()->activeSelf());
   EXPECT_FALSE(hero->listBtnBuy->activeSelf()) << "reloaded: the hero is owned";
   EXPECT_TRUE(hero->listBtnUpgrade->activeSelf());
+
+  // With the hero owned, the bonus-pack rotation no longer offers its pack.
+  app().ShowPopupBonusSpecialPack();
+  host().Advance(0.6);
+  engine::GameObject* rotation = host().Find("MainController/PopupBonusSpecialPack");
+  ASSERT_NE(nullptr, rotation);
+  const PopupBonusPackUI* offers = rotation->GetComponentInChildren<PopupBonusPackUI>(true);
+  ASSERT_NE(nullptr, offers);
+  ASSERT_FALSE(offers->listBonusPack.empty());
+  for (const auto& pack : offers->listBonusPack) EXPECT_NE(36, pack->packID);
 }
 
 TEST_F(HeroPackUITest, APurchaseOfAnotherProductLeavesThePanelAlone) {

@@ -133,6 +133,8 @@ TEST_F(PackAlliesUITest, BuyingPack207AddsThreeGiantGuardiansAndShowsOneTwoSecon
   player().money = 100;
   player().diamond = 10;
   player().removeAds = 0;
+  player().zoneID = 2;
+  player().stageID = 3;
   data::GameDataManager::GetInstance()->listNewAlliesID.clear();
   OpenPopup();
   ASSERT_TRUE(host().Click(kRows + "PackAllies207/ButtonBuy"));
@@ -157,6 +159,11 @@ TEST_F(PackAlliesUITest, BuyingPack207AddsThreeGiantGuardiansAndShowsOneTwoSecon
   const auto success = Events("IapSuccess");
   ASSERT_EQ(1u, success.size());
   EXPECT_EQ("207", Parameter(success[0], "pack_id"));
+  const auto purchase = Events("InAppPurchase");
+  ASSERT_EQ(1u, purchase.size());
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"numbBuy", "1"}, {"packID", "207"}, {"stage", "3"}, {"zone", "2"}})
+    EXPECT_EQ(value, Parameter(purchase[0], key)) << key;
   const auto buy = Events("BuyIapPack");
   ASSERT_EQ(1u, buy.size()) << "one buy event for one press";
   EXPECT_EQ("207", Parameter(buy[0], "pack_id"));
