@@ -55,10 +55,10 @@ constexpr Vector2 kPanelSize{1000, 1700};
 constexpr Vector2 kScrollSize{960, 1440};
 constexpr float kScrollY = -70.0f;
 constexpr float kRowWidth = 930.0f;
-constexpr float kRowHeight = 300.0f;
-constexpr float kRowSpacing = 14.0f;
-constexpr Vector2 kAllySize{190, 190};
-constexpr Vector2 kBuySize{260, 130};
+constexpr float kRowHeight = 148.0f;
+constexpr float kRowSpacing = 8.0f;
+constexpr Vector2 kAllySize{96, 96};
+constexpr Vector2 kBuySize{240, 110};
 
 Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption& text, int size,
             Vector2 position, Vector2 box, Color color = Color::White(),
@@ -75,7 +75,7 @@ Transform* BuildColumn(Transform* parent) {
   content->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {kScrollSize.x, 0}, {0, 0});
   auto* column = content->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
   column->spacing = kRowSpacing;
-  column->padding = {10, 10, 14, 14};
+  column->padding = {10, 10, 10, 10};
   column->childAlignment = TextAnchor::UpperCenter;
   content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
       engine::ui::ContentSizeFitter::FitMode::PreferredSize;
@@ -113,21 +113,21 @@ void BuildRow(Transform* column, int32_t packID) {
   Transform* at = rect->transform();
   const float left = -kRowWidth / 2;
   const int32_t ally = PackAlliesUI::AllyOfPack(packID);
-  AllyPicture(at, ally, {left + 130, 30});
+  AllyPicture(at, ally, {left + 85, 16});
   // The content may not be loaded yet when the popup is made: the name is then left out.
   const data::GameDataManager* hub = data::GameDataManager::instance.get();
   const std::shared_ptr<data::CharacterModel> record = hub ? hub->GetAlliesHeroWithID(ally) : nullptr;
-  Label("TextName", at, record ? record->name : std::string(), 28, {left + 130, -100}, {240, 40});
+  Label("TextName", at, record ? record->name : std::string(), 22, {left + 85, -52}, {160, 30});
   Button* detail =
-      MenuLook::MakeButton("ButtonDetail", at, "i", {left + 215, 105}, {60, 60}, MenuLook::kButton, 32);
+      MenuLook::MakeButton("ButtonDetail", at, "i", {left + 150, 46}, {48, 48}, MenuLook::kButton, 28);
   detail->onClick.AddListener(engine::Bind(panel, &PackAlliesUI::ShowAlliesDetail));
   panel->langDes =
-      Label("TextDes", at, "", 32, {left + 445, 0}, {370, 260}, Color::White(), TextAnchor::MiddleLeft);
+      Label("TextDes", at, "", 28, {left + 400, 0}, {420, 136}, Color::White(), TextAnchor::MiddleLeft);
   Button* buy =
       MenuLook::MakeButton("ButtonBuy", at, "", {kRowWidth / 2 - kBuySize.x / 2 - 24, 0}, kBuySize, kBuy);
   buy->onClick.AddListener(engine::Bind(panel, &PackAlliesUI::BuyPackBonus));
-  panel->langBuyNow = Label("TextBuy", buy->transform(), "", 30, {0, 28}, {kBuySize.x - 10, 44});
-  panel->lblPriceSale = Label("TextPrice", buy->transform(), "", 36, {0, -26}, {kBuySize.x - 10, 50});
+  panel->langBuyNow = Label("TextBuy", buy->transform(), "", 28, {0, 24}, {kBuySize.x - 10, 40});
+  panel->lblPriceSale = Label("TextPrice", buy->transform(), "", 34, {0, -22}, {kBuySize.x - 10, 46});
 }
 
 GameObject* BuildPopupPackAllies(Transform* parent) {

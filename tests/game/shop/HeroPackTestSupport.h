@@ -17,6 +17,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/ShellTemplates.h"
 #include "game/shop/IAPMoneyController.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
@@ -40,6 +41,8 @@ class HeroPackFixture : public stonewatch::test::GameTest {
     analytics_ = events.get();
     platform::Analytics::Set(std::move(events));
     data::GameDataManager::GetInstance();
+    // The app's templates the popups open (the ally detail among them).
+    shell::ShellTemplates::Register();
     stonewatch::test::PrepareHome(host());
   }
   void TearDown() override {

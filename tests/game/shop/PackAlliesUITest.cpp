@@ -205,7 +205,8 @@ TEST_F(PackAlliesUITest, APurchaseIsPaidOnceWhateverTheStoreAnswers) {
     ASSERT_TRUE(host().Click(kRows + "PackAllies" + std::to_string(packID) + "/ButtonBuy"));
     host().Advance(0.6);
     EXPECT_EQ(c.allies, RowsOf(packID - 200).size());
-    EXPECT_EQ(gems + (c.allies ? 89 : 0), player().diamond);
+    const int packGems = ListIAPManager::GetInstance()->GetInAppModelWithPackID(packID)->gem;
+    EXPECT_EQ(gems + (c.allies ? packGems : 0), player().diamond);
     EXPECT_TRUE(store_->pending.empty());
     host().Get("MainController/PopupAddMoney")->SetActive(false);
     ++packID;
@@ -267,8 +268,13 @@ TEST_F(PackAlliesUITest, EveryControlOfThePopupAnswersAPress) {
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"ally-pack popup",
                [this]() -> engine::GameObject* {
+                 // A purchase shows its ally 2 s later: let it come, then put everything away as the
+                 // player would.
+                 host().Advance(AlliesPackControl::kRewardDelay + 0.1);
                  for (engine::Transform* popup : app().transform()->children())
                    popup->gameObject()->SetActive(false);
+                 if (engine::GameObject* reward = host().Find(kPopup + "/PopupCraftReward"))
+                   reward->SetActive(false);
                  app().showPopupAlliesPack();
                  host().Advance(0.6);
                  return host().Find(kPopup);

@@ -214,8 +214,8 @@ void BuyGroup(HeroUIController& panel, Transform* parent, Vector2 position) {
   Label("TextPackTitle", group->transform(), "Hero Pack", 40, {0, 100}, {860, 60}, Align::MiddleCenter,
         MenuLook::kTitle);
   pack->lblPrice = Label("lblPrice", group->transform(), "", 48, {0, 30}, {600, 70});
-  Button* buy =
-      MenuLook::MakeButton("ButtonBuy", group->transform(), "", {-210, -85}, {380, 110}, kUpgradeButton, 40);
+  Button* buy = MenuLook::MakeButton("ButtonBuy", group->transform(), MenuLook::LocalizedCaps("buy"),
+                                     {-210, -85}, {380, 110}, kUpgradeButton, 40);
   buy->onClick.AddListener(engine::Bind(pack, &shop::HeroPackUI::BuyHeroPack));
   pack->langBuy = buy->transform()->Find("Text")->gameObject()->GetComponent<Text>();
   Button* trial = MenuLook::MakeButton("ButtonTrial", group->transform(), "Try", {210, -85}, {380, 110},
