@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
@@ -25,6 +27,7 @@
 #include "game/management/heroes/HeroHomeTab.h"
 #include "game/management/heroes/HeroUIController.h"
 #include "game/management/heroes/ItemEquipController.h"
+#include "game/shell/popups/PopupController.h"
 #include "game/shop/HeroPackTestSupport.h"
 #include "game/shop/HeroPackUI.h"
 #include "game/shop/IapGrantRouter.h"
@@ -169,6 +172,28 @@ TEST_F(HeroPackUITest, APurchaseOfAnotherProductLeavesThePanelAlone) {
   EXPECT_EQ(nullptr, panel->popupClaim.Get()) << "no claim popup for an ally pack";
   EXPECT_TRUE(hero->listBtnBuy->activeSelf());
   EXPECT_EQ(36, panel->bonusModel->packID);
+}
+
+TEST_F(HeroPackUITest, APackWithoutItemsClosesThePopupThePanelSitsOn) {
+  // A panel in a popup, bound to a pack of coins and gems only (pack 30's product, its items left out).
+  engine::GameObject* popupObject = engine::GameObject::Create("PackPopup", app().transform());
+  engine::ui::EnsureRectTransform(popupObject)->Stretch();
+  auto* popup = popupObject->AddComponent<shell::PopupController>();
+  engine::GameObject* panelObject = engine::GameObject::Create("Panel", popupObject->transform());
+  engine::ui::EnsureRectTransform(panelObject);
+  auto* panel = panelObject->AddComponent<HeroPackUI>();
+  popup->ShowPopup();
+  host().Step();
+  auto pack = std::make_shared<data::InAppModel>(*ListIAPManager::GetInstance()->GetInAppModelWithPackID(30));
+  pack->listBonusItems.clear();
+  panel->SetHeroPack(pack);
+  panel->BuyHeroPack();
+  EXPECT_EQ(std::vector<std::string>{"tavrel.linesorve.bonus1"}, store_->purchaseRequests);
+  EXPECT_TRUE(Shown("PopupAddMoney"));
+  EXPECT_TRUE(popup->IsClosing()) << "nothing to claim: the popup goes";
+  host().Advance(HeroPackUI::kClaimDelay + 0.2);
+  EXPECT_FALSE(popupObject->activeSelf());
+  EXPECT_EQ(nullptr, panel->popupClaim.Get()) << "and no claim popup comes";
 }
 
 TEST_F(HeroPackUITest, TheTrialButtonLendsTheHeroOnShowAndLeavesForTheTrial) {
