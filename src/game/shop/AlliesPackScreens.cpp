@@ -117,7 +117,7 @@ void BuildRow(Transform* column, int32_t packID) {
   // The content may not be loaded yet when the popup is made: the name is then left out.
   const data::GameDataManager* hub = data::GameDataManager::instance.get();
   const std::shared_ptr<data::CharacterModel> record = hub ? hub->GetAlliesHeroWithID(ally) : nullptr;
-  Label("TextName", at, record ? record->name : std::string(), 22, {left + 85, -52}, {160, 30});
+  Label("TextName", at, record ? record->name : std::string(), 20, {left + 85, -52}, {176, 28});
   Button* detail =
       MenuLook::MakeButton("ButtonDetail", at, "i", {left + 150, 46}, {48, 48}, MenuLook::kButton, 28);
   detail->onClick.AddListener(engine::Bind(panel, &PackAlliesUI::ShowAlliesDetail));

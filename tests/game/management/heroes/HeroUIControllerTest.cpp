@@ -18,7 +18,9 @@
 #include "game/management/heroes/UpgradeHeroController.h"
 #include "game/management/items/ItemScreenViews.h"
 #include "game/shop/HeroPackUI.h"
+#include "game/shop/IAPMoneyController.h"
 #include "game/shop/ListIAPManager.h"
+#include "game/shop/MoneyController.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 
@@ -158,7 +160,10 @@ TEST_F(HeroUIControllerTest, AHeroNotOwnedShowsItsPackAndCountsThePacksItemsAtTh
     EXPECT_FALSE(Shown(panel_->listBtnUpgrade));
     ASSERT_NE(Pack().bonusModel, nullptr);
     EXPECT_EQ(Pack().bonusModel->packID, c.packID);
-    EXPECT_EQ(Text(Pack().lblPrice), c.price);
+    // The store's price once the purchase layer has it; the list price before.
+    const shop::IAPMoneyController* layer = shop::IAPMoneyController::Instance();
+    const auto tariff = layer ? layer->GetProducId(Pack().bonusModel->storePackName) : nullptr;
+    EXPECT_EQ(Text(Pack().lblPrice), tariff ? shop::MoneyController::PriceText(*tariff) : c.price);
     EXPECT_EQ(Slots(), c.slots);
     EXPECT_EQ(Text(panel_->_txtCP), c.power);
     for (const auto& item : panel_->_heroData.listItems) EXPECT_TRUE(item->isTest);
