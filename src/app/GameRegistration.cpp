@@ -4,6 +4,7 @@
 
 #include "engine/render/Screen.h"
 #include "game/battle/GamePlayScene.h"
+#include "game/battle/TrialScene.h"
 #include "game/campaign/tutorials/TutorialScene.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/GameTextAssets.h"
@@ -43,6 +44,7 @@ void GameRegistration::RegisterAll() {
   HomeScene::Register();
   game::battle::GamePlayScene::Register();
   game::campaign::TutorialScene::Register();
+  game::battle::TrialScene::Register();
   game::management::ShopScene::Register();
   // The developer tools exist only when asked for; a player's game never holds them.
   if (game::shell::DevTools::Enabled()) game::shell::DevTools::Register();

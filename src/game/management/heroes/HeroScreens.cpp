@@ -205,14 +205,22 @@ void OwnedControls(HeroUIController& panel, Transform* parent, Vector2 position)
   panel.btnUsed = Label("btnUsed", use->transform(), HeroUIController::kUseText, 40, {0, 0}, {400, 110});
 }
 
-/// The buy group of a hero not owned: the pack that sells it and its price.
+/// The buy group of a hero not owned: the pack that sells it and its price, the buy button and the
+/// trial button.
 void BuyGroup(HeroUIController& panel, Transform* parent, Vector2 position) {
   Image* group = UIFactory::CreateImage("listBtnBuy", parent, position, {900, 300}, kArea);
   group->raycastTarget = false;
   auto* pack = group->gameObject()->AddComponent<shop::HeroPackUI>();
-  Label("TextPackTitle", group->transform(), "Hero Pack", 40, {0, 70}, {860, 60}, Align::MiddleCenter,
+  Label("TextPackTitle", group->transform(), "Hero Pack", 40, {0, 100}, {860, 60}, Align::MiddleCenter,
         MenuLook::kTitle);
-  pack->lblPrice = Label("lblPrice", group->transform(), "", 48, {0, -30}, {600, 70});
+  pack->lblPrice = Label("lblPrice", group->transform(), "", 48, {0, 30}, {600, 70});
+  Button* buy = MenuLook::MakeButton("ButtonBuy", group->transform(), MenuLook::LocalizedCaps("buy"),
+                                     {-210, -85}, {380, 110}, kUpgradeButton, 40);
+  buy->onClick.AddListener(engine::Bind(pack, &shop::HeroPackUI::BuyHeroPack));
+  pack->langBuy = buy->transform()->Find("Text")->gameObject()->GetComponent<Text>();
+  Button* trial = MenuLook::MakeButton("ButtonTrial", group->transform(), "Try", {210, -85}, {380, 110},
+                                       MenuLook::kButton, 40);
+  trial->onClick.AddListener(engine::Bind(pack, &shop::HeroPackUI::TrialAction));
   panel.listBtnBuy = group->gameObject();
   panel.listBtnBuy->SetActive(false);
 }

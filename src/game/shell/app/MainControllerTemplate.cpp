@@ -23,6 +23,7 @@
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/AlliesPackScreens.h"
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/ShopScreens.h"
@@ -228,6 +229,7 @@ void MainControllerTemplate::Register() {
   PopupRegistry::Register(kPopupLoading, BuildLoading);
   shop::ShopScreens::Register();
   shop::ShopVipTemplates::Register();
+  shop::AlliesPackScreens::Register();
   shop::PopupBonusPackUI::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }
