@@ -28,6 +28,7 @@
 #include "game/shop/PopupClaimIAPUI.h"
 #include "game/shop/PopupMoneyUI.h"
 #include "game/shop/RemoteAdsPackUI.h"
+#include "game/shop/SpecialOfferScreens.h"
 #include "game/shop/TabShopController.h"
 
 namespace game::shop {
@@ -278,6 +279,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   auto* pack = removeAds->gameObject()->AddComponent<RemoteAdsPackUI>();
   pack->lblMoney = price;
   removeAds->onClick.AddListener(engine::Bind(pack, &RemoteAdsPackUI::BuyITem));
+
+  SpecialOfferScreens::BuildSection(column->transform(), width);
 
   // The jumps, over the column.
   Button* toLootBoxes = MenuLook::MakeButton("ButtonTreasure", panel, MenuLook::Localized("treasure"),
