@@ -1,8 +1,8 @@
 #include "game/shop/SpecialOfferController.h"
 
 #include <algorithm>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +56,8 @@ void SpecialOfferController::OnEnable() {
     _timeCounterReset = 0;
     if (created) {
       const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Now() - *created);
-      _timeCounterReset = static_cast<float>(listSpecialOfferModel->timeReset) - static_cast<float>(elapsed.count());
+      _timeCounterReset =
+          static_cast<float>(listSpecialOfferModel->timeReset) - static_cast<float>(elapsed.count());
     }
     if (_timeCounterReset <= 0) {
       StartNewDraw();
@@ -76,11 +77,14 @@ void SpecialOfferController::StartNewDraw() {
   SaveRow();
 }
 
-void SpecialOfferController::SaveRow() { SpecialOfferManager::GetInstance()->SaveSpecialDBModel(*specialOfferDBModel); }
+void SpecialOfferController::SaveRow() {
+  SpecialOfferManager::GetInstance()->SaveSpecialDBModel(*specialOfferDBModel);
+}
 
 void SpecialOfferController::loadListNewSepcialOfferItem() {
   const auto& entries = listSpecialOfferModel->listSpecialModel;
-  const size_t count = std::min(static_cast<size_t>(std::max(listSpecialOfferModel->numbItem, 0)), entries.size());
+  const size_t count =
+      std::min(static_cast<size_t>(std::max(listSpecialOfferModel->numbItem, 0)), entries.size());
   listItemsRemain.assign(entries.begin(), entries.end());
   std::string drawn;
   for (size_t i = 0; i < count; ++i) {

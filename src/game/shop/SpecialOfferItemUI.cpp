@@ -45,19 +45,32 @@ constexpr float kOpenBoxVolume = 1.0f;
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::ItemWeapon: return "ItemWeapon";
-    case Kind::ItemArmor: return "ItemArmor";
-    case Kind::ItemArtifact: return "ItemArtifact";
-    case Kind::Material: return "Material";
-    case Kind::AllyHero: return "AllyHero";
-    case Kind::MainHero: return "MainHero";
-    case Kind::RaidTicket: return "RaidTicket";
-    case Kind::LootBox: return "LootBox";
-    case Kind::IAPPack: return "IAPPack";
-    case Kind::BlackMarketItem: return "BlackMarketItem";
-    case Kind::Recipe: return "Recipe";
-    case Kind::Coins: return "Coins";
-    case Kind::Gem: return "Gem";
+    case Kind::ItemWeapon:
+      return "ItemWeapon";
+    case Kind::ItemArmor:
+      return "ItemArmor";
+    case Kind::ItemArtifact:
+      return "ItemArtifact";
+    case Kind::Material:
+      return "Material";
+    case Kind::AllyHero:
+      return "AllyHero";
+    case Kind::MainHero:
+      return "MainHero";
+    case Kind::RaidTicket:
+      return "RaidTicket";
+    case Kind::LootBox:
+      return "LootBox";
+    case Kind::IAPPack:
+      return "IAPPack";
+    case Kind::BlackMarketItem:
+      return "BlackMarketItem";
+    case Kind::Recipe:
+      return "Recipe";
+    case Kind::Coins:
+      return "Coins";
+    case Kind::Gem:
+      return "Gem";
   }
   return "Unknown";
 }
@@ -94,11 +107,15 @@ BonusItems PricedAsEntry(const BonusItems& reward, const data::BlackMarketItemMo
 
 GameItemsType RarityOfBox(const TreaSureModel& box) {
   switch (box.treasureType) {
-    case TreaSureModel::TreasureType::Silver: return GameItemsType::Rare;
+    case TreaSureModel::TreasureType::Silver:
+      return GameItemsType::Rare;
     case TreaSureModel::TreasureType::Gold:
-    case TreaSureModel::TreasureType::Platium: return GameItemsType::Epic;
-    case TreaSureModel::TreasureType::Diamond: return GameItemsType::Legendary;
-    default: return GameItemsType::Common;
+    case TreaSureModel::TreasureType::Platium:
+      return GameItemsType::Epic;
+    case TreaSureModel::TreasureType::Diamond:
+      return GameItemsType::Legendary;
+    default:
+      return GameItemsType::Common;
   }
 }
 
@@ -154,7 +171,8 @@ std::optional<SpecialOfferPrice> SpecialOfferItemUI::PriceOf(const data::Special
   const int32_t count = reward.numbItems;
   switch (reward.bonusItemTypes) {
     case Kind::LootBox: {
-      const std::shared_ptr<TreaSureModel> box = LootBoxManager::GetInstance()->GetTreaSureModelWithID(reward.itemID);
+      const std::shared_ptr<TreaSureModel> box =
+          LootBoxManager::GetInstance()->GetTreaSureModelWithID(reward.itemID);
       if (!box) return std::nullopt;
       const int32_t gemEach = SalePrice(box->x1Gem, reward.sale);
       if (gemEach > 0) return SpecialOfferPrice{true, box->x1Gem * count, gemEach * count};
@@ -281,28 +299,28 @@ void SpecialOfferItemUI::BuyItem(const BonusItems& item) {
 }
 
 void SpecialOfferItemUI::BuyLootBox(const BonusItems& reward) {
-  const std::shared_ptr<TreaSureModel> box = LootBoxManager::GetInstance()->GetTreaSureModelWithID(reward.itemID);
+  const std::shared_ptr<TreaSureModel> box =
+      LootBoxManager::GetInstance()->GetTreaSureModelWithID(reward.itemID);
   const std::optional<SpecialOfferPrice> price = curItem ? PriceOf(*curItem) : std::nullopt;
   if (!box || !price) {
     engine::Log::Error("SpecialOfferItemUI: there is no loot box " + std::to_string(reward.itemID));
     return;
   }
   const int32_t count = reward.numbItems;
-  const std::string question = "Do you want open  " + box->name + " with price " + std::to_string(price->sale) +
-                               (price->gems ? " gem?" : " coins?");
+  const std::string question = "Do you want open  " + box->name + " with price " +
+                               std::to_string(price->sale) + (price->gems ? " gem?" : " coins?");
   if (price->gems) {
     // The boxes open in the item-detail popup, which rolls and grants them inside this transaction.
-    Purchase(*price, question, "Open", [box, count] { shell::MainController::GetInstance()->OpenLootBox(box, count); },
-             {});
+    Purchase(*price, question, "Open",
+             [box, count] { shell::MainController::GetInstance()->OpenLootBox(box, count); }, {});
   } else {
     // Bought for coins, every box's result is granted at once, without the box popup.
-    Purchase(
-        *price, question, "Open",
-        [box, count] {
-          data::GameItemManager* items = data::GameItemManager::GetInstance();
-          for (int32_t k = 0; k < count; ++k) items->ClaimTreasureItem(box->GetItemLootBox());
-        },
-        {});
+    Purchase(*price, question, "Open",
+             [box, count] {
+               data::GameItemManager* items = data::GameItemManager::GetInstance();
+               for (int32_t k = 0; k < count; ++k) items->ClaimTreasureItem(box->GetItemLootBox());
+             },
+             {});
   }
 }
 
@@ -385,8 +403,10 @@ void SpecialOfferItemUI::HideAfterPurchase() {
   gameObject()->SetActive(false);
   engine::Transform* parent = transform()->parent();
   if (!parent) return;
-  if (auto* fitter = parent->gameObject()->GetComponent<engine::ui::ContentSizeFitter>()) fitter->enabled = true;
-  if (auto* layout = parent->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>()) layout->enabled = true;
+  if (auto* fitter = parent->gameObject()->GetComponent<engine::ui::ContentSizeFitter>())
+    fitter->enabled = true;
+  if (auto* layout = parent->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>())
+    layout->enabled = true;
 }
 
 }  // namespace game::shop

@@ -34,12 +34,14 @@ void SpecialOfferManager::Init() {
   listSpecialOfferModel = services::FileUtils::LoadJsonFile<data::ListSpecialOfferModel>(kSpecialPackAsset);
   if (!listSpecialOfferModel)
     throw std::runtime_error(std::string(kSpecialPackAsset) + ": the special offers could not be read");
-  engine::Log::Info("Number special offer: " + std::to_string(listSpecialOfferModel->listSpecialModel.size()));
+  engine::Log::Info("Number special offer: " +
+                    std::to_string(listSpecialOfferModel->listSpecialModel.size()));
   ds = data::PlayerManager::GetInstance()->ds;
   specialOfferDBModel.reset();
   if (ds) {
     std::vector<data::SpecialOfferDBModel> rows = ds->ReadAll<data::SpecialOfferDBModel>();
-    if (!rows.empty()) specialOfferDBModel = std::make_shared<data::SpecialOfferDBModel>(std::move(rows.front()));
+    if (!rows.empty())
+      specialOfferDBModel = std::make_shared<data::SpecialOfferDBModel>(std::move(rows.front()));
   }
   if (!specialOfferDBModel) {
     specialOfferDBModel = std::make_shared<data::SpecialOfferDBModel>();

@@ -56,14 +56,15 @@ Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vec
   return image;
 }
 
-Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption& text, int size, Vector2 position,
-            Vector2 box, Color color = Color::White(), TextAnchor anchor = TextAnchor::MiddleCenter) {
+Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption& text, int size,
+            Vector2 position, Vector2 box, Color color = Color::White(),
+            TextAnchor anchor = TextAnchor::MiddleCenter) {
   return MenuLook::MakeText(name, parent, text, size, position, box, color, anchor);
 }
 
 // A price line: the currency's mark, the list price in grey and the sale price. Returns the line.
-engine::GameObject* PriceLine(const std::string& name, Transform* cell, Color mark, SpriteShape shape, Text** list,
-                              Text** sale) {
+engine::GameObject* PriceLine(const std::string& name, Transform* cell, Color mark, SpriteShape shape,
+                              Text** list, Text** sale) {
   RectTransform* line = UIFactory::CreateRect(name, cell, {0, -95}, kPriceSize);
   Transform* at = line->transform();
   Picture("Mark", at, {-88, 0}, {36, 36}, mark, Sprite::Make(shape, mark));
@@ -85,11 +86,13 @@ SpecialOfferItemUI* BuildCell(Transform* row) {
   cell->imgCenter = Picture("ImgCenter", at, {0, kPictureY}, {190, 190}, Color::White());
   cell->imgBoder = Picture("ImgBoder", at, {0, kPictureY}, {200, 200}, Color::White());
   cell->imgItem = MenuLook::MakePicture("ImgItem", at, {0, kPictureY}, {150, 150});
-  cell->lblNumb = Label("TextNumb", at, "", 30, {40, kPictureY - 70}, {110, 40}, Color::White(), TextAnchor::MiddleRight);
+  cell->lblNumb =
+      Label("TextNumb", at, "", 30, {40, kPictureY - 70}, {110, 40}, Color::White(), TextAnchor::MiddleRight);
   // The picture's press shows the reward's detail; the pictures under it take no touches.
   Image* info = UIFactory::CreateImage("ButtonInfo", at, {0, kPictureY}, {200, 200}, Color::Clear());
   cell->btnInfo = info->gameObject()->AddComponent<engine::ui::Button>();
-  Image* tag = Picture("SaleTag", at, {-60, kPictureY + 90}, {110, 46}, kTag, Sprite::Make(SpriteShape::RoundedRect, kTag));
+  Image* tag = Picture("SaleTag", at, {-60, kPictureY + 90}, {110, 46}, kTag,
+                       Sprite::Make(SpriteShape::RoundedRect, kTag));
   cell->lblSale = Label("Text", tag->transform(), "", 26, {}, {110, 46});
   cell->saleObj = tag->gameObject();
   tag->gameObject()->SetActive(false);
@@ -105,7 +108,8 @@ SpecialOfferItemUI* BuildCell(Transform* row) {
   cell->lblSaleCoins = sale;
   cell->coinObj->SetActive(false);
 
-  cell->btnBuy = MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy"), {0, -175}, {200, 80}, kBuy, 36);
+  cell->btnBuy =
+      MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy"), {0, -175}, {200, 80}, kBuy, 36);
   SpecialOfferItemUI::WireButtons(*cell);
   return cell;
 }
@@ -116,8 +120,10 @@ SpecialOfferController* SpecialOfferScreens::BuildSection(Transform* column, flo
   RectTransform* section = UIFactory::CreateRect("SpecialOffers", column, {}, {width, kSectionHeight});
   engine::GameObject* object = section->gameObject();
   Transform* at = section->transform();
-  Picture("Back", at, {}, {width, kSectionHeight}, kSectionBack, Sprite::Make(SpriteShape::RoundedRect, kSectionBack));
-  Label("TextTitle", at, "Special Offers", 52, {0, kSectionHeight / 2 - 55}, {width - 40, 80}, MenuLook::kTitle);
+  Picture("Back", at, {}, {width, kSectionHeight}, kSectionBack,
+          Sprite::Make(SpriteShape::RoundedRect, kSectionBack));
+  Label("TextTitle", at, "Special Offers", 52, {0, kSectionHeight / 2 - 55}, {width - 40, 80},
+        MenuLook::kTitle);
   Text* timer = Label("TextResetTime", at, "", 34, {0, kSectionHeight / 2 - 120}, {width - 40, 50});
 
   RectTransform* row = UIFactory::CreateRect("Offers", at, {0, kRowY}, {width - 20, kCellSize.y});

@@ -64,18 +64,18 @@ TEST_F(SpecialOfferControllerTest, ADrawNeverTakesTheLastRemainingEntryWhileOthe
       engine::Random::InitState(seed);
       section.loadListNewSepcialOfferItem();
       std::vector<int> ids;
-      for (const std::string& piece : {section.specialOfferDBModel->listItem}) {
-        size_t start = 0;
-        while (start < piece.size()) {
-          size_t end = piece.find('#', start);
-          if (end == std::string::npos) end = piece.size();
-          ids.push_back(std::stoi(piece.substr(start, end - start)));
-          start = end + 1;
-        }
+      const std::string& drawn = section.specialOfferDBModel->listItem;
+      for (size_t start = 0; start < drawn.size();) {
+        size_t end = drawn.find('#', start);
+        if (end == std::string::npos) end = drawn.size();
+        ids.push_back(std::stoi(drawn.substr(start, end - start)));
+        start = end + 1;
       }
       ASSERT_EQ(c.drawn, ids.size()) << section.specialOfferDBModel->listItem;
       EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << "an entry drawn twice";
-      if (c.alwaysLast) EXPECT_EQ(c.alwaysLast, ids.back());
+      if (c.alwaysLast) {
+        EXPECT_EQ(c.alwaysLast, ids.back());
+      }
       seen.insert(ids.begin(), ids.end());
       // The cells show the draw in its order, the rest hidden.
       EXPECT_EQ(Names(ids), ShownNames());

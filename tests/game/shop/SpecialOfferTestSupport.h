@@ -95,8 +95,8 @@ class SpecialOfferFixture : public stonewatch::test::GameTest {
   SpecialOfferController& Show() {
     if (!holder_) {
       engine::GameObject* canvas = engine::ui::UIFactory::CreateCanvas("ShopCanvas");
-      engine::ui::RectTransform* holder = engine::ui::UIFactory::CreateRect("Holder", canvas->transform(), {0, 0},
-                                                                            {1000, 700});
+      engine::ui::RectTransform* holder =
+          engine::ui::UIFactory::CreateRect("Holder", canvas->transform(), {0, 0}, {1000, 700});
       holder->gameObject()->SetActive(false);
       holder_ = holder->gameObject();
       SpecialOfferScreens::BuildSection(holder->transform(), 980);
@@ -117,11 +117,14 @@ class SpecialOfferFixture : public stonewatch::test::GameTest {
     host().Step();
   }
 
-  static std::string Cell(int i) { return std::string(kSection) + "/Offers/SpecialOffer" + std::to_string(i); }
+  static std::string Cell(int i) {
+    return std::string(kSection) + "/Offers/SpecialOffer" + std::to_string(i);
+  }
   /// The names the shown cells show, in order.
   std::vector<std::string> ShownNames() {
     std::vector<std::string> names;
-    for (const auto& cell : host().Get(kSection)->GetComponent<SpecialOfferController>()->listSpecialOfflerUI) {
+    for (const auto& cell :
+         host().Get(kSection)->GetComponent<SpecialOfferController>()->listSpecialOfflerUI) {
       if (cell && cell->gameObject()->activeSelf()) names.push_back(cell->lblName->text);
     }
     return names;
