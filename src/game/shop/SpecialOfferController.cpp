@@ -74,6 +74,8 @@ void SpecialOfferController::StartNewDraw() {
   _timeCounterReset = static_cast<float>(listSpecialOfferModel->timeReset);
   specialOfferDBModel->timeCreate = data::TimeText::FormatDateTime(engine::Clock::Now());
   loadListNewSepcialOfferItem();
+  // The cells hold the draw now: later showings keep them as they are.
+  isLoadListItem = true;
   SaveRow();
 }
 

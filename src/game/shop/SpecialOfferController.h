@@ -24,7 +24,7 @@ class SpecialOfferController : public engine::ComponentOf<SpecialOfferController
   static constexpr float kTick = 1.0f;
 
   /// The draw check: a new draw when there is none or it has run out (an unreadable start counts as
-  /// run out), else the saved draw the first time this section is shown; then the countdown restarts.
+  /// run out), else the saved draw unless the cells hold it already; then the countdown restarts.
   void OnEnable() override;
 
   /// A new draw of `numbItem` entries (all of them when there are fewer), shown in the cells in draw
@@ -47,7 +47,8 @@ class SpecialOfferController : public engine::ComponentOf<SpecialOfferController
   std::vector<std::shared_ptr<data::SpecialOfferModel>> listItemsRemain;
   /// Seconds left of the current draw; -1 before the first check.
   float _timeCounterReset = -1;
-  /// True once the saved draw has been shown by this section.
+  /// True once this section's cells hold the current draw (saved or new): later showings within the
+  /// draw keep them as they are.
   bool isLoadListItem = false;
   engine::RoutineHandle _counterTimer;
   engine::ObjectRef<engine::ui::Text> lblResetTime;

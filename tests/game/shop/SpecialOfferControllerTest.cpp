@@ -96,7 +96,7 @@ TEST_F(SpecialOfferControllerTest, TheFirstShowingDrawsAndSavesTheDraw) {
   EXPECT_EQ(section.specialOfferDBModel->listItem, stored.listItem);
   EXPECT_EQ(3u, ShownNames().size());
   // The countdown shows the time left a second later.
-  host().Advance(1.05);
+  host().Advance(1.3);
   EXPECT_EQ("End in " + services::MPHelper::ForMatTimeCounter(kTimeReset - 1) + "s",
             host().TextOf(std::string(kSection) + "/TextResetTime"));
 }
@@ -174,7 +174,7 @@ TEST_F(SpecialOfferControllerTest, TheCountdownStartsANewDrawWhenItRunsOut) {
   SetOffers(2, Entries(4), 3);
   SpecialOfferController& section = Show();
   const std::string label = std::string(kSection) + "/TextResetTime";
-  host().Advance(1.05);
+  host().Advance(1.3);
   EXPECT_EQ("End in " + services::MPHelper::ForMatTimeCounter(2) + "s", host().TextOf(label));
   host().Advance(1.0);
   EXPECT_EQ("End in " + services::MPHelper::ForMatTimeCounter(1) + "s", host().TextOf(label));

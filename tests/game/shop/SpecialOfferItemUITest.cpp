@@ -3,6 +3,7 @@
 // and the cells hidden for allies the player holds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ TEST_F(SpecialOfferItemUITest, TheCellShowsThePriceThePurchaseCharges) {
     ASSERT_TRUE(Yes());
     EXPECT_EQ(gems - (c.gems ? c.sale : 0), player().diamond);
     EXPECT_EQ(coins - (c.gems ? 0 : c.sale), player().money);
-    // Already in the file, with no frame run since the answer.
+    // The charge is in the file with the goods.
     const data::PlayerDataModel stored = StoredPlayer();
     EXPECT_EQ(player().diamond, stored.diamond);
     EXPECT_EQ(player().money, stored.money);
@@ -136,12 +137,9 @@ TEST_F(SpecialOfferItemUITest, ABlackMarketEntryOfferedForCoinsIsPricedFromItsCo
 struct GrantCase {
   const char* name;
   std::shared_ptr<data::SpecialOfferModel> offer;
-  // What the file holds more afterwards.
-  int item;
-  int items;
-  int ally;
-  int allies;
-  int mainHero;
+  // What the file holds of the goods, and how much more of it a purchase leaves.
+  std::function<int()> held;
+  int more;
   bool cellHidden;
   bool boxPopup;
 };
@@ -150,37 +148,32 @@ TEST_F(SpecialOfferItemUITest, EachKindGrantsWhatItSells) {
   const std::shared_ptr<data::BlackMarketItemModel> entry =
       BlackMarketManager::GetInstance()->GetBlackMarketItemWithID(kBlackMarketEntry);
   ASSERT_NE(nullptr, entry);
-  const int entryReward = entry->items.itemID;
+  ASSERT_EQ(Kind::Recipe, entry->items.bonusItemTypes);
+  const int entryRecipe = entry->items.itemID;
+  const auto iron = [this] { return StoredItems(kIron); };
   const GrantCase cases[] = {
-      {"materials", Offer(1, Kind::Material, kIron, 5, 0, 2000, 0), kIron, 5, 0, 0, 0, false, false},
-      {"two allies; the cell goes", Offer(1, Kind::AllyHero, kEnt, 2, 50, 0, 0), 0, 0, kEnt, 2, 0, true,
-       false},
-      {"a main hero; the cell goes", Offer(1, Kind::MainHero, kPaladin, 1, 80, 0, 0), 0, 0, 0, 0, kPaladin,
-       true, false},
+      {"materials", Offer(1, Kind::Material, kIron, 5, 0, 2000, 0), iron, 5, false, false},
+      {"two allies; the cell goes", Offer(1, Kind::AllyHero, kEnt, 2, 50, 0, 0),
+       [this] { return StoredAllies(kEnt); }, 2, true, false},
+      {"a main hero; the cell goes", Offer(1, Kind::MainHero, kPaladin, 1, 80, 0, 0),
+       [this] { return StoredMainHero(kPaladin) ? 1 : 0; }, 1, true, false},
+      {"a recipe", Offer(1, Kind::Recipe, entryRecipe, 1, 30, 0, 0),
+       [this, entryRecipe] { return StoredRecipes(entryRecipe); }, 1, false, false},
       {"the black-market entry's own reward, once per entry",
-       Offer(1, Kind::BlackMarketItem, kBlackMarketEntry, 2, 0, 0, 0), entryReward,
-       2 * entry->items.numbItems, 0, 0, 0, false, false},
+       Offer(1, Kind::BlackMarketItem, kBlackMarketEntry, 2, 0, 0, 0),
+       [this, entryRecipe] { return StoredRecipes(entryRecipe); }, 2 * entry->items.numbItems, false, false},
       {"three boxes for coins: three results, no box popup",
-       Offer(1, Kind::LootBox, kWoodenChest, 3, 0, 0, 0), kIron, 9, 0, 0, 0, false, false},
+       Offer(1, Kind::LootBox, kWoodenChest, 3, 0, 0, 0), iron, 9, false, false},
       {"three boxes for gems: opened three times in the item-detail popup",
-       Offer(1, Kind::LootBox, kSilverChest, 3, 0, 0, 0), kIron, 9, 0, 0, 0, false, true},
+       Offer(1, Kind::LootBox, kSilverChest, 3, 0, 0, 0), iron, 9, false, true},
   };
   for (const GrantCase& c : cases) {
     SCOPED_TRACE(c.name);
     ShowOne(c.offer);
-    const int items = c.item ? StoredItems(c.item) : 0;
-    const int allies = c.ally ? StoredAllies(c.ally) : 0;
+    const int before = c.held();
     ASSERT_TRUE(Buy(0));
     ASSERT_TRUE(Yes());
-    if (c.item) {
-      EXPECT_EQ(items + c.items, StoredItems(c.item));
-    }
-    if (c.ally) {
-      EXPECT_EQ(allies + c.allies, StoredAllies(c.ally));
-    }
-    if (c.mainHero) {
-      EXPECT_TRUE(StoredMainHero(c.mainHero));
-    }
+    EXPECT_EQ(before + c.more, c.held());
     EXPECT_EQ(c.cellHidden, !host().Get(Cell(0))->activeSelf());
     EXPECT_EQ(c.boxPopup, Shown("PopupItemDetail"));
     if (c.boxPopup) {

@@ -22,6 +22,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/database/AllyHeroesDBModel.h"
+#include "game/data/database/CraftDBModel.h"
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
@@ -185,6 +186,13 @@ class SpecialOfferFixture : public stonewatch::test::GameTest {
     for (const data::AllyHeroesDBModel& row : db->Table<data::AllyHeroesDBModel>().ToList())
       if (row.charID == charID) ++count;
     return count;
+  }
+  int StoredRecipes(int craftID) {
+    auto db = bed_.OpenDatabase();
+    int numb = 0;
+    for (const data::CraftDBModel& row : db->Table<data::CraftDBModel>().ToList())
+      if (row.craftID == craftID) numb += row.craftNumb;
+    return numb;
   }
   bool StoredMainHero(int charID) {
     auto db = bed_.OpenDatabase();
