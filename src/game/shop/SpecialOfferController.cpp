@@ -84,10 +84,9 @@ void SpecialOfferController::SaveRow() {
 }
 
 void SpecialOfferController::loadListNewSepcialOfferItem() {
-  const auto& entries = listSpecialOfferModel->listSpecialModel;
+  listItemsRemain = SoldEntries();
   const size_t count =
-      std::min(static_cast<size_t>(std::max(listSpecialOfferModel->numbItem, 0)), entries.size());
-  listItemsRemain.assign(entries.begin(), entries.end());
+      std::min(static_cast<size_t>(std::max(listSpecialOfferModel->numbItem, 0)), listItemsRemain.size());
   std::string drawn;
   for (size_t i = 0; i < count; ++i) {
     // Positions 0 to remaining - 2: the last remaining entry only once it is the only one.
@@ -104,25 +103,34 @@ void SpecialOfferController::loadListNewSepcialOfferItem() {
 }
 
 void SpecialOfferController::loadListSaveSepcialOfferItem() {
-  const auto& entries = listSpecialOfferModel->listSpecialModel;
-  listItemsRemain.assign(entries.begin(), entries.end());
+  listItemsRemain = SoldEntries();
+  const bool anyEntry = !listItemsRemain.empty();
   const size_t most = static_cast<size_t>(std::max(listSpecialOfferModel->numbItem, 0));
   size_t shown = 0;
   for (const int id : SplitIds(specialOfferDBModel->listItem)) {
     if (shown >= most) break;
     const std::shared_ptr<data::SpecialOfferModel> entry = GetSpecialOfferItemWithID(id);
-    // The content changed under the saved draw: an entry it no longer has is left out.
+    // The content changed under the saved draw: an entry it no longer has (or no longer sells) is
+    // left out.
     if (!entry) continue;
     listItemsRemain.erase(std::find(listItemsRemain.begin(), listItemsRemain.end(), entry));
     if (SpecialOfferItemUI* cell = ShowCell(shown)) cell->SetSpecialOfferData(entry);
     ++shown;
   }
-  if (shown == 0 && most > 0 && !entries.empty()) {
+  if (shown == 0 && most > 0 && anyEntry) {
     // Nothing of the saved draw is left to show: a new draw takes its place.
     StartNewDraw();
     return;
   }
   HideCellsFrom(shown);
+}
+
+std::vector<std::shared_ptr<data::SpecialOfferModel>> SpecialOfferController::SoldEntries() const {
+  std::vector<std::shared_ptr<data::SpecialOfferModel>> sold;
+  for (const std::shared_ptr<data::SpecialOfferModel>& entry : listSpecialOfferModel->listSpecialModel) {
+    if (entry && SpecialOfferItemUI::IsSold(*entry)) sold.push_back(entry);
+  }
+  return sold;
 }
 
 std::shared_ptr<data::SpecialOfferModel> SpecialOfferController::GetSpecialOfferItemWithID(int itemID) const {

@@ -28,10 +28,11 @@ class SpecialOfferController : public engine::ComponentOf<SpecialOfferController
   void OnEnable() override;
 
   /// A new draw of `numbItem` entries (all of them when there are fewer), shown in the cells in draw
-  /// order; the last remaining entry is taken only when it is the only one left.
+  /// order; the last remaining entry is taken only when it is the only one left. Entries of a kind
+  /// the cells do not sell are never drawn.
   void loadListNewSepcialOfferItem();
-  /// Shows the saved draw in its order; ids the content no longer has are skipped, and a draw with
-  /// none left (or none saved) is replaced by a new one, started now and saved.
+  /// Shows the saved draw in its order; ids the content no longer has (or does not sell) are skipped, and a
+  /// draw with none left (or none saved) is replaced by a new one, started now and saved.
   void loadListSaveSepcialOfferItem();
   /// The first entry not drawn yet with id `itemID`; null when none.
   std::shared_ptr<data::SpecialOfferModel> GetSpecialOfferItemWithID(int itemID) const;
@@ -54,6 +55,9 @@ class SpecialOfferController : public engine::ComponentOf<SpecialOfferController
   engine::ObjectRef<engine::ui::Text> lblResetTime;
 
  private:
+  /// The content's entries in content order, without those the cells do not sell (raid tickets):
+  /// the entries a draw takes from.
+  std::vector<std::shared_ptr<data::SpecialOfferModel>> SoldEntries() const;
   /// Starts a new draw now: the full time left, the start stored, the draw made and the row saved.
   void StartNewDraw();
   /// Cell `i`, shown; a copy of the first cell under its parent when there are not enough.

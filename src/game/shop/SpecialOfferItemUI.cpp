@@ -166,6 +166,12 @@ int32_t SpecialOfferItemUI::SalePrice(int32_t price, float sale) {
   return static_cast<int32_t>(std::nearbyint(discounted));
 }
 
+bool SpecialOfferItemUI::IsSold(const data::SpecialOfferModel& offer) {
+  const Kind kind = offer.items.bonusItemTypes;
+  if (offer.items.itemID == kRaidTicketItemId) return false;
+  return kind == Kind::LootBox || kind == Kind::BlackMarketItem || SoldPlain(kind);
+}
+
 std::optional<SpecialOfferPrice> SpecialOfferItemUI::PriceOf(const data::SpecialOfferModel& offer) {
   const BonusItems& reward = offer.items;
   const int32_t count = reward.numbItems;
@@ -280,7 +286,8 @@ void SpecialOfferItemUI::ShowItemInfo() {
 }
 
 void SpecialOfferItemUI::BuyItem() {
-  if (!curItem) return;
+  // Raid tickets and the kinds not sold here: nothing, and the draws never show one.
+  if (!curItem || !IsSold(*curItem)) return;
   const BonusItems& reward = curItem->items;
   if (reward.bonusItemTypes == Kind::LootBox) {
     BuyLootBox(reward);

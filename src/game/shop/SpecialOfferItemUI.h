@@ -43,6 +43,11 @@ class SpecialOfferItemUI : public engine::ComponentOf<SpecialOfferItemUI> {
   /// The sale price of `price` less `sale` percent, rounded to the nearest whole number, halves to
   /// the even one.
   static int32_t SalePrice(int32_t price, float sale);
+  /// True when the buy button sells `offer`'s kind: loot boxes, black-market entries, items,
+  /// materials, allies, main heroes and recipes. Raid tickets (reward id -1, whatever the kind), coins,
+  /// gems and in-app packs are not sold here, so the draws leave such entries out rather than show a button
+  /// that does nothing.
+  static bool IsSold(const data::SpecialOfferModel& offer);
 
   /// Binds the cell's buttons (the picture shows the reward's detail, "ButtonBuy" buys); a copy of a
   /// cell has its buttons bound again by this.

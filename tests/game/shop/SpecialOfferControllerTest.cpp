@@ -30,6 +30,23 @@ std::vector<std::shared_ptr<data::SpecialOfferModel>> Entries(int count) {
   return entries;
 }
 
+// An entry of raid tickets, which the cells do not sell.
+std::shared_ptr<data::SpecialOfferModel> RaidTickets(int id) {
+  return Offer(id, Kind::RaidTicket, -1, 10, 0, 15000, 20);
+}
+
+// The ids of a stored draw, in order.
+std::vector<int> DrawnIds(const std::string& drawn) {
+  std::vector<int> ids;
+  for (size_t start = 0; start < drawn.size();) {
+    size_t end = drawn.find('#', start);
+    if (end == std::string::npos) end = drawn.size();
+    ids.push_back(std::stoi(drawn.substr(start, end - start)));
+    start = end + 1;
+  }
+  return ids;
+}
+
 std::vector<std::string> Names(const std::vector<int>& ids) {
   std::vector<std::string> names;
   for (const int id : ids) names.push_back("Offer " + std::to_string(id));
@@ -46,6 +63,8 @@ struct DrawCase {
   // The ids seen among all draws, and the id every draw ends with (0: no rule).
   std::set<int> seen;
   int alwaysLast;
+  // A raid-ticket entry (id entries + 1) first in the content: never drawn.
+  bool raidTicketsFirst = false;
 };
 
 TEST_F(SpecialOfferControllerTest, ADrawNeverTakesTheLastRemainingEntryWhileOthersRemain) {
@@ -54,23 +73,19 @@ TEST_F(SpecialOfferControllerTest, ADrawNeverTakesTheLastRemainingEntryWhileOthe
       {"all four of four", 4, 4, 4, {1, 2, 3, 4}, 4},
       {"more asked than there are", 4, 6, 4, {1, 2, 3, 4}, 4},
       {"one of one", 1, 1, 1, {1}, 1},
+      {"raid tickets are not drawn", 4, 5, 4, {1, 2, 3, 4}, 4, true},
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SetOffers(c.numbItem, Entries(c.entries));
+    std::vector<std::shared_ptr<data::SpecialOfferModel>> entries = Entries(c.entries);
+    if (c.raidTicketsFirst) entries.insert(entries.begin(), RaidTickets(c.entries + 1));
+    SetOffers(c.numbItem, entries);
     SpecialOfferController& section = Show();
     std::set<int> seen;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
       engine::Random::InitState(seed);
       section.loadListNewSepcialOfferItem();
-      std::vector<int> ids;
-      const std::string& drawn = section.specialOfferDBModel->listItem;
-      for (size_t start = 0; start < drawn.size();) {
-        size_t end = drawn.find('#', start);
-        if (end == std::string::npos) end = drawn.size();
-        ids.push_back(std::stoi(drawn.substr(start, end - start)));
-        start = end + 1;
-      }
+      const std::vector<int> ids = DrawnIds(section.specialOfferDBModel->listItem);
       ASSERT_EQ(c.drawn, ids.size()) << section.specialOfferDBModel->listItem;
       EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << "an entry drawn twice";
       if (c.alwaysLast) {
@@ -84,6 +99,29 @@ TEST_F(SpecialOfferControllerTest, ADrawNeverTakesTheLastRemainingEntryWhileOthe
     EXPECT_EQ(c.seen, seen);
     Hide();
   }
+}
+
+TEST_F(SpecialOfferControllerTest, TheShippedRaidTicketOfferIsNeverDrawn) {
+  const data::ListSpecialOfferModel& content = *manager().listSpecialOfferModel;
+  std::set<int> raidTickets;
+  std::set<int> sold;
+  for (const auto& entry : content.listSpecialModel) {
+    (entry->items.itemID == -1 ? raidTickets : sold).insert(entry->id);
+  }
+  ASSERT_FALSE(raidTickets.empty()) << "the shipped content no longer offers raid tickets";
+  SpecialOfferController& section = Show();
+  std::set<int> seen;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    engine::Random::InitState(seed);
+    section.loadListNewSepcialOfferItem();
+    const std::vector<int> ids = DrawnIds(section.specialOfferDBModel->listItem);
+    EXPECT_EQ(static_cast<size_t>(content.numbItem), ids.size());
+    seen.insert(ids.begin(), ids.end());
+  }
+  for (const int id : raidTickets) EXPECT_EQ(0u, seen.count(id)) << "entry " << id << " drawn";
+  // Every other entry but the last (taken only when alone) turns up.
+  sold.erase(content.listSpecialModel.back()->id);
+  for (const int id : sold) EXPECT_EQ(1u, seen.count(id)) << "entry " << id << " never drawn";
 }
 
 TEST_F(SpecialOfferControllerTest, TheFirstShowingDrawsAndSavesTheDraw) {
@@ -136,12 +174,16 @@ TEST_F(SpecialOfferControllerTest, ASavedDrawIsShownWhileItLastsAndReplacedOther
       {"a piece that is no id is left out", Ago(10), "x#5", {5}},
       {"no id left", Ago(10), "8#9", {}},
       {"nothing saved", Ago(10), "", {}},
+      {"raid tickets are left out", Ago(10), "6#2", {2}},
+      {"only raid tickets", Ago(10), "6", {}},
   };
   for (const SavedCase& c : cases) {
     SCOPED_TRACE(c.name);
     DropSection();
     SeedRow(c.timeCreate, c.listItem);
-    SetOffers(3, Entries(5));
+    std::vector<std::shared_ptr<data::SpecialOfferModel>> entries = Entries(5);
+    entries.push_back(RaidTickets(6));
+    SetOffers(3, entries);
     SpecialOfferController& section = Show();
     if (c.shown.empty()) {
       EXPECT_EQ(Now(), StoredRow().timeCreate);

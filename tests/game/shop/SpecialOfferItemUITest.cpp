@@ -59,6 +59,13 @@ class SpecialOfferItemUITest : public test::SpecialOfferFixture {
     Show();
     return *host().Get(Cell(0))->GetComponent<SpecialOfferItemUI>();
   }
+  /// The first cell filled with `offer` straight, as a draw never does for a kind not sold.
+  SpecialOfferItemUI& Fill(const std::shared_ptr<data::SpecialOfferModel>& offer) {
+    SpecialOfferItemUI& cell = ShowOne(Offer(99, Kind::Material, kIron, 1, 15, 0, 0));
+    cell.SetSpecialOfferData(offer);
+    host().Step();
+    return cell;
+  }
   std::string Text(const std::string& path) { return host().TextOf(Cell(0) + "/" + path); }
   bool Active(const std::string& path) { return host().Get(Cell(0) + "/" + path)->activeSelf(); }
   void Dismiss() {
@@ -186,9 +193,12 @@ TEST_F(SpecialOfferItemUITest, EachKindGrantsWhatItSells) {
 
 TEST_F(SpecialOfferItemUITest, KindsThatAreNotSoldAskNothing) {
   for (const auto& offer :
-       {Offer(1, Kind::RaidTicket, -1, 10, 0, 15000, 20), Offer(1, Kind::Coins, 0, 100, 5, 0, 0)}) {
-    SCOPED_TRACE(static_cast<int>(offer->items.bonusItemTypes));
-    ShowOne(offer);
+       {Offer(1, Kind::RaidTicket, -1, 10, 0, 15000, 20), Offer(1, Kind::Material, -1, 10, 0, 15000, 20),
+        Offer(1, Kind::Coins, 0, 100, 5, 0, 0)}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(offer->items.bonusItemTypes)) + " of " +
+                 std::to_string(offer->items.itemID));
+    EXPECT_FALSE(SpecialOfferItemUI::IsSold(*offer));
+    Fill(offer);
     const int coins = player().money;
     ASSERT_TRUE(Buy(0));
     EXPECT_FALSE(Shown("PopupConfirm"));
@@ -243,6 +253,58 @@ TEST_F(SpecialOfferItemUITest, TooLittleShowsTheAlertBeforeAskingAndAgainOnYes) 
   }
 }
 
+struct FailedWriteCase {
+  const char* name;
+  std::shared_ptr<data::SpecialOfferModel> offer;
+  // The table whose inserts fail, as on a full disk.
+  const char* table;
+};
+
+TEST_F(SpecialOfferItemUITest, AFailedWriteOfTheGoodsLeavesTheChargeOutOfTheFileToo) {
+  const int entryRecipe =
+      BlackMarketManager::GetInstance()->GetBlackMarketItemWithID(kBlackMarketEntry)->items.itemID;
+  const FailedWriteCase cases[] = {
+      {"materials for gems", Offer(1, Kind::Material, kIron, 5, 40, 0, 0), "ItemsDBModel"},
+      {"materials for coins", Offer(1, Kind::Material, kIron, 5, 0, 2000, 0), "ItemsDBModel"},
+      {"a recipe for gems", Offer(1, Kind::Recipe, entryRecipe, 1, 30, 0, 0), "CraftDBModel"},
+      {"the black-market entry", Offer(1, Kind::BlackMarketItem, kBlackMarketEntry, 1, 0, 0, 0),
+       "CraftDBModel"},
+      {"boxes for coins", Offer(1, Kind::LootBox, kWoodenChest, 2, 0, 0, 0), "ItemsDBModel"},
+      {"boxes for gems", Offer(1, Kind::LootBox, kSilverChest, 2, 0, 0, 0), "ItemsDBModel"},
+  };
+  for (const FailedWriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowOne(c.offer);
+    host().Step(2);
+    const data::PlayerDataModel before = StoredPlayer();
+    const int iron = StoredItems(kIron);
+    const int recipes = StoredRecipes(entryRecipe);
+    ASSERT_TRUE(Buy(0));
+    ASSERT_TRUE(Shown("PopupConfirm"));
+    for (const std::string write : {"insert", "update"}) {
+      bed_.OpenDatabase()->Execute("create trigger fail_" + write + " before " + write + " on \"" + c.table +
+                                   "\" begin select raise(abort, 'the disk is full'); end");
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_ANY_THROW({
+      host().Click(kYes);
+      host().Step();
+    });
+    ::testing::internal::GetCapturedStderr();
+    for (const std::string write : {"insert", "update"})
+      bed_.OpenDatabase()->Execute("drop trigger fail_" + write);
+    const data::PlayerDataModel after = StoredPlayer();
+    EXPECT_EQ(before.diamond, after.diamond);
+    EXPECT_EQ(before.money, after.money);
+    EXPECT_EQ(iron, StoredItems(kIron));
+    EXPECT_EQ(recipes, StoredRecipes(entryRecipe));
+    // The test's own copy of the wallet is what the file holds again, for the next row.
+    player().diamond = 100000;
+    player().money = 1000000;
+    Dismiss();
+  }
+}
+
 TEST_F(SpecialOfferItemUITest, NoTakesNothing) {
   ShowOne(Offer(1, Kind::Material, kIron, 1, 15, 0, 0));
   const int gems = player().diamond;
@@ -264,12 +326,14 @@ struct LookCase {
   const char* name;
   std::shared_ptr<data::SpecialOfferModel> offer;
   data::GameItemsType rarity;
+  // Filled straight into the cell: a kind the draws never show.
+  bool notDrawn = false;
 };
 
 TEST_F(SpecialOfferItemUITest, TheCellShowsTheRewardAndItsRarity) {
   const LookCase cases[] = {
       {"raid tickets", Offer(1, Kind::RaidTicket, -1, 10, 0, 15000, 20, "Raid Ticket"),
-       data::GameItemsType::Epic},
+       data::GameItemsType::Epic, true},
       {"a wooden chest", Offer(1, Kind::LootBox, 1, 1, 0, 0, 0), data::GameItemsType::Common},
       {"a silver chest", Offer(1, Kind::LootBox, 2, 1, 0, 0, 0), data::GameItemsType::Rare},
       {"a gold chest", Offer(1, Kind::LootBox, 3, 1, 0, 0, 0), data::GameItemsType::Epic},
@@ -282,7 +346,7 @@ TEST_F(SpecialOfferItemUITest, TheCellShowsTheRewardAndItsRarity) {
   ASSERT_NE(nullptr, art);
   for (const LookCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SpecialOfferItemUI& cell = ShowOne(c.offer);
+    SpecialOfferItemUI& cell = c.notDrawn ? Fill(c.offer) : ShowOne(c.offer);
     const auto index = static_cast<size_t>(c.rarity);
     EXPECT_EQ(art->GetListImgRareBg().at(index).label, cell.imgCenter->sprite->label);
     EXPECT_EQ(art->GetListImgRareBoder().at(index).label, cell.imgBoder->sprite->label);
