@@ -47,7 +47,7 @@ constexpr Vector2 kCellSize{230, 450};
 constexpr float kCellSpacing = 14.0f;
 constexpr float kRowY = -60.0f;
 constexpr float kPictureY = 105.0f;
-constexpr Vector2 kPriceSize{220, 50};
+constexpr Vector2 kPriceSize{220, 64};
 
 Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color,
                std::optional<Sprite> sprite = std::nullopt) {
@@ -62,14 +62,15 @@ Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption&
   return MenuLook::MakeText(name, parent, text, size, position, box, color, anchor);
 }
 
-// A price line: the currency's mark, the list price in grey and the sale price. Returns the line.
+// A price: the list price small and grey above, the currency's mark and the sale price under it, so
+// that six-figure prices fit the cell's width. Returns the price's object.
 engine::GameObject* PriceLine(const std::string& name, Transform* cell, Color mark, SpriteShape shape,
                               Text** list, Text** sale) {
-  RectTransform* line = UIFactory::CreateRect(name, cell, {0, -95}, kPriceSize);
+  RectTransform* line = UIFactory::CreateRect(name, cell, {0, -102}, kPriceSize);
   Transform* at = line->transform();
-  Picture("Mark", at, {-88, 0}, {36, 36}, mark, Sprite::Make(shape, mark));
-  *list = Label(name == "GemPrice" ? "TextGems" : "TextCoins", at, "", 24, {-30, 0}, {76, 44}, kListPrice);
-  *sale = Label(name == "GemPrice" ? "TextSaleGems" : "TextSaleCoins", at, "", 34, {52, 0}, {116, 48});
+  *list = Label(name == "GemPrice" ? "TextGems" : "TextCoins", at, "", 22, {0, 17}, {200, 28}, kListPrice);
+  Picture("Mark", at, {-80, -14}, {30, 30}, Color::White(), Sprite::Make(shape, mark));
+  *sale = Label(name == "GemPrice" ? "TextSaleGems" : "TextSaleCoins", at, "", 32, {16, -14}, {168, 38});
   return line->gameObject();
 }
 
@@ -91,7 +92,7 @@ SpecialOfferItemUI* BuildCell(Transform* row) {
   // The picture's press shows the reward's detail; the pictures under it take no touches.
   Image* info = UIFactory::CreateImage("ButtonInfo", at, {0, kPictureY}, {200, 200}, Color::Clear());
   cell->btnInfo = info->gameObject()->AddComponent<engine::ui::Button>();
-  Image* tag = Picture("SaleTag", at, {-60, kPictureY + 90}, {110, 46}, kTag,
+  Image* tag = Picture("SaleTag", at, {-60, kPictureY + 90}, {110, 46}, Color::White(),
                        Sprite::Make(SpriteShape::RoundedRect, kTag));
   cell->lblSale = Label("Text", tag->transform(), "", 26, {}, {110, 46});
   cell->saleObj = tag->gameObject();
@@ -109,7 +110,7 @@ SpecialOfferItemUI* BuildCell(Transform* row) {
   cell->coinObj->SetActive(false);
 
   cell->btnBuy =
-      MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy"), {0, -175}, {200, 80}, kBuy, 36);
+      MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy"), {0, -186}, {200, 64}, kBuy, 34);
   SpecialOfferItemUI::WireButtons(*cell);
   return cell;
 }
@@ -120,8 +121,9 @@ SpecialOfferController* SpecialOfferScreens::BuildSection(Transform* column, flo
   RectTransform* section = UIFactory::CreateRect("SpecialOffers", column, {}, {width, kSectionHeight});
   engine::GameObject* object = section->gameObject();
   Transform* at = section->transform();
-  Picture("Back", at, {}, {width, kSectionHeight}, kSectionBack,
-          Sprite::Make(SpriteShape::RoundedRect, kSectionBack));
+  // A plain back: the rounded shape's corners grow with its size and look cut at this height.
+  Picture("Back", at, {}, {width, kSectionHeight}, Color::White(),
+          Sprite::Make(SpriteShape::Rect, kSectionBack));
   Label("TextTitle", at, "Special Offers", 52, {0, kSectionHeight / 2 - 55}, {width - 40, 80},
         MenuLook::kTitle);
   Text* timer = Label("TextResetTime", at, "", 34, {0, kSectionHeight / 2 - 120}, {width - 40, 50});
