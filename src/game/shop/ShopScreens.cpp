@@ -31,6 +31,7 @@
 #include "game/shop/PopupMoneyUI.h"
 #include "game/shop/RemoteAdsPackUI.h"
 #include "game/shop/ShopLootBoxController.h"
+#include "game/shop/SpecialOfferScreens.h"
 #include "game/shop/TabShopController.h"
 
 namespace game::shop {
@@ -276,6 +277,7 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   pack->lblMoney = price;
   removeAds->onClick.AddListener(engine::Bind(pack, &RemoteAdsPackUI::BuyITem));
 
+  SpecialOfferScreens::BuildSection(column->transform(), width);
   tab->blackMarketObj = BlackMarketScreens::BuildSection(column->transform(), width)->gameObject();
 
   // The jumps, over the column.

@@ -19,6 +19,7 @@ class TabShopController;
 ///       GemShop                     MoneyController: X2Gem badge, ButtonRemoveAds (RemoteAdsPackUI)
 ///       ItemIAP0..ItemIAP8          the gem rows (ItemIAPController): Icon, TextAmount, SaleTag/Text,
 ///                                   ButtonBuy/Text (the price)
+///       SpecialOffers               the special offers (SpecialOfferScreens)
 ///   PopupMoney                      PopupController, PopupMoneyUI; Panel/TextTitle, Panel/ButtonClose,
 ///                                   Panel/Scroll/Viewport/Content with GemShop and the rows
 ///   PopupClaimIAP                   PopupController, PopupClaimIAPUI; Panel/TextTitle, Panel/Cells with

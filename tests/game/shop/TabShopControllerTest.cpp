@@ -20,6 +20,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shop/GemPackKinds.h"
+#include "game/shop/SpecialOfferController.h"
 #include "game/shop/TabShopController.h"
 #include "platform/Store.h"
 #include "platform/StoreDouble.h"
@@ -50,6 +51,10 @@ class TabShopControllerTest : public ::testing::Test {
     if (!stonewatch::test::OpenFreshHome(host())) return nullptr;
     if (!host().Click("/Canvas/Tabbar/Buttons/Tab0")) return nullptr;
     host().Advance(1.0);
+    // The special offers' countdown changes the tab every second by itself; stopped, so that the tab
+    // can come to rest (the countdown has tests of its own).
+    if (auto* offers = host().Get(kContent + "/SpecialOffers")->GetComponent<SpecialOfferController>())
+      offers->StopRoutine(offers->_counterTimer);
     return host().Find(kTab);
   }
   /// A fresh home screen with the gem popup opened by the currency bar's "+".
