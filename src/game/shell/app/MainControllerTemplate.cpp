@@ -24,6 +24,7 @@
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/IAPMoneyController.h"
+#include "game/shop/LuckySpinScreens.h"
 #include "game/shop/ShopScreens.h"
 #include "game/shop/ShopVipTemplates.h"
 
@@ -227,6 +228,7 @@ void MainControllerTemplate::Register() {
   PopupRegistry::Register(kPopupLoading, BuildLoading);
   shop::ShopScreens::Register();
   shop::ShopVipTemplates::Register();
+  shop::LuckySpinScreens::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }
 
