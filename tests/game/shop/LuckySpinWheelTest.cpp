@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/PlayerModel.h"
+#include "game/data/database/ItemsDBModel.h"
+#include "game/data/records/InAppModel.h"
+#include "game/data/records/ItemModel.h"
+#include "game/online/RemoteSettingSaveGame.h"
+#include "game/shop/GoldenSpinKind.h"
+#include "game/shop/IapGrantRouter.h"
+#include "game/shop/ItemBonusPackUI.h"
+#include "game/shop/ListIAPManager.h"
+#include "game/shop/LuckySpinWheel.h"
+#include "game/shop/LuckyspinGoldController.h"
+#include "game/shop/PopupClaimIAPUI.h"
+#include "game/shop/ShopVipTestSupport.h"
+#include "game/shop/admanager.h"
+#include "platform/AdvertsDouble.h"
+#include "platform/Analytics.h"
+#include "platform/AnalyticsDouble.h"
+#include "platform/Device.h"
+#include "platform/DeviceDouble.h"
+#include "platform/SandboxStore.h"
+#include "platform/StoreDouble.h"
+
+namespace game::shop {
+namespace {
+
+using engine::PlayerPrefs;
+const std::string kNormal = "MainController/PopupLuckySpin";
+const std::string kGolden = "MainController/PopupLuckySpinGold";
+
+// The app-wide controller with both wheels, a scripted store, advert networks and analytics; a player
+// past the tutorial in zone 2 who has spun once before.
+class LuckySpinWheelTest : public test::ShopVipFixture {
+ public:
+  void SetUp() override {
+    auto store = std::make_unique<platform::StoreDouble>();
+    store_ = store.get();
+    platform::Store::Set(std::move(store));
+    auto events = std::make_unique<platform::AnalyticsDouble>();
+    analytics_ = events.get();
+    platform::Analytics::Set(std::move(events));
+    auto adUnit = std::make_unique<platform::AdUnitAdvertsDouble>();
+    adUnit_ = adUnit.get();
+    platform::AdUnitAdverts::Set(std::move(adUnit));
+    auto placement = std::make_unique<platform::PlacementAdvertsDouble>();
+    placement_ = placement.get();
+    platform::PlacementAdverts::Set(std::move(placement));
+    test::ShopVipFixture::SetUp();
+    admanager::GetInstance();
+    host().Step();
+    player().Tutorial = 9;
+    player().zoneID = 2;
+    player().vipLevel = 1;
+    online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
+    online::RemoteSettingSaveGame::GetInstance()->listNumbLuckySpinByZone = {20, 15, 10, 5, 5, 5, 5, 5, 5, 5};
+  }
+  void TearDown() override {
+    platform::AdUnitAdverts::Set(nullptr);
+    platform::PlacementAdverts::Set(nullptr);
+    platform::Analytics::Set(nullptr);
+    platform::Store::Set(nullptr);
+  }
+
+  LuckySpinWheel& OpenNormal() {
+    app().ShowPopupLuckySpin();
+    host().Advance(0.6);
+    return *host().Get(kNormal)->GetComponent<LuckySpinWheel>();
+  }
+  LuckySpinWheel& OpenGolden() {
+    app().ShowPopupLuckySpinGold();
+    host().Advance(0.6);
+    return *host().Get(kGolden)->GetComponent<LuckySpinWheel>();
+  }
+  /// Until the wheel rests, and the reward counter put away.
+  void Rest() {
+    host().Advance(LuckySpinWheel::kSpinSeconds + 0.5);
+    if (engine::GameObject* counter = app().popupAddMoney.Get()) counter->SetActive(false);
+  }
+  bool Active(const std::string& path) {
+    engine::GameObject* object = host().Find(path);
+    return object && object->activeInHierarchy();
+  }
+  int Logged(const std::string& name) const {
+    int count = 0;
+    for (const auto& event : analytics_->events) count += event.name == name ? 1 : 0;
+    return count;
+  }
+  static int OwnedCopies(int32_t itemID) {
+    int copies = 0;
+    for (const auto& row : data::GameDataManager::GetInstance()->playerData->GetItemCraftWithID(itemID))
+      copies += row->numb;
+    return copies;
+  }
+  std::shared_ptr<data::InAppModel> GoldenPack() {
+    return ListIAPManager::GetInstance()->GetInAppModelWithPackID(kGoldenSpinPackID);
+  }
+  platform::StorePurchase Purchase(const std::string& id) {
+    platform::StorePurchase purchase;
+    purchase.transactionID = id;
+    purchase.productId = GoldenPack()->storePackName;
+    purchase.receipt = platform::SandboxStore::MakeReceipt(id, purchase.productId);
+    return purchase;
+  }
+
+  platform::StoreDouble* store_ = nullptr;
+  platform::AnalyticsDouble* analytics_ = nullptr;
+  platform::AdUnitAdvertsDouble* adUnit_ = nullptr;
+  platform::PlacementAdvertsDouble* placement_ = nullptr;
+};
+
+TEST_F(LuckySpinWheelTest, TheCoinSlotsShowTheirAmountsForTheZoneAndClass) {
+  player().zoneID = 5;  // zone 5: × 3
+  OpenNormal();
+  // A new, non-paying player's class pays × 1.
+  const char* amounts[] = {"15,000", "36,000", "24,000", "300K"};
+  const int slots[] = {0, 2, 8, 11};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(slots[i]);
+    EXPECT_EQ(amounts[i],
+              host().TextOf(kNormal + "/Panel/Wheel/Slot" + std::to_string(slots[i]) + "/TextAmount"));
+  }
+  EXPECT_EQ("300K", host().TextOf(kNormal + "/Panel/TextBigWin"));
+}
+
+TEST_F(LuckySpinWheelTest, TheWheelRestsOnTheChosenSlotAndPaysThatSlotsPrize) {
+  struct Case {
+    int slot;
+    int coins;
+    int gems;
+    bool happy;
+  };
+  // Zone 2 doubles the base coins.
+  const Case cases[] = {{0, 10000, 0, false},  {2, 24000, 0, false}, {8, 16000, 0, true},
+                        {11, 200000, 0, true}, {4, 0, 5, false},     {7, 0, 40, true},
+                        {9, 0, 200, true},     {10, 0, 50, false}};
+  LuckySpinWheel& wheel = OpenNormal();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    PlayerPrefs::SetInt("player_happy", 0);
+    const int money = player().money;
+    const int gems = player().diamond;
+    wheel.startWheel(c.slot);
+    host().Advance(1.0);
+    EXPECT_TRUE(wheel.isWheel);
+    EXPECT_EQ(money, player().money) << "paid before the wheel stopped";
+    Rest();
+    EXPECT_FALSE(wheel.isWheel);
+    EXPECT_FLOAT_EQ(-(5 * 360.0f + c.slot * 30.0f), wheel.Rotation());
+    EXPECT_EQ(money + c.coins, player().money);
+    EXPECT_EQ(gems + c.gems, player().diamond);
+    EXPECT_EQ(c.happy ? 1 : 0, PlayerPrefs::GetInt("player_happy"));
+  }
+  EXPECT_EQ(player().money, Stored().money);
+}
+
+TEST_F(LuckySpinWheelTest, TheItemAndAllySlotsGiveTheirPrize) {
+  LuckySpinWheel& wheel = OpenNormal();
+  for (int slot : {1, 6}) {
+    SCOPED_TRACE(slot);
+    const int32_t id = slot == 1 ? wheel.itemUnlockSlot1 : wheel.itemUnlockSlot6;
+    ASSERT_NE(nullptr, slot == 1 ? wheel._itemsSlot1 : wheel._itemsSlot6);
+    const int before = OwnedCopies(id);
+    wheel.startWheel(slot);
+    Rest();
+    EXPECT_EQ(before + 1, OwnedCopies(id));
+  }
+  const std::shared_ptr<data::PlayerModel> model = data::GameDataManager::GetInstance()->playerData;
+  const int index = model->GetNewAllyIndex();
+  EXPECT_NE(wheel.heroUnlockSlot3, wheel.heroUnlockSlot5);
+  wheel.startWheel(3);
+  Rest();
+  EXPECT_EQ(index + 1, model->GetNewAllyIndex());
+  host().Advance(1.0);
+  EXPECT_FALSE(Active(kNormal)) << "the wheel makes way for the ally's own popup";
+}
+
+TEST_F(LuckySpinWheelTest, AFreeSpinCountsDownTheFreeSpinsAndTheHomeBadge) {
+  ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host()));
+  PlayerPrefs::SetInt("FreeSpin", 1);
+  PlayerPrefs::SetInt("luckySpinNumb", 1);
+  OpenNormal();
+  EXPECT_EQ("FREE    X1", host().TextOf(kNormal + "/Panel/ButtonFreeSpin/Text"));
+  EXPECT_FALSE(Active(kNormal + "/Panel/ButtonSpin")) << "free spins first";
+  ASSERT_TRUE(host().Click(kNormal + "/Panel/ButtonFreeSpin"));
+  EXPECT_EQ(0, PlayerPrefs::GetInt("FreeSpin"));
+  EXPECT_EQ("FREE X0", host().TextOf(kNormal + "/Panel/ButtonFreeSpin/Text"));
+  EXPECT_EQ(1, Logged("lucky_spin_success"));
+  Rest();
+  EXPECT_EQ(2, PlayerPrefs::GetInt("luckySpinNumb"));
+  EXPECT_EQ(1, PlayerPrefs::GetInt("totalSpinToday"));
+  EXPECT_FALSE(Active(kNormal + "/Panel/ButtonFreeSpin"));
+  EXPECT_TRUE(Active(kNormal + "/Panel/ButtonSpin")) << "the video takes the free spin's place";
+}
+
+struct AllowanceCase {
+  const char* name;
+  int zone;
+  int vipLevel;
+  std::vector<int> byZone;
+  bool adsHardCore;
+  int freeTurns;  // turns before the first wait; -1: never a wait
+};
+
+class AllowanceTest : public LuckySpinWheelTest, public testing::WithParamInterface<AllowanceCase> {};
+
+TEST_P(AllowanceTest, TurnsBeyondTheDaysAllowanceWaitAMinute) {
+  const AllowanceCase& c = GetParam();
+  player().zoneID = c.zone;
+  player().vipLevel = c.vipLevel;
+  online::RemoteSettingSaveGame::GetInstance()->listNumbLuckySpinByZone = c.byZone;
+  online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = c.adsHardCore;
+  LuckySpinWheel& wheel = OpenNormal();
+  const int turns = c.freeTurns < 0 ? 20 : c.freeTurns;
+  for (int turn = 1; turn <= turns; ++turn) {
+    wheel.startWheel(0);
+    Rest();
+    ASSERT_FALSE(Active(kNormal + "/Panel/TimeSpin")) << "turn " << turn;
+    ASSERT_TRUE(Active(kNormal + "/Panel/ButtonSpin")) << "turn " << turn;
+  }
+  if (c.freeTurns < 0) return;
+  wheel.startWheel(0);
+  Rest();
+  EXPECT_TRUE(Active(kNormal + "/Panel/TimeSpin"));
+  EXPECT_FALSE(Active(kNormal + "/Panel/ButtonSpin"));
+  host().Advance(5.0);
+  EXPECT_EQ("55", host().TextOf(kNormal + "/Panel/TimeSpin/TextTime"));
+  // Ten seconds in, the golden wheel is offered in the normal one's place.
+  host().Advance(5.5);
+  EXPECT_TRUE(Active(kGolden));
+  EXPECT_FALSE(Active(kNormal));
+  // Back on the normal wheel the wait goes on where it is, and ends.
+  OpenNormal();
+  EXPECT_TRUE(Active(kNormal + "/Panel/TimeSpin"));
+  host().Advance(50.0);
+  EXPECT_FALSE(Active(kNormal + "/Panel/TimeSpin"));
+  EXPECT_TRUE(Active(kNormal + "/Panel/ButtonSpin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllowanceTest,
+    testing::Values(
+        AllowanceCase{"NonPayingZone2DefaultList", 2, 1, {20, 15, 10, 5, 5, 5, 5, 5, 5, 5}, true, 14 + 1},
+        AllowanceCase{"ZoneZero", 0, 1, {20, 15, 10}, true, 3},
+        AllowanceCase{"ListWithoutTheZone", 5, 1, {20, 15}, true, 3},
+        AllowanceCase{"PayingPlayer", 2, 2, {20, 15, 10}, true, 4},
+        AllowanceCase{"AdvertRuleOff", 2, 1, {1, 1, 1}, false, -1}),
+    [](const testing::TestParamInfo<AllowanceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LuckySpinWheelTest, AVideoSpinsTheNormalWheelOnceHoweverOftenItAnswers) {
+  adUnit_->showAnswer = platform::AdvertAnswer::GrantTwice;
+  placement_->showAnswer = platform::AdvertAnswer::GrantTwice;
+  PlayerPrefs::SetInt("FreeSpin", 0);
+  // The golden wheel made first: the video still turns the normal one.
+  LuckySpinWheel& golden = OpenGolden();
+  LuckySpinWheel& normal = OpenNormal();
+  EXPECT_EQ(&normal, LuckySpinWheel::ins());
+  ASSERT_TRUE(host().Click(kNormal + "/Panel/ButtonSpin"));
+  EXPECT_EQ(1, PlayerPrefs::GetInt("RewardKey", -1));
+  host().Advance(0.5);
+  EXPECT_TRUE(normal.isWheel);
+  EXPECT_FALSE(golden.isWheel);
+  Rest();
+  host().Advance(LuckySpinWheel::kSpinSeconds + 1.0);
+  EXPECT_EQ(1, PlayerPrefs::GetInt("totalSpinToday"));
+  EXPECT_EQ(1, Logged("lucky_spin_success"));
+  // A late answer of the same video pays nothing either.
+  admanager::instance()->rewardOfRewardedVideo();
+  host().Advance(0.5);
+  EXPECT_FALSE(normal.isWheel);
+}
+
+TEST_F(LuckySpinWheelTest, OfflineTheVideoSpinOnlySaysSo) {
+  auto device = std::make_unique<platform::DeviceDouble>();
+  device->reachability = platform::NetworkReachability::NotReachable;
+  platform::Device::Set(std::move(device));
+  PlayerPrefs::SetInt("FreeSpin", 0);
+  LuckySpinWheel& wheel = OpenNormal();
+  ASSERT_TRUE(host().Click(kNormal + "/Panel/ButtonSpin"));
+  platform::Device::Set(nullptr);
+  EXPECT_TRUE(Shown("PopupAlert"));
+  EXPECT_EQ(-1, PlayerPrefs::GetInt("RewardKey", -1));
+  EXPECT_FALSE(wheel.isWheel);
+}
+
+// ---- The golden wheel ----
+
+TEST_F(LuckySpinWheelTest, GoldenSpinsRunThroughTheSlotsInOrderEachPaidOnce) {
+  ASSERT_NE(nullptr, GoldenPack());
+  EXPECT_EQ("goldenSpin", IapGrantRouter::Get().KindOf(kGoldenSpinPackID));
+  LuckySpinWheel& wheel = OpenGolden();
+  EXPECT_NE(std::string::npos, host().TextOf(kGolden + "/Panel/ButtonBuy/TextPrice").find("1.99"));
+  struct Step {
+    int slot;
+    int coins;
+    int gems;
+    bool pack;
+    bool box;
+    platform::StoreAnswer answer;
+  };
+  const Step steps[] = {
+      {1, 0, 500, false, false, platform::StoreAnswer::DeliverTwice},
+      {2, 0, 0, true, false, platform::StoreAnswer::Approve},
+      {3, 5000000, 0, false, false, platform::StoreAnswer::Approve},
+      {4, 0, 0, false, true, platform::StoreAnswer::Approve},
+      {5, 0, 1000, false, false, platform::StoreAnswer::Approve},
+      {6, 0, 0, true, false, platform::StoreAnswer::DeliverTwice},
+      {7, 6000000, 1500, true, true, platform::StoreAnswer::Approve},
+      {0, 1000000, 0, false, false, platform::StoreAnswer::Approve},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.slot);
+    store_->answer = s.answer;
+    const int money = player().money;
+    const int gems = player().diamond;
+    const int buys = Logged("golden_spin_buy");
+    ASSERT_TRUE(host().Click(kGolden + "/Panel/ButtonBuy"));
+    EXPECT_EQ(buys + 1, Logged("golden_spin_buy"));
+    // Paid with the purchase, before the wheel turns.
+    EXPECT_TRUE(wheel.isWheel);
+    EXPECT_EQ(s.slot, wheel._curSpinItem);
+    if (!s.box) {
+      EXPECT_EQ(money + s.coins, player().money);
+      EXPECT_EQ(gems + s.gems, player().diamond);
+    }
+    host().Advance(LuckySpinWheel::kSpinSeconds + 0.5);
+    EXPECT_FALSE(wheel.isWheel);
+    EXPECT_FLOAT_EQ(-(5 * 360.0f + s.slot * 45.0f), wheel.Rotation());
+    if (!s.box) {
+      EXPECT_EQ(money + s.coins, player().money) << "shown, not paid again";
+      EXPECT_EQ(gems + s.gems, player().diamond);
+    } else {
+      // The box opens free: whatever it holds, nothing is charged for it.
+      EXPECT_GE(player().money, money + s.coins);
+      EXPECT_GE(player().diamond, gems + s.gems);
+      EXPECT_TRUE(app().popupItemDetail->activeSelf()) << "the box is opened";
+      app().popupItemDetail->SetActive(false);
+    }
+    EXPECT_EQ(s.pack, Active(kGolden + "/PopupClaim"));
+    if (s.pack) host().Get(kGolden + "/PopupClaim")->SetActive(false);
+    if (engine::GameObject* counter = app().popupAddMoney.Get()) counter->SetActive(false);
+    EXPECT_TRUE(GoldenSpinLedger::OwedBoxes().empty());
+  }
+  EXPECT_EQ(8, PlayerPrefs::GetInt("numbInApp"));
+  EXPECT_EQ(8, Logged("InAppPurchase"));
+}
+
+TEST_F(LuckySpinWheelTest, TheJackpotListsBothPacksGoodsAndGrantsThem) {
+  GoldenSpinLedger::Get().previousSlot = 6;
+  engine::Random::InitState(3);
+  LuckySpinWheel& wheel = OpenGolden();
+  store_->answer = platform::StoreAnswer::Approve;
+  ASSERT_TRUE(host().Click(kGolden + "/Panel/ButtonBuy"));
+  ASSERT_EQ(7, wheel._curSpinItem);
+  host().Advance(LuckySpinWheel::kSpinSeconds + 0.5);
+  const auto* claim = host().Get(kGolden + "/PopupClaim")->GetComponent<PopupClaimIAPUI>();
+  ASSERT_NE(nullptr, claim->bonusModel);
+  size_t shown = 0;
+  for (const auto& cell : claim->listItemBonusClaim)
+    shown += cell && cell->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(claim->bonusModel->listBonusItems.size(), shown);
+  // Both packs of one variant: 43 + k and 40 + k.
+  std::set<int32_t> ids;
+  for (const data::BonusItems& entry : claim->bonusModel->listBonusItems) {
+    ids.insert(entry.itemID);
+    if (entry.bonusItemTypes <= data::BonusItems::BonusItemType::ItemArtifact)
+      EXPECT_GE(OwnedCopies(entry.itemID), 1) << entry.itemID;
+  }
+  EXPECT_GT(ids.size(), 1u);
+}
+
+TEST_F(LuckySpinWheelTest, APurchaseDeliveredWithNoWheelOpenIsPaidOnceAndItsBoxOpensOnTheNextWheel) {
+  IapGrantRouter& router = IapGrantRouter::Get();
+  // Four spins delivered at a later start, while no wheel is open: slots 1 to 4.
+  const int gems = player().diamond;
+  const int money = player().money;
+  for (int i = 1; i <= 4; ++i)
+    ASSERT_TRUE(router.Deliver(Purchase("late-" + std::to_string(i)), IapGrantRouter::Delivery::Unasked));
+  EXPECT_EQ(gems + 500, player().diamond);
+  EXPECT_EQ(money + 5000000, player().money);
+  EXPECT_EQ(std::vector<std::string>{"late-4"}, GoldenSpinLedger::OwedBoxes());
+  // The same deliveries again pay nothing.
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(router.Deliver(Purchase("late-" + std::to_string(i))));
+  EXPECT_EQ(gems + 500, player().diamond);
+  EXPECT_EQ(gems + 500, Stored().diamond);
+
+  // The box owed is opened, once, when a wheel next opens.
+  OpenGolden();
+  EXPECT_TRUE(app().popupItemDetail->activeSelf());
+  EXPECT_TRUE(GoldenSpinLedger::OwedBoxes().empty());
+  app().popupItemDetail->SetActive(false);
+  host().Get(kGolden)->SetActive(false);
+  OpenNormal();
+  EXPECT_FALSE(app().popupItemDetail->activeSelf());
+}
+
+TEST_F(LuckySpinWheelTest, ABoxOwedToATransactionNeverPaidIsNotOpened) {
+  GoldenSpinLedger::OweBox("never-recorded");
+  EXPECT_TRUE(GoldenSpinLedger::OwedBoxes().empty());
+  OpenGolden();
+  EXPECT_FALSE(app().popupItemDetail->activeSelf());
+}
+
+TEST_F(LuckySpinWheelTest, TheCloseButtonGoesBackToTheNormalWheelUnlessTheWheelTurns) {
+  LuckySpinWheel& wheel = OpenGolden();
+  wheel.startWheel(2);
+  ASSERT_TRUE(host().Click(kGolden + "/Panel/ButtonClose"));
+  host().Advance(0.6);
+  EXPECT_TRUE(Active(kGolden));
+  host().Advance(LuckySpinWheel::kSpinSeconds);
+  ASSERT_TRUE(host().Click(kGolden + "/Panel/ButtonClose"));
+  host().Advance(0.6);
+  EXPECT_FALSE(Active(kGolden));
+  EXPECT_TRUE(Active(kNormal));
+}
+
+}  // namespace
+}  // namespace game::shop
