@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <numeric>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
@@ -16,6 +18,7 @@
 #include "game/data/records/InAppModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/online/RemoteSettingSaveGame.h"
+#include "game/shell/home/HomeController.h"
 #include "game/shop/GoldenSpinKind.h"
 #include "game/shop/IapGrantRouter.h"
 #include "game/shop/ItemBonusPackUI.h"
@@ -65,8 +68,12 @@ class LuckySpinWheelTest : public test::ShopVipFixture {
     player().vipLevel = 1;
     online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
     online::RemoteSettingSaveGame::GetInstance()->listNumbLuckySpinByZone = {20, 15, 10, 5, 5, 5, 5, 5, 5, 5};
+    PlayerPrefs::SetInt("FreeSpin", 0);
+    // The wall clock stands still unless a test moves it, so the wait is counted by the frames.
+    engine::Clock::SetFixed(engine::Clock::Now());
   }
   void TearDown() override {
+    engine::Clock::Reset();
     platform::AdUnitAdverts::Set(nullptr);
     platform::PlacementAdverts::Set(nullptr);
     platform::Analytics::Set(nullptr);
@@ -193,8 +200,13 @@ TEST_F(LuckySpinWheelTest, AFreeSpinCountsDownTheFreeSpinsAndTheHomeBadge) {
   OpenNormal();
   EXPECT_EQ("FREE    X1", host().TextOf(kNormal + "/Panel/ButtonFreeSpin/Text"));
   EXPECT_FALSE(Active(kNormal + "/Panel/ButtonSpin")) << "free spins first";
+  shell::HomeController* home = shell::HomeController::GetInstance();
+  ASSERT_NE(nullptr, home);
+  home->ShowNotifiLuckySpin(true);
+  ASSERT_TRUE(home->notifiFreeSpin->activeSelf());
   ASSERT_TRUE(host().Click(kNormal + "/Panel/ButtonFreeSpin"));
   EXPECT_EQ(0, PlayerPrefs::GetInt("FreeSpin"));
+  EXPECT_FALSE(home->notifiFreeSpin->activeSelf()) << "the home badge goes off with the last free spin";
   EXPECT_EQ("FREE X0", host().TextOf(kNormal + "/Panel/ButtonFreeSpin/Text"));
   EXPECT_EQ(1, Logged("lucky_spin_success"));
   Rest();
@@ -210,7 +222,7 @@ struct AllowanceCase {
   int vipLevel;
   std::vector<int> byZone;
   bool adsHardCore;
-  int freeTurns;  // turns before the first wait; -1: never a wait
+  int freeTurns;  // turns not followed by a wait (the allowance less one); -1: never a wait
 };
 
 class AllowanceTest : public LuckySpinWheelTest, public testing::WithParamInterface<AllowanceCase> {};
@@ -241,6 +253,7 @@ TEST_P(AllowanceTest, TurnsBeyondTheDaysAllowanceWaitAMinute) {
   EXPECT_TRUE(Active(kGolden));
   EXPECT_FALSE(Active(kNormal));
   // Back on the normal wheel the wait goes on where it is, and ends.
+  engine::Clock::Advance(std::chrono::seconds(11));
   OpenNormal();
   EXPECT_TRUE(Active(kNormal + "/Panel/TimeSpin"));
   host().Advance(50.0);
@@ -251,10 +264,10 @@ TEST_P(AllowanceTest, TurnsBeyondTheDaysAllowanceWaitAMinute) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AllowanceTest,
     testing::Values(
-        AllowanceCase{"NonPayingZone2DefaultList", 2, 1, {20, 15, 10, 5, 5, 5, 5, 5, 5, 5}, true, 14 + 1},
-        AllowanceCase{"ZoneZero", 0, 1, {20, 15, 10}, true, 3},
-        AllowanceCase{"ListWithoutTheZone", 5, 1, {20, 15}, true, 3},
-        AllowanceCase{"PayingPlayer", 2, 2, {20, 15, 10}, true, 4},
+        AllowanceCase{"NonPayingZone2DefaultList", 2, 1, {20, 15, 10, 5, 5, 5, 5, 5, 5, 5}, true, 14},
+        AllowanceCase{"ZoneZero", 0, 1, {20, 15, 10}, true, 2},
+        AllowanceCase{"ListWithoutTheZone", 5, 1, {20, 15}, true, 2},
+        AllowanceCase{"PayingPlayer", 2, 2, {20, 15, 10}, true, 3},
         AllowanceCase{"AdvertRuleOff", 2, 1, {1, 1, 1}, false, -1}),
     [](const testing::TestParamInfo<AllowanceCase>& info) { return std::string(info.param.name); });
 
