@@ -212,8 +212,10 @@ TEST_F(LuckySpinWheelTest, AFreeSpinCountsDownTheFreeSpinsAndTheHomeBadge) {
   Rest();
   EXPECT_EQ(2, PlayerPrefs::GetInt("luckySpinNumb"));
   EXPECT_EQ(1, PlayerPrefs::GetInt("totalSpinToday"));
-  EXPECT_FALSE(Active(kNormal + "/Panel/ButtonFreeSpin"));
-  EXPECT_TRUE(Active(kNormal + "/Panel/ButtonSpin")) << "the video takes the free spin's place";
+  // Read off the buttons themselves: an ally prize would have closed the popup over them.
+  EXPECT_FALSE(host().Get(kNormal + "/Panel/ButtonFreeSpin")->activeSelf());
+  EXPECT_TRUE(host().Get(kNormal + "/Panel/ButtonSpin")->activeSelf())
+      << "the video takes the free spin's place";
 }
 
 struct AllowanceCase {
