@@ -145,8 +145,6 @@ struct PlayerPreferDefined {
   static constexpr const char* NoCoinsCount = "NoCoinsCount";
   /// Lucky spins made.
   static constexpr const char* luckySpinNumb = "luckySpinNumb";
-  /// Start of the lucky spin's current wait, local date-time text.
-  static constexpr const char* LuckyspinDate = "LuckyspinDate";
   /// Win rewards doubled with a video.
   static constexpr const char* x2CoinsOnWin = "x2CoinsOnWin";
   /// Loss rewards doubled with a video.

@@ -41,7 +41,7 @@ using engine::ui::UIFactory;
 using shell::MenuLook;
 
 constexpr Vector2 kPanelSize{1000, 1600};
-constexpr float kWheelY = 130;
+constexpr float kWheelY = 100;
 constexpr float kWheelSize = 860;
 constexpr float kSlotRadius = 320;
 constexpr Vector2 kSlotSize{150, 150};
@@ -146,7 +146,7 @@ GameObject* BuildNormal(Transform* parent) {
   close->onClick.AddListener(engine::Bind(
       frame.popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
   wheel->lblBigWin =
-      MenuLook::MakeText("TextBigWin", frame.panel, "", 48, {0, kPanelSize.y / 2 - 180}, {700, 70}, kCoin);
+      MenuLook::MakeText("TextBigWin", frame.panel, "", 44, {0, kPanelSize.y / 2 - 175}, {700, 60}, kCoin);
   GameObject* disc = MakeWheel(frame.panel, kWheelFace, *wheel, LuckySpinRules::kSlots);
   BuildNormalSlots(disc, *wheel);
 
@@ -171,6 +171,16 @@ GameObject* BuildNormal(Transform* parent) {
   golden->onClick.AddListener(engine::Bind(wheel, &LuckySpinWheel::GoldenSpinAction));
   wheel->btnGoldSpin = golden;
   return frame.root;
+}
+
+// The token's mark of each golden slot: what kind of prize it is.
+std::string GoldenMark(int slot) {
+  const GoldenPrize prize = GoldenPrize::OfSlot(slot, 0);
+  if (slot == 7) return "$$$";
+  if (prize.coins > 0) return "$";
+  if (prize.gems > 0) return "Gem";
+  if (prize.boxes > 0) return "Box";
+  return "?";
 }
 
 // What each golden slot shows, in slot order.
@@ -242,7 +252,7 @@ GameObject* BuildGolden(Transform* parent) {
   close->onClick.AddListener(engine::Bind(seller, &LuckyspinGoldController::ClosePopup));
   GameObject* disc = MakeWheel(frame.panel, kGoldenFace, *wheel, LuckySpinRules::kGoldenSlots);
   for (int slot = 0; slot < LuckySpinRules::kGoldenSlots; ++slot)
-    MakeToken(SlotOf(disc, slot), GoldenColor(slot), "", GoldenCaption(slot));
+    MakeToken(SlotOf(disc, slot), GoldenColor(slot), GoldenMark(slot), GoldenCaption(slot));
   const float buttonsY = kWheelY - kWheelSize / 2 - 110;
   Button* buy = MenuLook::MakeButton("ButtonBuy", frame.panel, "", {0, buttonsY}, kButtonSize, kGolden, 44);
   seller->lblPrice = MenuLook::MakeText("TextPrice", buy->transform(), "", 48, {}, kButtonSize);

@@ -139,8 +139,8 @@ void LuckySpinWheel::OnEnable() {
   if (!goldenSpin) {
     CheckPrizeLuckySpin();
     const engine::Clock::TimePoint now = engine::Clock::Now();
-    timeOpen = PlayerPrefs::GetString(PlayerPreferDefined::LuckyspinDate,
-                                      data::TimeText::FormatDateTime(now - std::chrono::hours(1)));
+    timeOpen =
+        PlayerPrefs::GetString(kLuckyspinDate, data::TimeText::FormatDateTime(now - std::chrono::hours(1)));
     _timeCounterReset = Rules::SecondsLeft(data::TimeText::ParseDateTime(timeOpen), now);
     ShowSpinButtons();
   }
@@ -272,8 +272,7 @@ engine::Routine LuckySpinWheel::CounterTimerReset() {
       ShowButton(btnSpin, true);
       ShowWait(false);
       _timeCounterReset = 0;
-      PlayerPrefs::SetString(PlayerPreferDefined::LuckyspinDate,
-                             data::TimeText::FormatDateTime(engine::Clock::Now()));
+      PlayerPrefs::SetString(kLuckyspinDate, data::TimeText::FormatDateTime(engine::Clock::Now()));
       PlayerPrefs::Save();
       ShowSpinButtons();
       co_return;
@@ -431,7 +430,7 @@ void LuckySpinWheel::finishWheel() {
   if (!goldenSpin) {
     _timeCounterReset = Rules::kWaitSeconds;
     timeOpen = data::TimeText::FormatDateTime(engine::Clock::Now());
-    PlayerPrefs::SetString(PlayerPreferDefined::LuckyspinDate, timeOpen);
+    PlayerPrefs::SetString(kLuckyspinDate, timeOpen);
   }
   PlayerPrefs::Save();
   if (!goldenSpin) CheckCounterLuckySpin();

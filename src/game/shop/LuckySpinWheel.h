@@ -39,6 +39,8 @@ class LuckySpinWheel : public engine::ComponentOf<LuckySpinWheel> {
  public:
   /// The rewarded-video placement of the lucky spin.
   static constexpr int kVideoPlacement = 1;
+  /// Preference: start of the current wait, local date-time text.
+  static constexpr const char* kLuckyspinDate = "LuckyspinDate";
   /// Seconds from the start of a spin until the wheel rests.
   static constexpr float kSpinSeconds = 4.0f;
   /// Whole turns a spin makes before it reaches its slot.

@@ -62,6 +62,8 @@ class LuckySpinWheelTest : public test::ShopVipFixture {
     platform::PlacementAdverts::Set(std::move(placement));
     test::ShopVipFixture::SetUp();
     admanager::GetInstance();
+    // The remote settings load their defaults when they start: let them, before the test sets its own.
+    online::RemoteSettingSaveGame::GetInstance();
     host().Step();
     player().Tutorial = 9;
     player().zoneID = 2;
