@@ -26,7 +26,7 @@
 #include "game/shop/LuckySpinWheel.h"
 #include "game/shop/LuckyspinGoldController.h"
 #include "game/shop/PopupClaimIAPUI.h"
-#include "game/shop/ShopVipTestSupport.h"
+#include "game/shop/LuckySpinTestSupport.h"
 #include "game/shop/admanager.h"
 #include "platform/AdvertsDouble.h"
 #include "platform/Analytics.h"
@@ -40,94 +40,10 @@ namespace game::shop {
 namespace {
 
 using engine::PlayerPrefs;
-const std::string kNormal = "MainController/PopupLuckySpin";
-const std::string kGolden = "MainController/PopupLuckySpinGold";
+using test::kGolden;
+using test::kNormal;
 
-// The app-wide controller with both wheels, a scripted store, advert networks and analytics; a player
-// past the tutorial in zone 2 who has spun once before.
-class LuckySpinWheelTest : public test::ShopVipFixture {
- public:
-  void SetUp() override {
-    auto store = std::make_unique<platform::StoreDouble>();
-    store_ = store.get();
-    platform::Store::Set(std::move(store));
-    auto events = std::make_unique<platform::AnalyticsDouble>();
-    analytics_ = events.get();
-    platform::Analytics::Set(std::move(events));
-    auto adUnit = std::make_unique<platform::AdUnitAdvertsDouble>();
-    adUnit_ = adUnit.get();
-    platform::AdUnitAdverts::Set(std::move(adUnit));
-    auto placement = std::make_unique<platform::PlacementAdvertsDouble>();
-    placement_ = placement.get();
-    platform::PlacementAdverts::Set(std::move(placement));
-    test::ShopVipFixture::SetUp();
-    admanager::GetInstance();
-    // The remote settings load their defaults when they start: let them, before the test sets its own.
-    online::RemoteSettingSaveGame::GetInstance();
-    host().Step();
-    player().Tutorial = 9;
-    player().zoneID = 2;
-    player().vipLevel = 1;
-    online::RemoteSettingSaveGame::GetInstance()->adsHardCorePlayer = true;
-    online::RemoteSettingSaveGame::GetInstance()->listNumbLuckySpinByZone = {20, 15, 10, 5, 5, 5, 5, 5, 5, 5};
-    PlayerPrefs::SetInt("FreeSpin", 0);
-    // The wall clock stands still unless a test moves it, so the wait is counted by the frames.
-    engine::Clock::SetFixed(engine::Clock::Now());
-  }
-  void TearDown() override {
-    engine::Clock::Reset();
-    platform::AdUnitAdverts::Set(nullptr);
-    platform::PlacementAdverts::Set(nullptr);
-    platform::Analytics::Set(nullptr);
-    platform::Store::Set(nullptr);
-  }
-
-  LuckySpinWheel& OpenNormal() {
-    app().ShowPopupLuckySpin();
-    host().Advance(0.6);
-    return *host().Get(kNormal)->GetComponent<LuckySpinWheel>();
-  }
-  LuckySpinWheel& OpenGolden() {
-    app().ShowPopupLuckySpinGold();
-    host().Advance(0.6);
-    return *host().Get(kGolden)->GetComponent<LuckySpinWheel>();
-  }
-  /// Until the wheel rests, and the reward counter put away.
-  void Rest() {
-    host().Advance(LuckySpinWheel::kSpinSeconds + 0.5);
-    if (engine::GameObject* counter = app().popupAddMoney.Get()) counter->SetActive(false);
-  }
-  bool Active(const std::string& path) {
-    engine::GameObject* object = host().Find(path);
-    return object && object->activeInHierarchy();
-  }
-  int Logged(const std::string& name) const {
-    int count = 0;
-    for (const auto& event : analytics_->events) count += event.name == name ? 1 : 0;
-    return count;
-  }
-  static int OwnedCopies(int32_t itemID) {
-    int copies = 0;
-    for (const auto& row : data::GameDataManager::GetInstance()->playerData->GetItemCraftWithID(itemID))
-      copies += row->numb;
-    return copies;
-  }
-  std::shared_ptr<data::InAppModel> GoldenPack() {
-    return ListIAPManager::GetInstance()->GetInAppModelWithPackID(kGoldenSpinPackID);
-  }
-  platform::StorePurchase Purchase(const std::string& id) {
-    platform::StorePurchase purchase;
-    purchase.transactionID = id;
-    purchase.productId = GoldenPack()->storePackName;
-    purchase.receipt = platform::SandboxStore::MakeReceipt(id, purchase.productId);
-    return purchase;
-  }
-
-  platform::StoreDouble* store_ = nullptr;
-  platform::AnalyticsDouble* analytics_ = nullptr;
-  platform::AdUnitAdvertsDouble* adUnit_ = nullptr;
-  platform::PlacementAdvertsDouble* placement_ = nullptr;
-};
+class LuckySpinWheelTest : public test::LuckySpinFixture {};
 
 TEST_F(LuckySpinWheelTest, TheCoinSlotsShowTheirAmountsForTheZoneAndClass) {
   player().zoneID = 5;  // zone 5: × 3
