@@ -25,6 +25,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/TimeText.h"
 #include "game/data/records/CharacterModel.h"
+#include "game/data/records/GameTextAssets.h"
 #include "game/data/records/InAppModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/online/RemoteSettingSaveGame.h"
@@ -69,6 +70,10 @@ int GemIndex(int slot) {
   auto found = std::find(slots.begin(), slots.end(), slot);
   return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
 }
+
+// The item and ally prizes are looked up in the game's content, which a popup opened on its own
+// (outside a started game) does not have.
+bool ContentLoaded() { return data::GameTextAssets::GetInstance() != nullptr; }
 
 data::GameItemsType RarityOf(const std::shared_ptr<data::ItemModel>& item) {
   return item ? item->gameItemType : data::GameItemsType::Common;
@@ -169,16 +174,22 @@ void LuckySpinWheel::CheckPrizeLuckySpin() {
 
   itemUnlockSlot1 = Rules::DrawPrizeItem();
   itemUnlockSlot6 = Rules::DrawPrizeItem();
-  data::GameDataManager* hub = data::GameDataManager::GetInstance();
-  _itemsSlot1 = hub->GetItemWithId(itemUnlockSlot1);
-  _itemsSlot6 = hub->GetItemWithId(itemUnlockSlot6);
+  if (ContentLoaded()) {
+    data::GameDataManager* hub = data::GameDataManager::GetInstance();
+    _itemsSlot1 = hub->GetItemWithId(itemUnlockSlot1);
+    _itemsSlot6 = hub->GetItemWithId(itemUnlockSlot6);
+  } else {
+    engine::Log::Error("LuckySpinWheel: the game's content is not loaded; the item slots stay empty");
+    _itemsSlot1.reset();
+    _itemsSlot6.reset();
+  }
   ShowItemSlot(0, _itemsSlot1);
   ShowItemSlot(1, _itemsSlot6);
 }
 
 void LuckySpinWheel::ShowAllySlot(int index, int32_t allyID) {
   const std::shared_ptr<data::CharacterModel> ally =
-      data::GameDataManager::GetInstance()->GetAlliesHeroWithID(allyID);
+      ContentLoaded() ? data::GameDataManager::GetInstance()->GetAlliesHeroWithID(allyID) : nullptr;
   const std::string name = ally ? ally->name : "Ally " + std::to_string(allyID);
   const engine::Sprite* portrait = nullptr;
   if (const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance()) {

@@ -87,14 +87,15 @@ TEST(LuckySpinRulesTest, CountedSpinsLiftTheLowSlotsIntoSixToTen) {
 
 TEST(LuckySpinRulesTest, TheBoostRedrawsTheBigGemSlotAtMostThreeTimes) {
   // Over many seeds the boost reaches every slot from 6 to 10, and 9 only when four draws in a row
-  // gave it: far less often than the other slots.
+  // gave it: far less often than the other slots, yet it does come (the last redraw stands).
   std::vector<int> seen(11, 0);
-  for (uint32_t seed = 1; seed <= 2000; ++seed) {
+  for (uint32_t seed = 1; seed <= 10000; ++seed) {
     engine::Random::InitState(seed);
     ++seen[static_cast<size_t>(Rules::Boost(0, 3))];
   }
   for (int slot : {6, 7, 8, 10}) EXPECT_GT(seen[static_cast<size_t>(slot)], 0) << slot;
   EXPECT_LT(seen[9] * 20, seen[6]);
+  EXPECT_GT(seen[9], 0);
 }
 
 TEST(LuckySpinRulesTest, TheTurnAllowanceByClassAndZone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <numeric>
@@ -15,6 +16,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerModel.h"
 #include "game/data/database/ItemsDBModel.h"
+#include "game/data/database/TimeText.h"
 #include "game/data/records/InAppModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/online/RemoteSettingSaveGame.h"
@@ -23,10 +25,10 @@
 #include "game/shop/IapGrantRouter.h"
 #include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/ListIAPManager.h"
+#include "game/shop/LuckySpinTestSupport.h"
 #include "game/shop/LuckySpinWheel.h"
 #include "game/shop/LuckyspinGoldController.h"
 #include "game/shop/PopupClaimIAPUI.h"
-#include "game/shop/LuckySpinTestSupport.h"
 #include "game/shop/admanager.h"
 #include "platform/AdvertsDouble.h"
 #include "platform/Analytics.h"
@@ -46,17 +48,66 @@ using test::kNormal;
 class LuckySpinWheelTest : public test::LuckySpinFixture {};
 
 TEST_F(LuckySpinWheelTest, TheCoinSlotsShowTheirAmountsForTheZoneAndClass) {
-  player().zoneID = 5;  // zone 5: × 3
-  OpenNormal();
-  // A new, non-paying player's class pays × 1.
-  const char* amounts[] = {"15,000", "36,000", "24,000", "300K"};
+  struct Case {
+    const char* name;
+    int vipLevel;
+    float payingMultiplier;
+    float otherMultiplier;
+    std::array<const char*, 4> amounts;  // slots 0, 2, 8, 11; the big win is slot 11's
+  };
+  // Zone 5 triples the base coins; the spending class multiplies them.
+  const Case cases[] = {
+      {"every class x 1", 1, 1.0f, 1.0f, {"15,000", "36,000", "24,000", "300K"}},
+      {"a non-paying class x 1.5", 1, 1.0f, 1.5f, {"22,500", "54K", "36,000", "450K"}},
+      {"a paying player x 2", 2, 2.0f, 1.5f, {"30,000", "72K", "48,000", "600K"}},
+  };
   const int slots[] = {0, 2, 8, 11};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(slots[i]);
-    EXPECT_EQ(amounts[i],
-              host().TextOf(kNormal + "/Panel/Wheel/Slot" + std::to_string(slots[i]) + "/TextAmount"));
+  online::RemoteSettingSaveGame* settings = online::RemoteSettingSaveGame::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player().zoneID = 5;
+    player().vipLevel = c.vipLevel;
+    settings->LuckySpinPurchaseUser = c.payingMultiplier;
+    settings->LuckySpinNormalUser = settings->LuckySpinADSUser = settings->LuckySpinHardCoreUser =
+        settings->LuckySpinPlayLessUser = c.otherMultiplier;
+    LuckySpinWheel& wheel = OpenNormal();
+    for (size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(slots[i]);
+      EXPECT_EQ(c.amounts[i],
+                host().TextOf(kNormal + "/Panel/Wheel/Slot" + std::to_string(slots[i]) + "/TextAmount"));
+    }
+    EXPECT_EQ(c.amounts[3], host().TextOf(kNormal + "/Panel/TextBigWin"));
+    wheel.gameObject()->SetActive(false);
   }
-  EXPECT_EQ("300K", host().TextOf(kNormal + "/Panel/TextBigWin"));
+}
+
+TEST_F(LuckySpinWheelTest, TheWaitIsTakenUpFromTheStoredStartWhenTheWheelOpens) {
+  struct Case {
+    const char* name;
+    std::string start;  // "LuckyspinDate"
+    bool waiting;
+    const char* shown;  // the time left, while waiting
+  };
+  const engine::Clock::TimePoint now = engine::Clock::Now();
+  const Case cases[] = {
+      {"twenty seconds into the wait", data::TimeText::FormatDateTime(now - std::chrono::seconds(20)), true,
+       "40"},
+      {"the wait long over", data::TimeText::FormatDateTime(now - std::chrono::minutes(2)), false, ""},
+      {"a start that cannot be read", "not a time", false, ""},
+  };
+  // The day's allowance (15 in zone 2) is used up: only the wait decides.
+  PlayerPrefs::SetInt("totalSpinToday", 15);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::SetString(LuckySpinWheel::kLuckyspinDate, c.start);
+    LuckySpinWheel& wheel = OpenNormal();
+    EXPECT_EQ(c.waiting, Active(kNormal + "/Panel/TimeSpin"));
+    EXPECT_EQ(!c.waiting, Active(kNormal + "/Panel/ButtonSpin"));
+    if (c.waiting) {
+      EXPECT_EQ(c.shown, host().TextOf(kNormal + "/Panel/TimeSpin/TextTime"));
+    }
+    wheel.gameObject()->SetActive(false);
+  }
 }
 
 TEST_F(LuckySpinWheelTest, TheWheelRestsOnTheChosenSlotAndPaysThatSlotsPrize) {
@@ -294,23 +345,39 @@ TEST_F(LuckySpinWheelTest, TheJackpotListsBothPacksGoodsAndGrantsThem) {
   engine::Random::InitState(3);
   LuckySpinWheel& wheel = OpenGolden();
   store_->answer = platform::StoreAnswer::Approve;
+  const int money = player().money;
+  const int gems = player().diamond;
   ASSERT_TRUE(host().Click(kGolden + "/Panel/ButtonBuy"));
   ASSERT_EQ(7, wheel._curSpinItem);
   host().Advance(LuckySpinWheel::kSpinSeconds + 0.5);
+  // The coins and gems, and the box opened on top (what it holds only adds).
+  EXPECT_GE(player().money, money + 6000000);
+  EXPECT_GE(player().diamond, gems + 1500);
+  EXPECT_TRUE(app().popupItemDetail->activeSelf()) << "the box is opened";
   const auto* claim = host().Get(kGolden + "/PopupClaim")->GetComponent<PopupClaimIAPUI>();
   ASSERT_NE(nullptr, claim->bonusModel);
   size_t shown = 0;
   for (const auto& cell : claim->listItemBonusClaim)
     shown += cell && cell->gameObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(claim->bonusModel->listBonusItems.size(), shown);
-  // Both packs of one variant: 43 + k and 40 + k.
-  std::set<int32_t> ids;
+  // One list of both packs of one variant, 43 + k then 40 + k, each entry granted.
+  std::vector<int32_t> listed;
   for (const data::BonusItems& entry : claim->bonusModel->listBonusItems) {
-    ids.insert(entry.itemID);
-    if (entry.bonusItemTypes <= data::BonusItems::BonusItemType::ItemArtifact)
+    listed.push_back(entry.itemID);
+    if (entry.bonusItemTypes <= data::BonusItems::BonusItemType::ItemArtifact) {
       EXPECT_GE(OwnedCopies(entry.itemID), 1) << entry.itemID;
+    }
   }
-  EXPECT_GT(ids.size(), 1u);
+  bool oneVariant = false;
+  for (int k = 0; k < 3; ++k) {
+    std::vector<int32_t> expected;
+    for (int32_t packID : {43 + k, 40 + k})
+      for (const data::BonusItems& entry :
+           ListIAPManager::GetInstance()->GetInAppModelWithPackID(packID)->listBonusItems)
+        expected.push_back(entry.itemID);
+    oneVariant = oneVariant || expected == listed;
+  }
+  EXPECT_TRUE(oneVariant) << "the list is not the two packs of one variant";
 }
 
 TEST_F(LuckySpinWheelTest, APurchaseDeliveredWithNoWheelOpenIsPaidOnceAndItsBoxOpensOnTheNextWheel) {
