@@ -22,6 +22,7 @@
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shop/GoldenSpinKind.h"
+#include "game/shop/IAPMoneyController.h"
 #include "game/shop/IapGrantRouter.h"
 #include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/ListIAPManager.h"
@@ -29,6 +30,7 @@
 #include "game/shop/LuckySpinWheel.h"
 #include "game/shop/LuckyspinGoldController.h"
 #include "game/shop/PopupClaimIAPUI.h"
+#include "game/shop/Tariff.h"
 #include "game/shop/admanager.h"
 #include "platform/AdvertsDouble.h"
 #include "platform/Analytics.h"
@@ -410,6 +412,17 @@ TEST_F(LuckySpinWheelTest, ABoxOwedToATransactionNeverPaidIsNotOpened) {
   EXPECT_TRUE(GoldenSpinLedger::OwedBoxes().empty());
   OpenGolden();
   EXPECT_FALSE(app().popupItemDetail->activeSelf());
+}
+
+TEST_F(LuckySpinWheelTest, TheGoldenPriceIsTheStoresOrElseTheCatalogues) {
+  // Without the purchase layer's tariff: "$" and the catalogue price in "0.##".
+  EXPECT_EQ("$1.99", LuckyspinGoldController::PriceText(nullptr));
+  OpenGolden();
+  const std::shared_ptr<Tariff> tariff =
+      IAPMoneyController::Instance()->GetProducIdIOS(GoldenPack()->storePackName);
+  ASSERT_NE(nullptr, tariff);
+  ASSERT_NE("$1.99", tariff->realPrice) << "the store's price must read otherwise for this test";
+  EXPECT_EQ(tariff->realPrice, host().TextOf(kGolden + "/Panel/ButtonBuy/TextPrice"));
 }
 
 TEST_F(LuckySpinWheelTest, TheCloseButtonGoesBackToTheNormalWheelUnlessTheWheelTurns) {
