@@ -143,6 +143,23 @@ TEST_F(LuckySpinWheelTest, TheWheelRestsOnTheChosenSlotAndPaysThatSlotsPrize) {
   EXPECT_EQ(player().money, Stored().money);
 }
 
+TEST_F(LuckySpinWheelTest, ASpinWithAGivenForceTurnsTheWheelAndPaysOrCountsNothing) {
+  LuckySpinWheel& wheel = OpenNormal();
+  const int money = player().money;
+  const int gems = player().diamond;
+  const int spins = PlayerPrefs::GetInt("luckySpinNumb", -1);
+  wheel.SpinWithForce(-1700.0f);
+  EXPECT_TRUE(wheel.isWheel);
+  Rest();
+  EXPECT_FALSE(wheel.isWheel);
+  EXPECT_NE(0.0f, wheel.Rotation());
+  EXPECT_EQ(money, player().money);
+  EXPECT_EQ(gems, player().diamond);
+  EXPECT_EQ(spins, PlayerPrefs::GetInt("luckySpinNumb", -1));
+  EXPECT_EQ(0, PlayerPrefs::GetInt("totalSpinToday"));
+  EXPECT_EQ(0, Logged("lucky_spin_success"));
+}
+
 TEST_F(LuckySpinWheelTest, TheItemAndAllySlotsGiveTheirPrize) {
   LuckySpinWheel& wheel = OpenNormal();
   for (int slot : {1, 6}) {
