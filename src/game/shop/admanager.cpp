@@ -11,6 +11,7 @@
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
 #include "game/shop/AdmobAds.h"
+#include "game/shop/LuckySpinWheel.h"
 #include "platform/Adverts.h"
 
 namespace game::shop {
@@ -83,8 +84,9 @@ void admanager::rewardOfRewardedVideo() {
       // The boss-hunter victory popup's extra coins: that popup is not in the game yet, so there is
       // no open screen to pay.
       break;
-    case 1:
-      // The lucky-spin wheel's video spin: the wheel is not in the game yet, so nothing spins.
+    case LuckySpinWheel::kVideoPlacement:
+      // Always the normal wheel: the golden one is turned only by its purchases.
+      if (LuckySpinWheel* wheel = LuckySpinWheel::ins()) wheel->RewardVideoSpin();
       break;
     case 2:
       if (battle::PopupWinController* popup = battle::PopupWinController::ins()) popup->ClaimX2Coins();

@@ -25,6 +25,7 @@
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/AlliesPackScreens.h"
 #include "game/shop/IAPMoneyController.h"
+#include "game/shop/LuckySpinScreens.h"
 #include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/ShopScreens.h"
 #include "game/shop/ShopVipTemplates.h"
@@ -231,6 +232,7 @@ void MainControllerTemplate::Register() {
   shop::ShopVipTemplates::Register();
   shop::AlliesPackScreens::Register();
   shop::PopupBonusPackUI::Register();
+  shop::LuckySpinScreens::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }
 
