@@ -70,7 +70,7 @@ class PackBadgeBed {
     }
   }
   /// Time passing with the screen away (or the game closed): the wall clock alone.
-  static void Away(std::chrono::seconds by) { engine::Clock::Advance(by); }
+  static void Away(std::chrono::milliseconds by) { engine::Clock::SetFixed(engine::Clock::Now() + by); }
 
   /// A canvas for the pieces a test builds.
   engine::Transform* canvas() {
