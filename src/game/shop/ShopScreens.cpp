@@ -21,6 +21,7 @@
 #include "game/shell/app/NotAvailableYet.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/FeatureBoxScreens.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/ItemIAPController.h"
@@ -256,6 +257,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   tab->scrollRect = scroll;
   tab->contentPanel = column;
   const float width = kTabScrollSize.x - 20;
+
+  FeatureBoxScreens::BuildShopPacks(column->transform(), width);
 
   // The loot boxes' section: its caption now, its boxes with the loot-box shop.
   RectTransform* lootBoxes =
