@@ -127,6 +127,8 @@ void FeatureBoxScreens::BuildShopPacks(Transform* column, float width) {
 
 ShopFeatureBoxUI* FeatureBoxScreens::BuildFeatureBox(Transform* column, float width) {
   RectTransform* rect = UIFactory::CreateRect("FeatureBox", column, {}, {width, kBoxHeight});
+  // Shown once wired: showing fills the panels and sets the badges.
+  rect->gameObject()->SetActive(false);
   Face("Back", rect->transform(), {}, {width, kBoxHeight}, kSectionFace);
   auto* box = rect->gameObject()->AddComponent<ShopFeatureBoxUI>();
   const float half = width / 2;
@@ -138,6 +140,7 @@ ShopFeatureBoxUI* FeatureBoxScreens::BuildFeatureBox(Transform* column, float wi
   const Vector2 room{half - 2 * kBoxMargin, kPanelTop + kBoxHeight / 2 - kBoxMargin};
   box->iapPack1 = BuildPanel("IapPack1", rect->transform(), x1, room);
   box->iapPack2 = BuildPanel("IapPack2", rect->transform(), x2, room);
+  rect->gameObject()->SetActive(true);
   return box;
 }
 
@@ -147,6 +150,7 @@ ListBonusPackUI* FeatureBoxScreens::BuildPackList(Transform* column, float width
   const float height =
       kListHeaderHeight + cells * (kCellHeight + kBoxMargin) + (starter ? kNoteHeight + kCellDetailSize.y : 0);
   RectTransform* rect = UIFactory::CreateRect("PackList", column, {}, {width, height});
+  rect->gameObject()->SetActive(false);
   Face("Back", rect->transform(), {}, {width, height}, kSectionFace);
   auto* list = rect->gameObject()->AddComponent<ListBonusPackUI>();
   list->bonusType = type;
@@ -174,6 +178,7 @@ ListBonusPackUI* FeatureBoxScreens::BuildPackList(Transform* column, float width
                                          MenuLook::kButton, 34);
     close->onClick.AddListener(engine::Bind(list, &ListBonusPackUI::ClosePopup));
   }
+  rect->gameObject()->SetActive(true);
   return list;
 }
 
