@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shop/IapGrantRouter.h"
@@ -72,6 +73,8 @@ class PopupBonusPackUI : public engine::ComponentOf<PopupBonusPackUI> {
 
   /// Shows one pack record: name, text, sale, prices and reward cells. Null shows nothing new.
   void SetBonusPackData(const std::shared_ptr<data::InAppModel>& bonusModel);
+  /// Shows one pack record alone, the paging buttons hidden (the popups opened on a record).
+  void ShowSinglePack(const std::shared_ptr<data::InAppModel>& pack);
   /// Opens by pack id: 300 or more pages the sale-off packs from the pack with that id; any other id
   /// shows that pack alone (paging hidden) and is remembered in `bonusIAPPack`.
   void SetBonusIAPPack(int bonusPack);
@@ -118,6 +121,8 @@ class PopupBonusPackUI : public engine::ComponentOf<PopupBonusPackUI> {
   int bonusIAPPack = 0;
   /// The subscription variant (shows pack 100, no paging).
   bool isPackSubscribe = false;
+  /// The store product this screen asked the store for and has not seen paid yet; empty when none.
+  std::string buyProduct;
 
   engine::ObjectRef<IAPMoneyController> purchaseService;
 
@@ -143,6 +148,8 @@ class PopupBonusPackUI : public engine::ComponentOf<PopupBonusPackUI> {
   engine::ObjectRef<engine::ui::Button> btnPrev;
 
  private:
+  /// Waits `kClaimDelay`, then shows the claim panel.
+  engine::Routine ClaimLater();
   void Listen();
   void StopListening();
   engine::ObjectRef<IAPMoneyController> listening_;

@@ -25,6 +25,9 @@
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
+#include "game/shop/BonusPackManager.h"
+#include "game/shop/ListIAPManager.h"
+#include "game/shop/PopupBonusPackUI.h"
 #include "platform/Analytics.h"
 
 namespace game::shell {
@@ -82,6 +85,13 @@ T& Required(engine::GameObject& popup, const char* componentName) {
   if (!component)
     throw std::logic_error("the popup \"" + popup.name + "\" has no " + componentName + " on its object");
   return *component;
+}
+
+// The pack panel of the pack popups.
+shop::PopupBonusPackUI& PackPanel(engine::GameObject& popup) {
+  auto* panel = popup.GetComponentInChildren<shop::PopupBonusPackUI>(true);
+  if (!panel) throw std::logic_error("the popup \"" + popup.name + "\" has no PopupBonusPackUI");
+  return *panel;
 }
 
 void Show(engine::GameObject& popup) { Required<PopupController>(popup, "PopupController").ShowPopup(); }
@@ -306,16 +316,25 @@ void MainController::ShowPopupSellItems(const std::shared_ptr<data::ItemModel>& 
   Required<management::PopupSellItem>(*popup, "PopupSellItem").SetItemDetail(item, gems, coins);
 }
 
-void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>& /*pack*/) {
+void MainController::ShowPopupBonusPack(const std::shared_ptr<data::InAppModel>& pack) {
   engine::GameObject* popup = PopupEntry(2);
   if (!popup) return;
   At(*popup, kBonusPackPosition);
   Show(*popup);
+  PackPanel(*popup).ShowSinglePack(pack);
 }
 
-void MainController::ShowPopupBonusStartPack() { ShowFirst(*this, 3); }
+void MainController::ShowPopupBonusStartPack() {
+  if (engine::GameObject* popup = ShowFirst(*this, 3))
+    PackPanel(*popup).ShowSinglePack(shop::ListIAPManager::GetInstance()->GetStartPack());
+}
 
-void MainController::ShowPopupBonusSpecialPack() { ShowFirst(*this, 4); }
+void MainController::ShowPopupBonusSpecialPack() {
+  engine::GameObject* popup = ShowFirst(*this, 4);
+  if (!popup) return;
+  const std::shared_ptr<data::BonusPackDBModel>& rotation = shop::BonusPackManager::GetInstance()->bonusPack;
+  PackPanel(*popup).SetBonusPack(rotation ? rotation->numbOpen : 0);
+}
 
 void MainController::ShowPopupLuckySpin() {
   if (!PopupEntry(kLuckySpinId)) return;
@@ -339,7 +358,9 @@ void MainController::ShowPopupRate() {
 
 void MainController::ShowPopup7DayGift() { ShowFirst(*this, 8); }
 
-void MainController::ShowPopupBonusIAPPack(int /*packId*/) { ShowFirst(*this, 9); }
+void MainController::ShowPopupBonusIAPPack(int packId) {
+  if (engine::GameObject* popup = ShowFirst(*this, 9)) PackPanel(*popup).SetBonusIAPPack(packId);
+}
 
 void MainController::ShowPopupNotificationMoneyPush() {
   engine::GameObject* popup = PopupEntry(10);

@@ -25,6 +25,7 @@
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/ShopScreens.h"
+#include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/ShopVipTemplates.h"
 
 namespace game::shell {
@@ -227,6 +228,7 @@ void MainControllerTemplate::Register() {
   PopupRegistry::Register(kPopupLoading, BuildLoading);
   shop::ShopScreens::Register();
   shop::ShopVipTemplates::Register();
+  shop::PopupBonusPackUI::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }
 

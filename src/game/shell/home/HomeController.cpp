@@ -439,6 +439,8 @@ engine::Routine HomeController::LoadDataOnStart() {
     }
     Send("starter_pack_first");
     PlayerPrefs::SetInt(PlayerPreferDefined::FirstPlay, 1);
+    // The starter pack greets a new player once.
+    PlayerPrefs::SetInt(PlayerPreferDefined::NewUserPlay, 0);
     PlayerPrefs::Save();
     co_return;
   } else if (PlayerPrefs::GetInt(PlayerPreferDefined::FirstPlay) != 0 && Draw() != kOfferDraw) {
