@@ -63,10 +63,14 @@ void Reopen(benchmark::State& state, const std::string& path) {
   stonewatch::test::ResetGame();
 }
 
-void BM_FeatureBox(benchmark::State& state) { Reopen<game::shop::ShopFeatureBoxUI>(state, kContent + "/FeatureBox"); }
+void BM_FeatureBox(benchmark::State& state) {
+  Reopen<game::shop::ShopFeatureBoxUI>(state, kContent + "/FeatureBox");
+}
 BENCHMARK(BM_FeatureBox)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
-void BM_PackList(benchmark::State& state) { Reopen<game::shop::ListBonusPackUI>(state, kContent + "/PackList"); }
+void BM_PackList(benchmark::State& state) {
+  Reopen<game::shop::ListBonusPackUI>(state, kContent + "/PackList");
+}
 BENCHMARK(BM_PackList)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace

@@ -52,8 +52,8 @@ void BonusPackUI::Show() {
       SetText(lblPriceSale, MoneyController::PriceText(*tariff));
       SetText(lblSales, MPHelper::FormatTwoDecimals(bonusModel->salePecent) + kSaleSuffix);
       if (bonusModel->salePecent < 100) {
-        SetText(lblPrice, "$" + MPHelper::FormatTwoDecimals(tariff->getMoney() * 100 /
-                                                            (100 - bonusModel->salePecent)));
+        SetText(lblPrice,
+                "$" + MPHelper::FormatTwoDecimals(tariff->getMoney() * 100 / (100 - bonusModel->salePecent)));
       } else {
         // A pack given away has no price before its sale to work back to.
         engine::Log::Error("BonusPackUI: pack " + std::to_string(bonusModel->packID) + " is on sale at " +

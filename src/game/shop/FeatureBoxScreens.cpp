@@ -44,7 +44,7 @@ const Color kTime = Color::FromBytes(255, 220, 120);
 const Color kStruck = Color::FromBytes(170, 170, 180);
 
 // The featured box: two columns, each a badge over a pack panel scaled to fit under it.
-constexpr float kBoxHeight = 1060.0f;
+constexpr float kBoxHeight = 900.0f;
 constexpr float kBoxMargin = 16.0f;
 constexpr Vector2 kBadgeSize{440, 96};
 constexpr float kPanelTop = kBoxHeight / 2 - kBoxMargin - kBadgeSize.y - 12;
@@ -66,7 +66,8 @@ Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption&
 }
 
 Image* Face(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
-  Image* image = UIFactory::CreateImage(name, parent, position, size, color, Sprite::Make(SpriteShape::RoundedRect, color));
+  Image* image = UIFactory::CreateImage(name, parent, position, size, color,
+                                        Sprite::Make(SpriteShape::RoundedRect, color));
   image->raycastTarget = false;
   return image;
 }
@@ -147,8 +148,8 @@ ShopFeatureBoxUI* FeatureBoxScreens::BuildFeatureBox(Transform* column, float wi
 ListBonusPackUI* FeatureBoxScreens::BuildPackList(Transform* column, float width,
                                                   ListBonusPackUI::BonusPackType type, int cells) {
   const bool starter = type == ListBonusPackUI::BonusPackType::StartPack;
-  const float height =
-      kListHeaderHeight + cells * (kCellHeight + kBoxMargin) + (starter ? kNoteHeight + kCellDetailSize.y : 0);
+  const float height = kListHeaderHeight + cells * (kCellHeight + kBoxMargin) +
+                       (starter ? kNoteHeight + kCellDetailSize.y : 0);
   RectTransform* rect = UIFactory::CreateRect("PackList", column, {}, {width, height});
   rect->gameObject()->SetActive(false);
   Face("Back", rect->transform(), {}, {width, height}, kSectionFace);
@@ -157,12 +158,13 @@ ListBonusPackUI* FeatureBoxScreens::BuildPackList(Transform* column, float width
   Transform* at = rect->transform();
   const float top = height / 2;
   const float left = -width / 2;
-  list->lblName = Label("TextName", at, starter ? MenuLook::Localized("starter_pack") : MenuLook::Caption(""), 48,
-                        {left + 260, top - kListHeaderHeight / 2}, {480, 80}, MenuLook::kTitle, TextAnchor::MiddleLeft);
+  list->lblName =
+      Label("TextName", at, starter ? MenuLook::Localized("starter_pack") : MenuLook::Caption(""), 48,
+            {left + 260, top - kListHeaderHeight / 2}, {480, 80}, MenuLook::kTitle, TextAnchor::MiddleLeft);
   list->langEndIn = Label("TextEndIn", at, "", 34, {width / 2 - 330, top - kListHeaderHeight / 2}, {220, 60},
                           Color::White(), TextAnchor::MiddleRight);
-  list->lblTime = Label("TextTime", at, "", 38, {width / 2 - 120, top - kListHeaderHeight / 2}, {200, 60}, kTime,
-                        TextAnchor::MiddleLeft);
+  list->lblTime = Label("TextTime", at, "", 38, {width / 2 - 120, top - kListHeaderHeight / 2}, {200, 60},
+                        kTime, TextAnchor::MiddleLeft);
   float y = top - kListHeaderHeight - kCellHeight / 2;
   for (int i = 0; i < cells; ++i) {
     BonusPackUI* cell = BuildCell(at, i, width - 2 * kBoxMargin);
@@ -171,8 +173,8 @@ ListBonusPackUI* FeatureBoxScreens::BuildPackList(Transform* column, float width
     y -= kCellHeight + kBoxMargin;
   }
   if (starter) {
-    list->langNoteStarterPack = Label("TextNote", at, "", 30, {0, y + kCellHeight / 2 - kNoteHeight / 2},
-                                      {width - 40, kNoteHeight});
+    list->langNoteStarterPack =
+        Label("TextNote", at, "", 30, {0, y + kCellHeight / 2 - kNoteHeight / 2}, {width - 40, kNoteHeight});
     Button* close = MenuLook::MakeButton("ButtonClose", at, MenuLook::Localized("close"),
                                          {0, -top + kCellDetailSize.y / 2 + 8}, {300, kCellDetailSize.y},
                                          MenuLook::kButton, 34);

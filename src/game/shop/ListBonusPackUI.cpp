@@ -11,7 +11,6 @@
 #include "game/shop/BonusPackUI.h"
 #include "game/shop/ListIAPManager.h"
 
-
 namespace game::shop {
 namespace {
 
@@ -25,9 +24,12 @@ struct IdRange {
 };
 IdRange RangeOf(ListBonusPackUI::BonusPackType type) {
   switch (type) {
-    case ListBonusPackUI::BonusPackType::StartPack: return {20, 29};
-    case ListBonusPackUI::BonusPackType::SpecialPack: return {30, 39};
-    case ListBonusPackUI::BonusPackType::BonusPack: break;
+    case ListBonusPackUI::BonusPackType::StartPack:
+      return {20, 29};
+    case ListBonusPackUI::BonusPackType::SpecialPack:
+      return {30, 39};
+    case ListBonusPackUI::BonusPackType::BonusPack:
+      break;
   }
   return {40, 49};
 }
@@ -44,9 +46,12 @@ bool ClearNewUserPlay() {
 
 const PackPeriods& ListBonusPackUI::Periods() const {
   switch (bonusType) {
-    case BonusPackType::StartPack: return kStarterPeriods;
-    case BonusPackType::SpecialPack: return kSpecialPeriods;
-    case BonusPackType::BonusPack: break;
+    case BonusPackType::StartPack:
+      return kStarterPeriods;
+    case BonusPackType::SpecialPack:
+      return kSpecialPeriods;
+    case BonusPackType::BonusPack:
+      break;
   }
   return kBonusPeriods;
 }
@@ -56,7 +61,8 @@ void ListBonusPackUI::Start() {
   curBonusPack = bonusType == BonusPackType::StartPack ? rows->startPack : rows->bonusPack;
   const IdRange range = RangeOf(bonusType);
   listInAppModel.clear();
-  for (const std::shared_ptr<data::InAppModel>& pack : ListIAPManager::GetInstance()->listInApp->listInAppModel) {
+  for (const std::shared_ptr<data::InAppModel>& pack :
+       ListIAPManager::GetInstance()->listInApp->listInAppModel) {
     if (pack && pack->packID >= range.first && pack->packID <= range.last) listInAppModel.push_back(pack);
   }
   if (bonusType == BonusPackType::StartPack) ClearNewUserPlay();
@@ -119,7 +125,8 @@ std::shared_ptr<data::InAppModel> ListBonusPackUI::GetNewBonusPackModel() {
 
 void ListBonusPackUI::ClosePopup() {
   if (!ClearNewUserPlay()) return;
-  if (const std::shared_ptr<data::GameStatsDBModel>& stats = data::PlayerManager::GetInstance()->_gameStatsDBModel)
+  if (const std::shared_ptr<data::GameStatsDBModel>& stats =
+          data::PlayerManager::GetInstance()->_gameStatsDBModel)
     stats->userSubGroup = 0;
 }
 
@@ -137,7 +144,8 @@ engine::Routine ListBonusPackUI::CounterTime() {
     co_await engine::Wait(1.0f);
     _timeCounterReset -= 1;
     if (lblTime)
-      lblTime->text = data::GameDataManager::GetInstance()->ForMatTimeCounter(static_cast<int>(_timeCounterReset));
+      lblTime->text =
+          data::GameDataManager::GetInstance()->ForMatTimeCounter(static_cast<int>(_timeCounterReset));
     if (_timeCounterReset <= 1) {
       PackTimer::StartNextPeriod(*curBonusPack);
       _timeCounterReset = Periods().atExpiry;

@@ -60,7 +60,8 @@ engine::Routine StartPackUI::CounterTime() {
     co_await engine::Wait(1.0f);
     _timeCounterReset -= 1;
     if (lblTime)
-      lblTime->text = kEndPrefix + data::GameDataManager::GetInstance()->ForMatTimeCounter(static_cast<int>(_timeCounterReset));
+      lblTime->text = kEndPrefix + data::GameDataManager::GetInstance()->ForMatTimeCounter(
+                                       static_cast<int>(_timeCounterReset));
     if (_timeCounterReset <= 1) {
       // The badge only follows the row on screen; the row is written by the next period check.
       if (curBonusPack) PackTimer::StartNextPeriod(*curBonusPack);

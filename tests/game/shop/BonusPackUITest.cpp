@@ -1,7 +1,5 @@
 // A pack cell of the pack list over the shipped catalogue and the purchase layer on a scripted store:
 // its prices and sale, its contents text, its buy button and its details button.
-#include "game/shop/BonusPackUI.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/records/InAppModel.h"
+#include "game/shop/BonusPackUI.h"
 #include "game/shop/ListIAPManager.h"
 #include "game/shop/PackBadgeTestSupport.h"
 
@@ -94,10 +93,7 @@ TEST_F(BonusPackUITest, TheContentsTextListsGemsCoinsAndEquipments) {
   const Case cases[] = {
       {"gems alone", 500, 0, 0, "<color=yellow>+500</color> Gems \n"},
       {"coins alone, abbreviated", 0, 60000, 0, "<color=yellow>+60K</color> Coins \n"},
-      {"gems, coins and items",
-       80,
-       20000,
-       3,
+      {"gems, coins and items", 80, 20000, 3,
        "<color=yellow>+80</color> Gems \n<color=yellow>+20,000</color> Coins \n<color=yellow>+3</color> " +
            equipments},
       {"items alone", 0, 0, 1, "<color=yellow>+1</color> " + equipments},

@@ -2,8 +2,6 @@
 // frozen: the packs of each kind, the starter list's cells and its greeting flag, the rotation pick
 // skipping bought packs, the rotating list's cell across rollovers and purchases, and the periods of
 // a list beside a badge on the same row.
-#include "game/shop/ListBonusPackUI.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +18,7 @@
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shop/BonusPackManager.h"
 #include "game/shop/BonusPackUI.h"
+#include "game/shop/ListBonusPackUI.h"
 #include "game/shop/PackBadgeTestSupport.h"
 #include "game/shop/StartPackUI.h"
 
@@ -40,14 +39,16 @@ class ListBonusPackUITest : public ::testing::Test {
     list->bonusType = type;
     list->lblTime = engine::ui::UIFactory::CreateText("TextTime", root->transform(), "", 30, {}, {300, 50});
     list->lblName = engine::ui::UIFactory::CreateText("TextName", root->transform(), "", 30, {}, {300, 50});
-    list->langEndIn = engine::ui::UIFactory::CreateText("TextEndIn", root->transform(), "", 30, {}, {300, 50});
+    list->langEndIn =
+        engine::ui::UIFactory::CreateText("TextEndIn", root->transform(), "", 30, {}, {300, 50});
     list->langNoteStarterPack =
         engine::ui::UIFactory::CreateText("TextNote", root->transform(), "", 30, {}, {300, 50});
     for (int i = 0; i < cells; ++i) {
       engine::GameObject* cell =
           engine::ui::UIFactory::CreateRect("BonusPack" + std::to_string(i), root->transform())->gameObject();
       auto* ui = cell->AddComponent<BonusPackUI>();
-      ui->lblPriceSale = engine::ui::UIFactory::CreateText("TextPrice", cell->transform(), "", 30, {}, {300, 50});
+      ui->lblPriceSale =
+          engine::ui::UIFactory::CreateText("TextPrice", cell->transform(), "", 30, {}, {300, 50});
       cell->SetActive(false);
       list->listItemBonus.emplace_back(ui);
     }
@@ -234,7 +235,8 @@ TEST_F(ListBonusPackUITest, TheListTicksInItsOwnTextAndRollsOverWithItsOwnPeriod
 
 TEST_F(ListBonusPackUITest, ABadgeAndAListOnTheBonusRowRestartWithTheirOwnPeriods) {
   PackBadgeBed::Started(bed_.bonusRow(), 2000, 1);
-  engine::ui::Button* button = engine::ui::UIFactory::CreateButton("ButtonBadge", bed_.canvas(), "", {}, {300, 120});
+  engine::ui::Button* button =
+      engine::ui::UIFactory::CreateButton("ButtonBadge", bed_.canvas(), "", {}, {300, 120});
   auto* badge = button->gameObject()->AddComponent<StartPackUI>();
   badge->packType = 1;
   bed_.host().Step();

@@ -1,7 +1,5 @@
 // The period check the timed pack screens share, over the bonus-pack rows of the packaged database,
 // and the whole-id test of the bought-pack lists.
-#include "game/shop/PackTimer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "game/data/database/TimeText.h"
 #include "game/shop/ListBonusPackUI.h"
 #include "game/shop/PackBadgeTestSupport.h"
+#include "game/shop/PackTimer.h"
 #include "game/shop/StartPackUI.h"
 
 namespace game::shop {
@@ -24,9 +23,9 @@ TEST(PackTimerBoughtTest, ComparesWholeIds) {
     bool bought;
   };
   const Case cases[] = {
-      {"", 46, false},         {"46", 46, true},       {"146", 46, false},   {"33#46", 46, true},
-      {"146#460", 46, false},  {"4#6", 46, false},     {"33#33", 33, true},  {"46#", 46, true},
-      {"#30", 30, true},       {"300#31", 30, false},  {"31#300", 300, true},
+      {"", 46, false},        {"46", 46, true},      {"146", 46, false},    {"33#46", 46, true},
+      {"146#460", 46, false}, {"4#6", 46, false},    {"33#33", 33, true},   {"46#", 46, true},
+      {"#30", 30, true},      {"300#31", 30, false}, {"31#300", 300, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.list) + " / " + std::to_string(c.packID));
@@ -52,8 +51,10 @@ TEST_F(PackTimerTest, ThePeriodLeftAndTheStepAtItsEnd) {
     bool expired;
   };
   const Case cases[] = {
-      {"a new player's starter badge starts now", StartPackUI::kStarterPeriods, kAway, 5, nullptr, 259200, 0, false},
-      {"an hour into the first starter period", StartPackUI::kStarterPeriods, 3600, 0, nullptr, 255600, 0, false},
+      {"a new player's starter badge starts now", StartPackUI::kStarterPeriods, kAway, 5, nullptr, 259200, 0,
+       false},
+      {"an hour into the first starter period", StartPackUI::kStarterPeriods, 3600, 0, nullptr, 255600, 0,
+       false},
       {"back after four days: one step", StartPackUI::kStarterPeriods, 4 * 86400, 0, nullptr, 18000, 1, true},
       {"a later starter period", StartPackUI::kStarterPeriods, 1000, 3, nullptr, 17000, 3, false},
       {"a first bonus period on a badge", StartPackUI::kBonusPeriods, 100, 0, nullptr, 1700, 0, false},
@@ -61,10 +62,11 @@ TEST_F(PackTimerTest, ThePeriodLeftAndTheStepAtItsEnd) {
       {"a bonus badge's period just ended", StartPackUI::kBonusPeriods, 300, 2, nullptr, 300, 3, true},
       {"a later bonus period on a list", ListBonusPackUI::kSpecialPeriods, 301, 2, nullptr, 1499, 2, false},
       {"a rotating list's period ended", ListBonusPackUI::kBonusPeriods, 1800, 2, nullptr, 1800, 3, true},
-      {"months away still one step", ListBonusPackUI::kSpecialPeriods, 90 * 86400.0, 7, nullptr, 1800, 8, true},
+      {"months away still one step", ListBonusPackUI::kSpecialPeriods, 90 * 86400.0, 7, nullptr, 1800, 8,
+       true},
       {"a start that is no date", StartPackUI::kBonusPeriods, 0, 4, "yesterday", 300, 5, true},
-      {"a start that is no date, first period", StartPackUI::kStarterPeriods, 0, 0, "13/45/2026 99:00:00", 18000,
-       1, true},
+      {"a start that is no date, first period", StartPackUI::kStarterPeriods, 0, 0, "13/45/2026 99:00:00",
+       18000, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,8 +1,6 @@
 // The shop's featured box as the shop tab builds it, over the shipped catalogue and the packaged
 // database's rows with the wall clock frozen: the starter packs until the starter pack is bought, then
 // the bonus rotation; a period's end and a purchase on either panel moving the rotation on.
-#include "game/shop/ShopFeatureBoxUI.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +16,7 @@
 #include "game/shop/FeatureBoxScreens.h"
 #include "game/shop/PackBadgeTestSupport.h"
 #include "game/shop/PopupBonusPackUI.h"
+#include "game/shop/ShopFeatureBoxUI.h"
 #include "game/shop/StartPackUI.h"
 
 namespace game::shop {
@@ -30,13 +29,16 @@ using testing::PackBadgeBed;
 class ShopFeatureBoxUITest : public ::testing::Test {
  protected:
   ShopFeatureBoxUI& MakeBox() {
-    engine::Transform* column = engine::ui::UIFactory::CreateRect("Column", bed_.canvas(), {}, {1000, 1200})->transform();
+    engine::Transform* column =
+        engine::ui::UIFactory::CreateRect("Column", bed_.canvas(), {}, {1000, 1200})->transform();
     ShopFeatureBoxUI* box = FeatureBoxScreens::BuildFeatureBox(column, 980);
     bed_.host().Step(2);
     return *box;
   }
   static std::pair<int, int> Shown(const ShopFeatureBoxUI& box) {
-    auto id = [](const PopupBonusPackUI* panel) { return panel->bonusModel ? panel->bonusModel->packID : -1; };
+    auto id = [](const PopupBonusPackUI* panel) {
+      return panel->bonusModel ? panel->bonusModel->packID : -1;
+    };
     return {id(box.iapPack1.Get()), id(box.iapPack2.Get())};
   }
   static std::pair<int, int> BadgeTypes(const ShopFeatureBoxUI& box) {

@@ -1,8 +1,6 @@
 // The timed pack badge over the packaged database's rows with the wall clock frozen: its periods on
 // each row, its countdown text and rollover, expiry after a long absence, the end of a period raised
 // to its listeners, a bonus purchase ending the period, and what its button opens.
-#include "game/shop/StartPackUI.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/shop/BonusPackManager.h"
 #include "game/shop/PackBadgeTestSupport.h"
+#include "game/shop/StartPackUI.h"
 
 namespace game::shop {
 namespace {
@@ -28,7 +27,8 @@ class StartPackUITest : public ::testing::Test {
         engine::ui::UIFactory::CreateButton("ButtonBadge", bed_.canvas(), "", {}, {300, 120});
     auto* badge = button->gameObject()->AddComponent<StartPackUI>();
     badge->packType = type;
-    badge->lblTime = engine::ui::UIFactory::CreateText("TextTime", button->transform(), "", 30, {}, {300, 50});
+    badge->lblTime =
+        engine::ui::UIFactory::CreateText("TextTime", button->transform(), "", 30, {}, {300, 50});
     badge->OnTimeCounterEnd += [this] { ++ends_; };
     bed_.host().Step();
     return *badge;
@@ -172,7 +172,8 @@ TEST_F(StartPackUITest, TheButtonLogsAndOpensThePopupOfItsRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
     StartPackUI& badge = MakeBadge(c.type);
-    badge.GetComponent<engine::ui::Button>()->onClick.AddListener(engine::Bind(&badge, &StartPackUI::ShowStartPack));
+    badge.GetComponent<engine::ui::Button>()->onClick.AddListener(
+        engine::Bind(&badge, &StartPackUI::ShowStartPack));
     ASSERT_TRUE(bed_.host().Click("PackCanvas/ButtonBadge"));
     bed_.host().Advance(0.5);
     EXPECT_EQ(bed_.shop().Logged(c.event), 1);
