@@ -258,8 +258,6 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   tab->contentPanel = column;
   const float width = kTabScrollSize.x - 20;
 
-  FeatureBoxScreens::BuildShopPacks(column->transform(), width);
-
   // The loot boxes' section: its caption now, its boxes with the loot-box shop.
   RectTransform* lootBoxes =
       UIFactory::CreateRect("LootBoxes", column->transform(), {}, {width, kLootBoxesHeight});
@@ -270,6 +268,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   Label("Message", lootBoxes->transform(), MenuLook::Localized(shell::kNotAvailableYetKey), 38, {0, -50},
         {width - 40, 80});
   tab->lootBoxObj = lootBoxes->gameObject();
+
+  FeatureBoxScreens::BuildShopPacks(column->transform(), width);
 
   MoneyController* gems = BuildGemShop(column->transform(), width);
   tab->gemObj = gems->gameObject();
