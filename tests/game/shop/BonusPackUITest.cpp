@@ -52,7 +52,7 @@ TEST_F(BonusPackUITest, ThePricesAndTheSaleOfACataloguePack) {
   struct Case {
     const char* name;
     int packID;
-    const char* localized;  // the store's price text, or none
+    const char* localized;  // the store's price text; none: the store has not answered yet
     const char* price;
     const char* before;
     const char* sale;
@@ -61,16 +61,18 @@ TEST_F(BonusPackUITest, ThePricesAndTheSaleOfACataloguePack) {
       {"4.99 at half price was 9.98", 31, nullptr, "$4.99", "$9.98", "50%<sup>OFF"},
       {"0.99 at 80 % off was 4.95", 20, nullptr, "$0.99", "$4.95", "80%<sup>OFF"},
       {"9.99 at 40 % off", 35, nullptr, "$9.99", "$16.65", "40%<sup>OFF"},
-      {"the store's own price text", 31, "4,99 €", "4,99 €EUR", "$9.98", "50%<sup>OFF"},
+      {"the store's own price text", 31, "4,99 \u20ac", "4,99 \u20acEUR", "$9.98", "50%<sup>OFF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::shared_ptr<data::InAppModel> pack = Pack(c.packID);
-    ASSERT_TRUE(pack);
-    const std::string product = pack->storePackName;
+    const std::string product = Pack(c.packID)->storePackName;
     const std::string localized = c.localized ? c.localized : "";
     Relaunch([&](platform::StoreDouble& store) {
-      if (!localized.empty()) store.localized[product] = {localized, "EUR"};
+      if (localized.empty()) {
+        store.deferInitialize = true;
+      } else {
+        store.localized[product] = {localized, "EUR"};
+      }
     });
     BonusPackUI& cell = MakeCell();
     cell.SetItemBonus(Pack(c.packID));
@@ -114,15 +116,18 @@ TEST_F(BonusPackUITest, TheContentsTextListsGemsCoinsAndEquipments) {
 }
 
 TEST_F(BonusPackUITest, ShownAgainTheCellReadsTheStoresPriceThatCameMeanwhile) {
-  Relaunch([](platform::StoreDouble& store) { store.deferInitialize = true; });
+  const std::string product = Pack(31)->storePackName;
+  Relaunch([&](platform::StoreDouble& store) {
+    store.deferInitialize = true;
+    store.localized[product] = {"4,99 \u20ac", "EUR"};
+  });
   BonusPackUI& cell = MakeCell();
   cell.SetItemBonus(Pack(31));
   EXPECT_EQ(cell.lblPriceSale->text, "$4.99");
   cell.gameObject()->SetActive(false);
-  bed_->shop().store->localized[Pack(31)->storePackName] = {"4,99 €", "EUR"};
   bed_->shop().store->SendInitialized();
   cell.gameObject()->SetActive(true);
-  EXPECT_EQ(cell.lblPriceSale->text, "4,99 €EUR");
+  EXPECT_EQ(cell.lblPriceSale->text, "4,99 \u20acEUR");
 }
 
 TEST_F(BonusPackUITest, TheBuyButtonBuysThePacksProductOnce) {

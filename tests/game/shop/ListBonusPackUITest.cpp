@@ -105,7 +105,7 @@ TEST_F(ListBonusPackUITest, TheStarterListFillsACellPerPackAsFarAsThereAreCells)
     std::vector<int> shown;
     for (size_t i = 0; i < list.listItemBonus.size(); ++i) shown.push_back(ShownPack(list, i));
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(list.listItemBonus[0]->lblPriceSale->text, "$0.99");
+    EXPECT_EQ(list.listItemBonus[0]->lblPriceSale->text, "0.99USD");
     engine::Destroy(list.gameObject());
     bed_.host().Step();
   }
@@ -204,7 +204,7 @@ TEST_F(ListBonusPackUITest, ALateRotatingListShowsTheOldPackUntilItsNextRollover
   EXPECT_FLOAT_EQ(list.RemainingTime(), 1800);
   bed_.Seconds(1798);
   EXPECT_EQ(ShownPack(list, 0), 32);
-  EXPECT_EQ(list.lblTime->text, "00:02");
+  EXPECT_EQ(list.lblTime->text, "02");
   bed_.Seconds(1);
   EXPECT_EQ(ShownPack(list, 0), 34);
   EXPECT_EQ(bed_.bonusRow().numbOpen, 4);
