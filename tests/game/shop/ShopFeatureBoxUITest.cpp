@@ -76,7 +76,6 @@ TEST_F(ShopFeatureBoxUITest, OnceItIsBoughtTheBoxOffersTwoNeighboursOfTheRotatio
   bed_.bonusRow().numbOpen = 6;
   Reshow(box, bed_.host());
   EXPECT_EQ(Shown(box), std::make_pair(34, 35));
-  // The rotation wraps round the list.
   EXPECT_EQ(box.iapPack1->curBonusPack, 4);
 }
 
