@@ -35,6 +35,8 @@ class ListBonusPackUITest : public ::testing::Test {
   // A list of `type` with `cells` hidden cells and its labels, started.
   ListBonusPackUI& MakeList(Type type, int cells) {
     engine::GameObject* root = engine::ui::UIFactory::CreateRect("PackList", bed_.canvas())->gameObject();
+    // Shown once wired, as the builders do.
+    root->SetActive(false);
     auto* list = root->AddComponent<ListBonusPackUI>();
     list->bonusType = type;
     list->lblTime = engine::ui::UIFactory::CreateText("TextTime", root->transform(), "", 30, {}, {300, 50});
@@ -52,6 +54,7 @@ class ListBonusPackUITest : public ::testing::Test {
       cell->SetActive(false);
       list->listItemBonus.emplace_back(ui);
     }
+    root->SetActive(true);
     bed_.host().Step();
     return *list;
   }
@@ -118,7 +121,9 @@ TEST_F(ListBonusPackUITest, TheBonusKindFillsNoCell) {
 }
 
 TEST_F(ListBonusPackUITest, TheStarterListEndsTheNewPlayersGreeting) {
-  auto& stats = data::PlayerManager::GetInstance()->_gameStatsDBModel;
+  data::PlayerManager* players = data::PlayerManager::GetInstance();
+  if (!players->_gameStatsDBModel) players->_gameStatsDBModel = players->GetGameStatsDBModel();
+  auto& stats = players->_gameStatsDBModel;
   ASSERT_TRUE(stats);
   // Starting clears the flag.
   PlayerPrefs::SetInt(PlayerPreferDefined::NewUserPlay, 1);
