@@ -1,6 +1,8 @@
 #include "game/shop/ShopFeatureBoxUI.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shop/BonusPackManager.h"
 #include "game/shop/ListIAPManager.h"
@@ -12,6 +14,13 @@ namespace {
 
 constexpr int kStarterRow = 0;
 constexpr int kBonusRow = 1;
+
+// A starter pack stands alone on its panel: there is nothing to page to, so the paging buttons go.
+void ShowStarterPack(PopupBonusPackUI& panel, ListIAPManager* catalogue, int packId) {
+  panel.SetBonusPackData(catalogue->GetInAppModelWithPackID(packId));
+  if (engine::ui::Button* button = panel.btnPrev.Get()) button->gameObject()->SetActive(false);
+  if (engine::ui::Button* button = panel.btnNext.Get()) button->gameObject()->SetActive(false);
+}
 
 }  // namespace
 
@@ -50,10 +59,8 @@ void ShopFeatureBoxUI::Refresh(bool freshIndex) {
     return;
   }
   ListIAPManager* catalogue = ListIAPManager::GetInstance();
-  if (PopupBonusPackUI* panel = iapPack1.Get())
-    panel->SetBonusPackData(catalogue->GetInAppModelWithPackID(kFirstStarterPackID));
-  if (PopupBonusPackUI* panel = iapPack2.Get())
-    panel->SetBonusPackData(catalogue->GetInAppModelWithPackID(kSecondStarterPackID));
+  if (PopupBonusPackUI* panel = iapPack1.Get()) ShowStarterPack(*panel, catalogue, kFirstStarterPackID);
+  if (PopupBonusPackUI* panel = iapPack2.Get()) ShowStarterPack(*panel, catalogue, kSecondStarterPackID);
   if (StartPackUI* badge = startPackUI1.Get()) badge->SetPackType(kStarterRow);
   if (StartPackUI* badge = startPackUI2.Get()) badge->SetPackType(kStarterRow);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/records/InAppModel.h"
@@ -41,6 +42,15 @@ class ShopFeatureBoxUITest : public ::testing::Test {
     };
     return {id(box.iapPack1.Get()), id(box.iapPack2.Get())};
   }
+  // Whether each panel shows its paging buttons (both of them, or neither).
+  static std::pair<bool, bool> Paging(const ShopFeatureBoxUI& box) {
+    auto paging = [](const PopupBonusPackUI* panel) {
+      const bool prev = panel->btnPrev->gameObject()->activeSelf();
+      EXPECT_EQ(prev, panel->btnNext->gameObject()->activeSelf());
+      return prev;
+    };
+    return {paging(box.iapPack1.Get()), paging(box.iapPack2.Get())};
+  }
   static std::pair<int, int> BadgeTypes(const ShopFeatureBoxUI& box) {
     return {box.startPackUI1->packType, box.startPackUI2->packType};
   }
@@ -58,6 +68,8 @@ TEST_F(ShopFeatureBoxUITest, UntilTheStarterPackIsBoughtTheBoxOffersBothStarterP
   PackBadgeBed::Started(bed_.bonusRow(), 0, 4);
   ShopFeatureBoxUI& box = MakeBox();
   EXPECT_EQ(Shown(box), std::make_pair(20, 21));
+  // A starter pack stands alone: nothing to page to.
+  EXPECT_EQ(Paging(box), std::make_pair(false, false));
   EXPECT_EQ(BadgeTypes(box), std::make_pair(0, 0));
   EXPECT_EQ(box.startPackUI1->curBonusPack, BonusPackManager::GetInstance()->startPack);
   bed_.Seconds(1);
@@ -70,6 +82,7 @@ TEST_F(ShopFeatureBoxUITest, OnceItIsBoughtTheBoxOffersTwoNeighboursOfTheRotatio
   PackBadgeBed::Started(bed_.bonusRow(), 0, 4);
   ShopFeatureBoxUI& box = MakeBox();
   EXPECT_EQ(Shown(box), std::make_pair(34, 35));
+  EXPECT_EQ(Paging(box), std::make_pair(true, true));
   EXPECT_EQ(BadgeTypes(box), std::make_pair(1, 1));
   EXPECT_EQ(box.startPackUI2->curBonusPack, BonusPackManager::GetInstance()->bonusPack);
   // Shown again with the row moved on elsewhere: the panels keep the packs they chose.
