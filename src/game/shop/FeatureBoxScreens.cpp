@@ -55,6 +55,8 @@ constexpr float kCellHeight = 300.0f;
 constexpr float kNoteHeight = 70.0f;
 constexpr Vector2 kCellBuySize{260, 100};
 constexpr Vector2 kCellDetailSize{260, 70};
+// Between the list's "Ends in" and its countdown.
+constexpr float kEndInGap = 16.0f;
 
 // The badge's countdown on a home pack button, under its caption.
 constexpr float kHomeTimeHeight = 34.0f;
@@ -161,8 +163,8 @@ ListBonusPackUI* FeatureBoxScreens::BuildPackList(Transform* column, float width
   list->lblName =
       Label("TextName", at, starter ? MenuLook::Localized("starter_pack") : MenuLook::Caption(""), 48,
             {left + 260, top - kListHeaderHeight / 2}, {480, 80}, MenuLook::kTitle, TextAnchor::MiddleLeft);
-  list->langEndIn = Label("TextEndIn", at, "", 34, {width / 2 - 330, top - kListHeaderHeight / 2}, {220, 60},
-                          Color::White(), TextAnchor::MiddleRight);
+  list->langEndIn = Label("TextEndIn", at, "", 34, {width / 2 - 330 - kEndInGap, top - kListHeaderHeight / 2},
+                          {220, 60}, Color::White(), TextAnchor::MiddleRight);
   list->lblTime = Label("TextTime", at, "", 38, {width / 2 - 120, top - kListHeaderHeight / 2}, {200, 60},
                         kTime, TextAnchor::MiddleLeft);
   float y = top - kListHeaderHeight - kCellHeight / 2;

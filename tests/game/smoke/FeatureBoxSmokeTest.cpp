@@ -1,6 +1,6 @@
 // The shop tab's featured box and pack list on the shipped content and the local sandbox store, as a
 // returning player sees them: before the starter pack is bought (the two starter packs on the starter
-// timer) and after (two bonus packs of the rotation on the bonus timer).
+// timer) and after (two bonus packs of the rotation on the bonus timer), then the pack list under it.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/ShellTemplates.h"
@@ -53,6 +55,20 @@ TEST(FeatureBoxSmokeTest, ScreenshotsOfTheFeaturedBox) {
     tab->SetActive(true);
     host.Advance(2.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_bonus.png").string()));
+
+    // The column scrolled up to the pack list, under the featured box.
+    engine::ui::Canvas::ForceUpdateCanvases();
+    auto* content = host.Get(std::string(kShopTab) + "/Scroll/Viewport/Content")
+                        ->GetComponent<engine::ui::RectTransform>();
+    const auto* view =
+        host.Get(std::string(kShopTab) + "/Scroll/Viewport")->GetComponent<engine::ui::RectTransform>();
+    const auto* list = host.Get(std::string(kShopTab) + "/Scroll/Viewport/Content/PackList")
+                           ->GetComponent<engine::ui::RectTransform>();
+    const float scale = content->ScreenRect().w / content->sizeDelta().x;
+    const float below = (list->ScreenRect().y - view->ScreenRect().y) / scale;
+    content->SetAnchoredPosition({content->anchoredPosition().x, content->anchoredPosition().y + below - 10});
+    host.Advance(1.0);
+    EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_packlist.png").string()));
   }
   fs::remove_all(dir);
 }
