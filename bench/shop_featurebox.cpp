@@ -74,3 +74,5 @@ void BM_PackList(benchmark::State& state) {
 BENCHMARK(BM_PackList)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
+
+BENCHMARK_MAIN();
