@@ -8,7 +8,10 @@ namespace engine {
 
 namespace {
 
-enum class TagKind { Color, Size, Bold, Italic };
+enum class TagKind { Color, Size, Bold, Italic, Superscript };
+
+// A superscript's size against the text around it (it sits on the same line, only smaller).
+constexpr float kSuperscriptScale = 0.6f;
 
 struct Style {
   TagKind kind;
@@ -105,6 +108,8 @@ class Parser {
         kind = TagKind::Bold;
       else if (name == "i")
         kind = TagKind::Italic;
+      else if (name == "sup")
+        kind = TagKind::Superscript;
       else
         return false;
       // Close the innermost open tag of that kind; a closing tag with none open stays literal.
@@ -131,6 +136,9 @@ class Parser {
     } else if (name == "i" && eq == std::string_view::npos) {
       next.kind = TagKind::Italic;
       next.italic = true;
+    } else if (name == "sup" && eq == std::string_view::npos) {
+      next.kind = TagKind::Superscript;
+      next.size = Current().size * kSuperscriptScale;
     } else if (name == "color" && eq != std::string_view::npos) {
       auto c = Color::Parse(value);
       if (!c) return false;
@@ -167,6 +175,9 @@ class Parser {
           s.color = t.color;
           break;
         case TagKind::Size:
+          s.size = t.size;
+          break;
+        case TagKind::Superscript:
           s.size = t.size;
           break;
         case TagKind::Bold:

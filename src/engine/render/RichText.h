@@ -20,7 +20,8 @@ struct TextRun {
 };
 
 /// Splits rich text into styled runs. Understood tags: `<color=#RRGGBB[AA]>` or `<color=name>`,
-/// `<size=N>` (also `+N`, `-N`, `N%`), `<b>`, `<i>`, their closing tags, and `<sprite=n>`. Tags nest;
+/// `<size=N>` (also `+N`, `-N`, `N%`), `<b>`, `<i>`, `<sup>` (a smaller run on the same line), their
+/// closing tags, and `<sprite=n>`. Tags nest;
 /// a tag left open runs to the end. Anything else in angle brackets (an unknown or malformed tag, a
 /// closing tag with nothing open) is kept as literal text, so a stray '<' never eats a message.
 std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize);

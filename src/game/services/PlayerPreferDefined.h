@@ -129,6 +129,8 @@ struct PlayerPreferDefined {
   static constexpr const char* FirstPurchase = "FirstPurchase";
   /// Non-zero once the starter pack was bought.
   static constexpr const char* BuyStarterPack = "BuyStarterPack";
+  /// The ids of the bonus packs (30 to 39) bought, joined by "#"; the rotation skips them.
+  static constexpr const char* BuyBonusPack = "BuyBonusPack";
   /// The ids of the bonus packs bought, joined by "#".
   static constexpr const char* BonusPackHasBuy = "BonusPackHasBuy";
   /// Battles won since the tutorial, for the pack offers.

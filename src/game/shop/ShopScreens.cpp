@@ -22,6 +22,7 @@
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/BlackMarket.h"
 #include "game/shop/BlackMarketScreens.h"
+#include "game/shop/FeatureBoxScreens.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/ItemIAPController.h"
@@ -265,6 +266,8 @@ TabShopController* ShopScreens::BuildShopTab(Transform* panel) {
   ShopLootBoxController* lootBoxes = LootBoxShopScreens::BuildLootBoxSection(column->transform(), width);
   tab->langLblTreasureBoxes = lootBoxes->lblTitle;
   tab->lootBoxObj = lootBoxes->gameObject();
+
+  FeatureBoxScreens::BuildShopPacks(column->transform(), width);
 
   MoneyController* gems = BuildGemShop(column->transform(), width);
   tab->gemObj = gems->gameObject();

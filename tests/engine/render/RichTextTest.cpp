@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/RichText.h"
 
 namespace engine {
@@ -61,6 +63,27 @@ TEST(RichTextTest, SpriteTagIsItsOwnRun) {
   EXPECT_TRUE(runs[1].text.empty());
   EXPECT_EQ(runs[2].text, " 500");
   EXPECT_EQ(runs[2].sprite, -1);
+}
+
+TEST(RichTextTest, SuperscriptIsASmallerRunOnItsOwnTag) {
+  struct Case {
+    const char* in;
+    std::vector<float> sizes;
+  } cases[] = {
+      {"50%<sup>OFF", {20, 12}},
+      {"a<sup>b</sup>c", {20, 12, 20}},
+      {"<size=40>a<sup>b</sup></size>c", {40, 24, 20}},
+      // A size closed inside the superscript leaves the superscript's own size.
+      {"<sup>a<size=30>b</size>c</sup>d", {12, 30, 12, 20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    std::vector<float> sizes;
+    for (const TextRun& run : ParseRichText(c.in, kBase, 20)) sizes.push_back(run.size);
+    EXPECT_EQ(sizes, c.sizes);
+  }
+  EXPECT_EQ(StripRichText("50%<sup>OFF"), "50%OFF");
+  EXPECT_EQ(StripRichText("</sup>x"), "</sup>x");
 }
 
 TEST(RichTextTest, RelativeAndPercentSizes) {

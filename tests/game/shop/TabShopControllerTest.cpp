@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
@@ -46,8 +47,10 @@ class TabShopControllerTest : public ::testing::Test {
 
   engine::TestHost& host() { return bed_.host(); }
 
-  /// A fresh home screen with the shop tab open.
+  /// A fresh home screen with the shop tab open, the adverts not removed (every pack a sweep's press
+  /// buys removes them, which hides the remove-ads button).
   engine::GameObject* FreshShopTab() {
+    if (const auto& player = data::PlayerManager::GetInstance()->_playerdata) player->removeAds = 0;
     if (!stonewatch::test::OpenFreshHome(host())) return nullptr;
     if (!host().Click("/Canvas/Tabbar/Buttons/Tab0")) return nullptr;
     host().Advance(1.0);
@@ -142,24 +145,35 @@ TEST_F(TabShopControllerTest, EveryControlOfTheShopTabAnswersAPress) {
   auto jump = [](const std::string& path) {
     return path.ends_with("/ButtonTreasure") || path.ends_with("/ButtonGemPacks");
   };
-  auto pressed =
-      stonewatch::test::SweepControls(host(), {"shop tab", [this] { return FreshShopTab(); }, 1.5, jump});
-  // The gem section lies below the loot boxes: swept again from the tab scrolled to it.
-  const auto atGems = stonewatch::test::SweepControls(
-      host(), {"shop tab at its gems",
-               [this]() -> engine::GameObject* {
-                 engine::GameObject* tab = FreshShopTab();
-                 if (!tab || !host().Click(std::string(kTab) + "/ButtonGemPacks")) return nullptr;
-                 host().Advance(0.5);
-                 return tab;
-               },
-               1.5, jump});
-  pressed.insert(pressed.end(), atGems.begin(), atGems.end());
-  for (const char* control : {"/ButtonGemPacks", "/ItemIAP0/ButtonBuy", "/GemShop/ButtonRemoveAds",
-                              "/LootBox0/ButtonOpenX1", "/LootBox1/ButtonOpenX10"}) {
-    EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
-                            [control](const std::string& path) { return path.ends_with(control); }))
-        << control << " was not found";
+  // The sweep presses what is in view, so the column is swept where the tab opens and where the gem
+  // jump brings it.
+  struct Case {
+    const char* name;
+    bool atGems;
+    std::vector<const char*> controls;
+  };
+  const Case cases[] = {
+      {"shop tab",
+       false,
+       {"/ButtonGemPacks", "/FeatureBox/Badge1", "/FeatureBox/IapPack1/ButtonBuy", "/LootBox0/ButtonOpenX1",
+        "/LootBox1/ButtonOpenX10"}},
+      {"shop tab at the gems", true, {"/ItemIAP0/ButtonBuy", "/GemShop/ButtonRemoveAds"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto open = [this, atGems = c.atGems]() -> engine::GameObject* {
+      engine::GameObject* tab = FreshShopTab();
+      if (!tab || !atGems) return tab;
+      if (!host().Click(std::string(kTab) + "/ButtonGemPacks")) return nullptr;
+      host().Step();
+      return tab;
+    };
+    const auto pressed = stonewatch::test::SweepControls(host(), {c.name, open, 1.5, jump});
+    for (const char* control : c.controls) {
+      EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
+                              [control](const std::string& path) { return path.ends_with(control); }))
+          << control << " was not found";
+    }
   }
 }
 

@@ -46,6 +46,7 @@
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
+#include "game/shop/FeatureBoxScreens.h"
 #include "game/shop/ShopScreens.h"
 
 namespace game::shell {
@@ -188,6 +189,8 @@ FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
   bonus->onClick.AddListener([] { MainController::GetInstance()->ShowPopupBonusSpecialPack(); });
   fight->bonusPack = bonus->gameObject();
   fight->langBonusPack = LabelOf(bonus);
+  shop::FeatureBoxScreens::AddPackBadge(starter, 0);
+  shop::FeatureBoxScreens::AddPackBadge(bonus, 1);
   Button* heroPack = MakeButton("ButtonHeroPack", offers, MenuLook::Localized("allies_pack"), {0, 80},
                                 kShortcutSize, kOffer);
   heroPack->onClick.AddListener(
