@@ -21,6 +21,7 @@
 #include "game/data/records/GameTextAssets.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shop/GemPackKinds.h"
+#include "game/shop/LootBoxItemUI.h"
 #include "game/shop/LootBoxManager.h"
 #include "game/shop/PopupLootBoxInfo.h"
 #include "game/shop/ShopLootBoxController.h"
