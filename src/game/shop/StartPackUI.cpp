@@ -1,8 +1,10 @@
 #include "game/shop/StartPackUI.h"
 
+#include "engine/core/GameObject.h"
 #include "game/data/GameDataManager.h"
 #include "game/shell/app/MainController.h"
 #include "game/shop/BonusPackManager.h"
+#include "game/shop/ListBonusPackUI.h"
 #include "platform/Analytics.h"
 
 namespace game::shop {
@@ -67,6 +69,20 @@ engine::Routine StartPackUI::CounterTime() {
       if (curBonusPack) PackTimer::StartNextPeriod(*curBonusPack);
       _timeCounterReset = Periods().atExpiry;
     }
+  }
+}
+
+void ShortenBonusPackTimer() {
+  // The starter list and badge count another row: only those of the bonus row move on.
+  for (ListBonusPackUI* list : engine::FindObjectsOfType<ListBonusPackUI>()) {
+    if (list->bonusType == ListBonusPackUI::BonusPackType::StartPack) continue;
+    list->FinishBuyItem();
+    return;
+  }
+  for (StartPackUI* badge : engine::FindObjectsOfType<StartPackUI>()) {
+    if (badge->packType == 0) continue;
+    badge->FinishBuyItem();
+    return;
   }
 }
 
