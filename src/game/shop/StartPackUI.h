@@ -56,9 +56,9 @@ class StartPackUI : public engine::ComponentOf<StartPackUI> {
   engine::RoutineHandle _counterTimer;
 };
 
-/// After a bonus pack is bought on a screen: the scene's shown bonus-row pack list, when it has one, else its
-/// first shown bonus badge, ends its period at the next tick, so the next pack comes up. Nothing when
-/// the scene shows neither.
+/// After a bonus pack is bought on a screen: the scene's shown pack list of the bonus row, when it has
+/// one, else its first shown bonus badge, ends its period at the next tick, so the next pack comes up.
+/// Nothing when the scene shows neither.
 void ShortenBonusPackTimer();
 
 }  // namespace game::shop
