@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,20 +42,40 @@ inline bool Visible(const engine::GameObject& object) {
   return !group || group->alpha > 0.0f;
 }
 
-/// What the player sees, as one text: the active scene's name, then every active object under every
-/// canvas by path (leaving out the branches it cannot see), with its text and, for a switch, where it
-/// stands. Two screens that read the same are the same to the player.
-inline std::string ScreenSignature() {
-  std::string signature = "scene " + engine::SceneManager::GetActiveScene().name() + "\n";
+/// What the player sees, one line per object: every active object under every canvas by path (leaving
+/// out the branches it cannot see), with its text and, for a switch, where it stands.
+struct ScreenLine {
+  std::string path;
+  std::string shown;
+};
+
+/// The active scene's name and the lines of what the player sees. Two screens that read the same are
+/// the same to the player. The texts of `ticking` paths (a countdown that moves by itself) are left
+/// out, while the objects themselves still count.
+struct ScreenReading {
+  std::string scene;
+  std::vector<ScreenLine> lines;
+
+  bool SameAs(const ScreenReading& other, const std::set<std::string>& ticking) const {
+    if (scene != other.scene || lines.size() != other.lines.size()) return false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].path != other.lines[i].path) return false;
+      if (lines[i].shown != other.lines[i].shown && !ticking.contains(lines[i].path)) return false;
+    }
+    return true;
+  }
+};
+
+inline ScreenReading ReadScreen() {
+  ScreenReading reading{engine::SceneManager::GetActiveScene().name(), {}};
   std::function<void(const engine::GameObject&, const std::string&)> walk =
       [&](const engine::GameObject& object, const std::string& path) {
         if (!object.activeSelf() || !Visible(object)) return;
-        signature += path;
-        if (const auto* text = object.GetComponent<engine::ui::Text>())
-          signature += " \"" + text->text + "\"";
+        ScreenLine line{path, {}};
+        if (const auto* text = object.GetComponent<engine::ui::Text>()) line.shown = "\"" + text->text + "\"";
         if (const auto* toggle = object.GetComponent<engine::ui::Toggle>())
-          signature += toggle->isOn() ? " on" : " off";
-        signature += "\n";
+          line.shown += toggle->isOn() ? " on" : " off";
+        reading.lines.push_back(std::move(line));
         for (const engine::Transform* child : object.transform()->children())
           walk(*child->gameObject(), path + "/" + child->gameObject()->name);
       };
@@ -64,7 +85,16 @@ inline std::string ScreenSignature() {
     if (parent && parent->gameObject()->GetComponentInParent<engine::ui::Canvas>()) continue;
     walk(*canvas->gameObject(), PathOf(*canvas->gameObject()));
   }
-  return signature;
+  return reading;
+}
+
+/// The texts that changed between two readings of the same objects: what moves by itself.
+inline void AddTicking(const ScreenReading& before, const ScreenReading& after,
+                       std::set<std::string>& ticking) {
+  if (before.scene != after.scene || before.lines.size() != after.lines.size()) return;
+  for (size_t i = 0; i < before.lines.size(); ++i)
+    if (before.lines[i].path == after.lines[i].path && before.lines[i].shown != after.lines[i].shown)
+      ticking.insert(before.lines[i].path);
 }
 
 /// True when the middle of `object` lies outside the rectangle of a mask above it: a scroll view's
@@ -134,13 +164,16 @@ inline std::vector<std::string> SweepControls(engine::TestHost& host, const Swep
       ADD_FAILURE() << screen.name << ": the screen did not open again";
       return controls;
     }
-    // The screen must have come to rest first: what changes by itself is no answer.
-    std::string untouched = ScreenSignature();
+    // The screen must have come to rest first: what changes by itself is no answer. A text that keeps
+    // changing while the objects stay (a countdown) is left out of the comparison.
+    std::set<std::string> ticking;
+    ScreenReading untouched = ReadScreen();
     bool resting = false;
     for (int look = 0; look < kRestLooks && !resting; ++look) {
       host.Advance(screen.answerSeconds);
-      std::string now = ScreenSignature();
-      resting = now == untouched;
+      ScreenReading now = ReadScreen();
+      AddTicking(untouched, now, ticking);
+      resting = now.SameAs(untouched, ticking);
       untouched = std::move(now);
     }
     if (!resting) {
@@ -158,7 +191,8 @@ inline std::vector<std::string> SweepControls(engine::TestHost& host, const Swep
       continue;
     }
     host.Advance(screen.answerSeconds - host.step());
-    EXPECT_NE(untouched, ScreenSignature()) << screen.name << ": " << path << " answers nothing when pressed";
+    EXPECT_FALSE(untouched.SameAs(ReadScreen(), ticking))
+        << screen.name << ": " << path << " answers nothing when pressed";
   }
   return controls;
 }
