@@ -8,9 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/ScreenRefresh.h"
+#include "game/data/records/BonusItems.h"
 #include "game/data/records/InAppModel.h"
+#include "game/management/CraftManager.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/TextCase.h"
@@ -53,28 +56,64 @@ void SetActive(const engine::ObjectRef<T>& component, bool active) {
   if (component) component->gameObject()->SetActive(active);
 }
 
+// Whether the content holds the record a reward names (items, allies, main heroes, recipes); the kinds
+// without a record always are.
+bool KnownToContent(const data::BonusItems& entry) {
+  using Kind = data::BonusItems::BonusItemType;
+  const data::GameDataManager* hub = data::GameDataManager::GetInstance();
+  switch (entry.bonusItemTypes) {
+    case Kind::ItemWeapon:
+    case Kind::ItemArmor:
+    case Kind::ItemArtifact:
+    case Kind::Material:
+      return hub && hub->GetItemWithId(entry.itemID) != nullptr;
+    case Kind::AllyHero:
+      return hub && hub->GetAlliesHeroWithID(entry.itemID) != nullptr;
+    case Kind::MainHero:
+      return hub && hub->GetMainHeroWithId(entry.itemID) != nullptr;
+    case Kind::Recipe:
+      return management::CraftManager::GetInstance()->GetCraftModelByID(entry.itemID) != nullptr;
+    default:
+      return true;
+  }
+}
+
 // Fills `cells` with `items`: the cells there are, then copies of the first under the same parent at
-// scale 1 (wired again: copies come without their listeners); cells past the items are hidden.
+// scale 1 (wired again: copies come without their listeners); cells past the items are hidden. An item
+// the content does not know is logged and left out, so the pack still shows what it can.
 void FillCells(std::vector<engine::ObjectRef<ItemBonusPackUI>>& cells,
                const std::vector<data::BonusItems>& items, const std::string& owner) {
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i >= cells.size() || !cells[i]) {
+  size_t shown = 0;
+  for (const data::BonusItems& item : items) {
+    if (!KnownToContent(item)) {
+      engine::Log::Error("the pack panel \"" + owner + "\" leaves out reward " + std::to_string(item.itemID) +
+                         ": the content has no such record");
+      continue;
+    }
+    if (shown >= cells.size() || !cells[shown]) {
       ItemBonusPackUI* first = cells.empty() ? nullptr : cells.front().Get();
       if (!first) throw std::logic_error("the pack panel \"" + owner + "\" has no first reward cell to copy");
       ItemBonusPackUI* copy = engine::Instantiate(first, first->transform()->parent());
       copy->transform()->SetLocalScale({1.0f, 1.0f});
       PopupClaimIAPUI::WireCell(*copy);
-      if (i < cells.size()) {
-        cells[i] = copy;
+      if (shown < cells.size()) {
+        cells[shown] = copy;
       } else {
         cells.emplace_back(copy);
       }
     }
-    ItemBonusPackUI& cell = *cells[i];
+    ItemBonusPackUI& cell = *cells[shown];
+    try {
+      cell.SetItemBonus(item, item.levelBonus);
+    } catch (const std::out_of_range& missing) {
+      engine::Log::Error("the pack panel \"" + owner +
+                         "\" leaves out a reward it cannot show: " + missing.what());
+      continue;
+    }
     cell.gameObject()->SetActive(true);
-    cell.SetItemBonus(items[i], items[i].levelBonus);
+    ++shown;
   }
-  for (size_t i = items.size(); i < cells.size(); ++i)
+  for (size_t i = shown; i < cells.size(); ++i)
     if (ItemBonusPackUI* cell = cells[i].Get()) cell->gameObject()->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "game/shop/DetailSubscribeControl.h"
 #include "game/shop/ExchangeGame.h"
 #include "game/shop/ExchangeItemUI.h"
+#include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/PopupSubscribeUI.h"
 #include "game/shop/VipPackKind.h"
 
@@ -165,9 +166,15 @@ GameObject* BuildSubscribe(Transform* parent) {
     y -= 110;
     ++number;
   }
-  popup->lblPrice = MenuLook::MakeText("TextPrice", at, "", 56, {0, -150}, {800, 90}, MenuLook::kTitle);
+  popup->lblPrice = MenuLook::MakeText("TextPrice", at, "", 56, {0, -120}, {800, 90}, MenuLook::kTitle);
+  // The pack panel's subscription variant shows pack 100's renewal note under the price. It has no buy
+  // button of its own: the popup's one sells the pack, once.
+  engine::ui::RectTransform* note = UIFactory::CreateRect("SubscribePack", at, {0, -200}, {860, 50});
+  auto* variant = note->gameObject()->AddComponent<PopupBonusPackUI>();
+  variant->isPackSubscribe = true;
+  variant->lblDetail = MenuLook::MakeText("TextNote", note->transform(), "", 30, {0, 0}, {860, 50});
   Button* buy =
-      MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy_now"), {0, -290}, {460, 140}, kBuy);
+      MenuLook::MakeButton("ButtonBuy", at, MenuLook::Localized("buy_now"), {0, -300}, {460, 140}, kBuy);
   buy->onClick.AddListener([target] {
     if (target) target->BuyAction();
   });

@@ -40,7 +40,7 @@ class EndPopupControlsTest : public BattleEndTest {
   void Settle() {
     shell::MainController* app = shell::MainController::GetInstance();
     for (int frame = 0; frame < 600 && app->IsSwitchingScene(); ++frame) host().Step();
-    for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
+    CloseAppPopups();
     Player() = player_;
     // The same draws each time, so the same materials drop.
     engine::Random::InitState(11);
@@ -49,12 +49,20 @@ class EndPopupControlsTest : public BattleEndTest {
     data::GameStageManager::GetInstance()->SaveGameStage(row);
   }
 
+  /// Closes every app-wide popup; after a battle's end, that puts away the pack offer it drew over
+  /// the win or loss popup, as the player would.
+  static void CloseAppPopups() {
+    shell::MainController* app = shell::MainController::GetInstance();
+    for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
+  }
+
   engine::GameObject* FreshWin() {
     Settle();
     Select(1, 2, LevelMode::Easy);
     Win();
     if (HasFatalFailure()) return nullptr;
     Reveal();
+    CloseAppPopups();
     return host().Find(kWinPopup);
   }
 
@@ -68,6 +76,7 @@ class EndPopupControlsTest : public BattleEndTest {
     castle->curBlood = 1.0f;
     castle->EnemyAttack(1.0e9f, 0.0f);
     host().Advance(3.0);
+    CloseAppPopups();
     return host().Find(kLosePopup);
   }
 

@@ -177,6 +177,37 @@ TEST_F(PackPopupTest, APackRecordShowsItsNameTextSaleAndPrices) {
   for (const auto& cell : Panel(popup).listItemBonus) EXPECT_FALSE(cell->gameObject()->activeSelf());
 }
 
+// A reward the content does not know is left out (logged), the others fill the first cells in order;
+// the popup still opens.
+TEST_F(PackPopupTest, ARewardMissingFromTheContentIsLeftOutAndTheRestShown) {
+  auto pack = std::make_shared<data::InAppModel>(*Pack(31));
+  ASSERT_EQ(2u, pack->listBonusItems.size());
+  data::BonusItems unknown = pack->listBonusItems.front();
+  unknown.itemID = 987654;
+  unknown.itemName = "Unknown";
+  const std::vector<data::BonusItems> known = pack->listBonusItems;
+  struct Case {
+    const char* name;
+    std::vector<data::BonusItems> items;
+  };
+  const Case cases[] = {{"first unknown", {unknown, known[0], known[1]}},
+                        {"between the known", {known[0], unknown, known[1]}},
+                        {"last unknown", {known[0], known[1], unknown}}};
+  const char* popup = PopupBonusPackUI::kPopupBonusPack;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pack->listBonusItems = c.items;
+    ASSERT_NO_THROW(app().ShowPopupBonusPack(pack));
+    host().Advance(0.6);
+    EXPECT_TRUE(Shown(popup));
+    const PopupBonusPackUI& panel = Panel(popup);
+    std::vector<std::string> names;
+    for (const auto& cell : panel.listItemBonus)
+      if (cell->gameObject()->activeSelf()) names.push_back(cell->lblName->text);
+    EXPECT_EQ((std::vector<std::string>{known[0].itemName, known[1].itemName}), names);
+  }
+}
+
 TEST_F(PackPopupTest, OpeningByIdShowsThatPackAloneOrPagesTheSaleOffPacks) {
   const char* popup = PopupBonusPackUI::kPopupBonusIAPPack;
   app().ShowPopupBonusIAPPack(42);

@@ -40,6 +40,8 @@ TEST_F(PopupSubscribeUITest, ShowsTheGiftsTermsAndPrice) {
        "By subscribing you accept the <b><color=\"orange\">Terms of Use</color></b> and the "
        "<b><color=\"orange\">Privacy Policy</color></b>."},
       {"/TextPrice", "$4.99/month"},
+      // The pack panel's subscription variant on pack 100: the renewal note and the monthly price.
+      {"/SubscribePack/TextNote", "Renews every week until cancelled.$4.99/Month"},
   };
   for (const Caption& c : captions) {
     SCOPED_TRACE(c.path);
