@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Text.h"
 #include "game/campaign/map/LevelController.h"
 #include "game/campaign/map/MapController.h"
 #include "game/campaign/map/RaidLevelController.h"
@@ -168,12 +170,23 @@ TEST_F(HomeSceneTest, ALockedTabSaysWhereItOpens) {
   EXPECT_FALSE(Shown(std::string(kTabButton) + "4/Lock")) << "the castle opens from stage 2";
 }
 
-TEST_F(HomeSceneTest, TheShopSectionsStillToComeSaySo) {
+TEST_F(HomeSceneTest, TheShopTabHoldsEverySectionAndNoneSaysItIsStillToCome) {
   Arrive(3, 0);
   ASSERT_TRUE(host().Click(std::string(kTabButton) + "0"));
   host().Advance(1.0);
-  EXPECT_EQ(host().TextOf("Canvas/Panels/ShopTab/Scroll/Viewport/Content/LootBoxes/Message"),
-            Text(HomeScene::kNotAvailableKey));
+  const std::string content = "Canvas/Panels/ShopTab/Scroll/Viewport/Content";
+  engine::GameObject* column = host().Find(content);
+  ASSERT_NE(nullptr, column);
+  // The gem packs' rows, one per pack of the catalogue, follow the gem shop's header.
+  std::vector<std::string> sections;
+  for (const engine::Transform* child : column->transform()->children())
+    if (!child->gameObject()->name.starts_with("ItemIAP")) sections.push_back(child->gameObject()->name);
+  EXPECT_EQ((std::vector<std::string>{"LootBoxes", "FeatureBox", "PackList", "GemShop", "SpecialOffers",
+                                      "BlackMarket"}),
+            sections);
+  const std::string later = Text(HomeScene::kNotAvailableKey);
+  for (const engine::ui::Text* text : column->GetComponentsInChildren<engine::ui::Text>(true))
+    EXPECT_NE(later, text->text) << text->gameObject()->name;
 }
 
 TEST_F(HomeSceneTest, ALanguageChosenInTheSettingsRedrawsTheFightTabAndTheTabBar) {
