@@ -25,6 +25,7 @@
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/ListIAPManager.h"
 #include "game/shop/PopupClaimIAPUI.h"
+#include "game/shop/StartPackUI.h"
 #include "game/shop/Tariff.h"
 #include "platform/Analytics.h"
 
@@ -327,6 +328,9 @@ void PopupBonusPackUI::OnIapSuccess(std::shared_ptr<Tariff> tariff, IapPayout pa
   // The grant booked the offered pack; a later purchase here books nothing more.
   bonusIAPPack = 0;
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
+  // A bonus pack bought here: the bonus offers' timer moves on to the next pack.
+  if (payout.packID >= BonusPackKinds::kFirstBonusPackID && payout.packID <= BonusPackKinds::kLastBonusPackID)
+    ShortenBonusPackTimer();
   shell::MainController::GetInstance()->ShowPopupAddMoney(payout.coins, payout.gems, payout.stamina, 0, "");
   if (bonusModel->listBonusItems.empty()) {
     if (auto* popup = GetComponentInParent<shell::PopupController>()) popup->ClosePopup();

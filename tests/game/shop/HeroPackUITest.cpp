@@ -34,7 +34,6 @@
 #include "game/shop/ListIAPManager.h"
 #include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/PopupClaimIAPUI.h"
-#include "game/shop/StartPackUI.h"
 #include "game/shop/Tariff.h"
 
 namespace game::shop {
@@ -137,12 +136,6 @@ TEST_F(HeroPackUITest, BuyingPack36UnlocksHero4AndShowsTheClaimPopupLater) {
   EXPECT_EQ("36", Parameter(success[0], "pack_id"));
   EXPECT_EQ("36", engine::PlayerPrefs::GetString("BuyBonusPack"));
   EXPECT_EQ(1u, Events("InAppPurchase").size());
-  // The bonus offers' timer moves on to the next pack: the home screen's bonus badge.
-  std::vector<StartPackUI*> bonusBadges;
-  for (StartPackUI* badge : engine::FindObjectsOfType<StartPackUI>())
-    if (badge->packType != 0) bonusBadges.push_back(badge);
-  ASSERT_FALSE(bonusBadges.empty());
-  EXPECT_FLOAT_EQ(1.0f, bonusBadges.front()->RemainingTime());
 
   // The claim popup waits 2.4 s; then the hero view shows the hero as owned.
   host().Advance(2.2);

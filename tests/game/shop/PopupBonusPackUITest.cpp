@@ -17,6 +17,7 @@
 #include "game/shop/PopupBonusPackUI.h"
 #include "game/shop/SaleOffManager.h"
 #include "game/shop/ShopVipTestSupport.h"
+#include "game/shop/StartPackUI.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 #include "platform/SandboxStore.h"
@@ -394,6 +395,26 @@ TEST_F(PackPopupTest, BuyingBonusPack33TwiceListsItTwice) {
   }
   EXPECT_EQ("33#33", PlayerPrefs::GetString("BuyBonusPack", ""));
   EXPECT_EQ(2 * Pack(33)->coins, player().money);
+}
+
+TEST_F(PackPopupTest, ABonusPackBoughtMovesTheBonusBadgeOnButNotTheStarterBadge) {
+  // Two badges on screen, as on the home screen: the starter row's and the bonus row's.
+  engine::GameObject* badges = engine::GameObject::Create("Badges");
+  auto* starter = engine::GameObject::Create("Starter", badges->transform())->AddComponent<StartPackUI>();
+  starter->packType = 0;
+  auto* bonus = engine::GameObject::Create("Bonus", badges->transform())->AddComponent<StartPackUI>();
+  bonus->packType = 1;
+  host().Step();
+  const float starterLeft = starter->RemainingTime();
+  ASSERT_GT(bonus->RemainingTime(), 1.0f);
+  ASSERT_GT(starterLeft, 1.0f);
+
+  app().ShowPopupBonusPack(Pack(33));
+  host().Advance(0.6);
+  Buy(PopupBonusPackUI::kPopupBonusPack);
+  EXPECT_FLOAT_EQ(1.0f, bonus->RemainingTime());
+  EXPECT_NEAR(starterLeft, starter->RemainingTime(), 1.0f);
+  engine::Destroy(badges);
 }
 
 TEST_F(PackPopupTest, AnOfferedPackJoinsTheBoughtListOnceAndTheOfferIsForgotten) {
