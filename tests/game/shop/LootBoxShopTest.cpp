@@ -90,12 +90,7 @@ class LootBoxShopTest : public ::testing::Test {
  public:
   void SetUp() override {
     engine::Clock::SetFixed(kNow);
-    data::PlaceholderArt::RegisterTemplates();
     engine::Instantiate(data::PlaceholderArt::kGamePrefabsTemplate);
-    shell::ScenePopupTemplates::Register();
-    campaign::HostLessonScreens::Register();
-    shell::RegisterPopupItemDetail();
-    LootBoxShopScreens::Register();
     engine::Instantiate(shell::ScenePopupTemplates::kPopupCanvasTemplate);
     data::GamePrefabsManager::findItemWithId = [this](int id) { return shop_.bed.hub->GetItemWithId(id); };
     // Whatever tier a roll draws, it gives one raid ticket.
@@ -167,6 +162,17 @@ class LootBoxShopTest : public ::testing::Test {
   data::PlayerDataModel& Player() { return shop_.player(); }
   engine::TestHost& Host() { return shop_.host(); }
 
+  // The templates are registered before the app-wide controller is made, which takes the item-detail
+  // popup only when it is registered.
+  struct Templates {
+    Templates() {
+      data::PlaceholderArt::RegisterTemplates();
+      shell::ScenePopupTemplates::Register();
+      campaign::HostLessonScreens::Register();
+      shell::RegisterPopupItemDetail();
+      LootBoxShopScreens::Register();
+    }
+  } templates_;
   testing::ShopBed shop_;
 };
 
