@@ -1,6 +1,7 @@
 #include "game/shop/BonusPackUI.h"
 
 #include "engine/core/Log.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/app/MainController.h"
@@ -36,6 +37,33 @@ std::string BonusPackUI::ContentsText(const data::InAppModel& pack) {
 
 void BonusPackUI::OnEnable() {
   if (bonusModel) Show();
+  Listen();
+}
+
+void BonusPackUI::OnDisable() { StopListening(); }
+
+void BonusPackUI::OnDestroy() { StopListening(); }
+
+void BonusPackUI::Listen() {
+  if (!purchaseService) purchaseService = IAPMoneyController::Instance();
+  StopListening();
+  if (IAPMoneyController* layer = purchaseService.Get()) {
+    success_ = layer->OnIapSuccess += engine::Bind(this, &BonusPackUI::OnIapSuccess);
+    listening_ = layer;
+  }
+}
+
+void BonusPackUI::StopListening() {
+  if (IAPMoneyController* layer = listening_.Get()) layer->OnIapSuccess -= success_;
+  listening_ = nullptr;
+}
+
+void BonusPackUI::OnIapSuccess(std::shared_ptr<Tariff> tariff, IapPayout payout) {
+  // Only the cell that asked for this product shows it; the router has paid it already.
+  if (!tariff || buyProduct_.empty() || tariff->getProducId() != buyProduct_) return;
+  buyProduct_.clear();
+  if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
+  shell::MainController::GetInstance()->ShowPopupAddMoney(payout.coins, payout.gems, payout.stamina, 0, "");
 }
 
 void BonusPackUI::SetItemBonus(const std::shared_ptr<data::InAppModel>& bonus) {
@@ -71,7 +99,11 @@ void BonusPackUI::Show() {
 void BonusPackUI::BuyPackBonus() {
   if (!bonusModel) return;
   // The purchase layer logs "BuyIapPack" with the pack id as it asks the store.
-  if (IAPMoneyController* layer = purchaseService.Get()) layer->BuyConsumable(bonusModel->storePackName);
+  IAPMoneyController* layer = purchaseService.Get();
+  if (!layer) return;
+  Listen();
+  buyProduct_ = bonusModel->storePackName;
+  layer->BuyConsumable(bonusModel->storePackName);
 }
 
 void BonusPackUI::ShowPackInfo() {

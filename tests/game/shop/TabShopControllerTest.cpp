@@ -145,26 +145,41 @@ TEST_F(TabShopControllerTest, EveryControlOfTheShopTabAnswersAPress) {
   auto jump = [](const std::string& path) {
     return path.ends_with("/ButtonTreasure") || path.ends_with("/ButtonGemPacks");
   };
-  // The sweep presses what is in view, so the column is swept where the tab opens and where the gem
-  // jump brings it.
+  // The sweep presses what is in view, so the column is swept where the tab opens, at the featured box
+  // below the loot boxes, and where the gem jump brings it.
+  enum class At { Top, FeatureBox, Gems };
   struct Case {
     const char* name;
-    bool atGems;
+    At at;
     std::vector<const char*> controls;
   };
   const Case cases[] = {
-      {"shop tab",
-       false,
-       {"/ButtonGemPacks", "/FeatureBox/Badge1", "/FeatureBox/IapPack1/ButtonBuy", "/LootBox0/ButtonOpenX1",
-        "/LootBox1/ButtonOpenX10"}},
-      {"shop tab at the gems", true, {"/ItemIAP0/ButtonBuy", "/GemShop/ButtonRemoveAds"}},
+      {"shop tab", At::Top, {"/ButtonGemPacks", "/LootBox0/ButtonOpenX1", "/LootBox1/ButtonOpenX10"}},
+      {"shop tab at the featured box",
+       At::FeatureBox,
+       {"/FeatureBox/Badge1", "/FeatureBox/IapPack1/ButtonBuy"}},
+      {"shop tab at the gems", At::Gems, {"/ItemIAP0/ButtonBuy", "/GemShop/ButtonRemoveAds"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto open = [this, atGems = c.atGems]() -> engine::GameObject* {
+    const auto open = [this, at = c.at]() -> engine::GameObject* {
       engine::GameObject* tab = FreshShopTab();
-      if (!tab || !atGems) return tab;
-      if (!host().Click(std::string(kTab) + "/ButtonGemPacks")) return nullptr;
+      if (!tab) return nullptr;
+      if (at == At::Gems) {
+        if (!host().Click(std::string(kTab) + "/ButtonGemPacks")) return nullptr;
+      } else if (at == At::FeatureBox) {
+        // Moves the column by the featured box's distance below the view's top.
+        auto* column = tab->GetComponent<TabShopController>()->contentPanel.Get();
+        engine::GameObject* box = host().Find(std::string(kTab) + "/Scroll/Viewport/Content/FeatureBox");
+        engine::GameObject* view = host().Find(std::string(kTab) + "/Scroll/Viewport");
+        if (!column || !box || !view) return nullptr;
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const float below = box->GetComponent<engine::ui::RectTransform>()->ScreenRect().y -
+                            view->GetComponent<engine::ui::RectTransform>()->ScreenRect().y;
+        const float scale = column->ScreenRect().w / column->sizeDelta().x;
+        column->SetAnchoredPosition(
+            {column->anchoredPosition().x, column->anchoredPosition().y + below / scale});
+      }
       host().Step();
       return tab;
     };
