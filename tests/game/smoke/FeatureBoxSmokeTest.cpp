@@ -28,6 +28,21 @@ using stonewatch::test::Shots;
 
 constexpr const char* kShopTab = "/Canvas/Panels/ShopTab";
 
+// Moves the shop column so that `section` starts just below the top of its view.
+void ScrollTo(engine::TestHost& host, const std::string& section) {
+  engine::ui::Canvas::ForceUpdateCanvases();
+  auto* content =
+      host.Get(std::string(kShopTab) + "/Scroll/Viewport/Content")->GetComponent<engine::ui::RectTransform>();
+  const auto* view =
+      host.Get(std::string(kShopTab) + "/Scroll/Viewport")->GetComponent<engine::ui::RectTransform>();
+  const auto* target = host.Get(std::string(kShopTab) + "/Scroll/Viewport/Content/" + section)
+                           ->GetComponent<engine::ui::RectTransform>();
+  const float scale = content->ScreenRect().w / content->sizeDelta().x;
+  const float below = (target->ScreenRect().y - view->ScreenRect().y) / scale;
+  content->SetAnchoredPosition({content->anchoredPosition().x, content->anchoredPosition().y + below - 10});
+  host.Advance(1.0);
+}
+
 TEST(FeatureBoxSmokeTest, ScreenshotsOfTheFeaturedBox) {
   const fs::path dir = fs::temp_directory_path() / ("stonewatch-featurebox-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -45,6 +60,8 @@ TEST(FeatureBoxSmokeTest, ScreenshotsOfTheFeaturedBox) {
     ASSERT_TRUE(host.Click("/Canvas/Tabbar/Buttons/Tab0"));
     host.Advance(2.0);
     ASSERT_NE(nullptr, host.Find(std::string(kShopTab) + "/Scroll/Viewport/Content/FeatureBox"));
+    // The featured box lies under the loot boxes.
+    ScrollTo(host, "FeatureBox");
     EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_starter.png").string()));
 
     // The starter pack bought: the box moves to the bonus packs when next shown.
@@ -54,20 +71,11 @@ TEST(FeatureBoxSmokeTest, ScreenshotsOfTheFeaturedBox) {
     host.Step();
     tab->SetActive(true);
     host.Advance(2.0);
+    ScrollTo(host, "FeatureBox");
     EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_bonus.png").string()));
 
-    // The column scrolled up to the pack list, under the featured box.
-    engine::ui::Canvas::ForceUpdateCanvases();
-    auto* content = host.Get(std::string(kShopTab) + "/Scroll/Viewport/Content")
-                        ->GetComponent<engine::ui::RectTransform>();
-    const auto* view =
-        host.Get(std::string(kShopTab) + "/Scroll/Viewport")->GetComponent<engine::ui::RectTransform>();
-    const auto* list = host.Get(std::string(kShopTab) + "/Scroll/Viewport/Content/PackList")
-                           ->GetComponent<engine::ui::RectTransform>();
-    const float scale = content->ScreenRect().w / content->sizeDelta().x;
-    const float below = (list->ScreenRect().y - view->ScreenRect().y) / scale;
-    content->SetAnchoredPosition({content->anchoredPosition().x, content->anchoredPosition().y + below - 10});
-    host.Advance(1.0);
+    // The pack list, under the featured box.
+    ScrollTo(host, "PackList");
     EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_packlist.png").string()));
   }
   fs::remove_all(dir);
