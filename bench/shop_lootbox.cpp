@@ -36,13 +36,8 @@ constexpr const char* kSection = "/Canvas/Panels/ShopTab/Scroll/Viewport/Content
 constexpr int kGemBox = 2;
 
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
+  stonewatch::bench::PrepareScreens(host);
   game::shop::RegisterGemPackKinds();
-  stonewatch::test::PrepareHome(host);
   stonewatch::test::OpenFreshHome(host);
   host.Step(60);
 }

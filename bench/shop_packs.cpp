@@ -27,12 +27,7 @@ using game::shell::MainController;
 using game::shop::PopupBonusPackUI;
 
 void OpenHome(engine::TestHost& host) {
-  engine::GameObject* holder = engine::GameObject::Create(game::data::GameTextAssets::kTemplateName);
-  holder->AddComponent<game::data::GameTextAssets>()->LoadFromResources();
-  host.Step();
-  game::data::PlaceholderArt::RegisterTemplates();
-  engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
-  stonewatch::test::PrepareHome(host);
+  stonewatch::bench::PrepareScreens(host);
   stonewatch::test::OpenFreshHome(host);
   host.Step(60);
 }
