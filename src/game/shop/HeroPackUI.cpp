@@ -18,7 +18,6 @@
 #include "game/services/TextCase.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/popups/PopupController.h"
-#include "game/shop/BonusPackKinds.h"
 #include "game/shop/IAPMoneyController.h"
 #include "game/shop/MoneyController.h"
 #include "game/shop/PopupClaimIAPUI.h"
@@ -85,8 +84,7 @@ void HeroPackUI::OnIapSuccess(std::shared_ptr<Tariff> tariff, IapPayout payout) 
   if (!bonusModel || !tariff || tariff->getProducId() != bonusModel->storePackName) return;
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
   // The hero packs are bonus packs: the bonus offers' timer moves on to the next pack.
-  if (payout.packID >= BonusPackKinds::kFirstBonusPackID && payout.packID <= BonusPackKinds::kLastBonusPackID)
-    ShortenBonusPackTimer();
+  ShortenBonusPackTimer(payout.packID);
   shell::MainController::GetInstance()->ShowPopupAddMoney(payout.coins, payout.gems, payout.stamina, 0, "");
   if (bonusModel->listBonusItems.empty()) {
     if (auto* popup = GetComponentInParent<shell::PopupController>()) popup->ClosePopup();

@@ -329,8 +329,7 @@ void PopupBonusPackUI::OnIapSuccess(std::shared_ptr<Tariff> tariff, IapPayout pa
   bonusIAPPack = 0;
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
   // A bonus pack bought here: the bonus offers' timer moves on to the next pack.
-  if (payout.packID >= BonusPackKinds::kFirstBonusPackID && payout.packID <= BonusPackKinds::kLastBonusPackID)
-    ShortenBonusPackTimer();
+  ShortenBonusPackTimer(payout.packID);
   shell::MainController::GetInstance()->ShowPopupAddMoney(payout.coins, payout.gems, payout.stamina, 0, "");
   if (bonusModel->listBonusItems.empty()) {
     if (auto* popup = GetComponentInParent<shell::PopupController>()) popup->ClosePopup();

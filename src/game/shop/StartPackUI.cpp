@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/GameDataManager.h"
 #include "game/shell/app/MainController.h"
+#include "game/shop/BonusPackKinds.h"
 #include "game/shop/BonusPackManager.h"
 #include "game/shop/ListBonusPackUI.h"
 #include "platform/Analytics.h"
@@ -72,7 +73,9 @@ engine::Routine StartPackUI::CounterTime() {
   }
 }
 
-void ShortenBonusPackTimer() {
+void ShortenBonusPackTimer(int boughtPackID) {
+  if (boughtPackID < BonusPackKinds::kFirstBonusPackID || boughtPackID > BonusPackKinds::kLastBonusPackID)
+    return;
   // The starter list and badge count another row: only those of the bonus row move on.
   for (ListBonusPackUI* list : engine::FindObjectsOfType<ListBonusPackUI>()) {
     if (list->bonusType == ListBonusPackUI::BonusPackType::StartPack) continue;

@@ -56,9 +56,9 @@ class StartPackUI : public engine::ComponentOf<StartPackUI> {
   engine::RoutineHandle _counterTimer;
 };
 
-/// After a bonus pack is bought on a screen: the scene's shown pack list of the bonus row, when it has
-/// one, else its first shown bonus badge, ends its period at the next tick, so the next pack comes up.
-/// Nothing when the scene shows neither.
-void ShortenBonusPackTimer();
+/// After a pack is bought on a screen: when it is a bonus pack (the hero packs among them), the scene's
+/// shown pack list of the bonus row, when it has one, else its first shown bonus badge, ends its period
+/// at the next tick, so the next pack comes up. Nothing for other packs or when the scene shows neither.
+void ShortenBonusPackTimer(int boughtPackID);
 
 }  // namespace game::shop
