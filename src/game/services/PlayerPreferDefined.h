@@ -85,6 +85,14 @@ struct PlayerPreferDefined {
   static constexpr const char* DailyGiftOwed = "DailyGiftOwed";
   /// The date, as date text, of the home arrival that last reset every stage's plays of the day.
   static constexpr const char* DailyPlayResetDate = "DailyPlayResetDate";
+  /// The login day a daily-gift claim started from, kept until its grant is known to be written (a
+  /// restart then tells from the player row whether the claim reached the database).
+  static constexpr const char* DailyGiftClaimDay = "DailyGiftClaimDay";
+  /// The same for a seven-day gift claim: the number of seven-day gifts claimed when it started.
+  static constexpr const char* Gift7DayClaimDay = "Gift7DayClaimDay";
+  /// When the offline coins were last claimed, as date-and-time text: the minutes away count from the
+  /// later of this and the last play, so a restart never pays the same hours twice.
+  static constexpr const char* OfflineCoinsClaimTime = "OfflineCoinsClaimTime";
 
   // ---- Push-message rewards ----
 

@@ -27,6 +27,7 @@
 #include "game/data/database/TimeText.h"
 #include "game/data/records/GameTextAssets.h"
 #include "game/live/DailyEventManager.h"
+#include "game/live/DayGiftClaim.h"
 #include "game/management/CastleManager.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/online/SaveGameController.h"
@@ -301,6 +302,9 @@ engine::Routine SplashController::Load() {
   }
   co_await engine::Wait(kPauseAfterCastle);
 
+  // A gift claim that a stop cut short is settled before a new day can offer the next gift.
+  live::DayGiftClaim::Recover(live::DayGift::Login);
+  live::DayGiftClaim::Recover(live::DayGift::SevenDay);
   CheckDailyLogin(_timeNow);
   co_await engine::Wait(kPauseAfterDailyLogin);
 
