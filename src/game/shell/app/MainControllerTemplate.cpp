@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/live/LiveScreens.h"
 #include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/components/ButtonSound.h"
@@ -233,6 +234,7 @@ void MainControllerTemplate::Register() {
   shop::AlliesPackScreens::Register();
   shop::PopupBonusPackUI::Register();
   shop::LuckySpinScreens::Register();
+  live::LiveScreens::Register();
   engine::Templates::Register(MainController::kTemplateName, BuildController);
 }
 

@@ -1,0 +1,15 @@
+#include "game/live/LiveScreens.h"
+
+namespace game::live {
+
+void LiveScreens::Register() {
+  // The daily events.
+
+  // The thirty-day window and the seven-day gift.
+
+  // The login calendar.
+
+  // Offline earnings, push gifts and the star chest.
+}
+
+}  // namespace game::live
