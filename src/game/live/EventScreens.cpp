@@ -7,6 +7,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -188,6 +189,7 @@ void BuildTab(Transform* column, DailyEventType type) {
 
   RectTransform* body = UIFactory::CreateRect("Body", rect->transform(), {}, {kTabWidth, 0});
   body->gameObject()->AddComponent<engine::ui::Mask>();
+  body->gameObject()->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.0f;  // closed
   auto* cells = body->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
   cells->spacing = kCellGap;
   cells->childAlignment = TextAnchor::UpperCenter;

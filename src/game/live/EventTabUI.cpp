@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/live/EventCell.h"
@@ -58,7 +59,12 @@ void EventTabUI::ShowOrHideTab() {
   const bool wasShown = isShow;
   isShow = !isShow;
   const float to = wasShown ? 0.0f : static_cast<float>(height) * static_cast<float>(listDailyEventModel.size());
+  // A closed body shows nothing: its cells are seen from the moment it starts opening until it has
+  // closed.
+  auto* group = body->gameObject()->GetComponent<engine::ui::CanvasGroup>();
+  if (group && !wasShown) group->alpha = 1.0f;
   engine::ObjectRef<EventTabUI> self = this;
+  engine::ObjectRef<engine::ui::CanvasGroup> fade = group;
   engine::Tween::To([body] { return body->sizeDelta().y; },
                     [self, body](float h) {
                       body->SetSizeDelta({body->sizeDelta().x, h});
@@ -66,7 +72,8 @@ void EventTabUI::ShowOrHideTab() {
                     },
                     to, kTweenSeconds)
       .SetTarget(body)
-      .OnComplete([] {
+      .OnComplete([fade, wasShown] {
+        if (fade && wasShown) fade->alpha = 0.0f;
         // The tabs below move to their new places in the same frame.
         engine::ui::Canvas::ForceUpdateCanvases();
       });

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/home/HomeScene.h"
 #include "support/FreshHome.h"
 #include "support/GameTest.h"
 
@@ -141,6 +144,25 @@ class EventsFixture : public stonewatch::test::GameTest {
     return task;
   }
 
+  /// A fresh home screen (fight tab) for a player at `zone`, `stage`; its events button has started.
+  engine::GameObject* Home(int zone = 2, int stage = 3) {
+    if (!stonewatch::test::OpenFreshHome(host())) return nullptr;
+    if (zone != 2 || stage != 3) {
+      player().zoneID = zone;
+      player().stageID = stage;
+      host().LoadScene(shell::HomeScene::kSceneName);
+      host().Advance(2.5);
+      for (engine::Transform* popup : app().transform()->children()) popup->gameObject()->SetActive(false);
+    }
+    return host().Find("/Canvas");
+  }
+  /// The events popup as the home screen's events button opens it.
+  engine::GameObject* OpenFromHome() {
+    if (!host().Click(kHomeEventButton)) return nullptr;
+    host().Advance(0.6);
+    engine::GameObject* popup = host().Find(kPopup);
+    return popup && popup->activeInHierarchy() ? popup : nullptr;
+  }
   /// The events popup as the app-wide controller opens it.
   engine::GameObject* OpenPopup() {
     app().ShowPopupEvent();
@@ -153,6 +175,16 @@ class EventsFixture : public stonewatch::test::GameTest {
     if (Tab(type).isShow) return;
     EXPECT_TRUE(host().Click(TabPath(type) + "/Header"));
     host().Advance(EventTabUI::kTweenSeconds + 0.05);
+  }
+  /// Opens the tabs of `open` and closes the others, as the player does: the popup keeps its tabs
+  /// as they were left between showings.
+  void SetTabs(std::initializer_list<data::DailyEventType> open) {
+    for (data::DailyEventType type : EventScreens::kTabOrder) {
+      const bool wanted = std::find(open.begin(), open.end(), type) != open.end();
+      if (Tab(type).isShow == wanted || !Active(TabPath(type) + "/Header")) continue;
+      EXPECT_TRUE(host().Click(TabPath(type) + "/Header"));
+      host().Advance(EventTabUI::kTweenSeconds + 0.05);
+    }
   }
   EventTabUI& Tab(data::DailyEventType type) { return *host().Get(TabPath(type))->GetComponent<EventTabUI>(); }
   EventCell& Cell(data::DailyEventType type, int k) {
