@@ -43,7 +43,7 @@ using engine::ui::UIFactory;
 using shell::MenuLook;
 
 constexpr Vector2 kPanelSize{1000, 1640};
-constexpr float kScrollTop = 700;
+constexpr float kScrollTop = 660;
 constexpr float kScrollBottom = -660;
 constexpr float kColumnWidth = 940;
 constexpr float kTabWidth = 920;
@@ -110,7 +110,7 @@ Text* MakeBadge(Transform* parent, Vector2 position) {
 // A prize mark: a token of the prize's kind, hidden until a task shows it.
 GameObject* MakeMark(const std::string& name, Transform* parent, Color color, SpriteShape shape,
                      const std::string& label) {
-  Image* mark = UIFactory::CreateImage(name, parent, {0, 60}, {110, 110}, Color::White(),
+  Image* mark = UIFactory::CreateImage(name, parent, {0, 64}, {110, 110}, Color::White(),
                                        Sprite::Make(shape, color, label));
   mark->raycastTarget = false;
   mark->gameObject()->SetActive(false);
@@ -154,17 +154,17 @@ EventCell* BuildCell(Transform* body, int index) {
   // The prize.
   RectTransform* prize = UIFactory::CreateRect("Prize", at, {kCellSize.x / 2 - 165, 0}, {300, kCellSize.y});
   Transform* p = prize->transform();
-  cell->imgBgRare = MenuLook::MakePicture("ImgBgRare", p, {0, 60}, {130, 130});
+  cell->imgBgRare = MenuLook::MakePicture("ImgBgRare", p, {0, 64}, {130, 130});
   cell->coinsPrize = MakeMark("CoinsPrize", p, kCoin, SpriteShape::Circle, "$");
-  cell->gamePrize = MakeMark("GemPrize", p, kGem, SpriteShape::Diamond, "Gem");
+  cell->gamePrize = MakeMark("GemPrize", p, kGem, SpriteShape::Circle, "Gem");
   cell->raidTicket = MakeMark("RaidTicket", p, kTicket, SpriteShape::RoundedRect, "Ticket");
   cell->otherPrize = MakeMark("OtherPrize", p, kBox, SpriteShape::RoundedRect, "Box");
-  cell->imgCenterBox = MenuLook::MakePicture("ImgCenterBox", p, {70, 20}, {64, 64});
-  cell->lblPrizeName = MenuLook::MakeText("TextName", p, "", 28, {0, -22}, {300, 40});
-  cell->lblPrizeValue = MenuLook::MakeText("TextValue", p, "", 30, {0, -60}, {300, 40}, kValue);
+  cell->imgCenterBox = MenuLook::MakePicture("ImgCenterBox", p, {92, 14}, {56, 56});
+  cell->lblPrizeName = MenuLook::MakeText("TextName", p, "", 28, {0, -18}, {300, 38});
+  cell->lblPrizeValue = MenuLook::MakeText("TextValue", p, "", 30, {0, -54}, {300, 38}, kValue);
   Button* claim =
-      MenuLook::MakeButton("ButtonClaim", at, MenuLook::Localized("claim"), {kCellSize.x / 2 - 165, -112},
-                           {240, 70}, kClaim, 34);
+      MenuLook::MakeButton("ButtonClaim", at, MenuLook::Localized("claim"), {kCellSize.x / 2 - 165, -114},
+                           {240, 64}, kClaim, 34);
   claim->onClick.AddListener(engine::Bind(cell, &EventCell::ClaimEventAction));
   claim->gameObject()->SetActive(false);
   cell->btnClaim = claim->gameObject();
@@ -250,7 +250,7 @@ void EventScreens::Register() { engine::ui::PopupRegistry::Register(kTemplateNam
 void EventScreens::DressEventButton(Button& button) {
   const Vector2 size = button.gameObject()->GetComponent<RectTransform>()->sizeDelta();
   auto* events = button.gameObject()->AddComponent<EventButtonUI>();
-  Image* lock = UIFactory::CreateImage("IconLock", button.transform(), {-size.x / 2 + 30, size.y / 2 - 30}, {52, 52},
+  Image* lock = UIFactory::CreateImage("IconLock", button.transform(), {-size.x / 2 + 26, size.y / 2 - 22}, {44, 40},
                                        Color::White(), Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(120, 120, 130), "Lock"));
   lock->raycastTarget = false;
   lock->gameObject()->SetActive(false);
