@@ -57,8 +57,8 @@ void Show(engine::ObjectRef<engine::GameObject>& object, bool show) {
 }
 
 bool IsBox(EventPrizeType type) {
-  return type == EventPrizeType::allies || type == EventPrizeType::items || type == EventPrizeType::material ||
-         type == EventPrizeType::allItem;
+  return type == EventPrizeType::allies || type == EventPrizeType::items ||
+         type == EventPrizeType::material || type == EventPrizeType::allItem;
 }
 
 // A counted task names what it counts: levels for the level tasks, kills for the others.
@@ -101,7 +101,8 @@ void EventCell::SetEventData(const std::shared_ptr<DailyEventModel>& task) {
       _eventTabUI = parent->gameObject()->GetComponentInParent<EventTabUI>();
   }
   if (!imgProgress && progressCounter && !progressCounter->transform()->children().empty()) {
-    imgProgress = progressCounter->transform()->children().front()->gameObject()->GetComponent<engine::ui::Image>();
+    imgProgress =
+        progressCounter->transform()->children().front()->gameObject()->GetComponent<engine::ui::Image>();
   }
   dailyEventModel = task;
   if (!task || !task->eventDBModel || !task->eventTypeModel || !task->eventPrizeModel) {
@@ -119,13 +120,14 @@ void EventCell::SetEventData(const std::shared_ptr<DailyEventModel>& task) {
   } else {
     Show(progressCounter, true);
     Show(progressTime, false);
-    SetText(lblProgressOther, CounterWord(task->eventTypeModel->eventType) + std::to_string(row.currentValue) +
-                                  "/" + std::to_string(row.eventValue));
+    SetText(lblProgressOther, CounterWord(task->eventTypeModel->eventType) +
+                                  std::to_string(row.currentValue) + "/" + std::to_string(row.eventValue));
     if (imgProgress) {
       imgProgress->fillAmount =
-          row.eventValue > 0 ? std::clamp(static_cast<float>(row.currentValue) / static_cast<float>(row.eventValue),
-                                          0.0f, 1.0f)
-                             : 1.0f;
+          row.eventValue > 0
+              ? std::clamp(static_cast<float>(row.currentValue) / static_cast<float>(row.eventValue), 0.0f,
+                           1.0f)
+              : 1.0f;
     }
   }
   ShowPrize(*task->eventPrizeModel);
@@ -163,7 +165,8 @@ void EventCell::ShowPrize(const data::EventPrizeModel& prize) {
     SetText(lblPrizeValue, "X" + std::to_string(prize.fixValue));
     SetText(lblPrizeDes, "1 Random <color=\"yellow\">" + word + " Box </color>");
     if (const data::GamePrefabsManager* pictures = data::GamePrefabsManager::GetInstance()) {
-      shop::reward::SetPicture(imgBgRare, shop::reward::ByRarity(pictures->GetListImgRareBg(), prize.PrizeRare));
+      shop::reward::SetPicture(imgBgRare,
+                               shop::reward::ByRarity(pictures->GetListImgRareBg(), prize.PrizeRare));
       shop::reward::SetPicture(imgCenterBox,
                                shop::reward::ByRarity(pictures->GetlistImgLootBoxes(), prize.PrizeRare));
     }
@@ -220,8 +223,9 @@ void EventCell::ClaimEventAction() {
   const bool normalPlayer = Player().vipLevel == kNormalVipLevel;
   const int multiplier = normalPlayer ? 1 : kVipMultiplier;
   const std::string vipText = normalPlayer ? "" : kVipText;
-  const int amount = prize.fixValue > 0 ? prize.fixValue
-                                        : engine::Random::Range(prize.minValue, std::max(prize.minValue, prize.maxValue));
+  const int amount = prize.fixValue > 0
+                         ? prize.fixValue
+                         : engine::Random::Range(prize.minValue, std::max(prize.minValue, prize.maxValue));
 
   // Claimed before anything is paid, so a second press finds nothing to pay; the row and the grant
   // reach the file in one commit.
@@ -246,7 +250,8 @@ void EventCell::GrantPrize(const data::EventPrizeModel& prize, int multiplier, i
   int64_t tickets = 0;
   switch (prize.prizeType) {
     case EventPrizeType::coins: {
-      const int paid = prize.fixValue > 0 ? amount : amount / kCoinsStep * player.GetCoinsMultiply() * kCoinsStep;
+      const int paid =
+          prize.fixValue > 0 ? amount : amount / kCoinsStep * player.GetCoinsMultiply() * kCoinsStep;
       coins = static_cast<int64_t>(multiplier) * paid;
       player.IncreaseMoney(static_cast<int>(coins), data::CurrencyDestination::Others);
       break;
@@ -267,7 +272,8 @@ void EventCell::GrantPrize(const data::EventPrizeModel& prize, int multiplier, i
   data::PlayerManager::GetInstance()->SavePlayerData();
   if (shell::MainController::Exists())
     shell::MainController::GetInstance()->ShowPopupAddMoney(coins, gems, 0, tickets, vipText);
-  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::CollectReward, kCollectRewardVolume);
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::CollectReward,
+                                                   kCollectRewardVolume);
 }
 
 void EventCell::OpenBoxes(const std::shared_ptr<shop::TreaSureModel>& box, int count) {
@@ -283,7 +289,8 @@ void EventCell::OpenBoxes(const std::shared_ptr<shop::TreaSureModel>& box, int c
   if (host && !host->isOpen) {
     host->ShowPopupLootBoxInfo(box, count, false);
     engine::GameObject* popup = host->popupLootBoxInfo.Get();
-    const shop::PopupLootBoxInfo* view = popup ? popup->GetComponentInChildren<shop::PopupLootBoxInfo>(true) : nullptr;
+    const shop::PopupLootBoxInfo* view =
+        popup ? popup->GetComponentInChildren<shop::PopupLootBoxInfo>(true) : nullptr;
     if (view && view->curLootBox == box && view->numbLootBoxOpen == count) {
       if (auto* events = GetComponentInParent<shell::PopupController>()) events->ClosePopup();
       return;

@@ -162,9 +162,8 @@ EventCell* BuildCell(Transform* body, int index) {
   cell->imgCenterBox = MenuLook::MakePicture("ImgCenterBox", p, {92, 14}, {56, 56});
   cell->lblPrizeName = MenuLook::MakeText("TextName", p, "", 28, {0, -18}, {300, 38});
   cell->lblPrizeValue = MenuLook::MakeText("TextValue", p, "", 30, {0, -54}, {300, 38}, kValue);
-  Button* claim =
-      MenuLook::MakeButton("ButtonClaim", at, MenuLook::Localized("claim"), {kCellSize.x / 2 - 165, -114},
-                           {240, 64}, kClaim, 34);
+  Button* claim = MenuLook::MakeButton("ButtonClaim", at, MenuLook::Localized("claim"),
+                                       {kCellSize.x / 2 - 165, -114}, {240, 64}, kClaim, 34);
   claim->onClick.AddListener(engine::Bind(cell, &EventCell::ClaimEventAction));
   claim->gameObject()->SetActive(false);
   cell->btnClaim = claim->gameObject();
@@ -181,8 +180,8 @@ void BuildTab(Transform* column, DailyEventType type) {
   auto* tab = rect->gameObject()->AddComponent<EventTabUI>();
   tab->eventType = type;
 
-  Button* header =
-      MenuLook::MakeButton("Header", rect->transform(), TabTitle(type), {}, {kTabWidth, kHeaderHeight}, kHeaderFace, 42);
+  Button* header = MenuLook::MakeButton("Header", rect->transform(), TabTitle(type), {},
+                                        {kTabWidth, kHeaderHeight}, kHeaderFace, 42);
   header->onClick.AddListener(engine::Bind(tab, &EventTabUI::ShowOrHideTab));
   tab->headerTab = header->gameObject();
   tab->lblNotifi = MakeBadge(header->transform(), {kTabWidth / 2 - 50, 0});
@@ -194,7 +193,8 @@ void BuildTab(Transform* column, DailyEventType type) {
   cells->spacing = kCellGap;
   cells->childAlignment = TextAnchor::UpperCenter;
   tab->tabBody = body;
-  for (int k = 0; k < EventScreens::kCellsPerTab; ++k) tab->listEventCell.emplace_back(BuildCell(body->transform(), k));
+  for (int k = 0; k < EventScreens::kCellsPerTab; ++k)
+    tab->listEventCell.emplace_back(BuildCell(body->transform(), k));
 }
 
 GameObject* BuildPopup(Transform* parent) {
@@ -205,13 +205,15 @@ GameObject* BuildPopup(Transform* parent) {
   root->AddComponent<engine::Animator>()->controllerName = shell::PopupController::kAnimatorController;
   auto* popup = root->AddComponent<shell::PopupController>();
   popup->curPopupType = shell::PopupController::PoopupType::PopupCenter;
-  Transform* panel = UIFactory::CreateImage("Panel", root->transform(), {}, kPanelSize, MenuLook::kPanel)->transform();
+  Transform* panel =
+      UIFactory::CreateImage("Panel", root->transform(), {}, kPanelSize, MenuLook::kPanel)->transform();
   MenuLook::MakeText("TextTitle", panel, MenuLook::Localized("daily_event"), 64, {0, kPanelSize.y / 2 - 80},
                      {kPanelSize.x - 260, 100}, MenuLook::kTitle);
-  Button* close = MenuLook::MakeButton("ButtonClose", panel, "X", {kPanelSize.x / 2 - 80, kPanelSize.y / 2 - 80},
-                                       {110, 110}, MenuLook::kCloseButton, 48);
-  close->onClick.AddListener(
-      engine::Bind(popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
+  Button* close =
+      MenuLook::MakeButton("ButtonClose", panel, "X", {kPanelSize.x / 2 - 80, kPanelSize.y / 2 - 80},
+                           {110, 110}, MenuLook::kCloseButton, 48);
+  close->onClick.AddListener(engine::Bind(
+      popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
 
   // The column of tabs, scrolled when open tabs are taller than the panel.
   const float height = kScrollTop - kScrollBottom;
@@ -250,8 +252,9 @@ void EventScreens::Register() { engine::ui::PopupRegistry::Register(kTemplateNam
 void EventScreens::DressEventButton(Button& button) {
   const Vector2 size = button.gameObject()->GetComponent<RectTransform>()->sizeDelta();
   auto* events = button.gameObject()->AddComponent<EventButtonUI>();
-  Image* lock = UIFactory::CreateImage("IconLock", button.transform(), {-size.x / 2 + 26, size.y / 2 - 22}, {44, 40},
-                                       Color::White(), Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(120, 120, 130), "Lock"));
+  Image* lock = UIFactory::CreateImage(
+      "IconLock", button.transform(), {-size.x / 2 + 26, size.y / 2 - 22}, {44, 40}, Color::White(),
+      Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(120, 120, 130), "Lock"));
   lock->raycastTarget = false;
   lock->gameObject()->SetActive(false);
   events->iconLock = lock->gameObject();

@@ -58,7 +58,8 @@ void EventTabUI::ShowOrHideTab() {
   if (!body) return;
   const bool wasShown = isShow;
   isShow = !isShow;
-  const float to = wasShown ? 0.0f : static_cast<float>(height) * static_cast<float>(listDailyEventModel.size());
+  const float to =
+      wasShown ? 0.0f : static_cast<float>(height) * static_cast<float>(listDailyEventModel.size());
   // A closed body shows nothing: its cells are seen from the moment it starts opening until it has
   // closed.
   auto* group = body->gameObject()->GetComponent<engine::ui::CanvasGroup>();
@@ -100,7 +101,8 @@ void EventTabUI::UpgradeNotifi(int32_t count) {
 void EventTabUI::ShowNotifi() {
   if (!lblNotifi) return;
   lblNotifi->text = std::to_string(numbNotifi);
-  if (engine::Transform* badge = lblNotifi->transform()->parent()) badge->gameObject()->SetActive(numbNotifi > 0);
+  if (engine::Transform* badge = lblNotifi->transform()->parent())
+    badge->gameObject()->SetActive(numbNotifi > 0);
 }
 
 }  // namespace game::live

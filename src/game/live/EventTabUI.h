@@ -67,7 +67,8 @@ class EventTabUI : public engine::ComponentOf<EventTabUI> {
   int32_t numbNotifi = 0;
 
   /// The manager's list of today's tasks of `type`.
-  static const DailyEventManager::TaskList& TasksOf(const DailyEventManager& manager, data::DailyEventType type);
+  static const DailyEventManager::TaskList& TasksOf(const DailyEventManager& manager,
+                                                    data::DailyEventType type);
 
  private:
   /// Writes `numbNotifi` into the badge and shows it only above 0.

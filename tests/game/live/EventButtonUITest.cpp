@@ -86,7 +86,8 @@ TEST_F(EventButtonUITest, TheBadgeCountsTasksCompletedSinceTheLastLookAndLeavesW
   ASSERT_NE(nullptr, OpenFromHome());
   EXPECT_EQ("1", Text(test::TabPath(DailyEventType::KillEnemy) + "/Header/Badge/Count"));
   OpenTab(DailyEventType::KillEnemy);
-  EXPECT_EQ("kill 12/10", Text(test::CellPath(DailyEventType::KillEnemy, 0) + "/ProgressCounter/TextProgress"));
+  EXPECT_EQ("kill 12/10",
+            Text(test::CellPath(DailyEventType::KillEnemy, 0) + "/ProgressCounter/TextProgress"));
   ASSERT_TRUE(host().Click(test::CellPath(DailyEventType::KillEnemy, 0) + "/ButtonClaim"));
   host().Step();
   EXPECT_FALSE(Active(test::TabPath(DailyEventType::KillEnemy) + "/Header/Badge"));

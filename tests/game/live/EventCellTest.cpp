@@ -65,8 +65,8 @@ struct PrizeTextCase {
 TEST_F(EventCellTest, APrizeIsShownByItsKindWithTheRangeOrTheFixedAmount) {
   const PrizeTextCase cases[] = {
       {"a coins range is multiplied by the zone's coin multiplier", EventPrizeType::coins, 1500, 4000, 0, 5,
-       "Coins Box", "Random", "3,000 - 8,000", "1 Random <color=\"yellow\">Coins Box</color> ( 3,000 - 8,000 )",
-       "CoinsPrize"},
+       "Coins Box", "Random", "3,000 - 8,000",
+       "1 Random <color=\"yellow\">Coins Box</color> ( 3,000 - 8,000 )", "CoinsPrize"},
       {"the same range in zone 1", EventPrizeType::coins, 1500, 4000, 0, 1, "Coins Box", "Random",
        "1,500 - 4,000", "1 Random <color=\"yellow\">Coins Box</color> ( 1,500 - 4,000 )", "CoinsPrize"},
       {"a large coins range in thousands", EventPrizeType::coins, 10000, 25000, 0, 1, "Coins Box", "Random",
@@ -75,12 +75,13 @@ TEST_F(EventCellTest, APrizeIsShownByItsKindWithTheRangeOrTheFixedAmount) {
        "1 Random <color=\"yellow\">Gem Box</color> ( 5 - 15 )", "GemPrize"},
       {"a raid-ticket range", EventPrizeType::raidTicket, 2, 5, 0, 5, "Raid Ticket Box", "Random", "2 - 5",
        "1 Random <color=\"yellow\">Raid Ticket Box</color> ( 2 - 5 )", "RaidTicket"},
-      {"fixed coins whatever the zone", EventPrizeType::coins, 0, 0, 5000, 5, "Coins Box", "Coins Box", "X5000",
-       "1 Random <color=\"yellow\">Coins Box Box </color>", "CoinsPrize"},
+      {"fixed coins whatever the zone", EventPrizeType::coins, 0, 0, 5000, 5, "Coins Box", "Coins Box",
+       "X5000", "1 Random <color=\"yellow\">Coins Box Box </color>", "CoinsPrize"},
       {"fixed gems", EventPrizeType::gem, 0, 0, 100, 1, "Gem Box", "Gem Box", "X100",
        "1 Random <color=\"yellow\">Gem Box Box </color>", "GemPrize"},
-      {"a box prize names itself", EventPrizeType::items, 0, 0, 1, 1, "Epic Equipment Box", "Epic Equipment Box",
-       "X1", "1 Random <color=\"yellow\">Epic Equipment Box Box </color>", "OtherPrize"},
+      {"a box prize names itself", EventPrizeType::items, 0, 0, 1, 1, "Epic Equipment Box",
+       "Epic Equipment Box", "X1", "1 Random <color=\"yellow\">Epic Equipment Box Box </color>",
+       "OtherPrize"},
       {"an ally box", EventPrizeType::allies, 0, 0, 1, 1, "Ally Box", "Ally Box", "X1",
        "1 Random <color=\"yellow\">Ally Box Box </color>", "OtherPrize"},
   };
@@ -89,7 +90,8 @@ TEST_F(EventCellTest, APrizeIsShownByItsKindWithTheRangeOrTheFixedAmount) {
     SCOPED_TRACE(c.name);
     ClearTasks();
     player().zoneID = c.zone;
-    AddTask(DailyEventType::KillBoss, 2, 0, 0, Prize(c.type, c.minValue, c.maxValue, c.fixValue, c.prizeName));
+    AddTask(DailyEventType::KillBoss, 2, 0, 0,
+            Prize(c.type, c.minValue, c.maxValue, c.fixValue, c.prizeName));
     Tab(DailyEventType::KillBoss).FillTab();
     const std::string prize = test::CellPath(DailyEventType::KillBoss, 0) + "/Prize";
     EXPECT_EQ(c.shownName, Text(prize + "/TextName"));
@@ -130,13 +132,15 @@ struct ProgressCase {
 
 TEST_F(EventCellTest, ATaskShowsItsProgressAndState) {
   const ProgressCase cases[] = {
-      {"online minutes are whole minutes", DailyEventType::Time, 1800, 0, 0, 1799, "29 Minutes", 0, "On Progressing",
-       false},
+      {"online minutes are whole minutes", DailyEventType::Time, 1800, 0, 0, 1799, "29 Minutes", 0,
+       "On Progressing", false},
       {"a finished online task", DailyEventType::Time, 600, 600, 1, 900, "15 Minutes", 0, "Finish", true},
-      {"levels passed", DailyEventType::LevelPass, 3, 2, 0, 0, "Level 2/3", 2.0f / 3.0f, "On Progressing", false},
-      {"hard levels passed count as levels", DailyEventType::HardLevelPass, 2, 2, 1, 0, "Level 2/2", 1, "Finish",
-       true},
-      {"enemies killed", DailyEventType::KillEnemy, 100, 50, 0, 0, "kill 50/100", 0.5f, "On Progressing", false},
+      {"levels passed", DailyEventType::LevelPass, 3, 2, 0, 0, "Level 2/3", 2.0f / 3.0f, "On Progressing",
+       false},
+      {"hard levels passed count as levels", DailyEventType::HardLevelPass, 2, 2, 1, 0, "Level 2/2", 1,
+       "Finish", true},
+      {"enemies killed", DailyEventType::KillEnemy, 100, 50, 0, 0, "kill 50/100", 0.5f, "On Progressing",
+       false},
       {"a counter past its target still reads as it is", DailyEventType::KillEnemy, 100, 130, 1, 0,
        "kill 130/100", 1, "Finish", true},
       {"a claimed boss task", DailyEventType::KillBoss, 2, 3, 2, 0, "kill 3/2", 1, "done", false},
@@ -214,7 +218,11 @@ TEST_F(EventCellTest, TheHeaderOpensTheTabToARowPerTaskAndTheTabsBelowMove) {
     return host().Get(test::TabPath(type) + "/Body")->GetComponent<engine::ui::RectTransform>();
   };
   auto headerY = [&](DailyEventType type) {
-    return host().Get(test::TabPath(type) + "/Header")->GetComponent<engine::ui::RectTransform>()->ScreenRect().y;
+    return host()
+        .Get(test::TabPath(type) + "/Header")
+        ->GetComponent<engine::ui::RectTransform>()
+        ->ScreenRect()
+        .y;
   };
   EXPECT_FALSE(Tab(DailyEventType::LevelPass).isShow);
   EXPECT_FLOAT_EQ(0, body(DailyEventType::LevelPass)->sizeDelta().y);
@@ -353,7 +361,8 @@ TEST_F(EventCellTest, AFixedPrizePaysItsAmountWhateverTheZoneDoubledForVip) {
       {"fixed gems", EventPrizeType::gem, 100, 5, 1, 0, 100, 0},
       {"fixed gems for a VIP player", EventPrizeType::gem, 100, 5, 2, 0, 200, 0},
       {"fixed raid tickets", EventPrizeType::raidTicket, 3, 5, 1, 0, 0, 3},
-      {"fixed raid tickets for a VIP player of any other level", EventPrizeType::raidTicket, 3, 5, 0, 0, 0, 6},
+      {"fixed raid tickets for a VIP player of any other level", EventPrizeType::raidTicket, 3, 5, 0, 0, 0,
+       6},
   };
   OpenPopup();
   for (const FixedCase& c : cases) {

@@ -25,8 +25,9 @@ TEST_F(EventScreensTest, EachTabHasACellForEveryTaskOfItsKindADayCanHold) {
     SCOPED_TRACE(static_cast<int>(type));
     std::vector<int> perEvent;
     for (const auto& event : events) {
-      perEvent.push_back(static_cast<int>(std::count_if(event->listEventType.begin(), event->listEventType.end(),
-                                                        [type](const auto& task) { return task->eventType == type; })));
+      perEvent.push_back(
+          static_cast<int>(std::count_if(event->listEventType.begin(), event->listEventType.end(),
+                                         [type](const auto& task) { return task->eventType == type; })));
     }
     // The day with the most tasks of this kind: the events with the most of them, as many as a day has.
     std::sort(perEvent.begin(), perEvent.end(), std::greater<>());
@@ -54,8 +55,9 @@ TEST_F(EventScreensTest, TheTabsRunTopToBottomByKind) {
 
 TEST_F(EventScreensTest, EveryShippedBoxPrizeOpensAtLeastOneBox) {
   for (const auto& prize : manager().listPrizeDetail.listPrizeModel) {
-    const bool box = prize->prizeType == EventPrizeType::allies || prize->prizeType == EventPrizeType::items ||
-                     prize->prizeType == EventPrizeType::material || prize->prizeType == EventPrizeType::allItem;
+    const bool box =
+        prize->prizeType == EventPrizeType::allies || prize->prizeType == EventPrizeType::items ||
+        prize->prizeType == EventPrizeType::material || prize->prizeType == EventPrizeType::allItem;
     if (!box) continue;
     SCOPED_TRACE(prize->name);
     EXPECT_TRUE(prize->fixValue > 0 || prize->minValue >= 1);

@@ -42,7 +42,8 @@ class EventsControlsTest : public test::EventsFixture {
     SetTabs(open);
     return popup;
   }
-  static void ExpectPressed(const std::vector<std::string>& pressed, std::initializer_list<std::string> controls) {
+  static void ExpectPressed(const std::vector<std::string>& pressed,
+                            std::initializer_list<std::string> controls) {
     for (const std::string& control : controls) {
       EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                               [&control](const std::string& path) { return path.ends_with(control); }))
@@ -52,23 +53,25 @@ class EventsControlsTest : public test::EventsFixture {
 };
 
 TEST_F(EventsControlsTest, EveryControlOfThePopupWithItsTabsClosedAnswersAPress) {
-  const auto pressed = stonewatch::test::SweepControls(
-      host(), {"events, tabs closed", [this] { return Fresh({}); }, 1.0, {}});
-  ExpectPressed(pressed, {"/TabTime/Header", "/TabLevelPass/Header", "/TabKillBoss/Header", "/Panel/ButtonClose",
-                          "/Panel/ButtonBeComeVip"});
+  const auto pressed =
+      stonewatch::test::SweepControls(host(), {"events, tabs closed", [this] { return Fresh({}); }, 1.0, {}});
+  ExpectPressed(pressed, {"/TabTime/Header", "/TabLevelPass/Header", "/TabKillBoss/Header",
+                          "/Panel/ButtonClose", "/Panel/ButtonBeComeVip"});
 }
 
 // A claim answers with the gain popup, or, for a box, with the boxes opening in the scene's popup.
 TEST_F(EventsControlsTest, EveryControlWithTheLevelTabOpenAnswersAPress) {
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"events, level tab open", [this] { return Fresh({DailyEventType::LevelPass}); }, 2.0, {}});
-  ExpectPressed(pressed, {"/TabLevelPass/Body/EventCell0/ButtonClaim", "/TabLevelPass/Body/EventCell1/ButtonClaim"});
+  ExpectPressed(pressed,
+                {"/TabLevelPass/Body/EventCell0/ButtonClaim", "/TabLevelPass/Body/EventCell1/ButtonClaim"});
 }
 
 TEST_F(EventsControlsTest, EveryControlWithTheBossTabOpenAnswersAPress) {
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"events, boss tab open", [this] { return Fresh({DailyEventType::KillBoss}); }, 7.0, {}});
-  ExpectPressed(pressed, {"/TabKillBoss/Body/EventCell0/ButtonClaim", "/TabKillBoss/Body/EventCell1/ButtonClaim"});
+  ExpectPressed(pressed,
+                {"/TabKillBoss/Body/EventCell0/ButtonClaim", "/TabKillBoss/Body/EventCell1/ButtonClaim"});
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ inline std::string CellPath(data::DailyEventType type, int k) {
 }
 
 /// A prize of the event-prize table's shape.
-inline std::shared_ptr<data::EventPrizeModel> Prize(data::EventPrizeType type, int minValue, int maxValue,
-                                                    int fixValue, const std::string& name = "Prize",
-                                                    data::GameItemsType rarity = data::GameItemsType::Common) {
+inline std::shared_ptr<data::EventPrizeModel> Prize(
+    data::EventPrizeType type, int minValue, int maxValue, int fixValue, const std::string& name = "Prize",
+    data::GameItemsType rarity = data::GameItemsType::Common) {
   auto prize = std::make_shared<data::EventPrizeModel>();
   prize->id = 90;
   prize->name = name;
@@ -114,8 +114,8 @@ class EventsFixture : public stonewatch::test::GameTest {
   }
 
   /// Adds one of today's tasks, its row written, and counts it in the manager's badge when claimable.
-  static std::shared_ptr<DailyEventModel> AddTask(data::DailyEventType type, int target, int current, int status,
-                                                  std::shared_ptr<data::EventPrizeModel> prize,
+  static std::shared_ptr<DailyEventModel> AddTask(data::DailyEventType type, int target, int current,
+                                                  int status, std::shared_ptr<data::EventPrizeModel> prize,
                                                   const std::string& name = "Task") {
     DailyEventManager& events = manager();
     auto record = std::make_shared<data::EventTypeModel>();
@@ -186,7 +186,9 @@ class EventsFixture : public stonewatch::test::GameTest {
       host().Advance(EventTabUI::kTweenSeconds + 0.05);
     }
   }
-  EventTabUI& Tab(data::DailyEventType type) { return *host().Get(TabPath(type))->GetComponent<EventTabUI>(); }
+  EventTabUI& Tab(data::DailyEventType type) {
+    return *host().Get(TabPath(type))->GetComponent<EventTabUI>();
+  }
   EventCell& Cell(data::DailyEventType type, int k) {
     return *host().Get(CellPath(type, k))->GetComponent<EventCell>();
   }

@@ -54,19 +54,22 @@ TEST(EventsSmokeTest, ScreenshotsOfTheEventsPopup) {
     auto& manager = EventsFixture::manager();
     EventsFixture::ClearTasks();
     game::shell::MainController::GetInstance()->timeOnline = 1799;
-    EventsFixture::AddTask(DailyEventType::Time, 3600, 0, 0, Prize(EventPrizeType::gem, 5, 15, 0), "Stay online 60 minutes");
-    EventsFixture::AddTask(DailyEventType::Time, 600, 600, 2, Prize(EventPrizeType::coins, 0, 0, 5000, "Coins Box"),
-                           "Stay online 10 minutes");
-    EventsFixture::AddTask(DailyEventType::LevelPass, 3, 1, 0, Prize(EventPrizeType::coins, 3000, 8000, 0), "Pass 3 levels");
-    EventsFixture::AddTask(DailyEventType::LevelPass, 1, 1, 1, Prize(EventPrizeType::gem, 0, 0, 100, "Gem Box"),
-                           "Pass 1 level");
+    EventsFixture::AddTask(DailyEventType::Time, 3600, 0, 0, Prize(EventPrizeType::gem, 5, 15, 0),
+                           "Stay online 60 minutes");
+    EventsFixture::AddTask(DailyEventType::Time, 600, 600, 2,
+                           Prize(EventPrizeType::coins, 0, 0, 5000, "Coins Box"), "Stay online 10 minutes");
+    EventsFixture::AddTask(DailyEventType::LevelPass, 3, 1, 0, Prize(EventPrizeType::coins, 3000, 8000, 0),
+                           "Pass 3 levels");
+    EventsFixture::AddTask(DailyEventType::LevelPass, 1, 1, 1,
+                           Prize(EventPrizeType::gem, 0, 0, 100, "Gem Box"), "Pass 1 level");
     auto box = Prize(EventPrizeType::items, 0, 0, 1, "Epic Equipment Box", game::data::GameItemsType::Epic);
     box->id = 21;
     box->listItemsNormal = manager.GetPrizeWithID(21)->listItemsNormal;
     EventsFixture::AddTask(DailyEventType::KillEnemy, 100, 130, 1, box, "Kill 100 enemies");
     EventsFixture::AddTask(DailyEventType::KillEnemy, 300, 130, 0, Prize(EventPrizeType::raidTicket, 2, 5, 0),
                            "Kill 300 enemies");
-    EventsFixture::AddTask(DailyEventType::KillBoss, 2, 2, 2, Prize(EventPrizeType::raidTicket, 2, 5, 0), "Kill 2 bosses");
+    EventsFixture::AddTask(DailyEventType::KillBoss, 2, 2, 2, Prize(EventPrizeType::raidTicket, 2, 5, 0),
+                           "Kill 2 bosses");
 
     // Today's counters, which the home screen's start reads into the counted tasks.
     game::data::PlayerManager* players = game::data::PlayerManager::GetInstance();
@@ -85,7 +88,8 @@ TEST(EventsSmokeTest, ScreenshotsOfTheEventsPopup) {
       ASSERT_TRUE(Click(host, game::live::test::TabPath(type) + "/Header"));
     EXPECT_TRUE(host.Screenshot((Shots() / "events_open.png").string()));
 
-    auto* scroll = host.Get(game::live::test::kPopup + "/Panel/Scroll")->GetComponent<engine::ui::ScrollRect>();
+    auto* scroll =
+        host.Get(game::live::test::kPopup + "/Panel/Scroll")->GetComponent<engine::ui::ScrollRect>();
     ASSERT_NE(nullptr, scroll);
     scroll->SetVerticalNormalizedPosition(0.0f);
     host.Advance(0.2);
