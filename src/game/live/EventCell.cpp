@@ -203,7 +203,8 @@ bool EventCell::CompleteByOnlineTime() {
   if (!dailyEventModel || !dailyEventModel->eventDBModel) return true;
   data::EventDBModel& row = *dailyEventModel->eventDBModel;
   row.currentValue = OnlineSeconds();
-  if (row.eventStatus != 0 || row.currentValue < row.eventValue) return row.eventStatus != 0;
+  if (row.eventStatus != 0) return true;  // complete or claimed already: nothing left to look for
+  if (row.currentValue < row.eventValue) return false;
   row.currentValue = row.eventValue;
   row.eventStatus = 1;
   DailyEventManager* manager = DailyEventManager::GetInstance();

@@ -209,6 +209,17 @@ TEST_F(EventCellTest, ATabWithoutTasksTodayIsHiddenWithItsHeaderAndSparesCellsAr
   EXPECT_TRUE(Active(test::TabPath(DailyEventType::KillBoss) + "/Header"));
 }
 
+TEST_F(EventCellTest, TasksBeyondTheCellsAreNeitherShownNorCounted) {
+  for (int k = 0; k <= EventScreens::kCellsPerTab; ++k)
+    AddTask(DailyEventType::KillEnemy, 10, 10, 1, Prize(EventPrizeType::gem, 0, 0, 5));
+  OpenPopup();
+  for (int k = 0; k < EventScreens::kCellsPerTab; ++k)
+    EXPECT_TRUE(Active(test::CellPath(DailyEventType::KillEnemy, k)));
+  EXPECT_EQ(EventScreens::kCellsPerTab, Tab(DailyEventType::KillEnemy).numbNotifi);
+  EXPECT_EQ(std::to_string(EventScreens::kCellsPerTab),
+            Text(test::TabPath(DailyEventType::KillEnemy) + "/Header/Badge/Count"));
+}
+
 TEST_F(EventCellTest, TheHeaderOpensTheTabToARowPerTaskAndTheTabsBelowMove) {
   AddTask(DailyEventType::Time, 1800, 0, 0, Prize(EventPrizeType::gem, 5, 15, 0));
   AddTask(DailyEventType::LevelPass, 3, 0, 0, Prize(EventPrizeType::gem, 5, 15, 0));
