@@ -492,6 +492,33 @@ TEST_F(EventCellTest, AClaimPaysOnceHoweverOftenItIsPressed) {
   EXPECT_EQ(gems + 30, StoredPlayer().diamond);
 }
 
+TEST_F(EventCellTest, AClaimedTaskStaysClaimedWhenTheGameStartsAgain) {
+  // Event 1, task 1 of the shipped table: ten minutes online; prize 5, a range of gems.
+  auto gems = Prize(EventPrizeType::gem, 5, 15, 0);
+  gems->id = 5;
+  app().timeOnline = 900;
+  AddTask(DailyEventType::Time, 600, 900, 1, gems);
+  OpenPopup();
+  OpenTab(DailyEventType::Time);
+  ASSERT_TRUE(host().Click(test::CellPath(DailyEventType::Time, 0) + "/ButtonClaim"));
+  PutGainAway();
+  const int64_t paid = player().diamond;
+  app().CloseCurrentPopup();
+  host().Advance(1);
+
+  // The next run rebuilds today's tasks from their rows.
+  DailyEventManager::ResetInstance();
+  manager().CheckDailyEvent();
+  ASSERT_EQ(1u, manager().listDailyEventTime.size());
+  EXPECT_EQ(2, manager().listDailyEventTime[0]->eventDBModel->eventStatus);
+  EXPECT_EQ(0, manager().totalNotifi);
+  OpenPopup();
+  EXPECT_EQ("done", Text(test::CellPath(DailyEventType::Time, 0) + "/TextStatus"));
+  EXPECT_FALSE(Active(test::CellPath(DailyEventType::Time, 0) + "/ButtonClaim"));
+  Cell(DailyEventType::Time, 0).ClaimEventAction();
+  EXPECT_EQ(paid, player().diamond);
+}
+
 TEST_F(EventCellTest, ATaskThatIsNotCompleteCannotBeClaimed) {
   OpenPopup();
   for (int status : {0, 2}) {
