@@ -417,13 +417,32 @@ TEST_F(EventCellTest, ARangeOfGemsOrTicketsPaysADrawBelowItsTop) {
 }
 
 TEST_F(EventCellTest, ABoxPrizeOpensItsBoxesInTheAppWidePopupWhenTheSceneHasNoHost) {
+  // Shipped box prizes of each box kind: their contents, and the box kind their rarity gives.
+  struct Case {
+    EventPrizeType type;
+    int32_t prizeID;
+    GameItemsType rarity;
+    shop::TreaSureModel::TreasureType kind;
+    int vipLevel;
+    int boxes;
+  };
+  const Case cases[] = {
+      {EventPrizeType::items, 21, GameItemsType::Epic, shop::TreaSureModel::TreasureType::Gold, 1, 2},
+      {EventPrizeType::items, 21, GameItemsType::Epic, shop::TreaSureModel::TreasureType::Gold, 2, 4},
+      {EventPrizeType::allies, 13, GameItemsType::Rare, shop::TreaSureModel::TreasureType::Silver, 1, 2},
+      {EventPrizeType::material, 1, GameItemsType::Common, shop::TreaSureModel::TreasureType::Wooden, 1, 2},
+      {EventPrizeType::allItem, 33, GameItemsType::Legendary, shop::TreaSureModel::TreasureType::Platium, 2,
+       4},
+  };
   OpenPopup();
-  auto prize = Prize(EventPrizeType::items, 0, 0, 2, "Epic Equipment Box", GameItemsType::Epic);
-  prize->id = 21;
-  prize->listItemsNormal = manager().GetPrizeWithID(21)->listItemsNormal;
-  for (int vipLevel : {1, 2}) {
-    SCOPED_TRACE(vipLevel);
-    player().vipLevel = vipLevel;
+  for (const Case& c : cases) {
+    const auto shipped = manager().GetPrizeWithID(c.prizeID);
+    ASSERT_NE(nullptr, shipped);
+    SCOPED_TRACE(shipped->name + ", VIP level " + std::to_string(c.vipLevel));
+    auto prize = Prize(c.type, 0, 0, 2, shipped->name, c.rarity);
+    prize->id = c.prizeID;
+    prize->listItemsNormal = shipped->listItemsNormal;
+    player().vipLevel = c.vipLevel;
     ClaimNew(prize);
     engine::GameObject* detail = app().popupItemDetail.Get();
     ASSERT_NE(nullptr, detail);
@@ -431,12 +450,12 @@ TEST_F(EventCellTest, ABoxPrizeOpensItsBoxesInTheAppWidePopupWhenTheSceneHasNoHo
     const auto* box = detail->GetComponentInChildren<shop::PopupLootBoxInfo>(true);
     ASSERT_NE(nullptr, box);
     ASSERT_NE(nullptr, box->curLootBox);
-    EXPECT_EQ(121, box->curLootBox->id);
-    EXPECT_EQ("Epic Equipment Box", box->curLootBox->name);
-    EXPECT_EQ(shop::TreaSureModel::TreasureType::Gold, box->curLootBox->treasureType);
+    EXPECT_EQ(c.prizeID + 100, box->curLootBox->id);
+    EXPECT_EQ(shipped->name, box->curLootBox->name);
+    EXPECT_EQ(c.kind, box->curLootBox->treasureType);
     EXPECT_FLOAT_EQ(100, box->curLootBox->normalRare);
-    EXPECT_EQ(prize->listItemsNormal.size(), box->curLootBox->listItemsNormal.size());
-    EXPECT_EQ(2 * vipLevel, box->numbLootBoxOpen);
+    EXPECT_EQ(shipped->listItemsNormal.size(), box->curLootBox->listItemsNormal.size());
+    EXPECT_EQ(c.boxes, box->numbLootBoxOpen);
     EXPECT_EQ("done", Text(test::CellPath(DailyEventType::KillEnemy, 0) + "/TextStatus"));
     detail->SetActive(false);
     host().Advance(5);
