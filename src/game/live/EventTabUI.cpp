@@ -66,18 +66,20 @@ void EventTabUI::ShowOrHideTab() {
   if (group && !wasShown) group->alpha = 1.0f;
   engine::ObjectRef<EventTabUI> self = this;
   engine::ObjectRef<engine::ui::CanvasGroup> fade = group;
-  engine::Tween::To([body] { return body->sizeDelta().y; },
-                    [self, body](float h) {
-                      body->SetSizeDelta({body->sizeDelta().x, h});
-                      if (self) self->FitHeight();
-                    },
-                    to, kTweenSeconds)
-      .SetTarget(body)
-      .OnComplete([fade, wasShown] {
-        if (fade && wasShown) fade->alpha = 0.0f;
-        // The tabs below move to their new places in the same frame.
-        engine::ui::Canvas::ForceUpdateCanvases();
-      });
+  // A press while the tab is still moving turns it round from where it is.
+  sizeTween_.Kill();
+  sizeTween_ = engine::Tween::To([body] { return body->sizeDelta().y; },
+                                 [self, body](float h) {
+                                   body->SetSizeDelta({body->sizeDelta().x, h});
+                                   if (self) self->FitHeight();
+                                 },
+                                 to, kTweenSeconds)
+                   .SetTarget(body)
+                   .OnComplete([fade, wasShown] {
+                     if (fade && wasShown) fade->alpha = 0.0f;
+                     // The tabs below move to their new places in the same frame.
+                     engine::ui::Canvas::ForceUpdateCanvases();
+                   });
 }
 
 void EventTabUI::FitHeight() {

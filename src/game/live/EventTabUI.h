@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/tween/Tween.h"
 #include "game/data/records/EventModel.h"
 #include "game/live/DailyEventManager.h"
 
@@ -76,6 +77,9 @@ class EventTabUI : public engine::ComponentOf<EventTabUI> {
   /// The tab's own height: its header and body as they show, so the list it sits in places the tabs
   /// below it.
   void FitHeight();
+
+  /// The body's opening or closing, while it runs.
+  engine::Tween sizeTween_;
 };
 
 }  // namespace game::live

@@ -16,6 +16,7 @@
 #include "game/shell/popups/PopupAddMoneyUI.h"
 #include "game/shop/PopupLootBoxInfo.h"
 #include "game/shop/TreaSureModel.h"
+#include "support/ControlSweep.h"
 
 namespace game::live {
 namespace {
@@ -260,6 +261,23 @@ TEST_F(EventCellTest, TheHeaderOpensTheTabToARowPerTaskAndTheTabsBelowMove) {
   EXPECT_FALSE(Tab(DailyEventType::Time).isShow);
   EXPECT_FLOAT_EQ(0, body(DailyEventType::Time)->sizeDelta().y);
   EXPECT_FLOAT_EQ(levelBefore, headerY(DailyEventType::LevelPass));
+}
+
+TEST_F(EventCellTest, AClosedTabShowsNothingOfItsCells) {
+  AddTask(DailyEventType::LevelPass, 3, 0, 0, Prize(EventPrizeType::gem, 5, 15, 0));
+  OpenPopup();
+  const std::string header = test::TabPath(DailyEventType::LevelPass) + "/Header";
+  const engine::GameObject& body = *host().Get(test::TabPath(DailyEventType::LevelPass) + "/Body");
+  EXPECT_FALSE(stonewatch::test::Visible(body));
+  ASSERT_TRUE(host().Click(header));
+  host().Step();
+  EXPECT_TRUE(stonewatch::test::Visible(body));  // seen from the moment it starts opening
+  host().Advance(0.5);
+  ASSERT_TRUE(host().Click(header));
+  host().Advance(0.1);
+  EXPECT_TRUE(stonewatch::test::Visible(body));  // and until it has closed
+  host().Advance(0.4);
+  EXPECT_FALSE(stonewatch::test::Visible(body));
 }
 
 TEST_F(EventCellTest, TheTabBadgeCountsItsClaimableTasks) {
