@@ -23,6 +23,7 @@
 #include "game/campaign/tutorials/HomeLessonAnchors.h"
 #include "game/campaign/tutorials/HostLessonScreens.h"
 #include "game/campaign/tutorials/ItemLessonScreens.h"
+#include "game/live/EventScreens.h"
 #include "game/management/castle/CastleScreens.h"
 #include "game/management/castle/LineUpScreens.h"
 #include "game/management/crafting/CraftTabScreens.h"
@@ -163,6 +164,7 @@ FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
                              kShortcutSize, MenuLook::kButton);
   event->onClick.AddListener(engine::Bind(home, &HomeController::EventAction));
   fight->btnEvent = event->gameObject();
+  live::EventScreens::DressEventButton(*event);
   Button* bossHunter = MakeButton("ButtonBossHunter", root, MenuLook::Localized("boss_hunter"), {left, -80},
                                   kShortcutSize, MenuLook::kButton);
   bossHunter->onClick.AddListener(&NotAvailable);
