@@ -37,7 +37,7 @@ const Color kCaption = Color::FromBytes(170, 180, 200);
 
 // A caption above a value on a darker strip.
 engine::ui::Text* ValueRow(const std::string& name, Transform* panel, const std::string& caption, float y) {
-  Image* strip = UIFactory::CreateImage(name, panel, {0, y}, {760, 120}, kRow,
+  Image* strip = UIFactory::CreateImage(name, panel, {0, y}, {760, 120}, Color::White(),
                                         Sprite::Make(SpriteShape::RoundedRect, kRow));
   strip->raycastTarget = false;
   MenuLook::MakeText("TextCaption", strip->transform(), caption, 34, {-170, 0}, {380, 60}, kCaption,

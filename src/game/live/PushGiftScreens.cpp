@@ -46,7 +46,7 @@ struct Row {
 // One gift: its token, its name and the amount.
 Row GiftRow(const std::string& name, Transform* list, const MenuLook::Caption& caption, Color color,
             SpriteShape shape, const std::string& mark, float y) {
-  Image* strip = UIFactory::CreateImage(name, list, {0, y}, kRowSize, kRow,
+  Image* strip = UIFactory::CreateImage(name, list, {0, y}, kRowSize, Color::White(),
                                         Sprite::Make(SpriteShape::RoundedRect, kRow));
   strip->raycastTarget = false;
   Image* token = UIFactory::CreateImage("Token", strip->transform(), {-kRowSize.x / 2 + 90, 0}, {110, 110},
@@ -66,8 +66,7 @@ engine::GameObject* BuildPopup(Transform* parent) {
   auto* gift = frame.root->AddComponent<NotificationMoneyControl>();
   frame.close->onClick.AddListener(engine::Bind(
       frame.popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
-  MenuLook::MakeText("TextInfo", frame.panel, "Thank you for playing! Here is what we sent you.", 32,
-                     {0, 330}, {780, 90}, kCaption);
+  MenuLook::MakeText("TextInfo", frame.panel, "Here is what we sent you.", 32, {0, 330}, {780, 90}, kCaption);
   // The rows shown stack from the middle, whichever of them a message filled.
   engine::ui::RectTransform* gifts = UIFactory::CreateRect("Gifts", frame.panel, {0, 40}, {kRowSize.x, 520});
   auto* column = gifts->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -75,7 +74,7 @@ engine::GameObject* BuildPopup(Transform* parent) {
   column->childAlignment = engine::TextAnchor::MiddleCenter;
   Transform* list = gifts->transform();
   const Row gems = GiftRow("ItemGems", list, MenuLook::Localized("gem"), Color::FromBytes(80, 200, 230),
-                           SpriteShape::Diamond, "Gem", 180);
+                           SpriteShape::Diamond, "", 180);
   const Row coins = GiftRow("ItemCoins", list, MenuLook::Localized("coins"), Color::FromBytes(230, 190, 60),
                             SpriteShape::Circle, "$", 0);
   const Row stamina = GiftRow("ItemStaminas", list, MenuLook::Localized("stamina"),

@@ -37,12 +37,12 @@ const Color kCellFace = Color::FromBytes(52, 60, 78);
 const Color kStar = Color::FromBytes(255, 211, 77);
 const Color kCaption = Color::FromBytes(170, 180, 200);
 
-// The chests grow finer as the milestones climb: wood, iron, silver, gold.
-std::vector<Sprite> ChestPictures() {
-  return {Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(150, 100, 60), "Chest"),
-          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(130, 140, 150), "Chest"),
-          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(200, 205, 215), "Chest"),
-          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(240, 190, 60), "Chest")};
+// The chests grow finer as the milestones climb: wood, bronze, silver, gold.
+std::vector<Sprite> ChestPictures(const std::string& label) {
+  return {Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(150, 100, 60), label),
+          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(205, 127, 50), label),
+          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(200, 205, 215), label),
+          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(240, 190, 60), label)};
 }
 
 // A coins or gems cell: its picture and "+amount".
@@ -63,13 +63,15 @@ shop::ItemBonusPackUI* GoodsCell(const std::string& name, Transform* parent, Vec
 engine::GameObject* BuildPopup(Transform* parent) {
   LivePopupFrame frame =
       LivePopupFrame::Make(BonusStarUI::kTemplateName, parent, MenuLook::Localized("star_chest"), kPanelSize);
+  // The host's dark filter lies behind this popup already.
+  frame.root->GetComponent<Image>()->color = Color::Clear();
   auto* chest = frame.root->AddComponent<BonusStarUI>();
   frame.close->onClick.AddListener(engine::Bind(chest, &BonusStarUI::ClosePopup));
 
   Image* picture = UIFactory::CreateImage("ImgLootBox", frame.panel, {-200, 260}, {220, 180}, Color::White());
   picture->raycastTarget = false;
   chest->imgLooBox = picture;
-  chest->sprLootBox = ChestPictures();
+  chest->sprLootBox = ChestPictures("Chest");
   MenuLook::MakeText("TextStarCaption", frame.panel, MenuLook::Localized("star_collect"), 34, {150, 300},
                      {380, 50}, kCaption);
   chest->lblNumbStar = MenuLook::MakeText("TextNumbStar", frame.panel, "", 60, {150, 230}, {380, 80}, kStar);
@@ -81,15 +83,15 @@ engine::GameObject* BuildPopup(Transform* parent) {
   chest->itemBonusCoins = GoodsCell("ItemBonusCoins", content->transform(), {-130, -30},
                                     Color::FromBytes(230, 190, 60), SpriteShape::Circle, "$");
   chest->itemBonusGem = GoodsCell("ItemBonusGem", content->transform(), {130, -30},
-                                  Color::FromBytes(80, 200, 230), SpriteShape::Diamond, "Gem");
+                                  Color::FromBytes(80, 200, 230), SpriteShape::Diamond, "");
   // The third cell, for a chest with an item: no chest holds one, so it stays hidden.
   shop::ItemBonusPackUI* item =
       GoodsCell("ItemBonus", content->transform(), {0, -30}, kCellFace, SpriteShape::RoundedRect, "");
   item->gameObject()->SetActive(false);
   chest->itemBonus = item;
 
-  Button* claim = MenuLook::MakeButton("ButtonClaim", frame.panel, "", {0, -kPanelSize.y / 2 + 110},
-                                       {400, 130}, kClaim, 48);
+  Button* claim = MenuLook::MakeButton("ButtonClaim", frame.panel, MenuLook::Localized("claim"),
+                                       {0, -kPanelSize.y / 2 + 110}, {400, 130}, kClaim, 48);
   chest->langClaim = claim->GetComponentInChildren<engine::ui::Text>(true);
   claim->onClick.AddListener(engine::Bind(chest, &BonusStarUI::ClaimBonus));
   chest->btnClaim = claim;
@@ -105,17 +107,21 @@ void StarChestScreens::Register() {
 BonusStarUI* StarChestScreens::BuildHomeChest(Button* button) {
   Transform* at = button->transform();
   auto* chest = button->gameObject()->AddComponent<BonusStarUI>();
-  // The chest picture fills the button under its caption, the stars along its foot.
-  Image* picture = UIFactory::CreateImage("ImgLootBox", at, {0, 10}, {120, 90}, Color::White());
+  // The caption along the top, the chest picture in the middle, the stars along the foot.
+  if (auto* caption = button->GetComponentInChildren<engine::ui::Text>(true)) {
+    caption->fontSize = 28;
+    caption->transform()->SetLocalPosition({0, 46});
+    if (auto* rect = caption->GetComponent<engine::ui::RectTransform>()) rect->SetSizeDelta({190, 40});
+  }
+  Image* picture = UIFactory::CreateImage("ImgLootBox", at, {0, 2}, {90, 56}, Color::White());
   picture->raycastTarget = false;
-  picture->transform()->SetAsFirstSibling();
   chest->imgLooBox = picture;
-  chest->sprLootBox = ChestPictures();
-  chest->lblNumbStar = MenuLook::MakeText("TextNumbStar", at, "", 30, {0, -48}, {190, 40}, kStar);
-  Image* hand = UIFactory::CreateImage("Hand", at, {80, -60}, {70, 70}, Color::White(),
+  chest->sprLootBox = ChestPictures("");
+  chest->lblNumbStar = MenuLook::MakeText("TextNumbStar", at, "", 30, {0, -46}, {190, 40}, kStar);
+  // The hand points up at the chest from just below it.
+  Image* hand = UIFactory::CreateImage("Hand", at, {0, -115}, {60, 60}, Color::White(),
                                        Sprite::Make(SpriteShape::Triangle, Color::White(), ""));
   hand->raycastTarget = false;
-  hand->transform()->SetLocalRotation(135.0f);
   hand->gameObject()->SetActive(false);
   chest->btnHand = hand->gameObject();
   button->onClick.AddListener(engine::Bind(chest, &BonusStarUI::ClaimBonus));
