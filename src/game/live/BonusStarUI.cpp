@@ -97,7 +97,10 @@ void BonusStarUI::ReloadBonusUI() {
 void BonusStarUI::ClaimBonus() {
   const data::PlayerDataModel* player = Player();
   if (!player) return;
-  if (!InPopup() && player->starBonus != 0) {
+  // The very first chest opens at once from home when it can; otherwise the home chest shows the
+  // popup, where the chest's goods and the stars still needed are read (a press that did nothing
+  // would leave the player guessing).
+  if (!InPopup() && (player->starBonus != 0 || !canBonus)) {
     if (shell::GamePopupController* host = shell::GamePopupController::GetInstance())
       host->ShowPopupStarBonus();
     return;

@@ -48,8 +48,8 @@ class BonusStarUI : public engine::ComponentOf<BonusStarUI> {
   /// from the home chest, closes through its host once every milestone is used); otherwise shows the stars,
   /// the hand at the first milestone, the picture and, in the popup, the chest's goods.
   void ReloadBonusUI();
-  /// The home chest's press and the popup's claim: the popup once a chest has been opened (home chest
-  /// only), else the chest opened at once.
+  /// The home chest's press and the popup's claim: on the home chest the first chest opens at once
+  /// when it can, and the popup opens otherwise; the popup's claim opens the chest.
   void ClaimBonus();
   /// Opens the chest when it can be opened: `starBonus` moves on and the goods are paid in one save.
   void ClaimStarBonus();

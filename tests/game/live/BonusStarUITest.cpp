@@ -129,6 +129,19 @@ TEST_F(BonusStarUITest, TheHandShowsOnlyForTheFirstChestAtExactlyFiveStars) {
   EXPECT_EQ(host().TextOf(test::kHomeChest + "/TextNumbStar"), "6/5");
 }
 
+TEST_F(BonusStarUITest, AFirstChestShortOfStarsShowsThePopupAndPaysNothing) {
+  Open(3, 0);
+  EXPECT_EQ(host().TextOf(test::kHomeChest + "/TextNumbStar"), "3/5");
+  const int coins = player().money;
+  BonusStarUI* chest = OpenPopup();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(host().TextOf(popup_ + "TextNumbStar"), "3/5");
+  EXPECT_EQ(host().TextOf(popup_ + "Content/ItemBonusCoins/TextNumb"), "+2,000");
+  EXPECT_FALSE(chest->btnClaim->interactable);
+  EXPECT_EQ(player().money, coins);
+  EXPECT_EQ(player().starBonus, 0);
+}
+
 TEST_F(BonusStarUITest, LaterChestsOpenThroughThePopup) {
   Open(10, 1);
   const int coins = player().money;
