@@ -68,12 +68,15 @@ void BonusStarUI::ReloadBonusUI() {
   if (!player) return;
   const int32_t index = player->starBonus;
   if (index >= kChests || (!InPopup() && player->Tutorial < kTutorialStep)) {
+    canBonus = false;
+    if (btnClaim) btnClaim->interactable = false;
     ShowHand(false);
     if (!InPopup()) {
       gameObject()->SetActive(false);
-    } else if (gameObject()->activeInHierarchy()) {
+    } else if (shell::GamePopupController* host = shell::GamePopupController::GetInstance();
+               host && host->curPopup.Get() == gameObject() && gameObject()->activeInHierarchy()) {
       // Through the host, which takes its dark filter away with the popup.
-      ClosePopup();
+      host->ClosePopup();
     }
     return;
   }

@@ -63,6 +63,21 @@ TEST_F(NotificationMoneyControlTest, CoinsAndStaminaShowTwoRowsAndArePaidOnce) {
   EXPECT_FALSE(Active(test::kPushPopup));
 }
 
+TEST_F(NotificationMoneyControlTest, TheAmountsLeaveTheDiskBeforeTheGiftReachesTheDatabase) {
+  Arrives({{"Coins", "5000"}});
+  NotificationMoneyControl* popup = OpenFromHome();
+  ASSERT_NE(popup, nullptr);
+  const int stored = Stored().money;
+  // The press without the frame after it.
+  popup->ClaimCoinsAction();
+  // A stop now, before the frame's database write: nothing waits in the file to be paid again.
+  EXPECT_EQ(data::PlayerManager::GetInstance()->GetSavePlayerDataModel()->money, stored);
+  PlayerPrefs::WaitForWrites();
+  PlayerPrefs::Reload();
+  EXPECT_EQ(Waiting("CoinBonusFromPushMsg"), 0);
+  EXPECT_EQ(Stored().money, stored + 5000);
+}
+
 TEST_F(NotificationMoneyControlTest, ASecondMessageReplacesTheAmountsOfTheKeysItCarries) {
   Arrives({{"Coins", "100"}, {"Gem", "5"}});
   Arrives({{"Coins", "300"}});

@@ -53,6 +53,21 @@ TEST_F(OfflineCoinsClaimTest, TheSingleClaimPaysOnceClearsTheMinutesAndRecordsIt
   EXPECT_EQ(PlayerPrefs::GetInt("x2CoinsOffline"), 0);
 }
 
+TEST_F(OfflineCoinsClaimTest, TheMinutesLeaveTheDiskBeforeTheCoinsReachTheDatabase) {
+  OfflineCoinsClaim& claim = Open(100);
+  const int stored = Stored().money;
+  // The press without the frame after it.
+  claim.ClaimCoinsAction();
+  // A stop now, before the frame's database write: the minutes are gone from the file, so the next
+  // start cannot pay them again.
+  EXPECT_EQ(data::PlayerManager::GetInstance()->GetSavePlayerDataModel()->money, stored);
+  PlayerPrefs::WaitForWrites();
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("OflineMinutes", -1), 0);
+  EXPECT_FALSE(PlayerPrefs::GetString("OfflineCoinsClaimTime").empty());
+  EXPECT_EQ(Stored().money, stored + kRate * 100);
+}
+
 TEST_F(OfflineCoinsClaimTest, ASecondPressOfTheSingleClaimPaysNothing) {
   OfflineCoinsClaim& claim = Open(100);
   const int before = player().money;
