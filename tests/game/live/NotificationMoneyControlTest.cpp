@@ -10,6 +10,7 @@
 #include "game/live/LiveTestSupport.h"
 #include "game/live/NotificationMoneyControl.h"
 #include "game/shell/app/SplashController.h"
+#include "game/shell/home/HomeController.h"
 
 namespace game::live {
 namespace {
@@ -118,6 +119,31 @@ TEST_F(NotificationMoneyControlTest, ALaterShowingReadsTheAmountsAgain) {
   EXPECT_FALSE(Row("ItemGems"));
   ASSERT_TRUE(host().Click(test::kPushPopup + "/Panel/ButtonClaim"));
   EXPECT_EQ(player().money, coins + 700);
+}
+
+TEST_F(NotificationMoneyControlTest, AMessageArrivingOnTheHomeScreenOpensThePopupAtTheNextCheck) {
+  OpenHome(2, 3);
+  ASSERT_FALSE(Active(test::kPushPopup));
+  Arrives({{"Gem", "12"}});
+  host().Advance(shell::HomeController::kPushCheckSeconds + 0.5);
+  ASSERT_TRUE(Active(test::kPushPopup));
+  EXPECT_EQ(Amount("ItemGems"), "12");
+}
+
+TEST_F(NotificationMoneyControlTest, AMessageArrivingWhileThePopupIsShownWaitsForTheNextShowing) {
+  Arrives({{"Coins", "100"}});
+  ASSERT_NE(OpenFromHome(), nullptr);
+  Arrives({{"Coins", "300"}});
+  const int coins = player().money;
+  ASSERT_TRUE(host().Click(test::kPushPopup + "/Panel/ButtonClaim"));
+  EXPECT_EQ(player().money, coins + 100) << "the claim pays what the popup showed";
+  EXPECT_EQ(Waiting("CoinBonusFromPushMsg"), 300) << "the later message was cleared unpaid";
+  host().Advance(0.6);
+  PutAwayAppPopups();
+  app().ShowPopupNotificationMoneyPush();
+  host().Advance(0.6);
+  ASSERT_TRUE(host().Click(test::kPushPopup + "/Panel/ButtonClaim"));
+  EXPECT_EQ(player().money, coins + 400);
 }
 
 TEST_F(NotificationMoneyControlTest, NegativeAndNonNumericAmountsAreNoGift) {
