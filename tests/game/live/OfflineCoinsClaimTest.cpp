@@ -96,6 +96,17 @@ TEST_F(OfflineCoinsClaimTest, TheDoubleClaimPaysTwiceTheCoinsInPlaceOfTheSingleC
   EXPECT_EQ(player().money, before + 2 * kRate * 360);
 }
 
+TEST_F(OfflineCoinsClaimTest, ThePopupClosedDuringTheHalfSecondStillPaysTheDoubleClaim) {
+  OfflineCoinsClaim& claim = Open(100);
+  const int before = player().money;
+  ASSERT_TRUE(host().Click(popup_ + "btnX2"));
+  ASSERT_TRUE(host().Click(popup_ + "ButtonClose"));
+  host().Advance(1.5);
+  EXPECT_EQ(player().money, before + 2 * kRate * 100);
+  EXPECT_FALSE(ActiveObject(claim.gameObject()));
+  EXPECT_FALSE(Active(test::kOfflineButton));
+}
+
 TEST_F(OfflineCoinsClaimTest, AVideoRewardReportedTwicePaysOneDoubleClaim) {
   placement_->showAnswer = platform::AdvertAnswer::GrantTwice;
   Open(100);
