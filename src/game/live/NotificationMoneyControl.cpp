@@ -35,7 +35,8 @@ void ShowRow(const engine::ObjectRef<engine::GameObject>& row,
 // Clears a key that still holds what this showing read; a message that came since keeps its own
 // amount for the next showing.
 void ClearPaid(const char* key, int32_t paid) {
-  if (PlayerPrefs::GetInt(key, 0) == paid || PlayerPrefs::GetInt(key, 0) < 0) PlayerPrefs::SetInt(key, 0);
+  const int32_t stored = PlayerPrefs::GetInt(key, 0);
+  if (stored == paid || stored < 0) PlayerPrefs::SetInt(key, 0);
 }
 
 }  // namespace
