@@ -192,6 +192,15 @@ TEST_F(BonusStarUITest, ADoublePressOnTheClaimPaysOneChest) {
   EXPECT_EQ(player().starBonus, 3);
 }
 
+TEST_F(BonusStarUITest, DuringTheTutorialTheHomeChestHidesItself) {
+  Open(5, 0);
+  BonusStarUI* chest = HomeChest();
+  ASSERT_NE(chest, nullptr);
+  player().Tutorial = 8;
+  chest->ReloadBonusUI();
+  EXPECT_FALSE(Active(test::kHomeChest));
+}
+
 TEST_F(BonusStarUITest, AfterTheLastChestTheChestIsGone) {
   Open(300, 30);
   ASSERT_TRUE(Active(test::kHomeChest));
