@@ -32,6 +32,8 @@ constexpr Vector2 kButtonSize{360, 130};
 const Color kCoin = Color::FromBytes(230, 190, 60);
 const Color kClaim = Color::FromBytes(60, 160, 90);
 const Color kVideo = Color::FromBytes(190, 120, 50);
+// The home screen's offer buttons' colour.
+const Color kHomeOffer = Color::FromBytes(190, 120, 50);
 const Color kRow = Color::FromBytes(52, 60, 78);
 const Color kCaption = Color::FromBytes(170, 180, 200);
 
@@ -80,7 +82,7 @@ void OfflineCoinScreens::Register() {
 }
 
 OfflineCoinManager* OfflineCoinScreens::BuildHomeButton(Transform* parent, Vector2 position) {
-  Button* button = MenuLook::MakeButton("ButtonOfflineCoins", parent, "", position, {200, 140}, kVideo);
+  Button* button = MenuLook::MakeButton("ButtonOfflineCoins", parent, "", position, {200, 140}, kHomeOffer);
   auto* manager = button->gameObject()->AddComponent<OfflineCoinManager>();
   // The button's own caption gives way to a title above the total.
   if (auto* caption = button->transform()->Find("Text")) caption->gameObject()->SetActive(false);
