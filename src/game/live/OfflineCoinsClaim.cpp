@@ -36,6 +36,7 @@ OfflineCoinsClaim* OfflineCoinsClaim::ins() { return Holder::Get(); }
 void OfflineCoinsClaim::Awake() { Holder::Held() = this; }
 
 void OfflineCoinsClaim::Start() {
+  startCalled_ = true;
   if (btnX2) btnX2->interactable = services::MPHelper::checkInternetAvail();
 }
 
@@ -50,6 +51,8 @@ void OfflineCoinsClaim::SetOfflineCoinData(int32_t coins, int32_t minutes) {
     lblCoins->text = services::MPHelper::FormatGameMoney(static_cast<double>(coinsBonus) * bonusMinutes);
   if (lblTimes) lblTimes->text = services::MPHelper::ForMatTimeCounter(bonusMinutes * kSecondsPerMinute);
   if (lblCurCoins) lblCurCoins->text = std::to_string(coinsBonus) + "/Min";
+  // Asked again at each showing: the network may have come back since the popup was made.
+  if (btnX2 && startCalled_) btnX2->interactable = services::MPHelper::checkInternetAvail();
 }
 
 void OfflineCoinsClaim::ClaimCoinsAction() {

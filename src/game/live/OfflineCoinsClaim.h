@@ -31,7 +31,8 @@ class OfflineCoinsClaim : public engine::ComponentOf<OfflineCoinsClaim> {
   void Start() override;
   void OnDestroy() override;
 
-  /// Keeps the rate and the minutes and shows the total, the time away and the rate.
+  /// Keeps the rate and the minutes and shows the total, the time away and the rate; on a popup shown
+  /// before, `btnX2` follows the network again.
   void SetOfflineCoinData(int32_t coinsBonus, int32_t bonusMinutes);
   /// The single claim: rate × minutes coins, unless this popup paid already.
   void ClaimCoinsAction();
@@ -55,6 +56,8 @@ class OfflineCoinsClaim : public engine::ComponentOf<OfflineCoinsClaim> {
   /// Pays `coins`: the minutes cleared and the claim time recorded on disk first, then the coins and
   /// the player row in one frame, so a stop between them never pays the same minutes again.
   void Pay(int64_t coins);
+
+  bool startCalled_ = false;
 };
 
 }  // namespace game::live

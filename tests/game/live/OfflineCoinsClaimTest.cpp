@@ -146,6 +146,14 @@ TEST_F(OfflineCoinsClaimTest, WithoutInternetTheDoubleClaimCannotBePressed) {
   EXPECT_FALSE(claim.btnX2->interactable);
   claim.X2CoinAction();
   EXPECT_EQ(PlayerPrefs::GetInt("RewardKey", -1), -1) << "no video is asked for offline";
+
+  // Closed, and shown again once the network is back.
+  ASSERT_TRUE(host().Click(popup_ + "ButtonClose"));
+  host().Advance(0.6);
+  device_->reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  ASSERT_TRUE(host().Click(test::kOfflineButton));
+  host().Advance(0.6);
+  EXPECT_TRUE(claim.btnX2->interactable);
 }
 
 }  // namespace
