@@ -1,6 +1,9 @@
 #include "game/live/LiveScreens.h"
 
 #include "game/live/EventScreens.h"
+#include "game/live/OfflineCoinScreens.h"
+#include "game/live/PushGiftScreens.h"
+#include "game/live/StarChestScreens.h"
 
 namespace game::live {
 
@@ -13,6 +16,9 @@ void LiveScreens::Register() {
   // The login calendar.
 
   // Offline earnings, push gifts and the star chest.
+  OfflineCoinScreens::Register();
+  PushGiftScreens::Register();
+  StarChestScreens::Register();
 }
 
 }  // namespace game::live

@@ -7,6 +7,8 @@
 #include "game/battle/PopupLoseBossController.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
+#include "game/live/NotificationMoneyControl.h"
+#include "game/live/OfflineCoinsClaim.h"
 #include "game/management/heroes/AlliesEvolutionControl.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
@@ -101,6 +103,14 @@ void admanager::rewardOfRewardedVideo() {
     case management::AlliesEvolutionControl::kVideoPlacement:
       if (management::AlliesEvolutionControl* screen = management::AlliesEvolutionControl::GetInstance())
         screen->RewardedVideoManagerVideoRewarded();
+      break;
+    case live::OfflineCoinsClaim::kVideoPlacement:
+      if (live::OfflineCoinsClaim* popup = live::OfflineCoinsClaim::ins())
+        popup->RewardedVideoManagerVideoRewarded();
+      break;
+    case live::NotificationMoneyControl::kVideoPlacement:
+      if (live::NotificationMoneyControl* popup = live::NotificationMoneyControl::ins())
+        popup->RewardedVideoManagerVideoRewarded();
       break;
     default:
       break;

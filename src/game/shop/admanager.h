@@ -9,9 +9,9 @@ namespace game::shop {
 
 /// The rewarded-video front: the one call the game makes asks for a video under a placement number
 /// (0 boss-hunter win, 1 lucky spin, 2 stage win, 3 stage loss, 4 boss-hunter loss, 5 ally
-/// evolution), and the reward, once earned, is paid by calling that screen back. It also offers the
-/// interstitials and banners, which nothing in the game asks for. The videos come from the networks
-/// of `AdmobAds`.
+/// evolution, 6 offline earnings, 7 push gifts), and the reward, once earned, is paid by calling that
+/// screen back. It also offers the interstitials and banners, which nothing in the game asks for. The
+/// videos come from the networks of `AdmobAds`.
 ///
 /// The priority flags say which network a video is taken from first. As the game is built, rewarded
 /// videos and interstitials come from the placement network first and the ad-unit network when it has

@@ -385,7 +385,12 @@ void SplashController::CheckDailyLogin(engine::Clock::TimePoint timeNow) {
   } else {
     const std::optional<engine::Clock::TimePoint> parsed = ParseLastPlay(player.lastTimePlay);
     const engine::Clock::TimePoint lastTime = parsed.value_or(timeNow);
-    const auto minutesAway = std::chrono::duration_cast<std::chrono::minutes>(timeNow - lastTime).count();
+    // Away since the later of the last play and the last offline claim: an offline start leaves the
+    // last play where it was, and the hours a claim paid are not away time again.
+    const std::optional<engine::Clock::TimePoint> claimed =
+        TimeText::ParseDateTime(PlayerPrefs::GetString(PlayerPreferDefined::OfflineCoinsClaimTime));
+    const engine::Clock::TimePoint awaySince = claimed && *claimed > lastTime ? *claimed : lastTime;
+    const auto minutesAway = std::chrono::duration_cast<std::chrono::minutes>(timeNow - awaySince).count();
     if (PlayerPrefs::GetInt(PlayerPreferDefined::OflineMinutes, 0) < minutesAway) {
       PlayerPrefs::SetInt(PlayerPreferDefined::OflineMinutes,
                           static_cast<int>(std::min<int64_t>(minutesAway, INT32_MAX)));

@@ -6,6 +6,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/PackSaleOffDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/live/BonusStarUI.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
@@ -24,8 +25,9 @@ namespace {
 constexpr int kQuestButtonAfterStep = 2;
 constexpr int kQuestHintStep = 3;
 constexpr int kTutorialDoneAfterStep = 8;
-// The star chest holds 32 stars; once they are collected its button goes.
-constexpr int kStarChestFull = 32;
+// Once every chest of the star milestones is opened the chest's button goes, as the chest itself
+// hides then.
+constexpr int kStarChestFull = live::BonusStarUI::kChests;
 
 void ShowIf(const engine::ObjectRef<engine::GameObject>& object, bool show) {
   if (engine::GameObject* target = object.Get()) target->SetActive(show);

@@ -14,6 +14,10 @@ class Button;
 class Image;
 }  // namespace engine::ui
 
+namespace game::live {
+class BonusStarUI;
+}
+
 namespace game::shell {
 
 /// The controller of the home scene "Home_scene_2": its five panels (heroes, craft, fight, shop,
@@ -104,6 +108,8 @@ class HomeController : public engine::ComponentOf<HomeController, BaseGameContro
   engine::ObjectRef<engine::GameObject> notifi7dayBonus;
   engine::ObjectRef<engine::GameObject> notifiFreeSpin;
   engine::ObjectRef<engine::GameObject> notifiCraftItem;
+  /// The star chest of the fight tab.
+  engine::ObjectRef<live::BonusStarUI> _bonusStar;
   /// Set once the push check showed a push reward; ends the check.
   bool isShowPush = false;
 

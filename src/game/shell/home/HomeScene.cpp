@@ -24,6 +24,9 @@
 #include "game/campaign/tutorials/HostLessonScreens.h"
 #include "game/campaign/tutorials/ItemLessonScreens.h"
 #include "game/live/EventScreens.h"
+#include "game/live/BonusStarUI.h"
+#include "game/live/OfflineCoinScreens.h"
+#include "game/live/StarChestScreens.h"
 #include "game/management/castle/CastleScreens.h"
 #include "game/management/castle/LineUpScreens.h"
 #include "game/management/crafting/CraftTabScreens.h"
@@ -175,6 +178,7 @@ FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
   topUser->onClick.AddListener(
       engine::Bind(static_cast<BaseGameController*>(home), &BaseGameController::ShowLeaderBoard));
   fight->btnTopuser = topUser->gameObject();
+  live::OfflineCoinScreens::BuildHomeButton(root, {left, -400});
 
   // Right: the offers, shown a moment after the panel.
   RectTransform* late = UIFactory::CreateRect("LateButtons", root, {400, 160}, {kShortcutSize.x, 960});
@@ -211,9 +215,7 @@ FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
   home->notifiFreeSpin = MakeBadge(spin, true);
   Button* starChest = MakeButton("ButtonStarBonus", offers, MenuLook::Localized("star_chest"), {0, -400},
                                  kShortcutSize, kOffer);
-  starChest->onClick.AddListener([] {
-    if (GamePopupController* host = GamePopupController::GetInstance()) host->ShowPopupStarBonus();
-  });
+  home->_bonusStar = live::StarChestScreens::BuildHomeChest(starChest);
   fight->starBonus = starChest->gameObject();
 
   // Bottom: quests and settings.

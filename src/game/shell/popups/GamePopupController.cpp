@@ -13,6 +13,7 @@
 #include "game/data/records/CharacterModel.h"
 #include "game/data/records/ContentEnums.h"
 #include "game/data/records/ItemModel.h"
+#include "game/live/OfflineCoinsClaim.h"
 #include "game/management/PopupCraftReward.h"
 #include "game/management/heroes/EvolutionHeroUI.h"
 #include "game/management/heroes/HeroUIController.h"
@@ -237,13 +238,12 @@ void GamePopupController::ShowPopupSetting() {
   LockedOpen(popup);
 }
 
-void GamePopupController::ShowPoppupOfflieConInfo(int, int) {
-  // Shown on arrival, by the game itself.
-  OfferedByTheGame unasked;
+void GamePopupController::ShowPoppupOfflieConInfo(int coinsPerMinute, int minutes) {
   engine::GameObject* popup = MadeOnFirstUse(*this, popupOfflineCoinInfo, popupOfflineCoinInfoTemplate);
   if (!popup) return;
   ShowOn(popup);
-  // The offline-earnings screen takes the coins per minute and the minutes here once it exists.
+  if (auto* claim = popup->GetComponent<live::OfflineCoinsClaim>())
+    claim->SetOfflineCoinData(coinsPerMinute, minutes);
 }
 
 void GamePopupController::ShowPopupTutorialEquipHero() {

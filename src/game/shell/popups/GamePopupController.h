@@ -76,7 +76,8 @@ class GamePopupController : public engine::ComponentOf<GamePopupController> {
                                 engine::GameObject* freeBoxCell);
   void ShowPopupDailyGift();
   void ShowPopupSetting();
-  /// Not locked, not current, no filter.
+  /// The offline-earnings popup, made on first use and filled with the coins per minute and the
+  /// minutes. Not locked, not current, no filter.
   void ShowPoppupOfflieConInfo(int coinsPerMinute, int minutes);
   void ShowPopupTutorialEquipHero();
   void ShowPopupTutorialFight();

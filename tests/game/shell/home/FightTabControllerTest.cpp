@@ -106,7 +106,8 @@ TEST_F(FightTabControllerTest, AfterTheTutorialAStarterPackBuyerSeesEveryOtherPa
 }
 
 TEST_F(FightTabControllerTest, AFullStarChestHidesItsButton) {
-  for (const auto& [stars, shown] : {std::pair{31, true}, std::pair{32, false}, std::pair{40, false}}) {
+  for (const auto& [stars, shown] :
+       {std::pair{30, true}, std::pair{31, false}, std::pair{32, false}, std::pair{40, false}}) {
     SCOPED_TRACE(stars);
     Player().starBonus = stars;
     ShowAt(9);
