@@ -89,7 +89,11 @@ void BonusStarUI::ReloadBonusUI() {
     imgLooBox->sprite = sprLootBox[std::min(static_cast<size_t>(std::max(index, 0)), sprLootBox.size() - 1)];
     imgLooBox->color = canBonus ? engine::Color::White() : kGrey;
   }
-  if (InPopup()) {
+  if (!InPopup()) {
+    // The first chest opens from home itself; short of stars a press on it does nothing, so it
+    // does not take one. Later chests always open the popup, where the stars still needed show.
+    if (auto* button = GetComponent<engine::ui::Button>()) button->interactable = index != 0 || canBonus;
+  } else {
     itemBonusCoins->SetBonusCoins(CoinsOf(index));
     if (itemBonusGem) itemBonusGem->SetBonusGem(GemsOf(index));
     if (itemBonus) itemBonus->gameObject()->SetActive(false);
@@ -100,10 +104,8 @@ void BonusStarUI::ReloadBonusUI() {
 void BonusStarUI::ClaimBonus() {
   const data::PlayerDataModel* player = Player();
   if (!player) return;
-  // The very first chest opens at once from home when it can; otherwise the home chest shows the
-  // popup, where the chest's goods and the stars still needed are read (a press that did nothing
-  // would leave the player guessing).
-  if (!InPopup() && (player->starBonus != 0 || !canBonus)) {
+  // Once a chest has been opened, the home chest shows the popup; the very first one opens at once.
+  if (!InPopup() && player->starBonus != 0) {
     if (shell::GamePopupController* host = shell::GamePopupController::GetInstance())
       host->ShowPopupStarBonus();
     return;

@@ -129,15 +129,14 @@ TEST_F(BonusStarUITest, TheHandShowsOnlyForTheFirstChestAtExactlyFiveStars) {
   EXPECT_EQ(host().TextOf(test::kHomeChest + "/TextNumbStar"), "6/5");
 }
 
-TEST_F(BonusStarUITest, AFirstChestShortOfStarsShowsThePopupAndPaysNothing) {
+TEST_F(BonusStarUITest, AFirstChestShortOfStarsTakesNoPressAndPaysNothing) {
   Open(3, 0);
   EXPECT_EQ(host().TextOf(test::kHomeChest + "/TextNumbStar"), "3/5");
   const int coins = player().money;
-  BonusStarUI* chest = OpenPopup();
-  ASSERT_NE(chest, nullptr);
-  EXPECT_EQ(host().TextOf(popup_ + "TextNumbStar"), "3/5");
-  EXPECT_EQ(host().TextOf(popup_ + "Content/ItemBonusCoins/TextNumb"), "+2,000");
-  EXPECT_FALSE(chest->btnClaim->interactable);
+  EXPECT_FALSE(host().Get(test::kHomeChest)->GetComponent<engine::ui::Button>()->interactable);
+  host().Get(test::kHomeChest)->GetComponent<BonusStarUI>()->ClaimBonus();
+  host().Advance(1.0);
+  EXPECT_FALSE(popups().popupStarBonus && popups().popupStarBonus->activeInHierarchy());
   EXPECT_EQ(player().money, coins);
   EXPECT_EQ(player().starBonus, 0);
 }

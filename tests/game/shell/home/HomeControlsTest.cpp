@@ -77,12 +77,12 @@ TEST_F(HomeControlsTest, EveryControlOfTheHomeScreenAnswersAPress) {
   };
   const auto pressed =
       stonewatch::test::SweepControls(host(), {"home screen", [this] { return FreshHome(); }, 1.5, tabOpen});
-  // The shortcuts whose screens come later are among them.
+  // The shortcuts to the other screens are among them. The star chest of a player without stars
+  // takes no press; the live features' sweeps press it with stars to spare.
   for (const char* control :
        {"/FightTab/ButtonDailyGift", "/FightTab/Button7DayGift", "/FightTab/ButtonVip",
         "/LateButtons/ButtonStarterPack", "/LateButtons/ButtonBonusPack", "/LateButtons/ButtonHeroPack",
-        "/LateButtons/ButtonLuckySpin", "/LateButtons/ButtonStarBonus", "/Coins/ButtonExchange",
-        "/Gems/ButtonAddMoney"}) {
+        "/LateButtons/ButtonLuckySpin", "/Coins/ButtonExchange", "/Gems/ButtonAddMoney"}) {
     EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                             [control](const std::string& path) { return path.ends_with(control); }))
         << control << " was not pressed";
