@@ -1,5 +1,7 @@
 #include "game/live/LiveScreens.h"
 
+#include "game/live/LoginCalendarScreens.h"
+
 namespace game::live {
 
 void LiveScreens::Register() {
@@ -8,6 +10,7 @@ void LiveScreens::Register() {
   // The thirty-day window and the seven-day gift.
 
   // The login calendar.
+  LoginCalendarScreens::Register();
 
   // Offline earnings, push gifts and the star chest.
 }

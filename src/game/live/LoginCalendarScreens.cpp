@@ -1,0 +1,323 @@
+#include "game/live/LoginCalendarScreens.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PopupRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/live/DailyBonusItemUI.h"
+#include "game/live/NewDailyGiftUI.h"
+#include "game/services/MPHelper.h"
+#include "game/shell/popups/MenuLook.h"
+#include "game/shell/popups/PopupController.h"
+#include "game/shop/ItemBonusPackUI.h"
+
+namespace game::live {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+using engine::SpriteShape;
+using engine::Transform;
+using engine::Vector2;
+using engine::ui::Button;
+using engine::ui::Image;
+using engine::ui::Text;
+using engine::ui::UIFactory;
+using shell::MenuLook;
+
+constexpr Vector2 kPanelSize{1000, 1600};
+constexpr Vector2 kDaySize{290, 330};
+constexpr float kDayColumns[] = {-310, 0, 310};
+constexpr float kDayRows[] = {350, 0};
+constexpr Vector2 kDay7Size{910, 340};
+constexpr float kDay7Y = -370;
+constexpr float kWeekY = 590;
+constexpr float kClaimY = -650;
+constexpr Vector2 kButtonSize{440, 130};
+constexpr Vector2 kRewardCellSize{190, 250};
+
+const Color kCellFace = Color::FromBytes(52, 60, 78);
+const Color kDay7Face = Color::FromBytes(70, 58, 96);
+const Color kCoin = Color::FromBytes(230, 190, 60);
+const Color kGem = Color::FromBytes(80, 200, 230);
+const Color kSet = Color::FromBytes(90, 140, 230);
+const Color kAlly = Color::FromBytes(90, 200, 150);
+const Color kEpic = Color::FromBytes(170, 90, 220);
+const Color kClaim = Color::FromBytes(60, 160, 90);
+const Color kCollected = Color::FromBytes(20, 24, 32, 190);
+const Color kWorth = Color::FromBytes(255, 230, 140);
+
+// Cells are laid out on the panel of the calendar or on a sub-panel; their marks lie over them.
+struct DayCell {
+  DailyBonusItemUI* cell;
+  Transform* at;
+};
+
+// A day of the week: its day text on top, its picture, its prize text below, the collected mark
+// darkening the cell with a tick, and the claim mark, a bright frame that pulses while the day waits.
+DayCell MakeDayCell(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color face,
+                    const Sprite& picture, const std::string& prize) {
+  Image* back = UIFactory::CreateImage(name, parent, position, size, Color::White(),
+                                       Sprite::Make(SpriteShape::RoundedRect, face));
+  back->raycastTarget = false;
+  auto* cell = back->gameObject()->AddComponent<DailyBonusItemUI>();
+  Transform* at = back->transform();
+  cell->lblDay = MenuLook::MakeText("TextDay", at, "", 40, {0, size.y / 2 - 40}, {size.x - 20, 56},
+                                    MenuLook::kTitle);
+  Image* item = MenuLook::MakePicture("ImgItem", at, {0, 0}, {150, 150});
+  item->sprite = picture;
+  cell->imgItem = item;
+  cell->lblNumbItem =
+      MenuLook::MakeText("TextNumb", at, prize, 36, {0, -size.y / 2 + 45}, {size.x - 20, 56});
+
+  Image* claim = UIFactory::CreateImage("CanCollect", at, {}, {size.x + 16, size.y + 16}, Color::White(),
+                                        Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(255, 220, 90, 90)));
+  claim->raycastTarget = false;
+  claim->gameObject()->SetActive(false);
+  cell->canCollectObj = claim->gameObject();
+
+  Image* done = UIFactory::CreateImage("HasCollect", at, {}, size, Color::White(),
+                                       Sprite::Make(SpriteShape::RoundedRect, kCollected));
+  done->raycastTarget = false;
+  Image* tick = UIFactory::CreateImage("ImgTick", done->transform(), {0, 0}, {130, 130}, Color::White(),
+                                       Sprite::Make(SpriteShape::Circle, kClaim, "OK"));
+  tick->raycastTarget = false;
+  done->gameObject()->SetActive(false);
+  cell->hasCollectObj = done->gameObject();
+  return {cell, at};
+}
+
+// The wide cell of day 7: the day, the ally's name and what it is worth on the left, the ally's own
+// figure on the right.
+DayCell MakeDay7Cell(Transform* parent, NewDailyGiftUI& calendar) {
+  Image* back = UIFactory::CreateImage("Day7", parent, {0, kDay7Y}, kDay7Size, Color::White(),
+                                       Sprite::Make(SpriteShape::RoundedRect, kDay7Face));
+  back->raycastTarget = false;
+  auto* cell = back->gameObject()->AddComponent<DailyBonusItemUI>();
+  Transform* at = back->transform();
+  const float left = -kDay7Size.x / 2 + 300;
+  cell->lblDay = MenuLook::MakeText("TextDay", at, "", 44, {left, 110}, {540, 60}, MenuLook::kTitle);
+  cell->lblNumbItem = MenuLook::MakeText("TextNumb", at, "", 52, {left, 20}, {540, 80});
+  calendar.lbl7DayWorth = MenuLook::MakeText("TextWorth", at, "", 40, {left, -90}, {540, 110}, kWorth);
+
+  engine::ui::RectTransform* figure = UIFactory::CreateRect("ImgAlly", at, {250, -10}, {300, 300});
+  auto* skeleton = figure->gameObject()->AddComponent<engine::SkeletonGraphic>();
+  skeleton->raycastTarget = false;
+  calendar.day7Allies = skeleton;
+
+  Image* claim =
+      UIFactory::CreateImage("CanCollect", at, {}, {kDay7Size.x + 16, kDay7Size.y + 16}, Color::White(),
+                             Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(255, 220, 90, 90)));
+  claim->raycastTarget = false;
+  claim->gameObject()->SetActive(false);
+  cell->canCollectObj = claim->gameObject();
+  Image* done = UIFactory::CreateImage("HasCollect", at, {}, kDay7Size, Color::White(),
+                                       Sprite::Make(SpriteShape::RoundedRect, kCollected));
+  done->raycastTarget = false;
+  Image* tick = UIFactory::CreateImage("ImgTick", done->transform(), {0, 0}, {150, 150}, Color::White(),
+                                       Sprite::Make(SpriteShape::Circle, kClaim, "OK"));
+  tick->raycastTarget = false;
+  done->gameObject()->SetActive(false);
+  cell->hasCollectObj = done->gameObject();
+  return {cell, at};
+}
+
+// One reward cell as the shop's popups draw it: the reward's picture on its rarity, its count and
+// its name; a press shows the reward's detail.
+shop::ItemBonusPackUI* MakeRewardCell(const std::string& name, Transform* parent, Vector2 position) {
+  engine::ui::RectTransform* rect = UIFactory::CreateRect(name, parent, position, kRewardCellSize);
+  auto* cell = rect->gameObject()->AddComponent<shop::ItemBonusPackUI>();
+  rect->gameObject()->AddComponent<Image>()->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
+  auto* button = rect->gameObject()->AddComponent<Button>();
+  Transform* at = rect->transform();
+  cell->imgCenter = UIFactory::CreateImage("ImgCenter", at, {0, 30}, {160, 160}, Color::White());
+  cell->imgBoder = UIFactory::CreateImage("ImgBoder", at, {0, 30}, {170, 170}, Color::White());
+  cell->imgCenter->raycastTarget = false;
+  cell->imgBoder->raycastTarget = false;
+  cell->imgItem = MenuLook::MakePicture("ImgItem", at, {0, 30}, {120, 120});
+  cell->lblNumb = MenuLook::MakeText("TextNumb", at, "", 30, {28, -30}, {100, 40}, Color::White(),
+                                     engine::TextAnchor::MiddleRight);
+  cell->lblName = MenuLook::MakeText("TextName", at, "", 24, {0, -92}, {186, 56});
+  button->onClick.AddListener(engine::Bind(cell, &shop::ItemBonusPackUI::ShowItemInfo));
+  return cell;
+}
+
+// A full-screen layer over the calendar with a framed panel of its own.
+Transform* MakeLayer(const std::string& name, Transform* root, Vector2 size, GameObject*& layer) {
+  Image* back = UIFactory::CreatePanel(name, root, Color::FromBytes(0, 0, 0, 170));
+  layer = back->gameObject();
+  Transform* panel =
+      UIFactory::CreateImage("Panel", back->transform(), {}, size, MenuLook::kPanel)->transform();
+  return panel;
+}
+
+// The choice of rare set for day 2: three rows of three items, each row a button, a marker over every
+// set but the chosen one.
+void BuildSetChoice(Transform* root, NewDailyGiftUI& calendar) {
+  constexpr Vector2 size{960, 1360};
+  GameObject* layer = nullptr;
+  Transform* panel = MakeLayer("PopupListItemRare", root, size, layer);
+  MenuLook::MakeText("TextTitle", panel, MenuLook::Localized("rare_set"), 60, {0, size.y / 2 - 80},
+                     {size.x - 260, 100}, MenuLook::kTitle);
+  Button* close = MenuLook::MakeButton("ButtonClose", panel, "X", {size.x / 2 - 80, size.y / 2 - 80},
+                                       {110, 110}, MenuLook::kCloseButton, 48);
+  engine::ObjectRef<GameObject> shown = layer;
+  close->onClick.AddListener([shown] {
+    if (shown) shown->SetActive(false);
+  });
+
+  constexpr Vector2 rowSize{880, 290};
+  for (int set = 0; set < NewDailyGiftUI::kRareSets; ++set) {
+    const float y = 400 - static_cast<float>(set) * (rowSize.y + 20);
+    Button* row = UIFactory::CreateButton("Set" + std::to_string(set), panel, "", {0, y}, rowSize,
+                                          Color::White());
+    if (auto* face = row->GetComponent<Image>())
+      face->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
+    row->onClick.AddListener([target = engine::ObjectRef<NewDailyGiftUI>(&calendar), set] {
+      if (target) target->SelectSetItemRare(set);
+    });
+    std::vector<engine::ObjectRef<shop::ItemBonusPackUI>> cells;
+    for (int i = 0; i < 3; ++i) {
+      shop::ItemBonusPackUI* cell = MakeRewardCell("ItemBonusPack" + std::to_string(i), row->transform(),
+                                                   {static_cast<float>(i - 1) * 260, 0});
+      // The row as a whole chooses the set.
+      cell->GetComponent<Image>()->raycastTarget = false;
+      cell->GetComponent<Button>()->enabled = false;
+      cells.emplace_back(cell);
+    }
+    calendar.listSetItemUI.push_back(std::move(cells));
+    Image* marker = UIFactory::CreateImage("Marker", row->transform(), {}, rowSize, Color::White(),
+                                           Sprite::Make(SpriteShape::RoundedRect, kCollected));
+    marker->raycastTarget = false;
+    marker->gameObject()->SetActive(false);
+    calendar.listImgBg.emplace_back(marker->gameObject());
+  }
+  calendar.lblNotesListItemRare =
+      MenuLook::MakeText("TextNote", panel, MenuLook::Localized("select_set"), 40, {0, -size.y / 2 + 250},
+                         {size.x - 80, 60}, kWorth);
+  Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"),
+                                       {0, -size.y / 2 + 120}, kButtonSize, kClaim, 48);
+  calendar.lblClaimItemRare = claim->GetComponentInChildren<Text>(true);
+  claim->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::ClaimSetRare));
+  layer->SetActive(false);
+  calendar.popupListItemRare = layer;
+}
+
+// The items just granted, in reward cells, until the player puts the panel away.
+void BuildClaimPanel(Transform* root, NewDailyGiftUI& calendar) {
+  constexpr Vector2 size{900, 760};
+  GameObject* layer = nullptr;
+  Transform* panel = MakeLayer("PopupClaim", root, size, layer);
+  calendar.langClaim = MenuLook::MakeText("TextTitle", panel, MenuLook::Localized("claim"), 60,
+                                          {0, size.y / 2 - 80}, {size.x - 120, 100}, MenuLook::kTitle);
+  engine::ui::RectTransform* cells = UIFactory::CreateRect("Cells", panel, {0, 40}, {840, 280});
+  for (int i = 0; i < 3; ++i) {
+    shop::ItemBonusPackUI* cell = MakeRewardCell("ItemBonusPack" + std::to_string(i), cells->transform(),
+                                                 {static_cast<float>(i - 1) * 240, 0});
+    cell->gameObject()->SetActive(false);
+    calendar.listITemBonusUI.emplace_back(cell);
+  }
+  Button* ok = MenuLook::MakeButton("ButtonOk", panel, MenuLook::Localized("close"), {0, -size.y / 2 + 110},
+                                    {340, 120}, kClaim, 44);
+  engine::ObjectRef<GameObject> shown = layer;
+  ok->onClick.AddListener([shown] {
+    if (shown) shown->SetActive(false);
+  });
+  layer->SetActive(false);
+  calendar.popupClaim = layer;
+}
+
+void BuildWeekRow(Transform* panel, NewDailyGiftUI& calendar) {
+  Button* prev = MenuLook::MakeButton("ButtonPrevWeek", panel, "<", {-330, kWeekY}, {130, 100},
+                                      MenuLook::kButton, 56);
+  prev->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::PrevWeek));
+  calendar.btnPrevWeek = prev;
+  calendar.lblWeek = MenuLook::MakeText("TextWeek", panel, "", 52, {0, kWeekY}, {460, 90});
+  Button* next = MenuLook::MakeButton("ButtonNextWeek", panel, ">", {330, kWeekY}, {130, 100},
+                                      MenuLook::kButton, 56);
+  next->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::NextWeek));
+  calendar.btnNextWeek = next;
+}
+
+void BuildDays(Transform* panel, NewDailyGiftUI& calendar) {
+  engine::ui::RectTransform* days = UIFactory::CreateRect("Days", panel, {0, 0}, {kPanelSize.x, 1100});
+  const std::string bigCoins = services::MPHelper::FormatNumber(NewDailyGiftUI::kDay4Coins);
+  const std::string gems = services::MPHelper::FormatNumber(NewDailyGiftUI::kDay6Gems);
+  struct Look {
+    Color color;
+    Sprite picture;
+    std::string prize;
+  };
+  const Look looks[6] = {
+      {kCellFace, Sprite::Make(SpriteShape::Circle, kCoin, "$"), ""},
+      {kCellFace, Sprite::Make(SpriteShape::RoundedRect, kSet, "Set"), ""},
+      {kCellFace, Sprite::Make(SpriteShape::Circle, kAlly, "?"), ""},
+      {kCellFace, Sprite::Make(SpriteShape::Circle, kCoin, "$$$"), bigCoins},
+      {kCellFace, Sprite::Make(SpriteShape::Star, kEpic, "Epic"), ""},
+      {kCellFace, Sprite::Make(SpriteShape::Diamond, kGem, "Gem"), gems},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const Vector2 at{kDayColumns[i % 3], kDayRows[i / 3]};
+    const Look& look = looks[i];
+    DayCell day = MakeDayCell("Day" + std::to_string(i + 1), days->transform(), at, kDaySize, look.color,
+                              look.picture, look.prize);
+    calendar.listDailyBonusItem.emplace_back(day.cell);
+    if (i == 1) {
+      // The set day shows its sets when pressed.
+      auto* button = day.cell->gameObject()->AddComponent<Button>();
+      day.cell->GetComponent<Image>()->raycastTarget = true;
+      button->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::ShowListRareEquipment));
+    }
+    if (i == 4) calendar.imgRandomItem = day.cell->imgItem;
+  }
+  calendar.sprItem = {Sprite::Make(SpriteShape::RoundedRect, kEpic, "Armor"),
+                      Sprite::Make(SpriteShape::Diamond, kEpic, "Weapon"),
+                      Sprite::Make(SpriteShape::Circle, kEpic, "Ring")};
+  calendar.listDailyBonusItem.emplace_back(MakeDay7Cell(days->transform(), calendar).cell);
+}
+
+}  // namespace
+
+GameObject* LoginCalendarScreens::Build(Transform* parent) {
+  GameObject* root = GameObject::Create(kTemplateName, parent);
+  root->SetActive(false);
+  engine::ui::EnsureRectTransform(root)->Stretch();
+  // Clear: the popup host's filter darkens the home screen; this only keeps touches off it.
+  root->AddComponent<Image>()->color = Color::Clear();
+  root->AddComponent<engine::Animator>()->controllerName = shell::PopupController::kAnimatorController;
+  auto* popup = root->AddComponent<shell::PopupController>();
+  popup->curPopupType = shell::PopupController::PoopupType::PopupCenter;
+  auto* calendar = root->AddComponent<NewDailyGiftUI>();
+
+  Transform* panel =
+      UIFactory::CreateImage("Panel", root->transform(), {}, kPanelSize, MenuLook::kPanel)->transform();
+  MenuLook::MakeText("TextTitle", panel, MenuLook::Localized("daily_gift"), 64, {0, kPanelSize.y / 2 - 80},
+                     {kPanelSize.x - 260, 100}, MenuLook::kTitle);
+  Button* close = MenuLook::MakeButton("ButtonClose", panel, "X", {kPanelSize.x / 2 - 80, kPanelSize.y / 2 - 80},
+                                       {110, 110}, MenuLook::kCloseButton, 48);
+  close->onClick.AddListener(engine::Bind(calendar, &NewDailyGiftUI::ClosePopup));
+  BuildWeekRow(panel, *calendar);
+  BuildDays(panel, *calendar);
+  Button* claim =
+      MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"), {0, kClaimY}, kButtonSize, kClaim, 52);
+  calendar->lblClaim = claim->GetComponentInChildren<Text>(true);
+  claim->onClick.AddListener(engine::Bind(calendar, &NewDailyGiftUI::ClaimDailyGift));
+
+  BuildSetChoice(root->transform(), *calendar);
+  BuildClaimPanel(root->transform(), *calendar);
+  return root;
+}
+
+void LoginCalendarScreens::Register() { engine::ui::PopupRegistry::Register(kTemplateName, Build); }
+
+}  // namespace game::live
