@@ -1,11 +1,14 @@
 #include "game/live/LiveScreens.h"
 
+#include "game/live/DailyGiftScreens.h"
+
 namespace game::live {
 
 void LiveScreens::Register() {
   // The daily events.
 
   // The thirty-day window and the seven-day gift.
+  DailyGiftScreens::Register();
 
   // The login calendar.
 
