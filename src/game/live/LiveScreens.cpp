@@ -1,5 +1,6 @@
 #include "game/live/LiveScreens.h"
 
+#include "game/live/DailyGiftScreens.h"
 #include "game/live/LoginCalendarScreens.h"
 
 namespace game::live {
@@ -8,6 +9,7 @@ void LiveScreens::Register() {
   // The daily events.
 
   // The thirty-day window and the seven-day gift.
+  DailyGiftScreens::Register();
 
   // The login calendar.
   LoginCalendarScreens::Register();
