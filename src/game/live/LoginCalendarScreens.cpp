@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/live/DailyBonusItemUI.h"
+#include "game/live/DailyGiftScreens.h"
 #include "game/live/NewDailyGiftUI.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/popups/MenuLook.h"
@@ -54,82 +55,54 @@ const Color kSet = Color::FromBytes(90, 140, 230);
 const Color kAlly = Color::FromBytes(90, 200, 150);
 const Color kEpic = Color::FromBytes(170, 90, 220);
 const Color kClaim = Color::FromBytes(60, 160, 90);
-const Color kCollected = Color::FromBytes(20, 24, 32, 190);
+const Color kVeil = Color::FromBytes(20, 24, 32, 190);
 const Color kWorth = Color::FromBytes(255, 230, 140);
 
-// Cells are laid out on the panel of the calendar or on a sub-panel; their marks lie over them.
-struct DayCell {
-  DailyBonusItemUI* cell;
-  Transform* at;
-};
+// Places a part of a day cell anew (the wide cell of day 7 lays its parts out side by side).
+void Place(engine::ui::Image* part, Vector2 position, Vector2 size) {
+  auto* rect = part->GetComponent<engine::ui::RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+}
+void Place(engine::ui::Text* part, Vector2 position, Vector2 size, int fontSize) {
+  auto* rect = part->GetComponent<engine::ui::RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  part->fontSize = fontSize;
+}
 
-// A day of the week: its day text on top, its picture, its prize text below, the collected mark
-// darkening the cell with a tick, and the claim mark, a bright frame that pulses while the day waits.
-DayCell MakeDayCell(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color face,
-                    const Sprite& picture, const std::string& prize) {
-  Image* back = UIFactory::CreateImage(name, parent, position, size, Color::White(),
-                                       Sprite::Make(SpriteShape::RoundedRect, face));
-  back->raycastTarget = false;
-  auto* cell = back->gameObject()->AddComponent<DailyBonusItemUI>();
-  Transform* at = back->transform();
-  cell->lblDay = MenuLook::MakeText("TextDay", at, "", 40, {0, size.y / 2 - 40}, {size.x - 20, 56},
-                                    MenuLook::kTitle);
-  Image* item = MenuLook::MakePicture("ImgItem", at, {0, 0}, {150, 150});
-  item->sprite = picture;
-  cell->imgItem = item;
-  cell->lblNumbItem =
-      MenuLook::MakeText("TextNumb", at, prize, 36, {0, -size.y / 2 + 45}, {size.x - 20, 56});
-
-  Image* claim = UIFactory::CreateImage("CanCollect", at, {}, {size.x + 16, size.y + 16}, Color::White(),
-                                        Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(255, 220, 90, 90)));
-  claim->raycastTarget = false;
-  claim->gameObject()->SetActive(false);
-  cell->canCollectObj = claim->gameObject();
-
-  Image* done = UIFactory::CreateImage("HasCollect", at, {}, size, Color::White(),
-                                       Sprite::Make(SpriteShape::RoundedRect, kCollected));
-  done->raycastTarget = false;
-  Image* tick = UIFactory::CreateImage("ImgTick", done->transform(), {0, 0}, {130, 130}, Color::White(),
-                                       Sprite::Make(SpriteShape::Circle, kClaim, "OK"));
-  tick->raycastTarget = false;
-  done->gameObject()->SetActive(false);
-  cell->hasCollectObj = done->gameObject();
-  return {cell, at};
+// A day of the week in the shared day cell, with the picture of its gift.
+DailyBonusItemUI* MakeDayCell(Transform* parent, int day, Vector2 position, const Sprite& picture,
+                              const std::string& prize) {
+  DailyBonusItemUI* cell =
+      DailyGiftScreens::BuildDayCell(parent, "Day" + std::to_string(day), position, kDaySize);
+  cell->lblDay->color = MenuLook::kTitle;
+  cell->imgItem->sprite = picture;
+  cell->lblNumbItem->text = prize;
+  return cell;
 }
 
 // The wide cell of day 7: the day, the ally's name and what it is worth on the left, the ally's own
 // figure on the right.
-DayCell MakeDay7Cell(Transform* parent, NewDailyGiftUI& calendar) {
-  Image* back = UIFactory::CreateImage("Day7", parent, {0, kDay7Y}, kDay7Size, Color::White(),
-                                       Sprite::Make(SpriteShape::RoundedRect, kDay7Face));
-  back->raycastTarget = false;
-  auto* cell = back->gameObject()->AddComponent<DailyBonusItemUI>();
-  Transform* at = back->transform();
+DailyBonusItemUI* MakeDay7Cell(Transform* parent, NewDailyGiftUI& calendar) {
+  DailyBonusItemUI* cell = DailyGiftScreens::BuildDayCell(parent, "Day7", {0, kDay7Y}, kDay7Size);
+  cell->GetComponent<Image>()->sprite = Sprite::Make(SpriteShape::RoundedRect, kDay7Face);
+  Transform* at = cell->transform();
   const float left = -kDay7Size.x / 2 + 300;
-  cell->lblDay = MenuLook::MakeText("TextDay", at, "", 44, {left, 110}, {540, 60}, MenuLook::kTitle);
-  cell->lblNumbItem = MenuLook::MakeText("TextNumb", at, "", 52, {left, 20}, {540, 80});
+  cell->lblDay->color = MenuLook::kTitle;
+  Place(cell->lblDay.Get(), {left, 110}, {540, 60}, 44);
+  Place(cell->lblNumbItem.Get(), {left, 20}, {540, 80}, 52);
   calendar.lbl7DayWorth = MenuLook::MakeText("TextWorth", at, "", 40, {left, -90}, {540, 110}, kWorth);
-
-  engine::ui::RectTransform* figure = UIFactory::CreateRect("ImgAlly", at, {250, -10}, {300, 300});
+  // The figure stands where the picture would: behind the marks.
+  Place(cell->_imgBG.Get(), {250, 0}, {300, 300});
+  Place(cell->imgBoder.Get(), {250, 0}, {308, 308});
+  cell->imgItem->gameObject()->SetActive(false);
+  engine::ui::RectTransform* figure = UIFactory::CreateRect("ImgAlly", at, {250, 0}, {280, 280});
+  figure->transform()->SetSiblingIndex(cell->imgItem->transform()->GetSiblingIndex() + 1);
   auto* skeleton = figure->gameObject()->AddComponent<engine::SkeletonGraphic>();
   skeleton->raycastTarget = false;
   calendar.day7Allies = skeleton;
-
-  Image* claim =
-      UIFactory::CreateImage("CanCollect", at, {}, {kDay7Size.x + 16, kDay7Size.y + 16}, Color::White(),
-                             Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(255, 220, 90, 90)));
-  claim->raycastTarget = false;
-  claim->gameObject()->SetActive(false);
-  cell->canCollectObj = claim->gameObject();
-  Image* done = UIFactory::CreateImage("HasCollect", at, {}, kDay7Size, Color::White(),
-                                       Sprite::Make(SpriteShape::RoundedRect, kCollected));
-  done->raycastTarget = false;
-  Image* tick = UIFactory::CreateImage("ImgTick", done->transform(), {0, 0}, {150, 150}, Color::White(),
-                                       Sprite::Make(SpriteShape::Circle, kClaim, "OK"));
-  tick->raycastTarget = false;
-  done->gameObject()->SetActive(false);
-  cell->hasCollectObj = done->gameObject();
-  return {cell, at};
+  return cell;
 }
 
 // One reward cell as the shop's popups draw it: the reward's picture on its rarity, its count and
@@ -179,8 +152,8 @@ void BuildSetChoice(Transform* root, NewDailyGiftUI& calendar) {
   constexpr Vector2 rowSize{880, 290};
   for (int set = 0; set < NewDailyGiftUI::kRareSets; ++set) {
     const float y = 400 - static_cast<float>(set) * (rowSize.y + 20);
-    Button* row = UIFactory::CreateButton("Set" + std::to_string(set), panel, "", {0, y}, rowSize,
-                                          Color::White());
+    Button* row =
+        UIFactory::CreateButton("Set" + std::to_string(set), panel, "", {0, y}, rowSize, Color::White());
     if (auto* face = row->GetComponent<Image>())
       face->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
     row->onClick.AddListener([target = engine::ObjectRef<NewDailyGiftUI>(&calendar), set] {
@@ -197,14 +170,13 @@ void BuildSetChoice(Transform* root, NewDailyGiftUI& calendar) {
     }
     calendar.listSetItemUI.push_back(std::move(cells));
     Image* marker = UIFactory::CreateImage("Marker", row->transform(), {}, rowSize, Color::White(),
-                                           Sprite::Make(SpriteShape::RoundedRect, kCollected));
+                                           Sprite::Make(SpriteShape::RoundedRect, kVeil));
     marker->raycastTarget = false;
     marker->gameObject()->SetActive(false);
     calendar.listImgBg.emplace_back(marker->gameObject());
   }
-  calendar.lblNotesListItemRare =
-      MenuLook::MakeText("TextNote", panel, MenuLook::Localized("select_set"), 40, {0, -size.y / 2 + 250},
-                         {size.x - 80, 60}, kWorth);
+  calendar.lblNotesListItemRare = MenuLook::MakeText("TextNote", panel, MenuLook::Localized("select_set"), 40,
+                                                     {0, -size.y / 2 + 250}, {size.x - 80, 60}, kWorth);
   Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"),
                                        {0, -size.y / 2 + 120}, kButtonSize, kClaim, 48);
   calendar.lblClaimItemRare = claim->GetComponentInChildren<Text>(true);
@@ -238,13 +210,13 @@ void BuildClaimPanel(Transform* root, NewDailyGiftUI& calendar) {
 }
 
 void BuildWeekRow(Transform* panel, NewDailyGiftUI& calendar) {
-  Button* prev = MenuLook::MakeButton("ButtonPrevWeek", panel, "<", {-330, kWeekY}, {130, 100},
-                                      MenuLook::kButton, 56);
+  Button* prev =
+      MenuLook::MakeButton("ButtonPrevWeek", panel, "<", {-330, kWeekY}, {130, 100}, MenuLook::kButton, 56);
   prev->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::PrevWeek));
   calendar.btnPrevWeek = prev;
   calendar.lblWeek = MenuLook::MakeText("TextWeek", panel, "", 52, {0, kWeekY}, {460, 90});
-  Button* next = MenuLook::MakeButton("ButtonNextWeek", panel, ">", {330, kWeekY}, {130, 100},
-                                      MenuLook::kButton, 56);
+  Button* next =
+      MenuLook::MakeButton("ButtonNextWeek", panel, ">", {330, kWeekY}, {130, 100}, MenuLook::kButton, 56);
   next->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::NextWeek));
   calendar.btnNextWeek = next;
 }
@@ -254,36 +226,33 @@ void BuildDays(Transform* panel, NewDailyGiftUI& calendar) {
   const std::string bigCoins = services::MPHelper::FormatNumber(NewDailyGiftUI::kDay4Coins);
   const std::string gems = services::MPHelper::FormatNumber(NewDailyGiftUI::kDay6Gems);
   struct Look {
-    Color color;
     Sprite picture;
     std::string prize;
   };
   const Look looks[6] = {
-      {kCellFace, Sprite::Make(SpriteShape::Circle, kCoin, "$"), ""},
-      {kCellFace, Sprite::Make(SpriteShape::RoundedRect, kSet, "Set"), ""},
-      {kCellFace, Sprite::Make(SpriteShape::Circle, kAlly, "?"), ""},
-      {kCellFace, Sprite::Make(SpriteShape::Circle, kCoin, "$$$"), bigCoins},
-      {kCellFace, Sprite::Make(SpriteShape::Star, kEpic, "Epic"), ""},
-      {kCellFace, Sprite::Make(SpriteShape::Diamond, kGem, "Gem"), gems},
+      {Sprite::Make(SpriteShape::Circle, kCoin, "$"), ""},
+      {Sprite::Make(SpriteShape::RoundedRect, kSet, "Set"), ""},
+      {Sprite::Make(SpriteShape::Circle, kAlly, "?"), ""},
+      {Sprite::Make(SpriteShape::Circle, kCoin, "$$$"), bigCoins},
+      {Sprite::Make(SpriteShape::Star, kEpic, "Epic"), ""},
+      {Sprite::Make(SpriteShape::Diamond, kGem, "Gem"), gems},
   };
   for (int i = 0; i < 6; ++i) {
-    const Vector2 at{kDayColumns[i % 3], kDayRows[i / 3]};
     const Look& look = looks[i];
-    DayCell day = MakeDayCell("Day" + std::to_string(i + 1), days->transform(), at, kDaySize, look.color,
-                              look.picture, look.prize);
-    calendar.listDailyBonusItem.emplace_back(day.cell);
+    DailyBonusItemUI* cell = MakeDayCell(days->transform(), i + 1, {kDayColumns[i % 3], kDayRows[i / 3]},
+                                         look.picture, look.prize);
+    calendar.listDailyBonusItem.emplace_back(cell);
     if (i == 1) {
       // The set day shows its sets when pressed.
-      auto* button = day.cell->gameObject()->AddComponent<Button>();
-      day.cell->GetComponent<Image>()->raycastTarget = true;
+      auto* button = cell->gameObject()->AddComponent<Button>();
       button->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::ShowListRareEquipment));
     }
-    if (i == 4) calendar.imgRandomItem = day.cell->imgItem;
+    if (i == 4) calendar.imgRandomItem = cell->imgItem;
   }
   calendar.sprItem = {Sprite::Make(SpriteShape::RoundedRect, kEpic, "Armor"),
                       Sprite::Make(SpriteShape::Diamond, kEpic, "Weapon"),
                       Sprite::Make(SpriteShape::Circle, kEpic, "Ring")};
-  calendar.listDailyBonusItem.emplace_back(MakeDay7Cell(days->transform(), calendar).cell);
+  calendar.listDailyBonusItem.emplace_back(MakeDay7Cell(days->transform(), calendar));
 }
 
 }  // namespace
@@ -303,13 +272,14 @@ GameObject* LoginCalendarScreens::Build(Transform* parent) {
       UIFactory::CreateImage("Panel", root->transform(), {}, kPanelSize, MenuLook::kPanel)->transform();
   MenuLook::MakeText("TextTitle", panel, MenuLook::Localized("daily_gift"), 64, {0, kPanelSize.y / 2 - 80},
                      {kPanelSize.x - 260, 100}, MenuLook::kTitle);
-  Button* close = MenuLook::MakeButton("ButtonClose", panel, "X", {kPanelSize.x / 2 - 80, kPanelSize.y / 2 - 80},
-                                       {110, 110}, MenuLook::kCloseButton, 48);
+  Button* close =
+      MenuLook::MakeButton("ButtonClose", panel, "X", {kPanelSize.x / 2 - 80, kPanelSize.y / 2 - 80},
+                           {110, 110}, MenuLook::kCloseButton, 48);
   close->onClick.AddListener(engine::Bind(calendar, &NewDailyGiftUI::ClosePopup));
   BuildWeekRow(panel, *calendar);
   BuildDays(panel, *calendar);
-  Button* claim =
-      MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"), {0, kClaimY}, kButtonSize, kClaim, 52);
+  Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"), {0, kClaimY},
+                                       kButtonSize, kClaim, 52);
   calendar->lblClaim = claim->GetComponentInChildren<Text>(true);
   claim->onClick.AddListener(engine::Bind(calendar, &NewDailyGiftUI::ClaimDailyGift));
 

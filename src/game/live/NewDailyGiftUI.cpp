@@ -52,7 +52,7 @@ struct RareSetRow {
   int32_t weapon;
   int32_t armor;
 };
-constexpr RareSetRow kRareSets[NewDailyGiftUI::kRareSets] = {{12, 209}, {3, 203}, {21, 217}};
+constexpr RareSetRow kRareSetItems[NewDailyGiftUI::kRareSets] = {{12, 209}, {3, 203}, {21, 217}};
 
 // Day 5's item of each week (week − 1) for main hero 3, main hero 2 and every other one.
 struct EpicRow {
@@ -112,8 +112,7 @@ void CloseHostPopup() {
 // content error, found before anything is paid.
 void NameFromContent(data::BonusItems& entry) {
   std::shared_ptr<data::ItemModel> item = data::GameDataManager::GetInstance()->GetItemWithId(entry.itemID);
-  if (!item)
-    throw std::runtime_error("Login calendar: no item has the id " + std::to_string(entry.itemID));
+  if (!item) throw std::runtime_error("Login calendar: no item has the id " + std::to_string(entry.itemID));
   entry.itemName = item->name;
 }
 
@@ -138,7 +137,7 @@ int32_t NewDailyGiftUI::Day1Coins(int week) {
 
 std::vector<data::BonusItems> NewDailyGiftUI::RareSet(int index) {
   if (index < 0 || index >= kRareSets) return {};
-  const RareSetRow& row = kRareSets[index];
+  const RareSetRow& row = kRareSetItems[index];
   return {Entry(Kind::ItemWeapon, row.weapon), Entry(Kind::ItemArmor, row.armor),
           Entry(Kind::ItemArtifact, kSilverRing)};
 }
@@ -312,7 +311,8 @@ void NewDailyGiftUI::ClaimCurrency(int32_t coins, int32_t gems) {
 }
 
 void NewDailyGiftUI::ClaimAlly(int32_t allyID) {
-  std::shared_ptr<data::CharacterModel> ally = data::GameDataManager::GetInstance()->GetAlliesHeroWithID(allyID);
+  std::shared_ptr<data::CharacterModel> ally =
+      data::GameDataManager::GetInstance()->GetAlliesHeroWithID(allyID);
   if (!ally) throw std::runtime_error("Login calendar: no ally has the id " + std::to_string(allyID));
   if (!DayGiftClaim::Begin(DayGift::Login)) return;
   {

@@ -22,6 +22,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/live/LiveScreens.h"
 #include "game/live/NewDailyGiftUI.h"
+#include "game/management/PopupCraftReward.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "support/ControlSweep.h"
