@@ -169,6 +169,9 @@ std::string NewDailyGiftUI::Day7WorthText(int week) {
 
 void NewDailyGiftUI::OnEnable() {
   SetText(langClaim, Localized("claim"));
+  // Each showing starts on the calendar itself, not on a list or choice left open last time.
+  SetShown(popupClaim, false);
+  SetShown(popupListItemRare, false);
   ShowToday();
 }
 

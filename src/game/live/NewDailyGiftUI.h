@@ -68,7 +68,8 @@ class NewDailyGiftUI : public engine::ComponentOf<NewDailyGiftUI> {
   /// Day 7's "worth" text in `week`.
   static std::string Day7WorthText(int week);
 
-  /// Works out today's place and shows its week; the claim texts follow the language.
+  /// Works out today's place and shows its week, with the set choice and the list of granted items
+  /// put away; the claim texts follow the language.
   void OnEnable() override;
 
   /// Shows the next week (while the week shown is below 4).

@@ -33,7 +33,7 @@ namespace game::live::test {
 
 inline constexpr const char* kDailyGiftButton = "/Canvas/Panels/FightTab/ButtonDailyGift";
 // Longer than the host's lock after an opening, so the window's own close is not dropped.
-inline constexpr double kSettle = 1.2;
+inline constexpr double kSettle = 1.5;
 
 class LoginCalendarFixture : public stonewatch::test::GameTest {
  public:

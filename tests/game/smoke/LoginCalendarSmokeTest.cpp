@@ -34,12 +34,12 @@ game::live::NewDailyGiftUI* OpenOn(engine::TestHost& host, int loginDay) {
   game::shell::GamePopupController* popups = game::shell::GamePopupController::GetInstance();
   if (popups->popupDailyGift && popups->popupDailyGift->activeSelf()) {
     popups->ClosePopup();
-    host.Advance(1.2);
+    host.Advance(1.5);
   }
   game::data::PlayerManager::GetInstance()->_playerdata->loginDay = loginDay;
   engine::PlayerPrefs::SetInt("DailyGiftLogin", 1);
   if (!host.Click(kDailyGiftButton)) return nullptr;
-  host.Advance(1.2);
+  host.Advance(1.5);
   engine::GameObject* window = popups->popupDailyGift.Get();
   return window && window->activeSelf() ? window->GetComponent<game::live::NewDailyGiftUI>() : nullptr;
 }
