@@ -78,7 +78,10 @@ DailyBonusItemUI* MakeDayCell(Transform* parent, int day, Vector2 position, cons
       DailyGiftScreens::BuildDayCell(parent, "Day" + std::to_string(day), position, kDaySize);
   cell->lblDay->color = MenuLook::kTitle;
   cell->imgItem->sprite = picture;
+  cell->imgItem->color = Color::White();
   cell->lblNumbItem->text = prize;
+  cell->lblNumbItem->fontSize = 36;
+  cell->lblDay->fontSize = 40;
   return cell;
 }
 
@@ -90,9 +93,9 @@ DailyBonusItemUI* MakeDay7Cell(Transform* parent, NewDailyGiftUI& calendar) {
   Transform* at = cell->transform();
   const float left = -kDay7Size.x / 2 + 300;
   cell->lblDay->color = MenuLook::kTitle;
-  Place(cell->lblDay.Get(), {left, 110}, {540, 60}, 44);
-  Place(cell->lblNumbItem.Get(), {left, 20}, {540, 80}, 52);
-  calendar.lbl7DayWorth = MenuLook::MakeText("TextWorth", at, "", 40, {left, -90}, {540, 110}, kWorth);
+  Place(cell->lblDay.Get(), {left, 120}, {540, 60}, 44);
+  Place(cell->lblNumbItem.Get(), {left, 40}, {540, 80}, 52);
+  calendar.lbl7DayWorth = MenuLook::MakeText("TextWorth", at, "", 36, {left, -80}, {560, 140}, kWorth);
   // The figure stands where the picture would: behind the marks.
   Place(cell->_imgBG.Get(), {250, 0}, {300, 300});
   Place(cell->imgBoder.Get(), {250, 0}, {308, 308});
