@@ -35,7 +35,10 @@ int DailyGiftController::WindowDay(int loginDay) {
   return (loginDay - 1) % kDays + 1;
 }
 
-void DailyGiftController::Start() { Refresh(); }
+void DailyGiftController::OnEnable() {
+  if (bonusItemObj) bonusItemObj->SetActive(false);
+  Refresh();
+}
 
 void DailyGiftController::Refresh() {
   listDailyGiftSave.clear();
@@ -54,9 +57,14 @@ void DailyGiftController::Refresh() {
       engine::GameObject* child = cells->GetChild(i)->gameObject();
       const bool hasGift = i < static_cast<int>(listDailyGiftSave.size());
       child->SetActive(hasGift);
-      if (!hasGift) continue;
-      if (auto* cell = child->GetComponent<DailyBonusItemUI>())
+      auto* cell = child->GetComponent<DailyBonusItemUI>();
+      if (!cell) continue;
+      if (hasGift) {
         cell->SetDailyBonusItem(listDailyGiftSave[static_cast<size_t>(i)]->bonusItem, i + 1);
+      } else {
+        // A day without a gift offers nothing, whatever it showed before.
+        cell->todayGift = false;
+      }
     }
   }
   if (btnClaim)

@@ -1,6 +1,7 @@
 #include "game/live/LiveScreens.h"
 
 #include "game/live/DailyGiftScreens.h"
+#include "game/live/SevenDayGiftScreens.h"
 
 namespace game::live {
 
@@ -9,6 +10,7 @@ void LiveScreens::Register() {
 
   // The thirty-day window and the seven-day gift.
   DailyGiftScreens::Register();
+  SevenDayGiftScreens::Register();
 
   // The login calendar.
 
