@@ -164,7 +164,8 @@ GameObject* Build(Transform* parent) {
                            {110, 110}, MenuLook::kCloseButton, 48);
   close->onClick.AddListener(engine::Bind(popup, &Popup7DayBonusUI::ClosePopup));
   BuildRow(panel, *popup);
-  Button* claim = MenuLook::MakeButton("ButtonClaim", panel, "", {0, kClaimY}, {440, 130}, kClaim, 48);
+  Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"), {0, kClaimY},
+                                       {440, 130}, kClaim, 48);
   popup->lblClaim = claim->GetComponentInChildren<Text>(true);
   claim->onClick.AddListener(engine::Bind(popup, &Popup7DayBonusUI::ClaimAction));
   BuildClaimPanel(root->transform(), *popup);
