@@ -39,7 +39,8 @@ constexpr float kPulseAlpha = 0.5f;
 constexpr float kPulseTime = 0.5f;
 
 data::PlayerDataModel* Player() {
-  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  // The running manager only: a window shown before the player is loaded makes none.
+  const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;
   return manager && manager->_playerdata ? manager->_playerdata.get() : nullptr;
 }
 
@@ -133,7 +134,9 @@ void DailyBonusItemUI::SetDailyBonusItem(const data::BonusItems& entry, int day)
   const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance();
   shop::reward::SetPicture(imgItem, art ? art->GetBonusItemSprite(entry) : nullptr);
   // Coins and gems are drawn as rare; the kinds without a record of their own as common.
-  data::GameItemsType rarity = shop::reward::RarityOfReward(entry);
+  // Before the content is loaded no record has a rarity.
+  data::GameItemsType rarity =
+      data::GameDataManager::instance ? shop::reward::RarityOfReward(entry) : data::GameItemsType::Common;
   if (entry.bonusItemTypes == Kind::Coins || entry.bonusItemTypes == Kind::Gem)
     rarity = data::GameItemsType::Rare;
   if (art) {

@@ -24,7 +24,8 @@ constexpr float kWaitTime = 1.0f;
 constexpr float kShrinkTime = 0.4f;
 
 int LoginDay() {
-  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  // The running manager only: a window shown before the player is loaded makes none.
+  const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;
   return manager && manager->_playerdata ? manager->_playerdata->loginDay : 0;
 }
 

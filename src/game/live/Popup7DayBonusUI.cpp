@@ -32,7 +32,8 @@ data::BonusItems Item(Kind kind, int32_t id, const char* name) {
 bool GiftWaits() { return PlayerPrefs::GetInt(PlayerPreferDefined::Gift7DayLogin) == 1; }
 
 int GiftsTaken() {
-  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  // The running manager only: a window shown before the player is loaded makes none.
+  const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;
   return manager && manager->_playerdata ? manager->_playerdata->gift7day : 0;
 }
 
