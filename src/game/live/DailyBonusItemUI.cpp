@@ -8,15 +8,23 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/data/records/CharacterModel.h"
+#include "game/data/records/TreasureItemModel.h"
 #include "game/live/DailyGiftController.h"
 #include "game/live/DayGiftClaim.h"
+#include "game/live/Popup7DayBonusUI.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SoundManager.h"
+#include "game/shell/app/MainController.h"
+#include "game/shell/popups/GamePopupController.h"
+#include "game/shop/ItemBonusPackUI.h"
 #include "game/shop/RewardPictures.h"
 
 namespace game::live {
@@ -31,7 +39,8 @@ constexpr float kPulseAlpha = 0.5f;
 constexpr float kPulseTime = 0.5f;
 
 data::PlayerDataModel* Player() {
-  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  // The running manager only: a window shown before the player is loaded makes none.
+  const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;
   return manager && manager->_playerdata ? manager->_playerdata.get() : nullptr;
 }
 
@@ -57,6 +66,54 @@ void Pulse(engine::GameObject* mark) {
   }
 }
 
+// The counter after a thirty-day collection: the thirtieth day starts the window again; a counter the
+// calendar took past 30 moves on by one.
+int NextLoginDay(int loginDay) { return loginDay == DailyGiftController::kDays ? 1 : loginDay + 1; }
+
+// Grants a thirty-day entry with its own popup. Raid tickets are paid out as a loot box pays them: the
+// entry form has no grant of its own for them, and the day would give nothing.
+void GrantDayGift(data::BonusItems& entry) {
+  if (entry.bonusItemTypes == Kind::RaidTicket) {
+    data::TreasureItemModel tickets;
+    tickets.items = entry;
+    tickets.items.itemID = shop::ItemBonusPackUI::kRaidTicketItemID;
+    tickets.numb = entry.numbItems;
+    data::GameItemManager::GetInstance()->ClaimTreasureItem(tickets);
+    return;
+  }
+  data::GameItemManager::GetInstance()->ClaimBonusItem(entry, true);
+}
+
+// Grants the seven-day gift of `index` and shows it: the gain popup for coins and gems and the hero
+// reward for the main hero, both closing `popup`; the items are granted and listed on `popup`'s claim
+// panel, which stays open.
+void ClaimBonus7Day(int index, Popup7DayBonusUI* popup) {
+  services::SoundManager::GetInstance()->PlaySound(services::SoundManager::OpenBox, 1.0f);
+  Popup7DayBonusUI::Gift gift = Popup7DayBonusUI::GiftOf(index);
+  data::PlayerDataModel* player = Player();
+  if (gift.coins > 0 || gift.gems > 0) {
+    if (gift.coins > 0) player->IncreaseMoney(gift.coins, data::CurrencyDestination::Others);
+    if (gift.gems > 0) player->IncreaseDiamond(gift.gems, data::CurrencyDestination::Others);
+    if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
+    data::PlayerManager::GetInstance()->SavePlayerData();
+    shell::MainController::GetInstance()->ShowPopupAddMoney(gift.coins, gift.gems, 0, 0, "");
+    if (popup) popup->ClosePopup();
+  } else if (!gift.items.empty()) {
+    if (popup) {
+      popup->ShowListItemBonus(gift.items);
+    } else {
+      data::GameItemManager::GetInstance()->ClaimBonusItems(gift.items, false);
+    }
+  } else if (gift.mainHero > 0) {
+    data::GameItemManager::GetInstance()->UnlockMainHero(gift.mainHero);
+    std::shared_ptr<data::CharacterModel> hero =
+        data::GameDataManager::GetInstance()->GetMainHeroWithId(gift.mainHero);
+    shell::GamePopupController* host = shell::GamePopupController::GetInstance();
+    if (hero && host) host->ShowPopupAlliesReward(hero);
+    if (popup) popup->ClosePopup();
+  }
+}
+
 }  // namespace
 
 void DailyBonusItemUI::SetDailyBonusItem(const data::BonusItems& entry, int day) {
@@ -77,7 +134,9 @@ void DailyBonusItemUI::SetDailyBonusItem(const data::BonusItems& entry, int day)
   const data::GamePrefabsManager* art = data::GamePrefabsManager::GetInstance();
   shop::reward::SetPicture(imgItem, art ? art->GetBonusItemSprite(entry) : nullptr);
   // Coins and gems are drawn as rare; the kinds without a record of their own as common.
-  data::GameItemsType rarity = shop::reward::RarityOfReward(entry);
+  // Before the content is loaded no record has a rarity.
+  data::GameItemsType rarity =
+      data::GameDataManager::instance ? shop::reward::RarityOfReward(entry) : data::GameItemsType::Common;
   if (entry.bonusItemTypes == Kind::Coins || entry.bonusItemTypes == Kind::Gem)
     rarity = data::GameItemsType::Rare;
   if (art) {
@@ -88,27 +147,38 @@ void DailyBonusItemUI::SetDailyBonusItem(const data::BonusItems& entry, int day)
 
 void DailyBonusItemUI::CollectDailyGift() {
   if (!todayGift || !_itemBonusItem) return;
-  try {
-    data::PlayerDataModel* player = Player();
-    if (!player) return;
-    // A second tap, or a claim another window took first, pays nothing.
-    if (!DayGiftClaim::Begin(DayGift::Login)) {
-      todayGift = false;
-      SetShown(canCollectObj, false);
-      return;
-    }
+  data::PlayerDataModel* player = Player();
+  if (!player) return;
+  data::BonusItems entry = *_itemBonusItem;
+  const bool lootBox = entry.bonusItemTypes == Kind::LootBox;
+  // A second tap, or a claim another window took first, pays nothing.
+  if (!DayGiftClaim::Begin(DayGift::Login)) {
     todayGift = false;
-    data::BonusItems entry = *_itemBonusItem;
-    const bool lootBox = entry.bonusItemTypes == Kind::LootBox;
-    // The grant and the moved counter are queued in this frame, so they are written together.
-    data::GameItemManager::GetInstance()->ClaimBonusItem(entry, true);
-    player->loginDay = player->loginDay == DailyGiftController::kDays ? 1 : player->loginDay + 1;
-    data::PlayerManager::GetInstance()->SavePlayerData();
-    DayGiftClaim::Settle(DayGift::Login);
-    SetShown(hasCollectObj, true);
     SetShown(canCollectObj, false);
-    PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftLogin, 0);
-    PlayerPrefs::Save();
+    return;
+  }
+  todayGift = false;
+  const int before = player->loginDay;
+  bool granted = false;
+  try {
+    // The grant and the moved counter reach the database in one write, or neither does.
+    data::PlayerManager::SaveBatch batch;
+    GrantDayGift(entry);
+    player->loginDay = NextLoginDay(before);
+    data::PlayerManager::GetInstance()->SavePlayerData();
+    granted = true;
+  } catch (const std::exception& error) {
+    // Nothing of the claim is saved; the mark stays, so the next start offers the gift again.
+    player->loginDay = before;
+    engine::Log::Error(std::string("DailyBonusItemUI: the daily gift failed: ") + error.what());
+  }
+  DayGiftClaim::Settle(DayGift::Login);
+  if (!granted) return;
+  SetShown(hasCollectObj, true);
+  SetShown(canCollectObj, false);
+  PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftLogin, 0);
+  PlayerPrefs::Save();
+  try {
     if (!lootBox) {
       DailyGiftController* window = GetComponentInParent<DailyGiftController>(true);
       if (!window) window = engine::FindObjectOfType<DailyGiftController>();
@@ -116,9 +186,8 @@ void DailyBonusItemUI::CollectDailyGift() {
     }
     services::SoundManager::GetInstance()->PlaySound(services::SoundManager::OpenBox, 1.0f);
   } catch (const std::exception& error) {
-    // The window stays as it is; a claim that did not reach the database is offered again at the
-    // next start.
-    engine::Log::Error(std::string("DailyBonusItemUI: the daily gift failed: ") + error.what());
+    engine::Log::Error(std::string("DailyBonusItemUI: the daily gift's reward could not be shown: ") +
+                       error.what());
   }
 }
 
@@ -131,6 +200,51 @@ void DailyBonusItemUI::SetNewDailyGift(bool canClaim, bool hasClaim, int day) {
 
 void DailyBonusItemUI::SetItemPrize(const std::string& text) {
   if (lblNumbItem) lblNumbItem->text = text;
+}
+
+void DailyBonusItemUI::SeBonusGift7Day(bool canClaim, int day, Popup7DayBonusUI* popup) {
+  if (lblDay) lblDay->text = DayText(day + 1);
+  popup7dayGift = popup;
+  todayGift = canClaim;
+  const data::PlayerDataModel* player = Player();
+  const int taken = player ? player->gift7day : 0;
+  if (day < taken) {
+    SetShown(hasCollectObj, true);
+    SetShown(canCollectObj, false);
+  } else {
+    SetShown(hasCollectObj, false);
+    SetShown(canCollectObj, day == taken && todayGift);
+  }
+}
+
+void DailyBonusItemUI::CollectGift7Day() {
+  if (!todayGift) return;
+  data::PlayerDataModel* player = Player();
+  if (!player) return;
+  if (!DayGiftClaim::Begin(DayGift::SevenDay)) {
+    todayGift = false;
+    SetShown(canCollectObj, false);
+    return;
+  }
+  todayGift = false;
+  const int index = player->gift7day;
+  bool granted = false;
+  try {
+    data::PlayerManager::SaveBatch batch;
+    ClaimBonus7Day(index, popup7dayGift.Get());
+    player->gift7day = index + 1;
+    data::PlayerManager::GetInstance()->SavePlayerData();
+    granted = true;
+  } catch (const std::exception& error) {
+    player->gift7day = index;
+    engine::Log::Error(std::string("DailyBonusItemUI: the seven-day gift failed: ") + error.what());
+  }
+  DayGiftClaim::Settle(DayGift::SevenDay);
+  if (!granted) return;
+  SetShown(hasCollectObj, true);
+  SetShown(canCollectObj, false);
+  PlayerPrefs::SetInt(PlayerPreferDefined::Gift7DayLogin, 0);
+  PlayerPrefs::Save();
 }
 
 }  // namespace game::live

@@ -24,7 +24,8 @@ constexpr float kWaitTime = 1.0f;
 constexpr float kShrinkTime = 0.4f;
 
 int LoginDay() {
-  data::PlayerManager* manager = data::PlayerManager::GetInstance();
+  // The running manager only: a window shown before the player is loaded makes none.
+  const std::shared_ptr<data::PlayerManager>& manager = data::PlayerManager::_instance;
   return manager && manager->_playerdata ? manager->_playerdata->loginDay : 0;
 }
 
@@ -35,7 +36,10 @@ int DailyGiftController::WindowDay(int loginDay) {
   return (loginDay - 1) % kDays + 1;
 }
 
-void DailyGiftController::Start() { Refresh(); }
+void DailyGiftController::OnEnable() {
+  if (bonusItemObj) bonusItemObj->SetActive(false);
+  Refresh();
+}
 
 void DailyGiftController::Refresh() {
   listDailyGiftSave.clear();
@@ -54,9 +58,14 @@ void DailyGiftController::Refresh() {
       engine::GameObject* child = cells->GetChild(i)->gameObject();
       const bool hasGift = i < static_cast<int>(listDailyGiftSave.size());
       child->SetActive(hasGift);
-      if (!hasGift) continue;
-      if (auto* cell = child->GetComponent<DailyBonusItemUI>())
+      auto* cell = child->GetComponent<DailyBonusItemUI>();
+      if (!cell) continue;
+      if (hasGift) {
         cell->SetDailyBonusItem(listDailyGiftSave[static_cast<size_t>(i)]->bonusItem, i + 1);
+      } else {
+        // A day without a gift offers nothing, whatever it showed before.
+        cell->todayGift = false;
+      }
     }
   }
   if (btnClaim)

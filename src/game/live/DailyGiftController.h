@@ -26,8 +26,9 @@ class DailyGiftController : public engine::ComponentOf<DailyGiftController> {
   /// go round the thirty cells again (31 is day 1).
   static int WindowDay(int loginDay);
 
-  /// Loads the gifts and fills the cells.
-  void Start() override;
+  /// Loads the gifts and fills the cells each time the window shows: the popup host keeps the window
+  /// and shows it again, and the day may have been collected since.
+  void OnEnable() override;
   /// Loads "DailyGift" (an empty list when it cannot be read), shows a cell per entry with its day and
   /// hides the others, and lets the claim button work only while today's gift waits.
   void Refresh();

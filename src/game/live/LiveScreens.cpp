@@ -2,6 +2,7 @@
 
 #include "game/live/DailyGiftScreens.h"
 #include "game/live/LoginCalendarScreens.h"
+#include "game/live/SevenDayGiftScreens.h"
 
 namespace game::live {
 
@@ -10,6 +11,7 @@ void LiveScreens::Register() {
 
   // The thirty-day window and the seven-day gift.
   DailyGiftScreens::Register();
+  SevenDayGiftScreens::Register();
 
   // The login calendar.
   LoginCalendarScreens::Register();
