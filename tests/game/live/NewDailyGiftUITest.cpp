@@ -111,6 +111,18 @@ TEST_F(NewDailyGiftUITest, TheWindowOpensOnTodaysWeekAndDay) {
   }
 }
 
+TEST_F(NewDailyGiftUITest, TheArrivalOpensTheCalendarWhileTodaysGiftWaits) {
+  player().loginDay = 10;
+  engine::PlayerPrefs::SetInt("DailyGiftLogin", 1);
+  host().LoadScene(shell::HomeScene::kSceneName);
+  host().Advance(2.5);
+  ASSERT_NE(nullptr, Window());
+  EXPECT_TRUE(Window()->activeSelf());
+  EXPECT_EQ(2, Calendar().activeWeek);
+  EXPECT_EQ(3, Calendar().activeDayOnWeek);
+  EXPECT_TRUE(ClaimMark(3));
+}
+
 // ---- The days' texts ----
 
 TEST_F(NewDailyGiftUITest, EachWeekShowsItsOwnGifts) {
