@@ -3,18 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/data/records/ItemModel.h"
 #include "game/live/DailyBonusItemUI.h"
+#include "game/live/DayGiftClaim.h"
 #include "game/live/LoginCalendarTestSupport.h"
 #include "game/live/NewDailyGiftUI.h"
 #include "game/online/RemoteSettingSaveGame.h"
@@ -513,6 +517,38 @@ TEST_F(NewDailyGiftUITest, TheSetIsTakenOnce) {
   EXPECT_EQ(bow + 1, OwnedCopies(12));
   EXPECT_EQ(armor + 1, OwnedCopies(209));
   EXPECT_EQ(3, Stored().loginDay);
+}
+
+}  // namespace
+}  // namespace game::live
+
+namespace game::live {
+namespace {
+
+// The shipped content without the armour "Dark Elf Armor" (211), day 5's gift of week 1 for most
+// main heroes.
+class NewDailyGiftUIMissingItemTest : public test::LoginCalendarFixture {
+ public:
+  void SetUp() override {
+    nlohmann::json armor = nlohmann::json::parse(engine::Resources::LoadText("GameItemsArmor"));
+    auto& items = armor["listItemModel"];
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const nlohmann::json& item) { return item["itemID"] == 211; }),
+                items.end());
+    bed_.SetContent("GameItemsArmor", armor.dump());
+    test::LoginCalendarFixture::SetUp();
+  }
+};
+
+TEST_F(NewDailyGiftUIMissingItemTest, AGiftTheContentLacksStopsTheClaimBeforeAnythingIsPaid) {
+  ASSERT_NE(nullptr, Open(5, true));
+  const data::PlayerDataModel before = Stored();
+  EXPECT_THROW(Calendar().ClaimDailyGift(), std::runtime_error);
+  host().Advance(0.2);
+  EXPECT_EQ(before.loginDay, Stored().loginDay);
+  EXPECT_EQ(5, player().loginDay);
+  EXPECT_TRUE(DayGiftClaim::Waiting(DayGift::Login));
+  EXPECT_FALSE(Shown("PopupClaim"));
 }
 
 }  // namespace
