@@ -158,18 +158,19 @@ void DailyBonusItemUI::CollectDailyGift() {
     return;
   }
   todayGift = false;
-  const int before = player->loginDay;
+  // What the row held, put back when the claim fails half-way, so no later save writes half of it.
+  const data::PlayerDataModel before = *player;
   bool granted = false;
   try {
     // The grant and the moved counter reach the database in one write, or neither does.
     data::PlayerManager::SaveBatch batch;
     GrantDayGift(entry);
-    player->loginDay = NextLoginDay(before);
+    player->loginDay = NextLoginDay(before.loginDay);
     data::PlayerManager::GetInstance()->SavePlayerData();
     granted = true;
   } catch (const std::exception& error) {
     // Nothing of the claim is saved; the mark stays, so the next start offers the gift again.
-    player->loginDay = before;
+    *player = before;
     engine::Log::Error(std::string("DailyBonusItemUI: the daily gift failed: ") + error.what());
   }
   DayGiftClaim::Settle(DayGift::Login);
@@ -227,6 +228,7 @@ void DailyBonusItemUI::CollectGift7Day() {
     return;
   }
   todayGift = false;
+  const data::PlayerDataModel before = *player;
   const int index = player->gift7day;
   bool granted = false;
   try {
@@ -236,7 +238,7 @@ void DailyBonusItemUI::CollectGift7Day() {
     data::PlayerManager::GetInstance()->SavePlayerData();
     granted = true;
   } catch (const std::exception& error) {
-    player->gift7day = index;
+    *player = before;
     engine::Log::Error(std::string("DailyBonusItemUI: the seven-day gift failed: ") + error.what());
   }
   DayGiftClaim::Settle(DayGift::SevenDay);

@@ -41,12 +41,12 @@ using engine::ui::Text;
 using engine::ui::UIFactory;
 using shell::MenuLook;
 
-constexpr Vector2 kPanelSize{1000, 1100};
+constexpr Vector2 kPanelSize{1000, 860};
 constexpr Vector2 kCellSize{220, 290};
 constexpr float kCellSpacing = 16;
 constexpr Vector2 kRowSize{940, 330};
-constexpr float kRowY = 60;
-constexpr float kClaimY = -400;
+constexpr float kRowY = 10;
+constexpr float kClaimY = -300;
 constexpr Vector2 kRewardSize{230, 300};
 const Color kClaim = Color::FromBytes(60, 160, 90);
 const Color kRowBack = Color::FromBytes(28, 32, 44);

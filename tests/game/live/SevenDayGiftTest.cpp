@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/GameItemManager.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/live/DayGiftClaim.h"
 #include "game/live/DayGiftTestSupport.h"
 #include "game/management/PopupCraftReward.h"
@@ -169,6 +172,33 @@ TEST_F(SevenDayGiftTest, AClaimTappedTwicePaysOnce) {
   const data::PlayerDataModel after = Stored();
   EXPECT_EQ(after.diamond - before.diamond, 100);
   EXPECT_EQ(after.gift7day, 2);
+}
+
+TEST_F(SevenDayGiftTest, AClaimThatThrowsPaysNothingAndIsOfferedAgainAtTheNextStart) {
+  Popup7DayBonusUI* popup = OpenOn(0, true);
+  ASSERT_NE(popup, nullptr);
+  const data::PlayerDataModel before = Stored();
+  const std::function<void()> refresh = data::ScreenRefresh::updatePlayerData.Value();
+  data::ScreenRefresh::updatePlayerData = [] { throw std::runtime_error("the purse could not be drawn"); };
+  ASSERT_TRUE(Claim());
+  data::ScreenRefresh::updatePlayerData = refresh;
+  EXPECT_EQ(player().money, before.money) << "the row kept half a claim";
+  EXPECT_EQ(player().gift7day, 0);
+  EXPECT_EQ(Stored().money, before.money);
+  EXPECT_EQ(Stored().gift7day, 0);
+  EXPECT_FALSE(DayGiftClaim::Waiting(DayGift::SevenDay)) << "offered again before the next start";
+  ASSERT_TRUE(Claim());
+  EXPECT_EQ(Stored().money, before.money);
+
+  // The next start finds the claim unwritten and offers the gift again, which then pays once.
+  DayGiftClaim::Recover(DayGift::SevenDay);
+  EXPECT_TRUE(DayGiftClaim::Waiting(DayGift::SevenDay));
+  popup->ClosePopup();
+  host().Advance(1.0);
+  ASSERT_NE(OpenSevenDay(), nullptr);
+  ASSERT_TRUE(Claim());
+  EXPECT_EQ(Stored().money - before.money, 5000);
+  EXPECT_EQ(Stored().gift7day, 1);
 }
 
 TEST_F(SevenDayGiftTest, AClaimStillBeingWrittenOffersNothing) {

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/data/ScreenRefresh.h"
 #include "game/data/assets/GamePrefabsManager.h"
 #include "game/live/DayGiftClaim.h"
 #include "game/live/DayGiftTestSupport.h"
@@ -196,6 +199,33 @@ TEST_F(ThirtyDayGiftTest, AClaimTappedTwicePaysOnce) {
   const Holdings after = Held();
   EXPECT_EQ(after.gems - before.gems, 10);
   EXPECT_EQ(after.loginDay, 3);
+}
+
+TEST_F(ThirtyDayGiftTest, AClaimThatThrowsPaysNothingAndIsOfferedAgainAtTheNextStart) {
+  const Holdings before = Held();
+  DailyGiftController* window = OpenThirtyDay(1, true);
+  ASSERT_NE(window, nullptr);
+  const std::function<void()> refresh = data::ScreenRefresh::updatePlayerData.Value();
+  data::ScreenRefresh::updatePlayerData = [] { throw std::runtime_error("the purse could not be drawn"); };
+  window->ClaimAction();
+  data::ScreenRefresh::updatePlayerData = refresh;
+  EXPECT_EQ(player().money, before.coins) << "the row kept half a claim";
+  EXPECT_EQ(player().loginDay, 1);
+  EXPECT_EQ(Held(), before);
+  EXPECT_FALSE(DayGiftClaim::Waiting(DayGift::Login)) << "offered again before the next start";
+  EXPECT_TRUE(WindowOpen()) << "a failed claim flew its reward away";
+
+  DayGiftClaim::Recover(DayGift::Login);
+  ASSERT_TRUE(DayGiftClaim::Waiting(DayGift::Login));
+  host().Advance(shell::GamePopupController::kOpenLock);
+  shell::GamePopupController::GetInstance()->ClosePopup();
+  host().Advance(1.5);
+  window = OpenThirtyDay(1, true);
+  ASSERT_NE(window, nullptr);
+  window->ClaimAction();
+  const Holdings after = Held();
+  EXPECT_EQ(after.coins - before.coins, 2000);
+  EXPECT_EQ(after.loginDay, 2);
 }
 
 TEST_F(ThirtyDayGiftTest, AGiftClaimedElsewhereIsNotPaidAgainFromAStaleCell) {
