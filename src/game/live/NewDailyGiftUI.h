@@ -49,6 +49,8 @@ class NewDailyGiftUI : public engine::ComponentOf<NewDailyGiftUI> {
   /// later day takes the place of ((loginDay − 1) mod 28) + 1. A day below 1 (a row that was never
   /// given its first day) is day 1.
   static Place PlaceOf(int loginDay);
+  // The lookups by week throw std::out_of_range for a week outside 1 to 4.
+
   /// Day 1's coins in `week`: the week number times the remote setting `day1CoinsGift`.
   static int32_t Day1Coins(int week);
   /// The three items (weapon, armour, ring; one of each) of rare set `index`; none for an index that
