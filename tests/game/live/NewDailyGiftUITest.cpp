@@ -235,6 +235,26 @@ TEST_F(NewDailyGiftUITest, AGiftTakenTodayShowsNoClaimMarkWhenTheWindowOpensAgai
   EXPECT_EQ(4, player().loginDay);
 }
 
+TEST_F(NewDailyGiftUITest, AfterAClaimTheWindowOpensAgainWithTheDayCollected) {
+  ASSERT_NE(nullptr, Open(1, true));
+  ASSERT_TRUE(Claim());
+  host().Advance(test::kSettle);
+  ASSERT_FALSE(Window()->activeSelf());
+  shell::MainController::GetInstance()->popupAddMoney->SetActive(false);
+  // The player opens it again the same day, from the home screen.
+  ASSERT_TRUE(host().Click(test::kDailyGiftButton));
+  host().Advance(test::kSettle);
+  ASSERT_TRUE(Window()->activeSelf());
+  EXPECT_EQ(2, Calendar().activeDayOnWeek);
+  EXPECT_TRUE(Collected(1));
+  for (int day = 1; day <= 7; ++day) EXPECT_FALSE(ClaimMark(day)) << "day " << day;
+  EXPECT_EQ("Close", ClaimText());
+  const int32_t money = player().money;
+  ASSERT_TRUE(Claim());
+  EXPECT_EQ(money, player().money);
+  EXPECT_EQ(2, Stored().loginDay);
+}
+
 // ---- Each day's gift ----
 
 TEST_F(NewDailyGiftUITest, CoinAndGemDaysPayTheirAmountAndMoveTheCalendarOn) {
