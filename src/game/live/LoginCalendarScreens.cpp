@@ -190,12 +190,12 @@ void BuildSetChoice(Transform* root, NewDailyGiftUI& calendar) {
 
 // The items just granted, in reward cells, until the player puts the panel away.
 void BuildClaimPanel(Transform* root, NewDailyGiftUI& calendar) {
-  constexpr Vector2 size{900, 760};
+  constexpr Vector2 size{900, 660};
   GameObject* layer = nullptr;
   Transform* panel = MakeLayer("PopupClaim", root, size, layer);
   calendar.langClaim = MenuLook::MakeText("TextTitle", panel, MenuLook::Localized("claim"), 60,
                                           {0, size.y / 2 - 80}, {size.x - 120, 100}, MenuLook::kTitle);
-  engine::ui::RectTransform* cells = UIFactory::CreateRect("Cells", panel, {0, 40}, {840, 280});
+  engine::ui::RectTransform* cells = UIFactory::CreateRect("Cells", panel, {0, 30}, {840, 280});
   for (int i = 0; i < 3; ++i) {
     shop::ItemBonusPackUI* cell = MakeRewardCell("ItemBonusPack" + std::to_string(i), cells->transform(),
                                                  {static_cast<float>(i - 1) * 240, 0});
