@@ -20,6 +20,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/live/Popup7DayBonusUI.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/SplashController.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "platform/AnalyticsDouble.h"
@@ -77,7 +78,7 @@ class SevenDayGiftDaysTest : public stonewatch::test::GameTest {
 
   /// A new player's first launch (the tutorial), then made a player past it, on the home screen.
   void FirstLaunch() {
-    host_.LoadScene("Splash");
+    host_.LoadScene(shell::SplashController::kSceneName);
     host_.Advance(kLoadingAndSwitch);
     Player().Tutorial = 9;
     data::PlayerManager::GetInstance()->SavePlayerData();
@@ -87,7 +88,7 @@ class SevenDayGiftDaysTest : public stonewatch::test::GameTest {
   /// Starts the game at `when` and goes on to the home screen, as the player does.
   void ToHome(engine::Clock::TimePoint when) {
     engine::Clock::SetFixed(when);
-    host_.LoadScene("Splash");
+    host_.LoadScene(shell::SplashController::kSceneName);
     host_.Advance(kLoading);
     ASSERT_TRUE(host_.Click("Canvas/ButtonStart"));
     host_.Advance(kLoadingAndSwitch);
