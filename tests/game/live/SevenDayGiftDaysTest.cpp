@@ -19,6 +19,7 @@
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/live/Popup7DayBonusUI.h"
+#include "game/management/PopupCraftReward.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/SplashController.h"
 #include "game/shell/home/HomeController.h"
@@ -162,6 +163,14 @@ TEST_F(SevenDayGiftDaysTest, SevenOnlineDaysGiveEveryGiftOnce) {
       host_.Advance(1.0);
       EXPECT_FALSE(host_.Find(kPopup)->activeSelf());
     } else {
+      // Coins and gems show what was gained; the hero shows its reward.
+      if (gift.mainHero > 0) {
+        shell::GamePopupController* popups = shell::GamePopupController::GetInstance();
+        EXPECT_TRUE(popups->_alliesReward && popups->_alliesReward->gameObject()->activeInHierarchy());
+      } else {
+        engine::GameObject* gain = shell::MainController::GetInstance()->popupAddMoney.Get();
+        EXPECT_TRUE(gain && gain->activeSelf());
+      }
       host_.Advance(1.0);
       EXPECT_FALSE(host_.Find(kPopup)->activeSelf()) << "the popup stayed open";
     }
