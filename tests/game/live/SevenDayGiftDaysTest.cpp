@@ -19,7 +19,9 @@
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/live/Popup7DayBonusUI.h"
+#include "game/management/PopupCraftReward.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/app/SplashController.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "platform/AnalyticsDouble.h"
@@ -77,7 +79,7 @@ class SevenDayGiftDaysTest : public stonewatch::test::GameTest {
 
   /// A new player's first launch (the tutorial), then made a player past it, on the home screen.
   void FirstLaunch() {
-    host_.LoadScene("Splash");
+    host_.LoadScene(shell::SplashController::kSceneName);
     host_.Advance(kLoadingAndSwitch);
     Player().Tutorial = 9;
     data::PlayerManager::GetInstance()->SavePlayerData();
@@ -87,7 +89,7 @@ class SevenDayGiftDaysTest : public stonewatch::test::GameTest {
   /// Starts the game at `when` and goes on to the home screen, as the player does.
   void ToHome(engine::Clock::TimePoint when) {
     engine::Clock::SetFixed(when);
-    host_.LoadScene("Splash");
+    host_.LoadScene(shell::SplashController::kSceneName);
     host_.Advance(kLoading);
     ASSERT_TRUE(host_.Click("Canvas/ButtonStart"));
     host_.Advance(kLoadingAndSwitch);
@@ -161,6 +163,14 @@ TEST_F(SevenDayGiftDaysTest, SevenOnlineDaysGiveEveryGiftOnce) {
       host_.Advance(1.0);
       EXPECT_FALSE(host_.Find(kPopup)->activeSelf());
     } else {
+      // Coins and gems show what was gained; the hero shows its reward.
+      if (gift.mainHero > 0) {
+        shell::GamePopupController* popups = shell::GamePopupController::GetInstance();
+        EXPECT_TRUE(popups->_alliesReward && popups->_alliesReward->gameObject()->activeInHierarchy());
+      } else {
+        engine::GameObject* gain = shell::MainController::GetInstance()->popupAddMoney.Get();
+        EXPECT_TRUE(gain && gain->activeSelf());
+      }
       host_.Advance(1.0);
       EXPECT_FALSE(host_.Find(kPopup)->activeSelf()) << "the popup stayed open";
     }

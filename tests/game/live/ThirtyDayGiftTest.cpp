@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Days, ThirtyDayCollectTest,
                                            CollectCase{30, 30, 1, 0, 0, 0, 0, 0, 6},
                                            // The calendar counts on past 30: its days go round again.
                                            CollectCase{31, 1, 32, 2000, 0, 0, 0, 0, 0},
-                                           CollectCase{45, 15, 46, 0, 0, 0, 209, 1, 0}));
+                                           CollectCase{45, 15, 46, 0, 0, 0, 209, 1, 0},
+                                           CollectCase{60, 30, 61, 0, 0, 0, 0, 0, 6}));
 
 TEST_F(ThirtyDayGiftTest, TheRewardFliesIntoTheBoxAndTheWindowCloses) {
   DailyGiftController* window = OpenThirtyDay(6, true);
