@@ -238,7 +238,7 @@ void BuildDays(Transform* panel, NewDailyGiftUI& calendar) {
       {Sprite::Make(SpriteShape::Circle, kAlly, "?"), ""},
       {Sprite::Make(SpriteShape::Circle, kCoin, "$$$"), bigCoins},
       {Sprite::Make(SpriteShape::Star, kEpic, "Epic"), ""},
-      {Sprite::Make(SpriteShape::Diamond, kGem, "Gem"), gems},
+      {Sprite::Make(SpriteShape::Circle, kGem, "Gem"), gems},
   };
   for (int i = 0; i < 6; ++i) {
     const Look& look = looks[i];
