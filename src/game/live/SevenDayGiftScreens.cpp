@@ -62,17 +62,26 @@ std::string Caption(int index) {
   return std::to_string(gift.items.size()) + " Items";
 }
 
+// The mark on an item day's picture: what kind of item the day gives.
+const char* ItemMark(data::BonusItems::BonusItemType kind) {
+  switch (kind) {
+    case data::BonusItems::BonusItemType::ItemWeapon:
+      return "Sword";
+    case data::BonusItems::BonusItemType::ItemArmor:
+      return "Armor";
+    default:
+      return "Ring";
+  }
+}
+
 // The picture drawn on each day's cell (the gifts are fixed, so the cells are too).
 Sprite Picture(int index) {
   const Popup7DayBonusUI::Gift gift = Popup7DayBonusUI::GiftOf(index);
   if (gift.coins > 0) return Sprite::Make(SpriteShape::Circle, Color::FromBytes(230, 190, 60), "$");
   if (gift.gems > 0) return Sprite::Make(SpriteShape::Diamond, Color::FromBytes(80, 200, 230), "Gem");
   if (gift.mainHero > 0) return Sprite::Make(SpriteShape::Star, Color::FromBytes(240, 120, 60), "Hero");
-  return Sprite::Make(
-      SpriteShape::RoundedRect, Color::FromBytes(170, 110, 220),
-      gift.items.front().bonusItemTypes == data::BonusItems::BonusItemType::ItemWeapon  ? "Sword"
-      : gift.items.front().bonusItemTypes == data::BonusItems::BonusItemType::ItemArmor ? "Armor"
-                                                                                        : "Ring");
+  return Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(170, 110, 220),
+                      ItemMark(gift.items.front().bonusItemTypes));
 }
 
 // The scrolling row of the seven cells: a clipped view and the content hanging from its left edge.

@@ -97,6 +97,8 @@ class SevenDayGiftDaysTest : public stonewatch::test::GameTest {
     // What the arrival opened is put away, as the player would.
     for (engine::Transform* popup : shell::MainController::GetInstance()->transform()->children())
       popup->gameObject()->SetActive(false);
+    // The scene's own (the daily gift on a new day) once its opening lock has passed.
+    host_.Advance(shell::GamePopupController::kOpenLock);
     if (shell::GamePopupController* popups = shell::GamePopupController::GetInstance())
       popups->CloseCurrentPopup();
     host_.Advance(1.5);

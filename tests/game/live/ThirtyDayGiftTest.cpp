@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -286,6 +287,32 @@ TEST_F(ThirtyDayGiftTest, WithoutItsResourceTheWindowShowsNoCellsAndOffersNothin
   window->ClaimAction();
   EXPECT_EQ(Held(), before);
   std::filesystem::remove_all(empty);
+}
+
+TEST_F(ThirtyDayGiftTest, DaysWithoutAnEntryAreHidden) {
+  DailyGiftController* window = OpenThirtyDay(2, true);
+  ASSERT_NE(window, nullptr);
+  const std::filesystem::path root = engine::Resources::Root();
+  const std::filesystem::path shorter = stonewatch::test::MakeTempDir("stonewatch-short-gifts");
+  {
+    std::ofstream out(shorter / "DailyGift.json");
+    out << R"({"listDailyBonusModel": [)"
+        << R"({"day": 1, "bonusItem": {"itemID": 0, "numbItems": 300, "bonusItemTypes": 11}, "bonusItemTypes": 11},)"
+        << R"({"day": 2, "bonusItem": {"itemID": 0, "numbItems": 7, "bonusItemTypes": 12}, "bonusItemTypes": 12}]})";
+  }
+  engine::Resources::SetRoot(shorter);
+  window->Refresh();
+  engine::Resources::SetRoot(root);
+  ASSERT_EQ(window->listDailyGiftSave.size(), 2u);
+  for (int day = 1; day <= 30; ++day)
+    EXPECT_EQ(ThirtyDayCell(*window, day)->gameObject()->activeSelf(), day <= 2) << day;
+  EXPECT_EQ(ThirtyDayCell(*window, 2)->lblNumbItem->text, "7");
+  const Holdings before = Held();
+  window->ClaimAction();
+  const Holdings after = Held();
+  EXPECT_EQ(after.gems - before.gems, 7);
+  EXPECT_EQ(after.loginDay, 3);
+  std::filesystem::remove_all(shorter);
 }
 
 TEST_F(ThirtyDayGiftTest, TheCalendarsCellShowsItsMarksDayAndPrize) {
