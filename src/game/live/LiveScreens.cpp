@@ -1,8 +1,11 @@
 #include "game/live/LiveScreens.h"
 
+#include "game/live/DailyGiftScreens.h"
 #include "game/live/EventScreens.h"
+#include "game/live/LoginCalendarScreens.h"
 #include "game/live/OfflineCoinScreens.h"
 #include "game/live/PushGiftScreens.h"
+#include "game/live/SevenDayGiftScreens.h"
 #include "game/live/StarChestScreens.h"
 
 namespace game::live {
@@ -12,8 +15,11 @@ void LiveScreens::Register() {
   EventScreens::Register();
 
   // The thirty-day window and the seven-day gift.
+  DailyGiftScreens::Register();
+  SevenDayGiftScreens::Register();
 
   // The login calendar.
+  LoginCalendarScreens::Register();
 
   // Offline earnings, push gifts and the star chest.
   OfflineCoinScreens::Register();

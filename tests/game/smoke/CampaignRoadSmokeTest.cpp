@@ -35,6 +35,8 @@
 #include "game/shell/app/SplashController.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/home/HomeScene.h"
+#include "game/shell/popups/GamePopupController.h"
+#include "support/ControlSweep.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -94,8 +96,17 @@ class CampaignRoadSmokeTest : public stonewatch::test::GameTest {
   static bool Arrived() { return !game::shell::MainController::GetInstance()->IsSwitchingScene(); }
   static bool AtHome() { return game::shell::HomeController::GetInstance() != nullptr && Arrived(); }
 
+  /// The login gift greets each arrival home until it is taken: put away, as the player may.
+  void PutAwayDailyGift() {
+    engine::GameObject* gift = game::shell::GamePopupController::GetInstance()->popupDailyGift.Get();
+    if (!gift || !gift->activeSelf()) return;
+    ASSERT_TRUE(host_.Click(stonewatch::test::PathOf(*gift) + "/Panel/ButtonClose"));
+    host_.Advance(1.0);
+  }
+
   /// From the fight tab: the world map, zone 1's card and its zone map.
   void OpenZoneOne() {
+    PutAwayDailyGift();
     ASSERT_TRUE(host_.Click("Canvas/Panels/FightTab/ButtonWorldMap"));
     host_.Advance(0.6);
     ASSERT_TRUE(host_.Click(kZoneCard1));
@@ -155,6 +166,7 @@ TEST_F(CampaignRoadSmokeTest, AFreshInstallPlaysTheTutorialThenWinsTheFirstStage
   ASSERT_TRUE(AdvanceUntil(AtHome, 20.0)) << "the tutorial's win popup did not lead home";
   host_.Advance(2.0);
   EXPECT_EQ(std::string(game::shell::HomeScene::kSceneName), Scene());
+  PutAwayDailyGift();
   Shot("4_Home");
   OpenZoneOne();
   Shot("5_ZoneMap");
