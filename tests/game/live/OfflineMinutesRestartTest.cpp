@@ -95,6 +95,12 @@ TEST_F(OfflineMinutesRestartTest, AClaimedAbsenceIsNotPaidAgainByAnOfflineRestar
   ASSERT_NE(shell::HomeController::GetInstance(), nullptr);
   shell::MainController* app = shell::MainController::GetInstance();
   for (engine::Transform* popup : app->transform()->children()) popup->gameObject()->SetActive(false);
+  // The first day's login gift greets the arrival: put away, as the player may.
+  if (engine::GameObject* gift = shell::GamePopupController::GetInstance()->popupDailyGift.Get();
+      gift && gift->activeSelf()) {
+    ASSERT_TRUE(host_.Click(stonewatch::test::PathOf(*gift) + "/Panel/ButtonClose"));
+    host_.Advance(1.0);
+  }
   ASSERT_TRUE(host_.Click("/Canvas/Panels/FightTab/ButtonOfflineCoins"));
   host_.Advance(0.6);
   engine::GameObject* popup = shell::GamePopupController::GetInstance()->popupOfflineCoinInfo.Get();
