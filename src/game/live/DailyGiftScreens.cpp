@@ -17,6 +17,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/live/DailyBonusItemUI.h"
 #include "game/live/DailyGiftController.h"
+#include "game/live/LivePopupFrame.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
@@ -36,11 +37,9 @@ using engine::ui::Text;
 using engine::ui::UIFactory;
 using shell::MenuLook;
 
-const Color kCellFace = Color::FromBytes(52, 60, 78);
 const Color kVeil = Color::FromBytes(10, 12, 18, 170);
 const Color kTick = Color::FromBytes(70, 190, 90);
 const Color kGlow = Color::FromBytes(255, 211, 77);
-const Color kClaim = Color::FromBytes(60, 160, 90);
 
 constexpr Vector2 kPanelSize{1000, 1600};
 constexpr int kColumns = 6;
@@ -96,7 +95,7 @@ GameObject* BuildWindow(Transform* parent) {
                           Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(170, 110, 50), "Gifts"));
   window->boxPos = box->gameObject();
   Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"), {0, kClaimY},
-                                       {440, 130}, kClaim, 48);
+                                       {440, 130}, LiveLook::kClaim, 48);
   claim->onClick.AddListener(engine::Bind(window, &DailyGiftController::ClaimAction));
   window->btnClaim = claim;
 
@@ -120,7 +119,7 @@ DailyBonusItemUI* DailyGiftScreens::BuildDayCell(Transform* parent, const std::s
                                                  Vector2 size) {
   engine::ui::RectTransform* rect = UIFactory::CreateRect(name, parent, position, size);
   GameObject* object = rect->gameObject();
-  object->AddComponent<Image>()->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
+  object->AddComponent<Image>()->sprite = Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace);
   auto* cell = object->AddComponent<DailyBonusItemUI>();
   Transform* at = rect->transform();
   const float w = size.x;
@@ -132,7 +131,7 @@ DailyBonusItemUI* DailyGiftScreens::BuildDayCell(Transform* parent, const std::s
   cell->lblDay =
       MenuLook::MakeText("TextDay", at, "", fontSize, {0, h / 2 - textHeight / 2 - 2}, {w - 8, textHeight});
   cell->_imgBG = Decoration("ImgBG", at, {0, middle}, {picture, picture},
-                            Sprite::Make(SpriteShape::RoundedRect, kCellFace));
+                            Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace));
   cell->imgBoder = Decoration("ImgBoder", at, {0, middle}, {picture + 8, picture + 8},
                               Sprite::Make(SpriteShape::RoundedRect, Color::Clear()));
   cell->imgItem = MenuLook::MakePicture("ImgItem", at, {0, middle}, {picture * 0.8f, picture * 0.8f});

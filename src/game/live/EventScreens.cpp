@@ -20,6 +20,7 @@
 #include "game/live/EventButtonUI.h"
 #include "game/live/EventCell.h"
 #include "game/live/EventTabUI.h"
+#include "game/live/LivePopupFrame.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/PopupEventUI.h"
@@ -52,13 +53,9 @@ constexpr float kCellGap = 10;
 constexpr Vector2 kCellSize{kTabWidth, EventTabUI::kRowHeight - kCellGap};
 const Color kListBack = Color::FromBytes(28, 32, 44);
 const Color kHeaderFace = Color::FromBytes(66, 84, 120);
-const Color kCellFace = Color::FromBytes(52, 60, 78);
 const Color kBarBack = Color::FromBytes(30, 34, 46);
 const Color kBarFill = Color::FromBytes(80, 180, 100);
 const Color kBadge = Color::FromBytes(220, 60, 60);
-const Color kClaim = Color::FromBytes(60, 160, 90);
-const Color kCoin = Color::FromBytes(230, 190, 60);
-const Color kGem = Color::FromBytes(80, 200, 230);
 const Color kTicket = Color::FromBytes(200, 120, 220);
 const Color kBox = Color::FromBytes(170, 120, 70);
 const Color kValue = Color::FromBytes(255, 214, 64);
@@ -121,7 +118,8 @@ GameObject* MakeMark(const std::string& name, Transform* parent, Color color, Sp
 // prize on the right with its claim button.
 EventCell* BuildCell(Transform* body, int index) {
   RectTransform* rect = UIFactory::CreateRect("EventCell" + std::to_string(index), body, {}, kCellSize);
-  rect->gameObject()->AddComponent<Image>()->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
+  rect->gameObject()->AddComponent<Image>()->sprite =
+      Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace);
   auto* cell = rect->gameObject()->AddComponent<EventCell>();
   Transform* at = rect->transform();
   const float leftX = -170;
@@ -155,15 +153,15 @@ EventCell* BuildCell(Transform* body, int index) {
   RectTransform* prize = UIFactory::CreateRect("Prize", at, {kCellSize.x / 2 - 165, 0}, {300, kCellSize.y});
   Transform* p = prize->transform();
   cell->imgBgRare = MenuLook::MakePicture("ImgBgRare", p, {0, 64}, {130, 130});
-  cell->coinsPrize = MakeMark("CoinsPrize", p, kCoin, SpriteShape::Circle, "$");
-  cell->gamePrize = MakeMark("GemPrize", p, kGem, SpriteShape::Circle, "Gem");
+  cell->coinsPrize = MakeMark("CoinsPrize", p, LiveLook::kCoin, SpriteShape::Circle, "$");
+  cell->gamePrize = MakeMark("GemPrize", p, LiveLook::kGem, SpriteShape::Circle, "Gem");
   cell->raidTicket = MakeMark("RaidTicket", p, kTicket, SpriteShape::RoundedRect, "Ticket");
   cell->otherPrize = MakeMark("OtherPrize", p, kBox, SpriteShape::RoundedRect, "Box");
   cell->imgCenterBox = MenuLook::MakePicture("ImgCenterBox", p, {92, 14}, {56, 56});
   cell->lblPrizeName = MenuLook::MakeText("TextName", p, "", 28, {0, -18}, {300, 38});
   cell->lblPrizeValue = MenuLook::MakeText("TextValue", p, "", 30, {0, -54}, {300, 38}, kValue);
   Button* claim = MenuLook::MakeButton("ButtonClaim", at, MenuLook::Localized("claim"),
-                                       {kCellSize.x / 2 - 165, -114}, {240, 64}, kClaim, 34);
+                                       {kCellSize.x / 2 - 165, -114}, {240, 64}, LiveLook::kClaim, 34);
   claim->onClick.AddListener(engine::Bind(cell, &EventCell::ClaimEventAction));
   claim->gameObject()->SetActive(false);
   cell->btnClaim = claim->gameObject();

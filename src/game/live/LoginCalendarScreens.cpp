@@ -15,6 +15,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/live/DailyBonusItemUI.h"
 #include "game/live/DailyGiftScreens.h"
+#include "game/live/LivePopupFrame.h"
 #include "game/live/NewDailyGiftUI.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/popups/MenuLook.h"
@@ -47,14 +48,10 @@ constexpr float kClaimY = -650;
 constexpr Vector2 kButtonSize{440, 130};
 constexpr Vector2 kRewardCellSize{190, 250};
 
-const Color kCellFace = Color::FromBytes(52, 60, 78);
 const Color kDay7Face = Color::FromBytes(70, 58, 96);
-const Color kCoin = Color::FromBytes(230, 190, 60);
-const Color kGem = Color::FromBytes(80, 200, 230);
 const Color kSet = Color::FromBytes(90, 140, 230);
 const Color kAlly = Color::FromBytes(90, 200, 150);
 const Color kEpic = Color::FromBytes(170, 90, 220);
-const Color kClaim = Color::FromBytes(60, 160, 90);
 const Color kVeil = Color::FromBytes(20, 24, 32, 190);
 const Color kWorth = Color::FromBytes(255, 230, 140);
 
@@ -113,7 +110,8 @@ DailyBonusItemUI* MakeDay7Cell(Transform* parent, NewDailyGiftUI& calendar) {
 shop::ItemBonusPackUI* MakeRewardCell(const std::string& name, Transform* parent, Vector2 position) {
   engine::ui::RectTransform* rect = UIFactory::CreateRect(name, parent, position, kRewardCellSize);
   auto* cell = rect->gameObject()->AddComponent<shop::ItemBonusPackUI>();
-  rect->gameObject()->AddComponent<Image>()->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
+  rect->gameObject()->AddComponent<Image>()->sprite =
+      Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace);
   auto* button = rect->gameObject()->AddComponent<Button>();
   Transform* at = rect->transform();
   cell->imgCenter = UIFactory::CreateImage("ImgCenter", at, {0, 30}, {160, 160}, Color::White());
@@ -158,7 +156,7 @@ void BuildSetChoice(Transform* root, NewDailyGiftUI& calendar) {
     Button* row =
         UIFactory::CreateButton("Set" + std::to_string(set), panel, "", {0, y}, rowSize, Color::White());
     if (auto* face = row->GetComponent<Image>())
-      face->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
+      face->sprite = Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace);
     row->onClick.AddListener([target = engine::ObjectRef<NewDailyGiftUI>(&calendar), set] {
       if (target) target->SelectSetItemRare(set);
     });
@@ -181,7 +179,7 @@ void BuildSetChoice(Transform* root, NewDailyGiftUI& calendar) {
   calendar.lblNotesListItemRare = MenuLook::MakeText("TextNote", panel, MenuLook::Localized("select_set"), 40,
                                                      {0, -size.y / 2 + 250}, {size.x - 80, 60}, kWorth);
   Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"),
-                                       {0, -size.y / 2 + 120}, kButtonSize, kClaim, 48);
+                                       {0, -size.y / 2 + 120}, kButtonSize, LiveLook::kClaim, 48);
   calendar.lblClaimItemRare = claim->GetComponentInChildren<Text>(true);
   claim->onClick.AddListener(engine::Bind(&calendar, &NewDailyGiftUI::ClaimSetRare));
   layer->SetActive(false);
@@ -203,7 +201,7 @@ void BuildClaimPanel(Transform* root, NewDailyGiftUI& calendar) {
     calendar.listITemBonusUI.emplace_back(cell);
   }
   Button* ok = MenuLook::MakeButton("ButtonOk", panel, MenuLook::Localized("close"), {0, -size.y / 2 + 110},
-                                    {340, 120}, kClaim, 44);
+                                    {340, 120}, LiveLook::kClaim, 44);
   engine::ObjectRef<GameObject> shown = layer;
   ok->onClick.AddListener([shown] {
     if (shown) shown->SetActive(false);
@@ -233,12 +231,12 @@ void BuildDays(Transform* panel, NewDailyGiftUI& calendar) {
     std::string prize;
   };
   const Look looks[6] = {
-      {Sprite::Make(SpriteShape::Circle, kCoin, "$"), ""},
+      {Sprite::Make(SpriteShape::Circle, LiveLook::kCoin, "$"), ""},
       {Sprite::Make(SpriteShape::RoundedRect, kSet, "Set"), ""},
       {Sprite::Make(SpriteShape::Circle, kAlly, "?"), ""},
-      {Sprite::Make(SpriteShape::Circle, kCoin, "$$$"), bigCoins},
+      {Sprite::Make(SpriteShape::Circle, LiveLook::kCoin, "$$$"), bigCoins},
       {Sprite::Make(SpriteShape::Star, kEpic, "Epic"), ""},
-      {Sprite::Make(SpriteShape::Circle, kGem, "Gem"), gems},
+      {Sprite::Make(SpriteShape::Circle, LiveLook::kGem, "Gem"), gems},
   };
   for (int i = 0; i < 6; ++i) {
     const Look& look = looks[i];
@@ -282,7 +280,7 @@ GameObject* LoginCalendarScreens::Build(Transform* parent) {
   BuildWeekRow(panel, *calendar);
   BuildDays(panel, *calendar);
   Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"), {0, kClaimY},
-                                       kButtonSize, kClaim, 52);
+                                       kButtonSize, LiveLook::kClaim, 52);
   calendar->lblClaim = claim->GetComponentInChildren<Text>(true);
   claim->onClick.AddListener(engine::Bind(calendar, &NewDailyGiftUI::ClaimDailyGift));
 

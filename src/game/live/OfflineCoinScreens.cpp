@@ -29,20 +29,15 @@ using shell::MenuLook;
 
 constexpr Vector2 kPanelSize{900, 1060};
 constexpr Vector2 kButtonSize{360, 130};
-const Color kCoin = Color::FromBytes(230, 190, 60);
-const Color kClaim = Color::FromBytes(60, 160, 90);
-const Color kVideo = Color::FromBytes(190, 120, 50);
 // The home screen's offer buttons' colour.
 const Color kHomeOffer = Color::FromBytes(190, 120, 50);
-const Color kRow = Color::FromBytes(52, 60, 78);
-const Color kCaption = Color::FromBytes(170, 180, 200);
 
 // A caption above a value on a darker strip.
 engine::ui::Text* ValueRow(const std::string& name, Transform* panel, const std::string& caption, float y) {
   Image* strip = UIFactory::CreateImage(name, panel, {0, y}, {760, 120}, Color::White(),
-                                        Sprite::Make(SpriteShape::RoundedRect, kRow));
+                                        Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace));
   strip->raycastTarget = false;
-  MenuLook::MakeText("TextCaption", strip->transform(), caption, 34, {-170, 0}, {380, 60}, kCaption,
+  MenuLook::MakeText("TextCaption", strip->transform(), caption, 34, {-170, 0}, {380, 60}, LiveLook::kCaption,
                      engine::TextAnchor::MiddleLeft);
   return MenuLook::MakeText("TextValue", strip->transform(), "", 44, {190, 0}, {340, 70}, Color::White(),
                             engine::TextAnchor::MiddleRight);
@@ -56,20 +51,21 @@ engine::GameObject* BuildPopup(Transform* parent) {
       frame.popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
 
   MenuLook::MakeText("TextInfo", frame.panel, "Your castle kept earning while you were away (up to 6 hours).",
-                     32, {0, 330}, {780, 100}, kCaption);
+                     32, {0, 330}, {780, 100}, LiveLook::kCaption);
   Image* coin = UIFactory::CreateImage("ImgCoins", frame.panel, {0, 170}, {150, 150}, Color::White(),
-                                       Sprite::Make(SpriteShape::Circle, kCoin, "$"));
+                                       Sprite::Make(SpriteShape::Circle, LiveLook::kCoin, "$"));
   coin->raycastTarget = false;
-  claim->lblCoins = MenuLook::MakeText("TextCoins", frame.panel, "", 72, {0, 20}, {700, 100}, kCoin);
+  claim->lblCoins =
+      MenuLook::MakeText("TextCoins", frame.panel, "", 72, {0, 20}, {700, 100}, LiveLook::kCoin);
   claim->lblTimes = ValueRow("TimeAway", frame.panel, "Time away", -110);
   claim->lblCurCoins = ValueRow("Rate", frame.panel, "Coins per minute", -250);
 
   const float buttonsY = -kPanelSize.y / 2 + 110;
   Button* single = MenuLook::MakeButton("ButtonClaim", frame.panel, MenuLook::Localized("claim"),
-                                        {-200, buttonsY}, kButtonSize, kClaim, 44);
+                                        {-200, buttonsY}, kButtonSize, LiveLook::kClaim, 44);
   single->onClick.AddListener(engine::Bind(claim, &OfflineCoinsClaim::ClaimCoinsAction));
-  Button* x2 =
-      MenuLook::MakeButton("btnX2", frame.panel, "x2 (video)", {200, buttonsY}, kButtonSize, kVideo, 44);
+  Button* x2 = MenuLook::MakeButton("btnX2", frame.panel, "x2 (video)", {200, buttonsY}, kButtonSize,
+                                    LiveLook::kVideo, 44);
   x2->onClick.AddListener(engine::Bind(claim, &OfflineCoinsClaim::X2CoinAction));
   claim->btnX2 = x2;
   return frame.root;
@@ -88,7 +84,7 @@ OfflineCoinManager* OfflineCoinScreens::BuildHomeButton(Transform* parent, Vecto
   if (auto* caption = button->transform()->Find("Text")) caption->gameObject()->SetActive(false);
   MenuLook::MakeText("TextTitle", button->transform(), "Offline", 30, {0, 30}, {190, 44});
   manager->lblCoins =
-      MenuLook::MakeText("TextCoins", button->transform(), "", 34, {0, -25}, {190, 50}, kCoin);
+      MenuLook::MakeText("TextCoins", button->transform(), "", 34, {0, -25}, {190, 50}, LiveLook::kCoin);
   button->onClick.AddListener(engine::Bind(manager, &OfflineCoinManager::ClaimCoinOffline));
   return manager;
 }

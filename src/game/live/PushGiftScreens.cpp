@@ -33,10 +33,6 @@ using shell::MenuLook;
 constexpr Vector2 kPanelSize{900, 1000};
 constexpr Vector2 kButtonSize{360, 130};
 constexpr Vector2 kRowSize{720, 150};
-const Color kClaim = Color::FromBytes(60, 160, 90);
-const Color kVideo = Color::FromBytes(190, 120, 50);
-const Color kRow = Color::FromBytes(52, 60, 78);
-const Color kCaption = Color::FromBytes(170, 180, 200);
 
 struct Row {
   engine::GameObject* row;
@@ -47,7 +43,7 @@ struct Row {
 Row GiftRow(const std::string& name, Transform* list, const MenuLook::Caption& caption, Color color,
             SpriteShape shape, const std::string& mark, float y) {
   Image* strip = UIFactory::CreateImage(name, list, {0, y}, kRowSize, Color::White(),
-                                        Sprite::Make(SpriteShape::RoundedRect, kRow));
+                                        Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace));
   strip->raycastTarget = false;
   Image* token = UIFactory::CreateImage("Token", strip->transform(), {-kRowSize.x / 2 + 90, 0}, {110, 110},
                                         Color::White(), Sprite::Make(shape, color, mark));
@@ -66,7 +62,8 @@ engine::GameObject* BuildPopup(Transform* parent) {
   auto* gift = frame.root->AddComponent<NotificationMoneyControl>();
   frame.close->onClick.AddListener(engine::Bind(
       frame.popup, static_cast<void (shell::PopupController::*)()>(&shell::PopupController::ClosePopup)));
-  MenuLook::MakeText("TextInfo", frame.panel, "Here is what we sent you.", 32, {0, 330}, {780, 90}, kCaption);
+  MenuLook::MakeText("TextInfo", frame.panel, "Here is what we sent you.", 32, {0, 330}, {780, 90},
+                     LiveLook::kCaption);
   // The rows shown stack from the middle, whichever of them a message filled.
   engine::ui::RectTransform* gifts = UIFactory::CreateRect("Gifts", frame.panel, {0, 40}, {kRowSize.x, 520});
   auto* column = gifts->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -88,10 +85,10 @@ engine::GameObject* BuildPopup(Transform* parent) {
 
   const float buttonsY = -kPanelSize.y / 2 + 110;
   Button* single = MenuLook::MakeButton("ButtonClaim", frame.panel, MenuLook::Localized("claim"),
-                                        {-200, buttonsY}, kButtonSize, kClaim, 44);
+                                        {-200, buttonsY}, kButtonSize, LiveLook::kClaim, 44);
   single->onClick.AddListener(engine::Bind(gift, &NotificationMoneyControl::ClaimCoinsAction));
   Button* x2 = MenuLook::MakeButton("btnX2", frame.panel, "x2 coins (video)", {200, buttonsY}, kButtonSize,
-                                    kVideo, 38);
+                                    LiveLook::kVideo, 38);
   x2->onClick.AddListener(engine::Bind(gift, &NotificationMoneyControl::X2CoinAction));
   gift->btnX2 = x2;
   return frame.root;

@@ -18,6 +18,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/live/DailyBonusItemUI.h"
 #include "game/live/DailyGiftScreens.h"
+#include "game/live/LivePopupFrame.h"
 #include "game/live/Popup7DayBonusUI.h"
 #include "game/services/MPHelper.h"
 #include "game/shell/popups/MenuLook.h"
@@ -48,7 +49,6 @@ constexpr Vector2 kRowSize{940, 330};
 constexpr float kRowY = 10;
 constexpr float kClaimY = -300;
 constexpr Vector2 kRewardSize{230, 300};
-const Color kClaim = Color::FromBytes(60, 160, 90);
 const Color kRowBack = Color::FromBytes(28, 32, 44);
 const Color kRewardFace = Color::FromBytes(52, 60, 78);
 
@@ -146,7 +146,7 @@ void BuildClaimPanel(Transform* root, Popup7DayBonusUI& popup) {
     popup.listITemBonusUI.emplace_back(cell);
   }
   Button* ok = MenuLook::MakeButton("ButtonOk", panel, MenuLook::Localized("close"), {0, -260}, {340, 120},
-                                    kClaim, 44);
+                                    LiveLook::kClaim, 44);
   engine::ObjectRef<GameObject> shown = back->gameObject();
   ok->onClick.AddListener([shown] {
     if (shown) shown->SetActive(false);
@@ -174,7 +174,7 @@ GameObject* Build(Transform* parent) {
   close->onClick.AddListener(engine::Bind(popup, &Popup7DayBonusUI::ClosePopup));
   BuildRow(panel, *popup);
   Button* claim = MenuLook::MakeButton("ButtonClaim", panel, MenuLook::Localized("claim"), {0, kClaimY},
-                                       {440, 130}, kClaim, 48);
+                                       {440, 130}, LiveLook::kClaim, 48);
   popup->lblClaim = claim->GetComponentInChildren<Text>(true);
   claim->onClick.AddListener(engine::Bind(popup, &Popup7DayBonusUI::ClaimAction));
   BuildClaimPanel(root->transform(), *popup);

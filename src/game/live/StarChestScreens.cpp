@@ -32,10 +32,7 @@ using shell::MenuLook;
 
 constexpr Vector2 kPanelSize{900, 1100};
 constexpr Vector2 kCellSize{220, 260};
-const Color kClaim = Color::FromBytes(60, 160, 90);
-const Color kCellFace = Color::FromBytes(52, 60, 78);
 const Color kStar = Color::FromBytes(255, 211, 77);
-const Color kCaption = Color::FromBytes(170, 180, 200);
 
 // The chests grow finer as the milestones climb: wood, bronze, silver, gold.
 std::vector<Sprite> ChestPictures(const std::string& label) {
@@ -51,7 +48,7 @@ shop::ItemBonusPackUI* GoodsCell(const std::string& name, Transform* parent, Vec
   engine::ui::RectTransform* rect = UIFactory::CreateRect(name, parent, position, kCellSize);
   auto* cell = rect->gameObject()->AddComponent<shop::ItemBonusPackUI>();
   auto* face = rect->gameObject()->AddComponent<Image>();
-  face->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
+  face->sprite = Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace);
   face->raycastTarget = false;
   cell->imgItem = UIFactory::CreateImage("ImgItem", rect->transform(), {0, 35}, {130, 130}, Color::White(),
                                          Sprite::Make(shape, color, mark));
@@ -73,7 +70,7 @@ engine::GameObject* BuildPopup(Transform* parent) {
   chest->imgLooBox = picture;
   chest->sprLootBox = ChestPictures("Chest");
   MenuLook::MakeText("TextStarCaption", frame.panel, MenuLook::Localized("star_collect"), 34, {150, 300},
-                     {380, 50}, kCaption);
+                     {380, 50}, LiveLook::kCaption);
   chest->lblNumbStar = MenuLook::MakeText("TextNumbStar", frame.panel, "", 60, {150, 230}, {380, 80}, kStar);
 
   engine::ui::RectTransform* content = UIFactory::CreateRect("Content", frame.panel, {0, -60}, {760, 400});
@@ -85,13 +82,13 @@ engine::GameObject* BuildPopup(Transform* parent) {
   chest->itemBonusGem = GoodsCell("ItemBonusGem", content->transform(), {130, -30},
                                   Color::FromBytes(80, 200, 230), SpriteShape::Diamond, "");
   // The third cell, for a chest with an item: no chest holds one, so it stays hidden.
-  shop::ItemBonusPackUI* item =
-      GoodsCell("ItemBonus", content->transform(), {0, -30}, kCellFace, SpriteShape::RoundedRect, "");
+  shop::ItemBonusPackUI* item = GoodsCell("ItemBonus", content->transform(), {0, -30}, LiveLook::kCellFace,
+                                          SpriteShape::RoundedRect, "");
   item->gameObject()->SetActive(false);
   chest->itemBonus = item;
 
   Button* claim = MenuLook::MakeButton("ButtonClaim", frame.panel, MenuLook::Localized("claim"),
-                                       {0, -kPanelSize.y / 2 + 110}, {400, 130}, kClaim, 48);
+                                       {0, -kPanelSize.y / 2 + 110}, {400, 130}, LiveLook::kClaim, 48);
   chest->langClaim = claim->GetComponentInChildren<engine::ui::Text>(true);
   claim->onClick.AddListener(engine::Bind(chest, &BonusStarUI::ClaimBonus));
   chest->btnClaim = claim;
