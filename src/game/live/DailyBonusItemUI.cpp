@@ -152,33 +152,18 @@ void DailyBonusItemUI::CollectDailyGift() {
   data::BonusItems entry = *_itemBonusItem;
   const bool lootBox = entry.bonusItemTypes == Kind::LootBox;
   // A second tap, or a claim another window took first, pays nothing.
-  if (!DayGiftClaim::Begin(DayGift::Login)) {
-    todayGift = false;
+  todayGift = false;
+  const bool paid = DayGiftClaim::Take(DayGift::Login, [&] {
+    GrantDayGift(entry);
+    player->loginDay = NextLoginDay(player->loginDay);
+    data::PlayerManager::GetInstance()->SavePlayerData();
+  });
+  if (!paid) {
     SetShown(canCollectObj, false);
     return;
   }
-  todayGift = false;
-  // What the row held, put back when the claim fails half-way, so no later save writes half of it.
-  const data::PlayerDataModel before = *player;
-  bool granted = false;
-  try {
-    // The grant and the moved counter reach the database in one write, or neither does.
-    data::PlayerManager::SaveBatch batch;
-    GrantDayGift(entry);
-    player->loginDay = NextLoginDay(before.loginDay);
-    data::PlayerManager::GetInstance()->SavePlayerData();
-    granted = true;
-  } catch (const std::exception& error) {
-    // Nothing of the claim is saved; the mark stays, so the next start offers the gift again.
-    *player = before;
-    engine::Log::Error(std::string("DailyBonusItemUI: the daily gift failed: ") + error.what());
-  }
-  DayGiftClaim::Settle(DayGift::Login);
-  if (!granted) return;
   SetShown(hasCollectObj, true);
   SetShown(canCollectObj, false);
-  PlayerPrefs::SetInt(PlayerPreferDefined::DailyGiftLogin, 0);
-  PlayerPrefs::Save();
   try {
     if (!lootBox) {
       DailyGiftController* window = GetComponentInParent<DailyGiftController>(true);
@@ -222,31 +207,19 @@ void DailyBonusItemUI::CollectGift7Day() {
   if (!todayGift) return;
   data::PlayerDataModel* player = Player();
   if (!player) return;
-  if (!DayGiftClaim::Begin(DayGift::SevenDay)) {
-    todayGift = false;
-    SetShown(canCollectObj, false);
-    return;
-  }
   todayGift = false;
-  const data::PlayerDataModel before = *player;
-  const int index = player->gift7day;
-  bool granted = false;
-  try {
-    data::PlayerManager::SaveBatch batch;
+  const bool paid = DayGiftClaim::Take(DayGift::SevenDay, [&] {
+    const int index = player->gift7day;
     ClaimBonus7Day(index, popup7dayGift.Get());
     player->gift7day = index + 1;
     data::PlayerManager::GetInstance()->SavePlayerData();
-    granted = true;
-  } catch (const std::exception& error) {
-    *player = before;
-    engine::Log::Error(std::string("DailyBonusItemUI: the seven-day gift failed: ") + error.what());
+  });
+  if (!paid) {
+    SetShown(canCollectObj, false);
+    return;
   }
-  DayGiftClaim::Settle(DayGift::SevenDay);
-  if (!granted) return;
   SetShown(hasCollectObj, true);
   SetShown(canCollectObj, false);
-  PlayerPrefs::SetInt(PlayerPreferDefined::Gift7DayLogin, 0);
-  PlayerPrefs::Save();
 }
 
 }  // namespace game::live

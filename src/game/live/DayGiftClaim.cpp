@@ -1,5 +1,6 @@
 #include "game/live/DayGiftClaim.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,24 @@ void DayGiftClaim::Settle(DayGift gift) {
     engine::Log::Error(std::string("The ") + KeysOf(gift).name +
                        " could not be saved; it is offered again at the next start");
   });
+}
+
+bool DayGiftClaim::Take(DayGift gift, const std::function<void()>& grant) {
+  if (!Begin(gift)) return false;
+  data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
+  const data::PlayerDataModel before = player;
+  bool paid = false;
+  try {
+    // The grant and the moved counter reach the database in one write, or neither does.
+    data::PlayerManager::SaveBatch together;
+    grant();
+    paid = true;
+  } catch (const std::exception& error) {
+    player = before;
+    engine::Log::Error(std::string("The ") + KeysOf(gift).name + " failed: " + error.what());
+  }
+  Settle(gift);
+  return paid;
 }
 
 void DayGiftClaim::Recover(DayGift gift) {

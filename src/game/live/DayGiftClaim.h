@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace game::live {
 
 /// The gifts a player may take once a day: the login gift (the calendar and the thirty-day window share
@@ -26,6 +28,11 @@ class DayGiftClaim {
   /// mark the claim is written and the mark goes; otherwise the write failed, which is logged and the
   /// mark kept, so the next start offers the gift again.
   static void Settle(DayGift gift);
+  /// A whole claim: `Begin`, then `grant` (which pays the gift, moves the counter on and saves the
+  /// player row) inside one save batch, then `Settle`. When `grant` throws, the player row is put back
+  /// as it was, so no later save writes half of the claim; the error is logged and the mark stays, so
+  /// the next start offers the gift again. True when the gift was paid.
+  static bool Take(DayGift gift, const std::function<void()>& grant);
   /// At start-up, before the daily-login check: a claim that stopped half-way is decided from the
   /// database. A stored counter that moved on from the mark means the grant was written, and the gift
   /// stays taken; otherwise nothing was written and the gift waits again. The mark goes either way.

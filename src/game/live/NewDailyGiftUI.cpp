@@ -299,14 +299,12 @@ void NewDailyGiftUI::ClaimDailyGift() {
 }
 
 void NewDailyGiftUI::ClaimCurrency(int32_t coins, int32_t gems) {
-  if (!DayGiftClaim::Begin(DayGift::Login)) return;
-  {
-    data::PlayerManager::SaveBatch together;
-    if (coins > 0) myPlayer->IncreaseMoney(coins, data::CurrencyDestination::Others);
-    if (gems > 0) myPlayer->IncreaseDiamond(gems, data::CurrencyDestination::Others);
-    MoveCalendarOn();
-  }
-  DayGiftClaim::Settle(DayGift::Login);
+  if (!DayGiftClaim::Take(DayGift::Login, [&] {
+        if (coins > 0) myPlayer->IncreaseMoney(coins, data::CurrencyDestination::Others);
+        if (gems > 0) myPlayer->IncreaseDiamond(gems, data::CurrencyDestination::Others);
+        MoveCalendarOn();
+      }))
+    return;
   if (data::ScreenRefresh::updatePlayerData) data::ScreenRefresh::updatePlayerData();
   if (shell::MainController* app = shell::MainController::GetInstance())
     app->ShowPopupAddMoney(coins, gems, 0, 0, "");
@@ -317,14 +315,12 @@ void NewDailyGiftUI::ClaimAlly(int32_t allyID) {
   std::shared_ptr<data::CharacterModel> ally =
       data::GameDataManager::GetInstance()->GetAlliesHeroWithID(allyID);
   if (!ally) throw std::runtime_error("Login calendar: no ally has the id " + std::to_string(allyID));
-  if (!DayGiftClaim::Begin(DayGift::Login)) return;
-  {
-    data::PlayerManager::SaveBatch together;
-    data::BonusItems entry = Entry(Kind::AllyHero, allyID);
-    data::GameItemManager::GetInstance()->ClaimBonusItem(entry, false);
-    MoveCalendarOn();
-  }
-  DayGiftClaim::Settle(DayGift::Login);
+  if (!DayGiftClaim::Take(DayGift::Login, [&] {
+        data::BonusItems entry = Entry(Kind::AllyHero, allyID);
+        data::GameItemManager::GetInstance()->ClaimBonusItem(entry, false);
+        MoveCalendarOn();
+      }))
+    return;
   ClosePopup();
   if (shell::GamePopupController* host = shell::GamePopupController::GetInstance())
     host->ShowPopupAlliesReward(ally);
@@ -334,14 +330,12 @@ void NewDailyGiftUI::ClaimItems(std::vector<data::BonusItems> items) {
   // Only what the claim panel can list is given, so the player sees all of it.
   if (items.size() > listITemBonusUI.size()) items.resize(listITemBonusUI.size());
   for (data::BonusItems& entry : items) NameFromContent(entry);
-  if (!DayGiftClaim::Begin(DayGift::Login)) return;
-  {
-    data::PlayerManager::SaveBatch together;
-    data::GameItemManager* grants = data::GameItemManager::GetInstance();
-    for (data::BonusItems& entry : items) grants->ClaimBonusItem(entry, false);
-    MoveCalendarOn();
-  }
-  DayGiftClaim::Settle(DayGift::Login);
+  if (!DayGiftClaim::Take(DayGift::Login, [&] {
+        data::GameItemManager* grants = data::GameItemManager::GetInstance();
+        for (data::BonusItems& entry : items) grants->ClaimBonusItem(entry, false);
+        MoveCalendarOn();
+      }))
+    return;
   ListItems(items);
   ShowToday();
 }
