@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/render/Screen.h"
+#include "game/battle/BossHunterScene.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/battle/TrialScene.h"
 #include "game/campaign/tutorials/TutorialScene.h"
 #include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/live/BossSceneScreens.h"
 #include "game/management/items/ShopScene.h"
 #include "game/shell/app/PlaceholderScene.h"
 #include "game/shell/app/ShellTemplates.h"
@@ -28,8 +30,8 @@ const char* const GameRegistration::kSceneNames[7] = {SplashController::kSceneNa
                                                       game::campaign::TutorialScene::kSceneName,
                                                       HomeScene::kSceneName,
                                                       "GamePlayScene",
-                                                      "BossScene",
-                                                      "BossHunterScene",
+                                                      game::live::BossSceneScreens::kSceneName,
+                                                      game::battle::BossHunterScene::kSceneName,
                                                       game::management::ShopScene::kSceneName};
 
 void GameRegistration::RegisterAll() {
@@ -45,6 +47,8 @@ void GameRegistration::RegisterAll() {
   game::battle::GamePlayScene::Register();
   game::campaign::TutorialScene::Register();
   game::battle::TrialScene::Register();
+  game::battle::BossHunterScene::Register();
+  game::live::BossSceneScreens::Register();
   game::management::ShopScene::Register();
   // The developer tools exist only when asked for; a player's game never holds them.
   if (game::shell::DevTools::Enabled()) game::shell::DevTools::Register();

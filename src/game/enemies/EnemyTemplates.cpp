@@ -569,6 +569,8 @@ std::vector<std::string> EnemyTemplates::AssetList() {
   return list;
 }
 
+std::map<int32_t, std::string> EnemyTemplates::BossHunterAssets() { return {}; }
+
 void EnemyTemplates::Clear() { IdTable().clear(); }
 
 // ---- What a kind's own template code calls.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ class EnemyTemplates {
   static const std::string& TemplateName(int enemyId);
   /// The templates by enemy id: element n − 1 is enemy n's, "" where the content has none.
   static std::vector<std::string> AssetList();
+  /// The boss-hunter battle's boss templates by boss id (the content's hunter bosses).
+  static std::map<int32_t, std::string> BossHunterAssets();
   /// Forgets the id table (tests); the registered templates and skeletons stay.
   static void Clear();
 };

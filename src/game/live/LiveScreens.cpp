@@ -1,5 +1,6 @@
 #include "game/live/LiveScreens.h"
 
+#include "game/live/BossHunterScreens.h"
 #include "game/live/DailyGiftScreens.h"
 #include "game/live/EventScreens.h"
 #include "game/live/LoginCalendarScreens.h"
@@ -25,6 +26,9 @@ void LiveScreens::Register() {
   OfflineCoinScreens::Register();
   PushGiftScreens::Register();
   StarChestScreens::Register();
+
+  // The boss-hunter battle's victory popup.
+  BossHunterScreens::Register();
 }
 
 }  // namespace game::live
