@@ -10,6 +10,7 @@
 #include "game/bosshunter/BossHunterTestBed.h"
 #include "game/data/records/SkillModel.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/bosses/BossTombKeeper.h"
 
 namespace game::battle::bosshunter {
 namespace {
@@ -76,6 +77,18 @@ TEST_F(BossArmySkillsTest,
   EXPECT_FLOAT_EQ(0.3f, first.shield);
   host().Advance(0.2);
   for (const auto& enemy : director->listEnemy) EXPECT_FLOAT_EQ(0.0f, enemy->shield);
+}
+
+TEST_F(BossArmySkillsTest, EachBannerHidesThreeSecondsAfterItsOwnStartEvenOverALaterOne) {
+  EndlessWaveManager* director = StartWithArmy();
+  director->StartRoutine(director->BossUsedSkillEffect("Armor +10%"));
+  host().Advance(1.0);
+  director->StartRoutine(director->BossUsedSkillEffect("HP +5%"));
+  EXPECT_EQ("HP +5%", director->lblBossSkillEffect->text);
+  host().Advance(1.9);
+  EXPECT_TRUE(director->lblBossSkillEffect->gameObject()->activeSelf());
+  host().Advance(0.2);
+  EXPECT_FALSE(director->lblBossSkillEffect->gameObject()->activeSelf()) << "the first banner's own 3 s";
 }
 
 TEST_F(BossArmySkillsTest, AHealOfTwelvePointNineHealsThatShareAndShowsHPPlusTwelve) {
@@ -233,6 +246,26 @@ TEST_F(BossArmySkillsTest, AClonesJoinTheLiveListUntilTheBattleHasEnded) {
   director->isEndGame = true;
   director->SpawnNewEnemy(clone->gameObject());
   EXPECT_EQ(listed, director->listEnemy.size());
+}
+
+TEST_F(BossArmySkillsTest, ATombKeepersCopiesJoinTheLiveListAndItsEggsHatchSandWarriorsInTheBossHunt) {
+  EndlessWaveManager* director = StartWithArmy();
+  KillAll(*director);
+  host().Advance(2.1);
+  constexpr int32_t kTombKeeper = 23;
+  director->BossCallEnemySpawn(enemies::EnemyTemplates::TemplateName(kTombKeeper), 0.0f, 5.0f, kTombKeeper, 0.0f);
+  ASSERT_EQ(1u, Minions(*director).size());
+  auto* keeper = dynamic_cast<enemies::BossTombKeeper*>(Minions(*director)[0]);
+  ASSERT_NE(nullptr, keeper);
+  host().Step();
+  keeper->StartRoutine(keeper->BossUsedSkill1());
+  keeper->StartRoutine(keeper->BossUsedSkill2());
+  host().Advance(8.0);
+  ASSERT_EQ(2u, director->listEnemy.size()) << "the two copies";
+  for (const auto& copy : director->listEnemy) EXPECT_NE(nullptr, dynamic_cast<enemies::BossTombKeeper*>(copy.Get()));
+  int warriors = 0;
+  for (enemies::Enemy* minion : Minions(*director)) warriors += minion->_curEnemy->charID == 14 ? 1 : 0;
+  EXPECT_EQ(10, warriors) << "ten eggs, ten sand warriors";
 }
 
 }  // namespace
