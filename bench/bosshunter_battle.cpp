@@ -18,6 +18,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BossHunterModel.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/enemies/Enemy.h"
 #include "game/heroes/main/MainHeroAuto.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/live/BossHunterManager.h"
@@ -50,6 +51,8 @@ void BossHunterSceneOpen(benchmark::State& state) {
       host.LoadScene(game::battle::BossHunterScene::kSceneName);
       host.Step();
     }
+    state.counters["director"] =
+        EndlessWaveManager::Instance() || game::battle::CastleIngameController::GetInstance() ? 1.0 : 0.0;
   }
   stonewatch::test::ResetGame();
 }
