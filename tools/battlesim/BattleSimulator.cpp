@@ -1,5 +1,6 @@
 #include "battlesim/BattleSimulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,7 +23,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/battle/BossHunterScene.h"
 #include "game/battle/CastleIngameController.h"
+#include "game/battle/EndlessWaveManager.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/PopupLoseController.h"
@@ -30,9 +33,14 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/PlayerModel.h"
+#include "game/data/database/GameStatsDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
+#include "game/data/records/BossHunterModel.h"
 #include "game/data/records/ListLevelSave.h"
 #include "game/data/records/MapManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/live/BossHunterManager.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/app/SplashController.h"
 #include "game/shell/popups/PopupController.h"
@@ -171,6 +179,22 @@ std::string BattleResult::ToJson() const {
   return line.dump();
 }
 
+std::string BossBattleResult::ToJson() const {
+  nlohmann::ordered_json line;
+  line["boss"] = boss;
+  line["boss_level"] = bossLevel;
+  line["seed"] = seed;
+  line["outcome"] = won ? "win" : "loss";
+  line["battle_seconds"] = Rounded(battleSeconds);
+  line["castle_hp_left"] = Rounded(castleHpLeft);
+  line["boss_hp_left"] = Rounded(bossHpLeft);
+  line["kills"] = kills;
+  line["waves"] = waves;
+  line["frames"] = frames;
+  line["wall_seconds"] = Rounded(wallSeconds);
+  return line.dump();
+}
+
 BattleSimulator::BattleSimulator(Options options) : options_(std::move(options)) {
   if (options_.lineUp.isSaved && !options_.saveDir)
     throw LineUpError("the saved line-up is a save folder's own: it needs a save folder");
@@ -266,6 +290,74 @@ BattleResult BattleSimulator::Play(int zone, int stage, LevelMode mode, uint32_t
     for (int32_t index : OwnedAllies())
       if (!alliesBefore.contains(index)) LineUp::PlaceOnFreeSlot(index);
   }
+  return result;
+}
+
+namespace {
+
+// The kills the player's statistics row holds so far.
+int KillsCounted() {
+  game::data::PlayerManager* manager = game::data::PlayerManager::GetInstance();
+  if (!manager || !manager->ds) return 0;
+  const auto row = game::data::GameStatsDBModel::TodayStatsRow(*manager->ds, manager->_gameStatsDBModel);
+  return row ? static_cast<int>(row->enemyKill) : 0;
+}
+
+}  // namespace
+
+BossBattleResult BattleSimulator::PlayBoss(int bossID, int bossLevel, uint32_t seed) {
+  game::live::BossHunterManager* bosses = game::live::BossHunterManager::GetInstance();
+  std::shared_ptr<game::data::BossHunterModel> boss;
+  if (bosses->_listBossModel)
+    for (const auto& record : bosses->_listBossModel->listBossModel)
+      if (record && record->bossID == bossID && !boss) boss = record;
+  if (!boss) throw BattleError("the content has no hunter boss " + std::to_string(bossID));
+  if (!game::enemies::EnemyTemplates::BossHunterAssets().contains(bossID))
+    throw BattleError("hunter boss " + std::to_string(bossID) + " (" + boss->bossName +
+                      ") has no template to fight with");
+  // As the lobby's fight button leaves it, without its level and daily checks.
+  boss->curLevel = bossLevel;
+  bosses->curBossHunter = boss;
+  engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::AutoAttack, 1);
+  engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::AutoSkill, 1);
+  const int killsBefore = KillsCounted();
+
+  // The heroes take a few seconds to stand before the battle's clock runs; the cap counts the
+  // battle's own seconds.
+  const long frameLimit = static_cast<long>((kBossTimeCap + kLongestWaitSeconds) / kStep);
+  const auto wallStart = std::chrono::steady_clock::now();
+  engine::Random::InitState(seed);
+  host_->LoadScene(game::battle::BossHunterScene::kSceneName);
+  long frames = 0;
+  auto played = [] {
+    GamePlayController* game = GamePlayController::GetInstance();
+    return game ? static_cast<double>(game->GetTimePlay()) : 0.0;
+  };
+  while (!Ended() && played() < kBossTimeCap && frames < frameLimit) {
+    host_->Step();
+    ++frames;
+  }
+  const auto wallEnd = std::chrono::steady_clock::now();
+
+  BossBattleResult result;
+  result.boss = bossID;
+  result.bossLevel = boss->curLevel;
+  result.seed = seed;
+  result.won = Status() == GameStatus::Win;
+  result.battleSeconds = played();
+  if (auto* castle = game::battle::CastleIngameController::GetInstance())
+    result.castleHpLeft = castle->curBlood;
+  if (auto* director = game::battle::EndlessWaveManager::Instance()) {
+    result.waves = director->numbWave;
+    if (director->enemyBoss) {
+      result.bossHpLeft = std::max(0.0f, director->enemyBoss->blood);
+    } else if (director->_curbossLevel) {
+      result.bossHpLeft = director->_curbossLevel->blood;
+    }
+  }
+  result.kills = KillsCounted() - killsBefore;
+  result.frames = frames;
+  result.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
   return result;
 }
 

@@ -47,6 +47,30 @@ struct BattleResult {
   std::string ToJson() const;
 };
 
+/// What one boss-hunter battle came to.
+struct BossBattleResult {
+  int boss = 0;
+  int bossLevel = 0;
+  uint32_t seed = 0;
+  bool won = false;
+  /// The seconds the battle counted as played; a battle still going at the time cap is a loss.
+  double battleSeconds = 0.0;
+  double castleHpLeft = 0.0;
+  /// The boss's hit points when the battle ended (0 when it was killed; its full ones when it never
+  /// came).
+  double bossHpLeft = 0.0;
+  /// Kills counted in the player's statistics, the boss's among them.
+  int kills = 0;
+  /// Waves the director sent.
+  int waves = 0;
+  long frames = 0;
+  double wallSeconds = 0.0;
+
+  /// The result as one JSON line: boss, boss_level, seed, outcome, battle_seconds, castle_hp_left,
+  /// boss_hp_left, kills, waves, frames, wall_seconds.
+  std::string ToJson() const;
+};
+
 /// The name of a mode on the command line and in results: "easy", "normal", "hard".
 const char* ModeName(game::data::LevelMode mode);
 /// The mode of a name; none for a name that isn't one.
@@ -82,6 +106,14 @@ class BattleSimulator {
   /// is won or lost. Throws `BattleError` for a stage the content lacks or a battle that never ends.
   BattleResult Play(int zone, int stage, game::data::LevelMode mode, uint32_t seed);
 
+  /// Plays the boss-hunter battle against hunter boss `bossID` at boss level `bossLevel` (the boss
+  /// chosen as the lobby chooses it) from a random generator seeded with `seed`, until it is won or
+  /// lost; still going after `kBossTimeCap` seconds of battle it counts as lost. Throws `BattleError`
+  /// for a boss the content has no hunter for. Needs no save folder; with one nothing is claimed.
+  BossBattleResult PlayBoss(int bossID, int bossLevel, uint32_t seed);
+
+  /// Seconds of boss-hunter battle after which the battle counts as lost.
+  static constexpr double kBossTimeCap = 600.0;
   /// The virtual seconds of one frame.
   static constexpr double kStep = 1.0 / 60.0;
   /// A battle still running this long past its waves' start times is reported as never ending.

@@ -19,6 +19,7 @@ constexpr const char* kHelp =
                  --lineup new|FILE.json [--save DIR]
        battlesim --zone Z --stage S [--to-stage S2] --mode easy|normal|hard --seed N
                  --save DIR [--lineup saved|new|FILE.json]
+       battlesim --boss ID --boss-level N --seed S --lineup new|FILE.json
 
 Plays stage S of zone Z (or stages S to S2, one after another) headless on the game's own battle
 scene, with automatic attack and automatic skills, on the virtual clock at 60 frames a second. Every
@@ -48,6 +49,12 @@ same battle on every run.
                     player who has done the battle tutorial, so the next run on DIR goes on from
                     where this one ended, wherever its first battle was.
                     Without --save the game plays on a temporary folder and writes nothing.
+  --boss ID         play the boss-hunter battle ("BossHunterScene") against hunter boss ID (21
+                    Mother Thorn, 22 Stone Golem) instead of a stage: the boss is chosen as the
+                    lobby chooses it, with its level, and the battle runs until the boss dies (a
+                    win) or the castle falls (a loss); a battle still going after 600 s of battle
+                    counts as a loss. Takes no --zone, --stage, --to-stage, --mode or --save.
+  --boss-level N    the boss level (its stars), 1 to 9; needed with --boss
   --help            this text
 
 A line-up file is JSON in a regular file of at most 1 MiB; every key but "main" may be left out;
@@ -69,6 +76,10 @@ battle_seconds (the seconds the battle counted), castle_hp_left, kills, coins (c
 field), frames and wall_seconds (real time taken; the only key that differs between runs). The
 game's error lines go to stderr.
 
+A boss battle's line has the keys boss, boss_level, seed, outcome ("win" or "loss"),
+battle_seconds, castle_hp_left, boss_hp_left (the boss's hit points at the end: 0 when killed),
+kills (the boss's among them), waves (the waves the battle sent), frames and wall_seconds.
+
 Exit status: 0 when every battle was played, 1 when the game failed, 2 for bad arguments.
 )";
 
@@ -83,6 +94,8 @@ struct Arguments {
   std::optional<uint32_t> seed;
   std::string lineUp;
   std::optional<std::string> saveDir;
+  std::optional<int> boss;
+  std::optional<int> bossLevel;
 };
 
 class BadArguments : public std::runtime_error {
@@ -125,12 +138,29 @@ Arguments Parse(int argc, char** argv) {
     } else if (flag == "--lineup") {
       a.lineUp = value();
       if (a.lineUp.empty()) throw BadArguments("--lineup needs \"new\", \"saved\" or a file");
+    } else if (flag == "--boss") {
+      a.boss = ParseNumber(flag, value(), 1, 1000);
+    } else if (flag == "--boss-level") {
+      a.bossLevel = ParseNumber(flag, value(), 1, 9);
     } else if (flag == "--save") {
       a.saveDir = value();
       if (a.saveDir->empty()) throw BadArguments("--save needs a folder");
     } else {
       throw BadArguments("unknown argument \"" + flag + "\"");
     }
+  }
+  if (a.boss || a.bossLevel) {
+    if (!a.boss) throw BadArguments("--boss-level needs --boss");
+    if (!a.bossLevel) throw BadArguments("--boss needs --boss-level");
+    if (a.zone != 0 || a.stage != 0 || a.toStage || a.mode)
+      throw BadArguments(
+          "--boss plays the boss-hunter battle: it takes no --zone, --stage, --to-stage or --mode");
+    if (a.saveDir) throw BadArguments("--boss plays on a temporary folder: it takes no --save");
+    if (!a.seed) throw BadArguments("--seed is needed");
+    if (a.lineUp.empty()) throw BadArguments("--lineup is needed");
+    if (a.lineUp == kSavedLineUp)
+      throw BadArguments("--lineup saved is the line-up of a save folder: it needs --save DIR");
+    return a;
   }
   // Zones and stages count from 1, so 0 is one not given.
   if (a.zone == 0) throw BadArguments("--zone is needed");
@@ -171,6 +201,11 @@ int main(int argc, char** argv) {
 
   try {
     battlesim::BattleSimulator simulator(std::move(options));
+    if (arguments.boss) {
+      std::cout << simulator.PlayBoss(*arguments.boss, *arguments.bossLevel, *arguments.seed).ToJson()
+                << std::endl;
+      return 0;
+    }
     const int last = arguments.toStage.value_or(arguments.stage);
     for (int stage = arguments.stage; stage <= last; ++stage) {
       const battlesim::BattleResult result =

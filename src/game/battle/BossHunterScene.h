@@ -8,8 +8,10 @@ namespace game::battle {
 class BossHunterScene {
  public:
   static constexpr const char* kSceneName = "BossHunterScene";
+  /// The summons' egg; its first child is its hatching burst.
+  static constexpr const char* kEggTemplate = "BossHunterEgg";
 
-  /// Registers the scene's builder (replacing the placeholder scene of that name).
+  /// Registers the scene's builder (replacing the placeholder scene of that name) and the egg.
   static void Register();
 };
 

@@ -18,6 +18,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/EndlessWaveManager.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePopupInGameController.h"
@@ -280,7 +281,11 @@ void CastleIngameController::DeclareLoss(bool resetOverlay) {
     controller->gameStatus = GameStatus::GameOver;
   if (GamePopupInGameController* host = GamePopupInGameController::GetInstance()) host->ShowPopupLose();
   isGameOver = true;
-  if (EnemyWaveManager* waves = EnemyWaveManager::Instance()) waves->OnGameOver();
+  if (EnemyWaveManager* waves = EnemyWaveManager::Instance()) {
+    waves->OnGameOver();
+  } else if (EndlessWaveManager* director = EndlessWaveManager::Instance()) {
+    director->OnGameOver();
+  }
 }
 
 engine::Routine CastleIngameController::DamageOverTime(float dpsDamage, float dpsTime) {

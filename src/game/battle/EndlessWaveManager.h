@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@ class Text;
 
 namespace game::data {
 class BossHunterModel;
+class EnemyModel;
 class LevelModel;
 struct BossHunterDBModel;
 struct BossModel;
@@ -45,6 +47,60 @@ namespace game::battle {
 /// game time.
 class EndlessWaveManager : public engine::ComponentOf<EndlessWaveManager> {
  public:
+  /// The mini-wave file every wave is drawn from.
+  static constexpr const char* kMiniWaveFile = "Level/MiniWave_1_0";
+  /// The opening: four waves, the first 2 s after the start, then one every 15 s; the boss comes
+  /// with the second.
+  static constexpr int kOpeningWaves = 4;
+  static constexpr float kFirstWaveDelay = 2.0f;
+  static constexpr float kOpeningWaveGap = 15.0f;
+  /// After the boss: 30 s of calm, then three or four waves 15 to 24 whole seconds apart, again.
+  static constexpr float kCalmSeconds = 30.0f;
+  static constexpr int kFewestGroupWaves = 3;
+  static constexpr int kMostGroupWaves = 4;
+  static constexpr int kShortestGroupGap = 15;
+  static constexpr int kLongestGroupGap = 24;
+  /// The boss stands at grid cell (12, 12) and walks at 5.
+  static constexpr int kBossCellX = 12;
+  static constexpr int kBossCellY = 12;
+  static constexpr float kBossSpeed = 5.0f;
+  /// Wave enemies walk at 8, times the rage.
+  static constexpr float kWaveSpeed = 8.0f;
+  /// No wave enemy hits harder than this.
+  static constexpr float kDamageCap = 150.0f;
+  /// Each win against the boss level adds a tenth to the boss's blows and armour and to the waves.
+  static constexpr float kWinGrowth = 0.1f;
+  /// The waves grow by 0.15 every fifth wave.
+  static constexpr int kWavesPerGrowth = 5;
+  static constexpr float kGrowthStep = 0.15f;
+  /// A goal's zone damage share, as in the stage waves.
+  static constexpr float kZoneDamageShare = 0.25f;
+  /// The rage: a fifth of the bar a wave; while it lasts, new enemies are twice as fast and strong.
+  static constexpr float kRagePerWave = 0.2f;
+  static constexpr float kRagePower = 2.0f;
+  static constexpr float kRageSeconds = 20.0f;
+  /// The boss levels there are.
+  static constexpr int kLowestBossLevel = 1;
+  static constexpr int kHighestBossLevel = 9;
+  /// A dead enemy goes back to the pool this long after its death; the pool goes this long after
+  /// the boss's death and after the castle's fall.
+  static constexpr float kDespawnDelay = 2.0f;
+  static constexpr float kPoolAfterWin = 5.0f;
+  static constexpr float kPoolAfterLoss = 3.0f;
+  /// The skill banner shows this long.
+  static constexpr float kBannerSeconds = 3.0f;
+  /// The summons: 20 eggs of a big kind with a tenth of a wave's hit points each, or 5 eggs of a
+  /// mini-boss kind with three fifths. An egg flies 0.4 s, column i leaving 0.2 × i s after the
+  /// skill began; it cracks 0.6 s after landing and hatches 0.85 s after that.
+  static constexpr int kEnemyEggRows = 2;
+  static constexpr int kEnemyEggsPerRow = 10;
+  static constexpr float kEnemyEggShare = 0.1f;
+  static constexpr int kMiniBossEggs = 5;
+  static constexpr float kEggFlight = 0.4f;
+  static constexpr float kEggStagger = 0.2f;
+  static constexpr float kEggCrack = 0.6f;
+  static constexpr float kEggHatch = 0.85f;
+
   /// The running battle's director; null outside the boss-hunter battle.
   static EndlessWaveManager* Instance();
 
@@ -87,6 +143,9 @@ class EndlessWaveManager : public engine::ComponentOf<EndlessWaveManager> {
   bool bossAngry = false;
   bool isEndGame = false;
   std::shared_ptr<data::BossHunterDBModel> _bossDBModel;
+  /// The chosen boss level's row (a copy), and the wave being spawned (a copy of its template).
+  std::shared_ptr<data::BossModel> _curbossLevel;
+  std::shared_ptr<data::WaveModel> _waveModel;
 
   void Awake() override;
   void Start() override;
@@ -118,6 +177,46 @@ class EndlessWaveManager : public engine::ComponentOf<EndlessWaveManager> {
   void AddEnemy(enemies::Enemy* info, int parentID, int hp);
   /// Registers a clone that the boss set up itself.
   void SpawnNewEnemy(engine::GameObject* enemy);
+
+  /// Spawns one random wave: the rage bar, the wave number, a template with its placeholders drawn,
+  /// its hit points scaled to a target; nothing once the battle has ended. The director's clock calls
+  /// it.
+  void SpawmNewWave();
+
+  /// The wave factor of wave number `wave` with scale `scale` and `win` past wins: the scale times
+  /// 1 + 0.15 per five waves + 0.1 per win.
+  static float WaveFactor(float scale, int wave, int win);
+  /// The wins of the result row, 0 without one.
+  int Wins() const;
+
+ private:
+  engine::Routine Opening();
+  engine::Routine BossRoutine();
+  engine::Routine AfterBossWaves();
+  engine::Routine BossAngry();
+  engine::Routine SpawnEntry(std::shared_ptr<data::WaveModel> wave, size_t index, float factor);
+  engine::Routine Stagger(engine::ObjectRef<enemies::Enemy> enemy);
+  /// A random target of the boss level's wave range (both ends whole numbers first).
+  float RandomWaveBlood() const;
+  /// One egg of a summon: it flies to `to`, cracks and hatches `kind` with `blood` hit points.
+  void LayEgg(engine::Vector2 from, engine::Vector2 to, float delay, int32_t kind, float blood);
+  engine::Routine SummonEggs(int rows, int perRow, float firstColumn, int32_t kind, float blood);
+  /// Listens to `enemy`'s spawn, death (with `death`) and attack events, each once.
+  void Hook(enemies::Enemy* enemy, void (EndlessWaveManager::*death)(enemies::Enemy*));
+  void Unhook(enemies::Enemy* enemy);
+  /// One kill of `enemy`'s kind in the battle and in the player's statistics row.
+  static void CountKill(const enemies::Enemy& enemy);
+  /// The battle has ended: no wave, boss or group comes any more and the live list stands still;
+  /// the pool goes `poolDelay` s later.
+  void EndBattle(float poolDelay);
+  /// The spawn point of grid cell `index`; false when the grid has no such cell.
+  bool GridPoint(int index, engine::Vector2& at) const;
+  /// The template of enemy `enemyID`; "" when there is none.
+  const std::string& TemplateOf(int32_t enemyID) const;
+  static std::shared_ptr<data::EnemyModel> CopyOfRecord(int32_t enemyID);
+
+  engine::RoutineHandle _spawnNewWaveAfterBoss;
+  bool poolGoing_ = false;
 };
 
 }  // namespace game::battle

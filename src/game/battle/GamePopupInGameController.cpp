@@ -15,6 +15,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/data/database/DataService.h"
 #include "game/data/database/SQLiteTransaction.h"
+#include "game/live/PopupWinBossHunterUI.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
@@ -105,7 +106,14 @@ void GamePopupInGameController::ShowPopupWinBoss() {
   if (!popup) return;
   curPopup = popup;
   SetFilter(true);
-  // The boss-hunter win popup fills itself from its own component once that popup exists.
+  auto* win = popup->GetComponentInChildren<live::PopupWinBossHunterUI>(true);
+  if (!win) return;
+  try {
+    win->ShowPopupWin();
+  } catch (const std::exception& e) {
+    // The battle stays won and the popup open; the player leaves by its buttons.
+    engine::Log::Error(std::string("ShowPopupWin ex:") + e.what());
+  }
 }
 
 void GamePopupInGameController::ShowPopupLose() {

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle/EndPopupSupport.h"
+#include "game/battle/EndlessWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/battle/PopupLoseController.h"
 #include "game/data/PlayerManager.h"
@@ -37,6 +38,7 @@ void PopupLoseBossController::OnDestroy() {
 }
 
 void PopupLoseBossController::ShowPopupLose() {
+  enemyWaveManager = EndlessWaveManager::Instance();
   live::BossHunterManager* bosses = live::BossHunterManager::GetInstance();
   curBossHunter = bosses->curBossHunter;
   if (curBossHunter) {

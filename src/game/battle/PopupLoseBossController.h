@@ -19,6 +19,8 @@ class ItemEndGameRewardUI;
 
 namespace game::battle {
 
+class EndlessWaveManager;
+
 /// The loss popup of the boss-hunter battle: counts the loss in the boss's result row and pays
 /// nothing.
 class PopupLoseBossController : public engine::ComponentOf<PopupLoseBossController> {
@@ -64,6 +66,8 @@ class PopupLoseBossController : public engine::ComponentOf<PopupLoseBossControll
   void RewardedVideoAdStartedEvent() {}
   void RewardedVideoAdEndedEvent() {}
 
+  /// The battle's director, taken when the popup is filled.
+  engine::ObjectRef<EndlessWaveManager> enemyWaveManager;
   /// The coin and gem reward slots.
   engine::ObjectRef<management::ItemEndGameRewardUI> itemCoins;
   engine::ObjectRef<management::ItemEndGameRewardUI> itemGems;

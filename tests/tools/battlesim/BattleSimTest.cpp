@@ -588,3 +588,72 @@ TEST_F(BattleSimTest, WithoutASaveFolderNoDataIsLeftAnywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A boss hunt as the balance check plays it: the line's keys in order, and the same boss, level,
+// line-up and seed give the same hunt.
+TEST_F(BattleSimTest, TheSameBossLevelLineUpAndSeedGiveTheSameHunt) {
+  const std::vector<std::string> args{"--boss", "21", "--boss-level", "9", "--seed", "4", "--lineup", "new"};
+  const Exit first = Start(args);
+  ASSERT_EQ(0, first.status) << first.err;
+  const Exit second = Start(args);
+  ASSERT_EQ(0, second.status) << second.err;
+  ASSERT_EQ(1u, Battles(first.out).size()) << first.out;
+  EXPECT_EQ(Battles(first.out), Battles(second.out));
+
+  const nlohmann::ordered_json line = nlohmann::ordered_json::parse(first.out);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : line.items()) keys.push_back(key);
+  EXPECT_EQ((std::vector<std::string>{"boss", "boss_level", "seed", "outcome", "battle_seconds", "castle_hp_left",
+                                      "boss_hp_left", "kills", "waves", "frames", "wall_seconds"}),
+            keys);
+  EXPECT_EQ(21, line.at("boss"));
+  EXPECT_EQ(9, line.at("boss_level"));
+  EXPECT_EQ("loss", line.at("outcome")) << "a new player does not beat a level-9 boss";
+  EXPECT_GT(line.at("waves").get<int>(), 0);
+  EXPECT_GT(line.at("boss_hp_left").get<double>(), 0.0);
+  EXPECT_LE(line.at("battle_seconds").get<double>(), 600.0);
+}
+
+TEST_F(BattleSimTest, BadBossCallsExitWithTwoOrOneAndSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string said;
+  };
+  const std::vector<std::string> seedAndLineUp{"--seed", "1", "--lineup", "new"};
+  auto with = [&](std::vector<std::string> args) {
+    args.insert(args.end(), seedAndLineUp.begin(), seedAndLineUp.end());
+    return args;
+  };
+  const Case cases[] = {
+      {with({"--boss", "21"}), 2, "--boss needs --boss-level"},
+      {with({"--boss-level", "3"}), 2, "--boss-level needs --boss"},
+      {with({"--boss", "21", "--boss-level", "10"}), 2, "--boss-level needs a whole number from 1 to 9, not \"10\""},
+      {with({"--boss", "21", "--boss-level", "0"}), 2, "--boss-level needs a whole number from 1 to 9, not \"0\""},
+      {with({"--boss", "x", "--boss-level", "1"}), 2, "--boss needs a whole number"},
+      {with({"--boss", "21", "--boss-level", "1", "--zone", "2"}), 2, "it takes no --zone"},
+      {with({"--boss", "21", "--boss-level", "1", "--save", "somewhere"}), 2, "it takes no --save"},
+      {{"--boss", "21", "--boss-level", "1", "--lineup", "new"}, 2, "--seed is needed"},
+      {{"--boss", "21", "--boss-level", "1", "--seed", "1"}, 2, "--lineup is needed"},
+      {with({"--boss", "99", "--boss-level", "1"}), 1, "the content has no hunter boss 99"},
+      {with({"--boss", "23", "--boss-level", "1"}), 1, "hunter boss 23 (Azuhan) has no template to fight with"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    const Exit run = Start(c.args);
+    EXPECT_EQ(c.status, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find(c.said)) << run.err;
+    EXPECT_EQ("", run.out) << "no battle is played";
+  }
+}
+
+TEST_F(BattleSimTest, HelpNamesTheBossFlagsTheTimeCapAndTheHuntsKeys) {
+  const Exit run = Start({"--help"});
+  EXPECT_EQ(0, run.status);
+  for (const char* word : {"--boss", "--boss-level", "600 s", "boss_level", "boss_hp_left", "waves"})
+    EXPECT_NE(std::string::npos, run.out.find(word)) << word;
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/CastleIngameController.h"
+#include "game/battle/EndlessWaveManager.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/data/records/EnemyModel.h"
@@ -248,10 +249,11 @@ engine::Routine BossTombKeeper::BossUsedSkill3() {
 }
 
 void BossTombKeeper::Split() {
-  // The copies live on the stage wave driver's handlers (their deaths, the boss positions); a battle
-  // without one gets no copies.
+  // The copies live on the wave driver's handlers (their deaths, the boss positions): the stage's,
+  // else the boss hunt's director; a battle without either gets no copies.
   battle::EnemyWaveManager* driver = battle::EnemyWaveManager::Instance();
-  if (!driver || !_curEnemy) return;
+  battle::EndlessWaveManager* director = driver ? nullptr : battle::EndlessWaveManager::Instance();
+  if ((!driver && !director) || !_curEnemy) return;
   engine::SpawnPool* pool = engine::PoolManager::Get(kEnemyPool);
   if (!pool) throw std::runtime_error("BossTombKeeper on \"" + name() + "\": no pool \"" + kEnemyPool + "\"");
 
@@ -279,14 +281,22 @@ void BossTombKeeper::Split() {
   rightCopy->isClone = true;
   leftCopy->timeDelay2Attacks = kLeftCloneDelay;
   rightCopy->timeDelay2Attacks = kRightCloneDelay;
-  driver->SpawnNewEnemy(left);
-  driver->SpawnNewEnemy(right);
+  if (driver) {
+    driver->SpawnNewEnemy(left);
+    driver->SpawnNewEnemy(right);
+  } else {
+    director->SpawnNewEnemy(left);
+    director->SpawnNewEnemy(right);
+  }
 }
 
 void BossTombKeeper::ThrowSandEggs() {
   if (!sandEggs) return;
-  // The stage wave driver brings the minions on; without one an egg only cracks and goes.
+  // The stage wave driver (else the boss hunt's director) brings the minions on; without either an
+  // egg only cracks and goes.
   const engine::ObjectRef<battle::EnemyWaveManager> driver(battle::EnemyWaveManager::Instance());
+  const engine::ObjectRef<battle::EndlessWaveManager> director(
+      driver ? nullptr : battle::EndlessWaveManager::Instance());
   const engine::Vector2 from = sandEggs->transform()->position();
   for (int r = 0; r < kEggRows; ++r) {
     for (int i = 0; i < kEggsPerRow; ++i) {
@@ -298,9 +308,9 @@ void BossTombKeeper::ThrowSandEggs() {
       engine::ObjectRef<engine::GameObject> thrown(egg);
       engine::Tween::DOMove(egg->transform(), target, kEggFlight)
           .SetDelay(kEggStagger * static_cast<float>(i))
-          .OnComplete([self, thrown, driver] {
+          .OnComplete([self, thrown, driver, director] {
             if (self) {
-              self->HatchSandEgg(thrown, driver);
+              self->HatchSandEgg(thrown, driver, director);
             } else if (thrown) {
               engine::Destroy(thrown.Get());
             }
@@ -310,22 +320,26 @@ void BossTombKeeper::ThrowSandEggs() {
 }
 
 void BossTombKeeper::HatchSandEgg(engine::ObjectRef<engine::GameObject> egg,
-                                  engine::ObjectRef<battle::EnemyWaveManager> driver) {
+                                  engine::ObjectRef<battle::EnemyWaveManager> driver,
+                                  engine::ObjectRef<battle::EndlessWaveManager> director) {
   engine::ObjectRef<BossTombKeeper> self(this);
   engine::Transform* body = transform();
   engine::Tween::DOMove(body, body->position(), kHoldTween)
       .SetDelay(kBeforeCrack)
-      .OnComplete([self, egg, driver] {
+      .OnComplete([self, egg, driver, director] {
         if (egg && egg->transform()->childCount() > 0)
           egg->transform()->GetChild(0)->gameObject()->SetActive(true);
         engine::Transform* held = self->transform();
         engine::Tween::DOMove(held, held->position(), kHoldTween)
             .SetDelay(kBeforeHatch)
-            .OnComplete([self, egg, driver] {
+            .OnComplete([self, egg, driver, director] {
               if (!egg) return;
+              const engine::Vector2 at = egg->transform()->position();
               if (driver) {
-                const engine::Vector2 at = egg->transform()->position();
                 driver->BossCallEnemySpawn(self->sandEnemyPrefabs, at.x, at.y, kSandEnemyID);
+              } else if (director) {
+                // Blood 0: the minion keeps its record's hit points.
+                director->BossCallEnemySpawn(self->sandEnemyPrefabs, at.x, at.y, kSandEnemyID, 0.0f);
               }
               engine::Destroy(egg.Get());
             });

@@ -17,8 +17,9 @@ class SpawnPool;
 }
 
 namespace game::battle {
+class EndlessWaveManager;
 class EnemyWaveManager;
-}
+}  // namespace game::battle
 
 namespace game::enemies {
 
@@ -176,14 +177,15 @@ class BossTombKeeper : public engine::ComponentOf<BossTombKeeper, Enemy> {
   void SetColliderOn(bool on);
   /// One blow on the castle with the record's damage.
   void StrikeCastle() const;
-  /// The copies of a split, handed to the stage wave driver.
+  /// The copies of a split, handed to the stage wave driver (or, in a boss hunt, its director).
   void Split();
   /// Throws the ten eggs.
   void ThrowSandEggs();
   /// An egg has landed: the boss holds its place while the egg cracks and hatches into a minion that
-  /// `driver` brings on (without one the egg only goes).
+  /// `driver`, else `director`, brings on (without either the egg only goes).
   void HatchSandEgg(engine::ObjectRef<engine::GameObject> egg,
-                    engine::ObjectRef<battle::EnemyWaveManager> driver);
+                    engine::ObjectRef<battle::EnemyWaveManager> driver,
+                    engine::ObjectRef<battle::EndlessWaveManager> director);
   /// Fires the three projectiles.
   void FireTripleShot();
 

@@ -17,6 +17,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/EndlessWaveManager.h"
 #include "game/battle/EnemyWaveManager.h"
 #include "game/battle/GamePlayController.h"
 #include "game/data/assets/PrefabsInGame.h"
@@ -151,10 +152,12 @@ void EnemyGiantSpider::EnemyDie(engine::Vector2 direction) {
 }
 
 bool EnemyGiantSpider::SpawnChildren() {
-  // Only a running stage driver sets children up; one nobody set up would stand on the field for good.
+  // Only a running driver (the stage's, else the boss hunt's) sets children up; one nobody set up
+  // would stand on the field for good.
   battle::EnemyWaveManager* driver = battle::EnemyWaveManager::Instance();
+  battle::EndlessWaveManager* director = driver ? nullptr : battle::EndlessWaveManager::Instance();
   engine::SpawnPool* pool = engine::PoolManager::Get(kEnemyPool);
-  if (!driver || !pool || !_curEnemy || _childSpider.empty()) return true;
+  if ((!driver && !director) || !pool || !_curEnemy || _childSpider.empty()) return true;
   const int hp = static_cast<int>(_curEnemy->blood * _childHPPercent / 100.0f);
   const engine::Vector2 at = transform()->position();
   for (int i = 0; static_cast<float>(i) < _noOfChilds; ++i) {
@@ -165,7 +168,11 @@ bool EnemyGiantSpider::SpawnChildren() {
       pool->Despawn(object);
       return false;
     }
-    driver->AddEnemy(child, _curEnemy->charID, hp);
+    if (driver) {
+      driver->AddEnemy(child, _curEnemy->charID, hp);
+    } else {
+      director->AddEnemy(child, _curEnemy->charID, hp);
+    }
   }
   return true;
 }
