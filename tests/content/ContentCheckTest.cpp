@@ -72,6 +72,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateModel.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/bosses/BossMotherThornHunter.h"
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/kinds/EnemyBandit.h"
 #include "game/enemies/kinds/EnemyOrcRider.h"
@@ -1444,6 +1445,7 @@ std::string KindOf(const game::enemies::Enemy& enemy) {
       {dynamic_cast<const EnemyGhoul*>(&enemy) != nullptr, "EnemyGhoul"},
       {dynamic_cast<const EnemySandWarrior*>(&enemy) != nullptr, "EnemySandWarrior"},
       {dynamic_cast<const EnemyGiantSpider*>(&enemy) != nullptr, "EnemyGiantSpider"},
+      {dynamic_cast<const BossMotherThornHunter*>(&enemy) != nullptr, "BossMotherThornHunter"},
       {dynamic_cast<const BossStoneGolem*>(&enemy) != nullptr, "BossStoneGolem"},
       {dynamic_cast<const BossThorn*>(&enemy) != nullptr, "BossThorn"},
       {dynamic_cast<const BossTombKeeper*>(&enemy) != nullptr, "BossTombKeeper"},
@@ -1617,7 +1619,7 @@ TEST_F(EnemyTemplateCheck, EnemyFiguresAndAnimationsHavePlausibleSizesAndLengths
     const auto skeleton = engine::SkeletonDataRegistry::Find(model.skeleton);
     ASSERT_NE(nullptr, skeleton) << model.name;
     const float size = std::max(skeleton->width, skeleton->height);
-    if (isBoss[model.enemyID]) {
+    if (isBoss[model.enemyID] || model.bossHunterID > 0) {
       EXPECT_GE(size, 2.0f) << model.name;
       EXPECT_LE(size, 3.0f) << model.name;
     } else {
