@@ -39,8 +39,8 @@ inline const std::string kLimitPopup = kLobby + "PopupBossHunterMaxDaily/";
 inline const std::string kSkillWindow = kLobby + "PopupListBossSkill/";
 inline const std::string kBossButton = kFightTab + "/ButtonBossHunter";
 
-/// Time for the covered switch, the set-up (0.1 s) and the first boss show (2 × 0.5 s), with room.
-constexpr double kLobbyOpens = 4.0;
+/// Time for the set-up (0.1 s) and the first boss show (2 × 0.5 s), with room.
+constexpr double kLobbyOpens = 1.5;
 
 class BossLobbyFixture : public LiveFixture {
  public:
@@ -60,9 +60,19 @@ class BossLobbyFixture : public LiveFixture {
     OpenHome(zone, stage, before);
     EXPECT_TRUE(Active(kBossButton)) << "the boss-hunter button is not shown";
     EXPECT_TRUE(host().Click(kBossButton));
-    host().Advance(kLobbyOpens);
+    WaitForLobby();
     EXPECT_EQ(BossSceneScreens::kSceneName, engine::SceneManager::GetActiveScene().name());
     return Lobby();
+  }
+
+  /// Runs the covered switch until the cover is gone, then the lobby's set-up and first boss show.
+  void WaitForLobby() {
+    for (int i = 0; i < 100 && (app().IsSwitchingScene() || CoverShown()); ++i) host().Advance(0.1);
+    host().Advance(kLobbyOpens);
+  }
+  bool CoverShown() {
+    engine::GameObject* cover = host().Find(shell::MainController::kCoverTemplateName);
+    return cover && cover->activeInHierarchy();
   }
 
   BossSceneControl* Lobby() {
