@@ -467,7 +467,7 @@ GameObject* BuildLimitPopup(Transform* parent) {
                                       Sprite::Make(SpriteShape::Diamond, LiveLook::kGem));
   gem->raycastTarget = false;
   Button* ads =
-      MenuLook::MakeButton("ButtonAds", frame.panel, "", {0, -260}, {520, 120}, LiveLook::kVideo, 44);
+      MenuLook::MakeButton("ButtonAds", frame.panel, "ADS", {0, -260}, {520, 120}, LiveLook::kVideo, 44);
   ads->onClick.AddListener(engine::Bind(popup, &PopupBossHunterMaxDailyUI::ShowAdsPlay));
   popup->lblAdsNotes = ads->GetComponentInChildren<Text>(true);
   return frame.root;
