@@ -36,9 +36,10 @@ void PopupBossHunterMaxDailyUI::OnDestroy() {
 
 void PopupBossHunterMaxDailyUI::OnEnable() {
   Holder::Held() = this;
-  if (!lblAdsNotes) return;
-  const int left =
-      online::RemoteSettingSaveGame::GetInstance()->numbAdsBossHunter - Player().numbAdsBossHunter;
+  // Opened on its own (the popup registry's check) there may be no player row yet.
+  const data::PlayerDataModel* player = data::PlayerManager::GetInstance()->_playerdata.get();
+  if (!lblAdsNotes || !player) return;
+  const int left = online::RemoteSettingSaveGame::GetInstance()->numbAdsBossHunter - player->numbAdsBossHunter;
   lblAdsNotes->text = services::MPHelper::FormatArgs("ADS ({0} left)", {std::to_string(left)});
 }
 
