@@ -230,7 +230,7 @@ BossUI* BuildFigure(Transform* parent, int position, const data::BossHunterModel
 
   auto* chat = object->AddComponent<BossChatControl>();
   chat->bossChatObj = Bubble("BossChat", rect->transform(), {230, 470}, {560, 150}, chat->lblBossChat);
-  chat->heroChatObj = Bubble("HeroChat", rect->transform(), {0, -560}, {640, 110}, chat->lblHeroChat);
+  chat->heroChatObj = Bubble("HeroChat", rect->transform(), {0, -830}, {680, 110}, chat->lblHeroChat);
   figure->_bossChatControl = chat;
   object->SetActive(false);
   return figure;
@@ -431,10 +431,12 @@ GameObject* BuildSkillWindow(Transform* parent) {
       UIFactory::CreateImage("Skill0", content->transform(), {}, kSkillCellSize, LiveLook::kCellFace);
   face->raycastTarget = false;
   auto* cell = face->gameObject()->AddComponent<BossSkillCellUI>();
-  cell->imgSkill = MenuLook::MakePicture("ImgSkill", face->transform(), {-145, 30}, {110, 110});
+  cell->imgSkill =
+      UIFactory::CreateImage("ImgSkill", face->transform(), {-145, 62}, {100, 100}, Color::White());
+  cell->imgSkill->raycastTarget = false;
   cell->lblName = MenuLook::MakeText("TextName", face->transform(), "", 32, {60, 80}, {290, 60},
                                      MenuLook::kTitle, TextAnchor::MiddleLeft);
-  cell->lblDes = MenuLook::MakeText("TextDes", face->transform(), "", 24, {0, -55}, {400, 130},
+  cell->lblDes = MenuLook::MakeText("TextDes", face->transform(), "", 24, {0, -68}, {400, 104},
                                     Color::White(), TextAnchor::UpperLeft);
   window->skillCell = cell;
   window->contentList = content->gameObject();
