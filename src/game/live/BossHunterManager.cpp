@@ -61,9 +61,9 @@ std::shared_ptr<data::BossHunterDBModel> BossHunterManager::GetBossHunterDBModel
   for (const auto& row : listBossHunterDBModel)
     if (row->bossID == bossID && row->star == bossStar) return row;
 
-  // One above the row count, as long as the ids run 1, 2, 3 ...; above the highest id held when they
-  // don't (rows restored from elsewhere), so a new row never takes the key of one held.
-  int id = static_cast<int>(listBossHunterDBModel.size());
+  // One above the highest id held: counting the rows would collide with a held key once the ids have
+  // a gap (rows restored from a cloud copy, say).
+  int id = 0;
   for (const auto& row : listBossHunterDBModel) id = std::max(id, row->id);
   auto row = std::make_shared<data::BossHunterDBModel>();
   row->id = id + 1;

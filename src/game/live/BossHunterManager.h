@@ -36,7 +36,8 @@ class BossHunterManager {
   /// it), takes the player database and reads the rows (`CheckBossData`). A failure keeps no
   /// instance, so the next call tries again.
   static BossHunterManager* GetInstance();
-  /// Drops the instance, so the next `GetInstance` loads anew (a new run, tests).
+  /// Drops the instance, so the next `GetInstance` loads anew: a new run, and the launch scene, which
+  /// reopens after a cloud download replaced the tables (the rows held before would overwrite it).
   static void ResetInstance();
 
   /// Reads both tables into the lists. An unlock row with boss level 1 is inserted for every listed
@@ -44,7 +45,7 @@ class BossHunterManager {
   /// cloud save when any was added. Needs the player database (`ds`); a read error propagates.
   void CheckBossData();
   /// The result row of `bossID` at boss level `bossStar`: the first held one, else a new zeroed row
-  /// (inserted at once and its table marked for the cloud save) with an id above every held one.
+  /// (inserted at once and its table marked for the cloud save) with the highest id held + 1.
   std::shared_ptr<data::BossHunterDBModel> GetBossHunterDBModel(int bossID, int bossStar);
   /// The first unlock row of that boss, or null.
   std::shared_ptr<data::BossHunterDetailModel> GetBossDetailWithID(int bossid) const;

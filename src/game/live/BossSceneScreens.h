@@ -7,8 +7,10 @@ namespace game::live {
 class BossSceneScreens {
  public:
   static constexpr const char* kSceneName = "BossScene";
+  /// The skill window's name in the popup registry.
+  static constexpr const char* kSkillWindow = "PopupListBossSkill";
 
-  /// Registers the scene's builder (replacing the placeholder scene of that name).
+  /// Registers the scene's builder (replacing the placeholder scene of that name) and its two popups.
   static void Register();
 };
 

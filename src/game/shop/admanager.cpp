@@ -9,6 +9,7 @@
 #include "game/battle/PopupWinController.h"
 #include "game/live/NotificationMoneyControl.h"
 #include "game/live/OfflineCoinsClaim.h"
+#include "game/live/PopupBossHunterMaxDailyUI.h"
 #include "game/management/heroes/AlliesEvolutionControl.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
@@ -110,6 +111,10 @@ void admanager::rewardOfRewardedVideo() {
       break;
     case live::NotificationMoneyControl::kVideoPlacement:
       if (live::NotificationMoneyControl* popup = live::NotificationMoneyControl::ins())
+        popup->RewardedVideoManagerVideoRewarded();
+      break;
+    case live::PopupBossHunterMaxDailyUI::kVideoPlacement:
+      if (live::PopupBossHunterMaxDailyUI* popup = live::PopupBossHunterMaxDailyUI::ins())
         popup->RewardedVideoManagerVideoRewarded();
       break;
     default:

@@ -26,6 +26,7 @@
 #include "game/data/PlayerModel.h"
 #include "game/data/database/TimeText.h"
 #include "game/data/records/GameTextAssets.h"
+#include "game/live/BossHunterManager.h"
 #include "game/live/DailyEventManager.h"
 #include "game/live/DayGiftClaim.h"
 #include "game/management/CastleManager.h"
@@ -274,6 +275,9 @@ engine::Routine SplashController::Load() {
   // (another account, a downloaded save) never writes through the connection of the file it replaced.
   management::CastleManager::ResetInstance();
   live::DailyEventManager::ResetInstance();
+  // The boss-hunter rows are read again on first use, so the rows of a replaced file never overwrite
+  // the downloaded ones.
+  live::BossHunterManager::ResetInstance();
   try {
     management::CastleManager::GetInstance()->GetCastleData();
     live::DailyEventManager::GetInstance();

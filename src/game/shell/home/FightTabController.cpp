@@ -7,6 +7,7 @@
 #include "game/data/database/PackSaleOffDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/live/BonusStarUI.h"
+#include "game/live/BossSceneScreens.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
@@ -100,6 +101,10 @@ void FightTabController::LoadLanguage() {
 void FightTabController::LuckySpinAction() {
   MainController::GetInstance()->ShowPopupLuckySpin();
   platform::Analytics::Get().LogEvent("press_lucky_spin", {});
+}
+
+void FightTabController::BossHunterAction() {
+  MainController::GetInstance()->goToScecen(live::BossSceneScreens::kSceneName);
 }
 
 engine::Routine FightTabController::ShowAfter(engine::ObjectRef<engine::GameObject> target, float delay) {

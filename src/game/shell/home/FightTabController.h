@@ -28,6 +28,8 @@ class FightTabController : public engine::ComponentOf<FightTabController> {
   void LoadLanguage();
   /// Opens the lucky spin and sends "press_lucky_spin".
   void LuckySpinAction();
+  /// Opens the boss-hunter lobby "BossScene".
+  void BossHunterAction();
 
   engine::ObjectRef<engine::GameObject> btnQuest;
   engine::ObjectRef<engine::GameObject> tutorialQuest;

@@ -170,7 +170,7 @@ FightTabParts BuildFightTab(Transform* parent, HomeController* home) {
   live::EventScreens::DressEventButton(*event);
   Button* bossHunter = MakeButton("ButtonBossHunter", root, MenuLook::Localized("boss_hunter"), {left, -80},
                                   kShortcutSize, MenuLook::kButton);
-  bossHunter->onClick.AddListener(&NotAvailable);
+  bossHunter->onClick.AddListener(engine::Bind(fight, &FightTabController::BossHunterAction));
   fight->btnBossHunter = bossHunter->gameObject();
   fight->langBossHunter = LabelOf(bossHunter);
   Button* topUser = MakeButton("ButtonTopUser", root, MenuLook::Localized("top_user"), {left, -240},
