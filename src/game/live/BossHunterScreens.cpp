@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattlePopupLook.h"
+#include "game/battle/GamePopupInGameController.h"
 #include "game/live/BossHunterAsset.h"
 #include "game/live/BossHunterManager.h"
 #include "game/live/BossInGameUI.h"
@@ -144,11 +145,13 @@ GameObject* BuildPopupWin(Transform* parent) {
 
 // ---- The battle header -------------------------------------------------------------------------
 
-constexpr Vector2 kHeaderPosition{0, 735};
-constexpr Vector2 kHeaderSize{1060, 190};
+// Just under the battle HUD's top row, clear of the wave bar along the left edge.
+constexpr Vector2 kHeaderPosition{35, 595};
+constexpr Vector2 kHeaderSize{990, 180};
 constexpr int kHeaderStars = 9;
 constexpr int kHeaderSlots = 4;
-constexpr Vector2 kSlotSize{200, 76};
+constexpr Vector2 kSlotSize{190, 76};
+constexpr float kSlotStep = 196;
 const Color kHeaderPlate = Color::FromBytes(20, 24, 34, 150);
 
 BossSkillCellUI* BuildSkillSlot(Transform* parent, int number, Vector2 position) {
@@ -158,7 +161,7 @@ BossSkillCellUI* BuildSkillSlot(Transform* parent, int number, Vector2 position)
   auto* cell = face->gameObject()->AddComponent<BossSkillCellUI>();
   cell->imgSkill = Picture("ImgSkill", face->transform(), {-kSlotSize.x / 2 + 40, 0}, {60, 60},
                            Sprite::Make(SpriteShape::Circle, Color::FromBytes(190, 90, 60), ""));
-  cell->lblName = UIFactory::CreateText("TextName", face->transform(), "", 24, {34, 0}, {122, 70});
+  cell->lblName = UIFactory::CreateText("TextName", face->transform(), "", 24, {30, 0}, {118, 70});
   face->gameObject()->SetActive(false);
   return cell;
 }
@@ -177,15 +180,15 @@ GameObject* BossHunterScreens::BuildBattleHeader(Transform* parent) {
   auto* header = plate->gameObject()->AddComponent<BossInGameUI>();
 
   // The portrait on the left; the name, the stars and the skills beside it.
-  engine::ui::RectTransform* portrait = UIFactory::CreateRect("BossSkeleton", at, {-440, 0}, {160, 170});
+  engine::ui::RectTransform* portrait = UIFactory::CreateRect("BossSkeleton", at, {-410, 0}, {150, 165});
   auto* skeleton = portrait->gameObject()->AddComponent<engine::SkeletonGraphic>();
   skeleton->startingAnimation = "idle";
   skeleton->raycastTarget = false;
   header->bossSkeleton = skeleton;
 
-  header->lblName = UIFactory::CreateText("lblName", at, "", 40, {-60, 58}, {580, 56},
+  header->lblName = UIFactory::CreateText("lblName", at, "", 40, {-70, 50}, {500, 56},
                                           engine::TextAnchor::MiddleLeft, Color::FromBytes(255, 211, 77));
-  GameObject* stars = Group("starsObj", at, {305, 58}, {400, 50});
+  GameObject* stars = Group("starsObj", at, {277, 50}, {400, 50});
   header->starsObj = stars;
   header->starOn = Sprite::Make(SpriteShape::Star, kStarColor, "");
   header->starOff = Sprite::Make(SpriteShape::Star, Color::FromBytes(200, 200, 200), "");
@@ -195,10 +198,17 @@ GameObject* BossHunterScreens::BuildBattleHeader(Transform* parent) {
             Color::FromBytes(128, 128, 128));
   }
 
-  GameObject* skills = Group("Skills", at, {95, -40}, {840, 80});
+  GameObject* skills = Group("Skills", at, {69, -38}, {800, 80});
   for (int i = 0; i < kHeaderSlots; ++i) {
-    const float x = (static_cast<float>(i) - (kHeaderSlots - 1) * 0.5f) * 210.0f;
+    const float x = (static_cast<float>(i) - (kHeaderSlots - 1) * 0.5f) * kSlotStep;
     header->listSkill.emplace_back(BuildSkillSlot(skills->transform(), i + 1, {x, 0}));
+  }
+
+  // Beneath the battle's popups: the victory and the pause cover the header.
+  for (Transform* sibling : parent->children()) {
+    if (!sibling->gameObject()->GetComponent<battle::GamePopupInGameController>()) continue;
+    at->SetSiblingIndex(sibling->GetSiblingIndex());
+    break;
   }
 
   BossHunterManager* bosses = BossHunterManager::GetInstance();
