@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -165,6 +166,18 @@ TEST_F(BossHunterWinTest, TheRevealShowsStarsThenRewardsThenRankThenPrize) {
   EXPECT_EQ(PopupWinBossHunterUI::kPrizeName, win->lblPrizeName->text);
   EXPECT_TRUE(Shown(win->btnClaimPrize));
   EXPECT_FALSE(Shown(win->btnUpgradeHero));
+}
+
+TEST_F(BossHunterWinTest, TheOpenedPopupRunsAtNormalSpeedWithItsCaptionsInTheLanguage) {
+  ChooseBoss(21, 1);
+  StartBattle();
+  engine::Time::SetTimeScale(0.2f);  // the boss's slow death
+  PopupWinBossHunterUI* win = ShowWin();
+  host().Step();
+  EXPECT_FLOAT_EQ(1.0f, engine::Time::timeScale());
+  EXPECT_EQ("REWARDS", win->langRewared->text);
+  EXPECT_EQ("Home", win->langHome->text);
+  EXPECT_EQ("Upgrade", win->langUpgrade->text);
 }
 
 TEST_F(BossHunterWinTest, ThePlayTimeIsWholeSecondsAndTheRankIsTheBossesRankingText) {
