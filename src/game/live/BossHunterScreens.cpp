@@ -145,13 +145,16 @@ GameObject* BuildPopupWin(Transform* parent) {
 
 // ---- The battle header -------------------------------------------------------------------------
 
-// Just under the battle HUD's top row, clear of the wave bar along the left edge.
-constexpr Vector2 kHeaderPosition{35, 595};
-constexpr Vector2 kHeaderSize{990, 180};
+// A column along the left edge under the HUD's toggles: the top row and the boss's hit points and
+// rage, across the middle, stay clear, and so does most of the field.
+constexpr Vector2 kHeaderPosition{-420, 465};
+constexpr Vector2 kHeaderSize{230, 440};
 constexpr int kHeaderStars = 9;
+constexpr float kStarStep = 24;
 constexpr int kHeaderSlots = 4;
-constexpr Vector2 kSlotSize{190, 76};
-constexpr float kSlotStep = 196;
+constexpr Vector2 kSlotSize{216, 54};
+constexpr float kFirstSlot = -10;
+constexpr float kSlotStep = 58;
 const Color kHeaderPlate = Color::FromBytes(20, 24, 34, 150);
 
 BossSkillCellUI* BuildSkillSlot(Transform* parent, int number, Vector2 position) {
@@ -159,9 +162,9 @@ BossSkillCellUI* BuildSkillSlot(Transform* parent, int number, Vector2 position)
       Picture("Skill" + std::to_string(number), parent, position, kSlotSize,
               Sprite::Make(SpriteShape::RoundedRect, kSlotFace, ""), Color{1.0f, 1.0f, 1.0f, 0.85f});
   auto* cell = face->gameObject()->AddComponent<BossSkillCellUI>();
-  cell->imgSkill = Picture("ImgSkill", face->transform(), {-kSlotSize.x / 2 + 40, 0}, {60, 60},
+  cell->imgSkill = Picture("ImgSkill", face->transform(), {-kSlotSize.x / 2 + 28, 0}, {44, 44},
                            Sprite::Make(SpriteShape::Circle, Color::FromBytes(190, 90, 60), ""));
-  cell->lblName = UIFactory::CreateText("TextName", face->transform(), "", 24, {30, 0}, {118, 70});
+  cell->lblName = UIFactory::CreateText("TextName", face->transform(), "", 22, {26, 0}, {156, 52});
   face->gameObject()->SetActive(false);
   return cell;
 }
@@ -179,29 +182,29 @@ GameObject* BossHunterScreens::BuildBattleHeader(Transform* parent) {
   Transform* at = plate->transform();
   auto* header = plate->gameObject()->AddComponent<BossInGameUI>();
 
-  // The portrait on the left; the name, the stars and the skills beside it.
-  engine::ui::RectTransform* portrait = UIFactory::CreateRect("BossSkeleton", at, {-410, 0}, {150, 165});
+  // The portrait on top; the name, the stars and the skills under it.
+  engine::ui::RectTransform* portrait = UIFactory::CreateRect("BossSkeleton", at, {0, 155}, {120, 120});
   auto* skeleton = portrait->gameObject()->AddComponent<engine::SkeletonGraphic>();
   skeleton->startingAnimation = "idle";
   skeleton->raycastTarget = false;
   header->bossSkeleton = skeleton;
 
-  header->lblName = UIFactory::CreateText("lblName", at, "", 40, {-70, 50}, {500, 56},
-                                          engine::TextAnchor::MiddleLeft, Color::FromBytes(255, 211, 77));
-  GameObject* stars = Group("starsObj", at, {277, 50}, {400, 50});
+  header->lblName = UIFactory::CreateText("lblName", at, "", 28, {0, 72}, {220, 36},
+                                          engine::TextAnchor::MiddleCenter, Color::FromBytes(255, 211, 77));
+  GameObject* stars = Group("starsObj", at, {0, 38}, {kStarStep * kHeaderStars, 24});
   header->starsObj = stars;
   header->starOn = Sprite::Make(SpriteShape::Star, kStarColor, "");
   header->starOff = Sprite::Make(SpriteShape::Star, Color::FromBytes(200, 200, 200), "");
   for (int i = 0; i < kHeaderStars; ++i) {
-    const float x = (static_cast<float>(i) - (kHeaderStars - 1) * 0.5f) * 44.0f;
-    Picture("Star" + std::to_string(i + 1), stars->transform(), {x, 0}, {40, 40}, header->starOff,
+    const float x = (static_cast<float>(i) - (kHeaderStars - 1) * 0.5f) * kStarStep;
+    Picture("Star" + std::to_string(i + 1), stars->transform(), {x, 0}, {22, 22}, header->starOff,
             Color::FromBytes(128, 128, 128));
   }
 
-  GameObject* skills = Group("Skills", at, {69, -38}, {800, 80});
+  GameObject* skills = Group("Skills", at, {0, 0}, {kSlotSize.x, 0});
   for (int i = 0; i < kHeaderSlots; ++i) {
-    const float x = (static_cast<float>(i) - (kHeaderSlots - 1) * 0.5f) * kSlotStep;
-    header->listSkill.emplace_back(BuildSkillSlot(skills->transform(), i + 1, {x, 0}));
+    const float y = kFirstSlot - kSlotStep * static_cast<float>(i);
+    header->listSkill.emplace_back(BuildSkillSlot(skills->transform(), i + 1, {0, y}));
   }
 
   // Beneath the battle's popups: the victory and the pause cover the header.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -101,7 +102,9 @@ TEST_F(BossInGameUITest, NamesTheBossAndShowsOneSlotPerSkillItUses) {
 }
 
 TEST_F(BossInGameUITest, ThreeSkillsOfFourSlotsAreThreeDifferentSkillsInSlotOrder) {
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
+  std::vector<uint32_t> seeds(20);
+  std::iota(seeds.begin(), seeds.end(), 1u);
+  for (uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     engine::Random::InitState(seed);
     BossInGameUI* header = Header(21, 1, 3, shipped_);

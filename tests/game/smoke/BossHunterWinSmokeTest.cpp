@@ -42,6 +42,9 @@ void RegisterBattle() {
     game::battle::GamePlayScene::Options options;
     options.bossHunter = true;
     const game::battle::GamePlayScene::Built built = game::battle::GamePlayScene::Build(options);
+    // The stage battle's pieces a boss battle has no use for.
+    for (const char* name : {"PanelWaveStep", "WaveProgressBar", "CoinGroup"})
+      if (engine::Transform* piece = built.canvas->Find(name)) piece->gameObject()->SetActive(false);
     game::live::BossHunterScreens::BuildBattleHeader(built.canvas);
   });
 }
