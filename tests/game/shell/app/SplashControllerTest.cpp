@@ -137,11 +137,6 @@ class SplashControllerTest : public stonewatch::test::GameTest {
     SplashController* splash = Splash();
     return splash && splash->_btnStart && splash->_btnStart->interactable;
   }
-  /// The scene a stand-in shows (its title), or "" when the scene is no stand-in.
-  std::string PlaceholderTitle() {
-    engine::GameObject* message = host_.Find("Canvas/Message");
-    return message ? host_.TextOf("Canvas/Title") : "";
-  }
   /// True when the tutorial battle is open, at its intro.
   bool InTutorial() {
     if (engine::SceneManager::GetActiveScene().name() != campaign::TutorialScene::kSceneName) return false;
@@ -230,7 +225,7 @@ TEST_F(SplashControllerTest, AReopenedLaunchSceneRemakesTheManagersOnTheNewConne
 TEST_F(SplashControllerTest, ASceneToOpenAfterLoadingReplacesTheRouting) {
   SplashController::sceneAfterLoading = "BossScene";
   Launch();
-  EXPECT_EQ(PlaceholderTitle(), "BossScene");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "BossScene");
 }
 
 struct LanguageCase {
