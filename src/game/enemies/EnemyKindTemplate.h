@@ -24,6 +24,11 @@ class KindTemplateCheck {
   virtual const engine::SkeletonData& Skeleton() const = 0;
   /// A projectile of this file.
   virtual bool HasProjectile(const std::string& name) const = 0;
+  /// The kind of projectile `name` of this file ("" when the file has none of that name); a check
+  /// that knows only names takes every projectile for a thorn projectile.
+  virtual std::string ProjectileKind(const std::string& name) const {
+    return HasProjectile(name) ? "ThornBullet" : "";
+  }
   /// An effect of this file's `listEffect`.
   virtual bool HasEffect(const std::string& name) const = 0;
   /// An enemy template of this file (earlier or later in the list).
@@ -31,8 +36,10 @@ class KindTemplateCheck {
 
   /// `name` is given and the skeleton has that animation.
   void RequireAnimation(const std::string& field, const std::string& name) const;
-  /// `name` is given and is a projectile of this file.
+  /// `name` is given and is a thorn projectile of this file.
   void RequireProjectile(const std::string& field, const std::string& name) const;
+  /// `name` is given and is a fireball projectile of this file.
+  void RequireFireBall(const std::string& field, const std::string& name) const;
   /// `name` is given and is an effect of this file.
   void RequireEffect(const std::string& field, const std::string& name) const;
   /// `name` is given and is an enemy template of this file.

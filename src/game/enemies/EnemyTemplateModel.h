@@ -8,7 +8,9 @@
 
 #include "game/enemies/EnemyTemplateParts.h"
 #include "game/enemies/MoveObject.h"
+#include "game/enemies/bosses/BossMotherThornHunter.h"
 #include "game/enemies/bosses/BossStoneGolem.h"
+#include "game/enemies/bosses/BossStoneGolemHunter.h"
 #include "game/enemies/bosses/BossThorn.h"
 #include "game/enemies/bosses/BossTombKeeper.h"
 #include "game/enemies/bosses/EnemyBossGnoll.h"
@@ -51,11 +53,14 @@ struct EnemyWalkModel {
 
 /// One enemy object template: its name, the enemy id the battle finds it by (0 for none), the kind
 /// component, the skeleton and skin, the four animation names, the collider, the walk, the parts it
-/// carries (by the `Enemy` field they fill) and the fields of its kind: flat for the first kinds, in a
-/// section named after the kind for the others. The kind fields left out keep the kind's own defaults.
+/// carries (by the `Enemy` field they fill), the boss id of the boss-hunter battle for a hunter boss, and the
+/// fields of its kind: flat for the first kinds, in a section named after the kind for the others. The kind
+/// fields left out keep the kind's own defaults.
 struct EnemyTemplateModel {
   std::string name;
   int32_t enemyID = 0;
+  /// The boss id of the boss-hunter battle whose boss this template is (0 for none).
+  int32_t bossHunterID = 0;
   std::string kind;
   std::string skeleton;
   std::string skin;
@@ -84,11 +89,14 @@ struct EnemyTemplateModel {
   std::shared_ptr<BossTombKeeperTemplate> tombKeeper;
   std::shared_ptr<EnemyBossOrcChieftianTemplate> orcChieftain;
   std::shared_ptr<EnemyBossGnollTemplate> gnollBoss;
+  std::shared_ptr<BossMotherThornHunterTemplate> motherThornHunter;
+  std::shared_ptr<BossStoneGolemHunterTemplate> stoneGolemHunter;
 
   static constexpr auto JsonFields() {
     using T = EnemyTemplateModel;
     return std::tuple{services::Field("name", &T::name),
                       services::Field("enemyID", &T::enemyID),
+                      services::Field("bossHunterID", &T::bossHunterID),
                       services::Field("kind", &T::kind),
                       services::Field("skeleton", &T::skeleton),
                       services::Field("skin", &T::skin),
@@ -115,7 +123,9 @@ struct EnemyTemplateModel {
                       services::Field("thornBoss", &T::thornBoss),
                       services::Field("tombKeeper", &T::tombKeeper),
                       services::Field("orcChieftain", &T::orcChieftain),
-                      services::Field("gnollBoss", &T::gnollBoss)};
+                      services::Field("gnollBoss", &T::gnollBoss),
+                      services::Field("motherThornHunter", &T::motherThornHunter),
+                      services::Field("stoneGolemHunter", &T::stoneGolemHunter)};
   }
 };
 

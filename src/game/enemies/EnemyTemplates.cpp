@@ -32,7 +32,9 @@
 #include "game/enemies/EnemyKindTemplate.h"
 #include "game/enemies/EnemyTemplateModel.h"
 #include "game/enemies/MoveObject.h"
+#include "game/enemies/bosses/BossMotherThornHunter.h"
 #include "game/enemies/bosses/BossStoneGolem.h"
+#include "game/enemies/bosses/BossStoneGolemHunter.h"
 #include "game/enemies/bosses/BossThorn.h"
 #include "game/enemies/bosses/BossTombKeeper.h"
 #include "game/enemies/bosses/EnemyBossGnoll.h"
@@ -45,6 +47,7 @@
 #include "game/enemies/kinds/OwnHitIntakeKinds.h"
 #include "game/enemies/kinds/PlainEnemyKinds.h"
 #include "game/enemies/kinds/RevivingSplittingKinds.h"
+#include "game/enemies/projectiles/BigFireBall.h"
 #include "game/enemies/projectiles/ThornBullet.h"
 #include "game/services/FileUtils.h"
 #include "game/services/SingletonHolder.h"
@@ -133,7 +136,7 @@ constexpr KindEntry Sectioned(std::string_view name, std::string_view section) {
 }
 
 using M = EnemyTemplateModel;
-const std::array<KindEntry, 21> kKinds = {{
+const std::array<KindEntry, 23> kKinds = {{
     Plain<Enemy>("Enemy"),
     Plain<EnemyGnoll>("EnemyGnoll"),
     Plain<EnemyDevilTurtle>("EnemyDevilTurtle"),
@@ -155,13 +158,24 @@ const std::array<KindEntry, 21> kKinds = {{
     Sectioned<BossTombKeeper, &M::tombKeeper>("BossTombKeeper", "tombKeeper"),
     Sectioned<EnemyBossOrcChieftian, &M::orcChieftain>("EnemyBossOrcChieftian", "orcChieftain"),
     Sectioned<EnemyBossGnoll, &M::gnollBoss>("EnemyBossGnoll", "gnollBoss"),
+    Sectioned<BossMotherThornHunter, &M::motherThornHunter>("BossMotherThornHunter", "motherThornHunter"),
+    Sectioned<BossStoneGolemHunter, &M::stoneGolemHunter>("BossStoneGolemHunter", "stoneGolemHunter"),
 }};
 constexpr std::string_view kThornBullet = "ThornBullet";
+constexpr std::string_view kBigFireBall = "BigFireBall";
+// Hero bullets find the fireballs they may shoot down by this tag.
+constexpr const char* kFireBallTag = "BossSkillBullet";
 
 constexpr int kLastMove = static_cast<int>(MoveObject::Move::ZigZagMove);
 
 // The run's reset empties it.
 std::map<int, std::string>& IdTable() {
+  static services::ResetOnNewRun<std::map<int, std::string>> table;
+  return table;
+}
+
+// The hunter bosses' templates by boss id; the run's reset empties it.
+std::map<int, std::string>& HunterTable() {
   static services::ResetOnNewRun<std::map<int, std::string>> table;
   return table;
 }
@@ -338,6 +352,16 @@ void BuildProjectile(GameObject& root, const ProjectilePlan& plan) {
   const EnemyProjectileModel& model = plan.model;
   BattleTemplates::AddSprite(root, plan.sprite, {model.width, model.height}, kProjectileOrder);
   root.AddComponent<engine::CircleCollider2D>()->radius = model.radius;
+  if (model.kind == kBigFireBall) {
+    root.tag = kFireBallTag;
+    auto* ball = root.AddComponent<BigFireBall>();
+    ball->speed = model.speed;
+    ball->velocity = model.velocity;
+    ball->damage = model.damage;
+    ball->stun = model.stun;
+    ball->explorePrefabs = model.exploreObj;
+    return;
+  }
   auto* bullet = root.AddComponent<ThornBullet>();
   bullet->speed = model.speed;
   bullet->velocity = model.velocity;
@@ -373,7 +397,8 @@ class TemplateChecker {
 
   ProjectilePlan CheckProjectile(const EnemyProjectileModel& model, const std::string& key) {
     Begin("projectile", model.name, key);
-    if (model.kind != kThornBullet) Fail(key + ".kind", "unknown projectile kind \"" + model.kind + "\"");
+    if (model.kind != kThornBullet && model.kind != kBigFireBall)
+      Fail(key + ".kind", "unknown projectile kind \"" + model.kind + "\"");
     // A projectile that doesn't move never reaches the castle nor leaves the field.
     if (!(model.speed > 0.0f)) Fail(key + ".speed", "the speed must be above 0");
     if (!(model.velocity > 0.0f)) Fail(key + ".velocity", "the velocity must be above 0");
@@ -393,7 +418,7 @@ class TemplateChecker {
     if (!shape) Fail(key + ".shape", "unknown shape \"" + model.shape + "\"");
     const auto color = Color::Parse(model.color);
     if (!color) Fail(key + ".color", "unknown colour \"" + model.color + "\"");
-    projectiles_.insert(model.name);
+    projectiles_[model.name] = model.kind;
     return {model, Sprite::Make(*shape, *color, model.label)};
   }
 
@@ -403,11 +428,18 @@ class TemplateChecker {
     if (model.enemyID < 0) Fail(key + ".enemyID", "an enemy id can't be negative");
     if (model.enemyID > 0 && !ids_.insert(model.enemyID).second)
       Fail(key + ".enemyID", "a second template for enemy id " + std::to_string(model.enemyID));
+    if (model.bossHunterID < 0) Fail(key + ".bossHunterID", "a boss id can't be negative");
+    if (model.bossHunterID > 0 && !hunterIds_.insert(model.bossHunterID).second)
+      Fail(key + ".bossHunterID", "a second hunter boss for boss id " + std::to_string(model.bossHunterID));
 
     const auto kind =
         std::find_if(kKinds.begin(), kKinds.end(), [&](const KindEntry& k) { return k.name == model.kind; });
     if (kind == kKinds.end()) Fail(key + ".kind", "unknown kind \"" + model.kind + "\"");
     plan.kind = &*kind;
+    // Only a hunter boss can stand as the boss of the boss-hunter battle.
+    if (model.bossHunterID > 0 && model.kind != "BossMotherThornHunter" &&
+        model.kind != "BossStoneGolemHunter")
+      Fail(key + ".bossHunterID", "kind " + model.kind + " is not a hunter boss");
 
     plan.skeleton = engine::SkeletonDataRegistry::Find(model.skeleton);
     if (!plan.skeleton) Fail(key + ".skeleton", "no skeleton \"" + model.skeleton + "\" is registered");
@@ -493,6 +525,10 @@ class TemplateChecker {
     }
     const engine::SkeletonData& Skeleton() const override { return skeleton_; }
     bool HasProjectile(const std::string& name) const override { return owner_.projectiles_.count(name) > 0; }
+    std::string ProjectileKind(const std::string& name) const override {
+      const auto found = owner_.projectiles_.find(name);
+      return found == owner_.projectiles_.end() ? std::string() : found->second;
+    }
     bool HasEffect(const std::string& name) const override { return owner_.effects_.count(name) > 0; }
     bool HasEnemyTemplate(const std::string& name) const override {
       return owner_.enemyNames_.count(name) > 0;
@@ -517,10 +553,11 @@ class TemplateChecker {
   std::string file_;
   std::string entry_;
   std::set<std::string> names_;
-  std::set<std::string> projectiles_;
+  std::map<std::string, std::string> projectiles_;
   std::set<std::string> effects_;
   std::set<std::string> enemyNames_;
   std::set<int> ids_;
+  std::set<int> hunterIds_;
 };
 
 }  // namespace
@@ -548,11 +585,14 @@ void EnemyTemplates::Register() {
   for (const auto& plan : projectiles)
     engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildProjectile(root, *plan); });
   std::map<int, std::string> table;
+  std::map<int, std::string> hunters;
   for (const auto& plan : enemies) {
     engine::Templates::Register(plan->model.name, [plan](GameObject& root) { BuildEnemy(root, *plan); });
     if (plan->model.enemyID > 0) table[plan->model.enemyID] = plan->model.name;
+    if (plan->model.bossHunterID > 0) hunters[plan->model.bossHunterID] = plan->model.name;
   }
   IdTable() = std::move(table);
+  HunterTable() = std::move(hunters);
 }
 
 const std::string& EnemyTemplates::TemplateName(int enemyId) {
@@ -569,9 +609,16 @@ std::vector<std::string> EnemyTemplates::AssetList() {
   return list;
 }
 
-std::map<int32_t, std::string> EnemyTemplates::BossHunterAssets() { return {}; }
+std::map<int32_t, std::string> EnemyTemplates::BossHunterAssets() {
+  std::map<int32_t, std::string> assets;
+  for (const auto& [id, name] : HunterTable()) assets[id] = name;
+  return assets;
+}
 
-void EnemyTemplates::Clear() { IdTable().clear(); }
+void EnemyTemplates::Clear() {
+  IdTable().clear();
+  HunterTable().clear();
+}
 
 // ---- What a kind's own template code calls.
 
@@ -584,6 +631,15 @@ void KindTemplateCheck::RequireAnimation(const std::string& field, const std::st
 void KindTemplateCheck::RequireProjectile(const std::string& field, const std::string& name) const {
   if (name.empty()) Fail(field, "a projectile is required");
   if (!HasProjectile(name)) Fail(field, "no projectile \"" + name + "\" in the file");
+  if (ProjectileKind(name) != kThornBullet)
+    Fail(field, "projectile \"" + name + "\" is a " + ProjectileKind(name) + ", not a ThornBullet");
+}
+
+void KindTemplateCheck::RequireFireBall(const std::string& field, const std::string& name) const {
+  if (name.empty()) Fail(field, "a fireball is required");
+  if (!HasProjectile(name)) Fail(field, "no projectile \"" + name + "\" in the file");
+  if (ProjectileKind(name) != kBigFireBall)
+    Fail(field, "projectile \"" + name + "\" is a " + ProjectileKind(name) + ", not a BigFireBall");
 }
 
 void KindTemplateCheck::RequireEffect(const std::string& field, const std::string& name) const {

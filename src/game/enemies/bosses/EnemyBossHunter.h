@@ -2,15 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyTemplateParts.h"
+#include "game/enemies/bosses/BossChannelsControl.h"
+#include "game/enemies/bosses/BossGolemSkill.h"
+#include "game/services/JsonMapping.h"
 
 namespace engine {
-class AudioSource;
 class GameObject;
 namespace ui {
 class Image;
@@ -25,8 +29,38 @@ struct SkillModel;
 
 namespace game::enemies {
 
-class BossChannelsControl;
-class BossSkillLaser;
+class KindTemplateCheck;
+struct KindTemplateBuild;
+
+/// What every hunter boss's template section carries beside its own fields ("hunter"): the shield's
+/// look, the volley projectile (a projectile of the file) and where it leaves (from the feet), the
+/// fireball (a fireball projectile of the file), the laser, the laser's sound (a sound name, "" for
+/// none), the channel bar (none: the boss never channels), the clone (an enemy template of the file)
+/// and the effect of the half heal and of evolution (an effect of the file).
+struct BossHunterTemplate {
+  EnemyLookModel protectShield;
+  std::string skill1Bullet;
+  TemplatePoint skill1BulletPos;
+  std::string skill2Bullet;
+  BossBeamTemplate skillLaser;
+  std::string skill1Audio;
+  std::shared_ptr<BossChannelsTemplate> channelBar;
+  std::string bossClone;
+  std::string showBossEvolution;
+
+  static constexpr auto JsonFields() {
+    using H = BossHunterTemplate;
+    return std::tuple{services::Field("protectShield", &H::protectShield),
+                      services::Field("skill1Bullet", &H::skill1Bullet),
+                      services::Field("skill1BulletPos", &H::skill1BulletPos),
+                      services::Field("skill2Bullet", &H::skill2Bullet),
+                      services::Field("skillLaser", &H::skillLaser),
+                      services::Field("skill1Audio", &H::skill1Audio),
+                      services::Field("channelBar", &H::channelBar),
+                      services::Field("bossClone", &H::bossClone),
+                      services::Field("showBossEvolution", &H::showBossEvolution)};
+  }
+};
 
 /// What every boss of the boss-hunter battle shares: the battle header's hit-point number and bar,
 /// the hunted boss's record with its level and bonus skills, hero hits that refresh the header and
@@ -47,7 +81,10 @@ class EnemyBossHunter : public engine::ComponentOf<EnemyBossHunter, Enemy> {
   /// Index in the record's skill list of the next bonus skill.
   int curBonusSkill = 0;
   engine::ObjectRef<BossSkillLaser> skillLaser;
-  engine::ObjectRef<engine::AudioSource> skill1Audio;
+  /// The laser's sound name ("" for none), and whether it sounds for the laser being used (it follows
+  /// the player's sound switch at each use).
+  std::string skill1Audio;
+  bool skill1AudioEnabled = false;
   engine::ObjectRef<BossChannelsControl> bossChannelsControl;
   /// The skill of the running or last channel.
   std::shared_ptr<data::SkillModel> _curSkillModel;
@@ -93,6 +130,36 @@ class EnemyBossHunter : public engine::ComponentOf<EnemyBossHunter, Enemy> {
   /// Channel rewards: heal half, grow into the next boss level.
   void BossSkill5Health();
   void BossIncreaseStarSkill();
+
+  /// The boss's half-heal and evolution effect lasts this long; the clone appears this far aside.
+  static constexpr float kEvolutionEffectSeconds = 3.0f;
+  static constexpr engine::Vector2 kCloneOffset{-2.0f, 0.0f};
+  /// The fireballs come from these children of the director's spawn grid (row 14, columns 2 to 17).
+  static constexpr int kFireBallFirstAnchor = 296;
+  static constexpr int kFireBallLastAnchor = 311;
+
+  /// Checks the shared part of a hunter boss's section under `field`.
+  static void CheckHunterTemplate(const KindTemplateCheck& check, const std::string& field,
+                                  const BossHunterTemplate& section);
+  /// Builds the shared part on the boss's object.
+  static void BuildHunterTemplate(EnemyBossHunter& boss, const KindTemplateBuild& build,
+                                  const BossHunterTemplate& section);
+
+ protected:
+  /// The header's number as a whole number, or in float text form, and the bar's fill from the hit
+  /// points; each only when the header has it.
+  void ShowBloodWhole();
+  void ShowBloodFloat();
+  void ShowBloodFill();
+  /// What every hero hit does after the base intake: no hit points below 0, the header, the bar.
+  void AfterHeroHit(const heroes::HeroDataModel& hero);
+  /// The channel's total: max(200000, DPS × R × L) in whole numbers, R drawn from 5 to 14, L the boss
+  /// level − 2 from level 6 on, else 1.
+  float ChannelTotal() const;
+  /// The model's damage × `skill`'s percent / 100.
+  float SkillDamage(const data::SkillModel& skill) const;
+  /// A copy of the evolution effect at the boss, gone after 3 s.
+  void ShowEvolutionEffect();
 };
 
 }  // namespace game::enemies
