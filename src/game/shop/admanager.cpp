@@ -9,6 +9,7 @@
 #include "game/battle/PopupWinController.h"
 #include "game/live/NotificationMoneyControl.h"
 #include "game/live/OfflineCoinsClaim.h"
+#include "game/live/PopupWinBossHunterUI.h"
 #include "game/management/heroes/AlliesEvolutionControl.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
@@ -82,9 +83,8 @@ void admanager::rewardOfRewardedVideo() {
     return;
   }
   switch (placement) {
-    case 0:
-      // The boss-hunter victory popup's extra coins: that popup is not in the game yet, so there is
-      // no open screen to pay.
+    case live::PopupWinBossHunterUI::kVideoPlacement:
+      if (live::PopupWinBossHunterUI* popup = live::PopupWinBossHunterUI::ins()) popup->ClaimX2Coins();
       break;
     case LuckySpinWheel::kVideoPlacement:
       // Always the normal wheel: the golden one is turned only by its purchases.
