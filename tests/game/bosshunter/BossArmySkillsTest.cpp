@@ -253,7 +253,8 @@ TEST_F(BossArmySkillsTest, ATombKeepersCopiesJoinTheLiveListAndItsEggsHatchSandW
   KillAll(*director);
   host().Advance(2.1);
   constexpr int32_t kTombKeeper = 23;
-  director->BossCallEnemySpawn(enemies::EnemyTemplates::TemplateName(kTombKeeper), 0.0f, 5.0f, kTombKeeper, 0.0f);
+  director->BossCallEnemySpawn(enemies::EnemyTemplates::TemplateName(kTombKeeper), 0.0f, 5.0f, kTombKeeper,
+                               0.0f);
   ASSERT_EQ(1u, Minions(*director).size());
   auto* keeper = dynamic_cast<enemies::BossTombKeeper*>(Minions(*director)[0]);
   ASSERT_NE(nullptr, keeper);
@@ -262,7 +263,8 @@ TEST_F(BossArmySkillsTest, ATombKeepersCopiesJoinTheLiveListAndItsEggsHatchSandW
   keeper->StartRoutine(keeper->BossUsedSkill2());
   host().Advance(8.0);
   ASSERT_EQ(2u, director->listEnemy.size()) << "the two copies";
-  for (const auto& copy : director->listEnemy) EXPECT_NE(nullptr, dynamic_cast<enemies::BossTombKeeper*>(copy.Get()));
+  for (const auto& copy : director->listEnemy)
+    EXPECT_NE(nullptr, dynamic_cast<enemies::BossTombKeeper*>(copy.Get()));
   int warriors = 0;
   for (enemies::Enemy* minion : Minions(*director)) warriors += minion->_curEnemy->charID == 14 ? 1 : 0;
   EXPECT_EQ(10, warriors) << "ten eggs, ten sand warriors";
