@@ -72,12 +72,14 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplateModel.h"
 #include "game/enemies/EnemyTemplates.h"
-#include "game/enemies/bosses/BossMotherThornHunter.h"
 #include "game/enemies/MoveObject.h"
+#include "game/enemies/bosses/BossMotherThornHunter.h"
+#include "game/enemies/bosses/BossStoneGolemHunter.h"
 #include "game/enemies/kinds/EnemyBandit.h"
 #include "game/enemies/kinds/EnemyOrcRider.h"
 #include "game/enemies/kinds/EnemyThorn.h"
 #include "game/enemies/kinds/PlainEnemyKinds.h"
+#include "game/enemies/projectiles/BigFireBall.h"
 #include "game/enemies/projectiles/ThornBullet.h"
 #include "game/heroes/HeroWeaponManager.h"
 #include "game/heroes/allies/AllyTemplateModel.h"
@@ -1446,6 +1448,7 @@ std::string KindOf(const game::enemies::Enemy& enemy) {
       {dynamic_cast<const EnemySandWarrior*>(&enemy) != nullptr, "EnemySandWarrior"},
       {dynamic_cast<const EnemyGiantSpider*>(&enemy) != nullptr, "EnemyGiantSpider"},
       {dynamic_cast<const BossMotherThornHunter*>(&enemy) != nullptr, "BossMotherThornHunter"},
+      {dynamic_cast<const BossStoneGolemHunter*>(&enemy) != nullptr, "BossStoneGolemHunter"},
       {dynamic_cast<const BossStoneGolem*>(&enemy) != nullptr, "BossStoneGolem"},
       {dynamic_cast<const BossThorn*>(&enemy) != nullptr, "BossThorn"},
       {dynamic_cast<const BossTombKeeper*>(&enemy) != nullptr, "BossTombKeeper"},
@@ -1670,6 +1673,41 @@ TEST_F(EnemyTemplateCheck, EveryEnemyWalksDownTheFieldTowardTheCastle) {
     EXPECT_LT(at.y, kStart.y - 0.25f) << model.name;
     EXPECT_LE(std::fabs(at.x), 5.625f) << model.name;
   }
+}
+
+// Every open boss of the boss-hunter lobby comes to its battle as a hunter boss of its kind, with the
+// channel bar its channels need, a volley of thorns, a fireball the heroes can shoot down, a laser, a
+// clone and the evolution effect.
+TEST_F(EnemyTemplateCheck, EveryOpenHunterBossHasATemplateOfItsKindWithEveryPartItsSkillsUse) {
+  const std::map<int32_t, std::string> kinds = {{21, "BossMotherThornHunter"}, {22, "BossStoneGolemHunter"}};
+  const std::map<int32_t, std::string> assets = game::enemies::EnemyTemplates::BossHunterAssets();
+  int open = 0;
+  for (const auto& boss : C().hunterBosses->listBossModel) {
+    if (!boss->unlock) continue;
+    ++open;
+    const std::string where = "boss " + std::to_string(boss->bossID) + " " + boss->bossName;
+    const auto found = assets.find(boss->bossID);
+    ASSERT_NE(assets.end(), found) << where << " has no hunter template";
+    const auto kind = kinds.find(boss->bossID);
+    ASSERT_NE(kinds.end(), kind) << where << " is missing from the table of hunter kinds";
+    CheckEnemyObject(found->second, kind->second, where);
+    auto* hunter = engine::Instantiate(found->second)->GetComponent<game::enemies::EnemyBossHunter>();
+    ASSERT_NE(nullptr, hunter) << where;
+    ASSERT_TRUE(hunter->bossChannelsControl) << where;
+    EXPECT_TRUE(hunter->bossChannelsControl->sprProgress) << where;
+    EXPECT_FALSE(hunter->bossChannelsControl->progressObj->activeSelf()) << where;
+    EXPECT_TRUE(hunter->protectShield && !hunter->protectShield->activeSelf()) << where;
+    EXPECT_TRUE(hunter->skillLaser && !hunter->skillLaser->gameObject()->activeSelf()) << where;
+    EXPECT_NE(nullptr, engine::Instantiate(hunter->skill1Bullet)->GetComponent<game::enemies::ThornBullet>())
+        << where;
+    engine::GameObject* ball = engine::Instantiate(hunter->skill2Bullet);
+    EXPECT_NE(nullptr, ball->GetComponent<game::enemies::BigFireBall>()) << where;
+    EXPECT_EQ("BossSkillBullet", ball->tag) << where;
+    EXPECT_NE(nullptr, engine::Instantiate(hunter->bossClone)->GetComponent<game::enemies::Enemy>()) << where;
+    EXPECT_TRUE(engine::Templates::Has(hunter->showBossEvolution)) << where;
+  }
+  EXPECT_EQ(2, open) << "Mother Thorn and Stone Golem";
+  EXPECT_EQ(2u, assets.size());
 }
 
 // The main heroes' templates registered the way the battle registers them, built on a headless host.

@@ -35,14 +35,15 @@ using engine::ui::Text;
 using engine::ui::UIFactory;
 
 // Canvas units from the canvas centre (1080 × 1920). The boss's panel and the rage bar sit below the
-// top row of buttons, between the toggles on the left and the speed-up on the right; the banner
-// crosses the upper field.
+// top row of buttons, between the toggles on the left and the speed-up on the right and clear of the
+// battle header down the left edge (x −535 .. −305, y 245 .. 685); the banner crosses the field below
+// the header.
 constexpr Vector2 kBossPanel{0.0f, 700.0f};
-constexpr Vector2 kBossPanelSize{660.0f, 110.0f};
-constexpr Vector2 kBossBarSize{620.0f, 40.0f};
+constexpr Vector2 kBossPanelSize{580.0f, 110.0f};
+constexpr Vector2 kBossBarSize{540.0f, 40.0f};
 constexpr Vector2 kRageBar{0.0f, 615.0f};
 constexpr Vector2 kRageBarSize{460.0f, 44.0f};
-constexpr Vector2 kBanner{0.0f, 320.0f};
+constexpr Vector2 kBanner{0.0f, 100.0f};
 constexpr Vector2 kBannerSize{820.0f, 130.0f};
 
 const Color kBossRed = Color::FromBytes(200, 56, 52);

@@ -10,6 +10,7 @@
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/bosses/BossMotherThornHunter.h"
 #include "game/enemies/bosses/BossStoneGolem.h"
+#include "game/enemies/bosses/BossStoneGolemHunter.h"
 #include "game/enemies/bosses/BossThorn.h"
 #include "game/enemies/bosses/BossTombKeeper.h"
 #include "game/enemies/bosses/EnemyBossGnoll.h"
@@ -89,6 +90,7 @@ struct EnemyTemplateModel {
   std::shared_ptr<EnemyBossOrcChieftianTemplate> orcChieftain;
   std::shared_ptr<EnemyBossGnollTemplate> gnollBoss;
   std::shared_ptr<BossMotherThornHunterTemplate> motherThornHunter;
+  std::shared_ptr<BossStoneGolemHunterTemplate> stoneGolemHunter;
 
   static constexpr auto JsonFields() {
     using T = EnemyTemplateModel;
@@ -122,7 +124,8 @@ struct EnemyTemplateModel {
                       services::Field("tombKeeper", &T::tombKeeper),
                       services::Field("orcChieftain", &T::orcChieftain),
                       services::Field("gnollBoss", &T::gnollBoss),
-                      services::Field("motherThornHunter", &T::motherThornHunter)};
+                      services::Field("motherThornHunter", &T::motherThornHunter),
+                      services::Field("stoneGolemHunter", &T::stoneGolemHunter)};
   }
 };
 

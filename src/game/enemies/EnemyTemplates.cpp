@@ -34,6 +34,7 @@
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/bosses/BossMotherThornHunter.h"
 #include "game/enemies/bosses/BossStoneGolem.h"
+#include "game/enemies/bosses/BossStoneGolemHunter.h"
 #include "game/enemies/bosses/BossThorn.h"
 #include "game/enemies/bosses/BossTombKeeper.h"
 #include "game/enemies/bosses/EnemyBossGnoll.h"
@@ -135,7 +136,7 @@ constexpr KindEntry Sectioned(std::string_view name, std::string_view section) {
 }
 
 using M = EnemyTemplateModel;
-const std::array<KindEntry, 22> kKinds = {{
+const std::array<KindEntry, 23> kKinds = {{
     Plain<Enemy>("Enemy"),
     Plain<EnemyGnoll>("EnemyGnoll"),
     Plain<EnemyDevilTurtle>("EnemyDevilTurtle"),
@@ -158,6 +159,7 @@ const std::array<KindEntry, 22> kKinds = {{
     Sectioned<EnemyBossOrcChieftian, &M::orcChieftain>("EnemyBossOrcChieftian", "orcChieftain"),
     Sectioned<EnemyBossGnoll, &M::gnollBoss>("EnemyBossGnoll", "gnollBoss"),
     Sectioned<BossMotherThornHunter, &M::motherThornHunter>("BossMotherThornHunter", "motherThornHunter"),
+    Sectioned<BossStoneGolemHunter, &M::stoneGolemHunter>("BossStoneGolemHunter", "stoneGolemHunter"),
 }};
 constexpr std::string_view kThornBullet = "ThornBullet";
 constexpr std::string_view kBigFireBall = "BigFireBall";

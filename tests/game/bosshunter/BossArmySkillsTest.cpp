@@ -155,6 +155,32 @@ TEST_F(BossArmySkillsTest,
   EXPECT_EQ(listed, director->listEnemy.size()) << "minions are not on the live list";
 }
 
+TEST_F(BossArmySkillsTest, EggsLaidBeforeTheBossDiesStillHatchButNotOnceThePoolHasGone) {
+  struct Row {
+    const char* what;
+    bool poolGone;  // else the boss dies
+    size_t hatched;
+  };
+  for (const Row& r : {Row{"the boss dies", false, 20}, Row{"the pool goes", true, 0}}) {
+    SCOPED_TRACE(r.what);
+    EndlessWaveManager* director = StartWithArmy();
+    RunOnBoss(*director, director->BossSkillSummonEnemy(Skill(0.0f)));
+    host().Advance(0.5);
+    ASSERT_NE(nullptr, host().Find(BossHunterScene::kEggTemplate)) << "the eggs fly";
+    const engine::ObjectRef<engine::SpawnPool> pool = director->_spawnPool;
+    if (r.poolGone) {
+      engine::Destroy(pool->gameObject());
+    } else {
+      director->enemyBoss->DestroyEnemy();
+    }
+    // The last column hatches 3.65 s of game time after the skill began; the win's slow motion
+    // stretches that a little.
+    host().Advance(4.0);
+    EXPECT_EQ(nullptr, host().Find(BossHunterScene::kEggTemplate)) << "every egg is gone";
+    EXPECT_EQ(r.hatched, pool ? Minions(*director).size() : 0u);
+  }
+}
+
 TEST_F(BossArmySkillsTest, FiveEggsHatchAMiniBossKindWithThreeFifthsOfAWave) {
   engine::Random::InitState(5);
   EndlessWaveManager* director = StartWithArmy(1000.0f, 1000.0f);
@@ -253,7 +279,8 @@ TEST_F(BossArmySkillsTest, ATombKeepersCopiesJoinTheLiveListAndItsEggsHatchSandW
   KillAll(*director);
   host().Advance(2.1);
   constexpr int32_t kTombKeeper = 23;
-  director->BossCallEnemySpawn(enemies::EnemyTemplates::TemplateName(kTombKeeper), 0.0f, 5.0f, kTombKeeper, 0.0f);
+  director->BossCallEnemySpawn(enemies::EnemyTemplates::TemplateName(kTombKeeper), 0.0f, 5.0f, kTombKeeper,
+                               0.0f);
   ASSERT_EQ(1u, Minions(*director).size());
   auto* keeper = dynamic_cast<enemies::BossTombKeeper*>(Minions(*director)[0]);
   ASSERT_NE(nullptr, keeper);
@@ -262,7 +289,8 @@ TEST_F(BossArmySkillsTest, ATombKeepersCopiesJoinTheLiveListAndItsEggsHatchSandW
   keeper->StartRoutine(keeper->BossUsedSkill2());
   host().Advance(8.0);
   ASSERT_EQ(2u, director->listEnemy.size()) << "the two copies";
-  for (const auto& copy : director->listEnemy) EXPECT_NE(nullptr, dynamic_cast<enemies::BossTombKeeper*>(copy.Get()));
+  for (const auto& copy : director->listEnemy)
+    EXPECT_NE(nullptr, dynamic_cast<enemies::BossTombKeeper*>(copy.Get()));
   int warriors = 0;
   for (enemies::Enemy* minion : Minions(*director)) warriors += minion->_curEnemy->charID == 14 ? 1 : 0;
   EXPECT_EQ(10, warriors) << "ten eggs, ten sand warriors";

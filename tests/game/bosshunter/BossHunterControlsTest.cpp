@@ -23,7 +23,8 @@ class BossHunterControlsTest : public BossHunterTestBed {
   void SetUp() override {
     BossHunterTestBed::SetUp();
     // Where the popup's home button leads: a stand-in, the lobby has its own tests.
-    engine::SceneManager::RegisterScene("BossScene", [](engine::Scene&) { engine::GameObject::Create("Lobby"); });
+    engine::SceneManager::RegisterScene("BossScene",
+                                        [](engine::Scene&) { engine::GameObject::Create("Lobby"); });
     shop::admanager::GetInstance();
     host().Step();
   }

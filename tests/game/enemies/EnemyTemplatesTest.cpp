@@ -27,6 +27,7 @@
 #include "game/enemies/kinds/EnemyOrcRider.h"
 #include "game/enemies/kinds/EnemyThorn.h"
 #include "game/enemies/kinds/PlainEnemyKinds.h"
+#include "game/enemies/projectiles/BigFireBall.h"
 #include "game/enemies/projectiles/ThornBullet.h"
 #include "game/services/JsonMapping.h"
 #include "support/GameTest.h"
@@ -257,6 +258,25 @@ TEST_F(EnemyTemplatesTest, AProjectileIsASpriteWithASmallTriggerAndItsValues) {
   EXPECT_FLOAT_EQ(0.5f, sprite->size.y);
 }
 
+TEST_F(EnemyTemplatesTest, AFireBallProjectileIsTaggedSoTheHeroesCanShootItDown) {
+  engine::TestHost host;
+  Write(EnemyTemplates::kTemplatesResource,
+        TemplatesFile("",
+                      R"({"name": "Blaze", "kind": "BigFireBall", "speed": 0.2, "velocity": 20, "damage": 70,
+                             "radius": 0.4, "shape": "Circle", "color": "orange", "width": 0.8, "height": 0.8})"));
+  EnemyTemplates::Register();
+  engine::GameObject* ball = engine::Instantiate("Blaze");
+  EXPECT_EQ("BossSkillBullet", ball->tag);
+  auto* fire = ball->GetComponent<BigFireBall>();
+  ASSERT_NE(nullptr, fire);
+  EXPECT_EQ(nullptr, ball->GetComponent<ThornBullet>());
+  EXPECT_FLOAT_EQ(0.2f, fire->speed);
+  EXPECT_FLOAT_EQ(20.0f, fire->velocity);
+  EXPECT_FLOAT_EQ(70.0f, fire->damage);
+  EXPECT_FLOAT_EQ(0.4f, ball->GetComponent<engine::CircleCollider2D>()->radius);
+  EXPECT_TRUE(EnemyTemplates::BossHunterAssets().empty()) << "no hunter boss in this file";
+}
+
 TEST_F(EnemyTemplatesTest, ANamedExplosionMustBeARegisteredTemplate) {
   engine::Templates::Register("TestBoom", [](engine::GameObject&) {});
   Write(EnemyTemplates::kTemplatesResource,
@@ -424,7 +444,15 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"name": "Rock", "kind": "ThornBullet", "exploreObj": "NoSuchBoom"})",
                  "listProjectile[1].exploreObj", "\"NoSuchBoom\""},
         BadEntry{"second projectile of a name", "", R"({"name": "Spine", "kind": "ThornBullet"})",
-                 "listProjectile[1].name", "projectile \"Spine\""}),
+                 "listProjectile[1].name", "projectile \"Spine\""},
+        BadEntry{
+            "boss id on a kind that is not a hunter boss",
+            R"({"name": "X", "bossHunterID": 21, "kind": "Enemy", "skeleton": "Imp", "collider": {"radius": 0.4}})",
+            "", "listEnemyTemplate[1].bossHunterID", "kind Enemy is not a hunter boss"},
+        BadEntry{
+            "negative boss id",
+            R"({"name": "X", "bossHunterID": -1, "kind": "Enemy", "skeleton": "Imp", "collider": {"radius": 0.4}})",
+            "", "listEnemyTemplate[1].bossHunterID", "can't be negative"}),
     [](const ::testing::TestParamInfo<BadEntry>& info) {
       std::string name;
       for (const char* c = info.param.fault; *c; ++c)

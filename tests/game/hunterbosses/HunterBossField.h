@@ -31,6 +31,7 @@
 #include "game/enemies/MoveObject.h"
 #include "game/enemies/bosses/BossChannelsControl.h"
 #include "game/enemies/bosses/BossMotherThornHunter.h"
+#include "game/enemies/bosses/BossStoneGolemHunter.h"
 #include "game/enemies/bosses/EnemyBossHunter.h"
 #include "game/enemies/kinds/KindsTestField.h"
 #include "game/enemies/projectiles/BigFireBall.h"
@@ -57,6 +58,8 @@ class HunterBossField : public KindsTestField {
   static constexpr const char* kThornHunter = "HunterTestThorn";
   static constexpr const char* kThornHunterBare = "HunterTestThornNoBar";
   static constexpr const char* kMinion = "HunterTestMinion";
+  static constexpr const char* kGolemHunter = "HunterTestGolem";
+  static constexpr const char* kGolemHunterBare = "HunterTestGolemNoBar";
   /// Animation lengths of the boss skeleton.
   static constexpr float kAttack = 1.0f;
   static constexpr float kSkill1 = 1.0f;
@@ -88,6 +91,8 @@ class HunterBossField : public KindsTestField {
     engine::Templates::Register(kMinion, [](engine::GameObject& root) { root.AddComponent<Enemy>(); });
     engine::Templates::Register(kThornHunter, [](engine::GameObject& root) { BuildThorn(root, true); });
     engine::Templates::Register(kThornHunterBare, [](engine::GameObject& root) { BuildThorn(root, false); });
+    engine::Templates::Register(kGolemHunter, [](engine::GameObject& root) { BuildGolem(root, true); });
+    engine::Templates::Register(kGolemHunterBare, [](engine::GameObject& root) { BuildGolem(root, false); });
     // The heroes stand but never shoot by themselves: a test's hits are its own, and the fireballs,
     // which heroes may shoot down, stay where they appear. No allies come.
     auto* castles = management::CastleManager::GetInstance();
@@ -106,7 +111,8 @@ class HunterBossField : public KindsTestField {
   }
   void TearDown() override {
     KindsTestField::TearDown();
-    for (const char* name : {kFireBall, kEffect, kMinion, kThornHunter, kThornHunterBare})
+    for (const char* name :
+         {kFireBall, kEffect, kMinion, kThornHunter, kThornHunterBare, kGolemHunter, kGolemHunterBare})
       engine::Templates::Unregister(name);
   }
 
@@ -180,6 +186,22 @@ class HunterBossField : public KindsTestField {
     static const EnemyTemplateModel model;
     BossMotherThornHunter::BuildTemplate(*boss, KindTemplateBuild{root, model, 2.0f, 2.5f}, section);
     boss->thornEgg->AddComponent<HunterTestEgg>();
+  }
+
+  static void BuildGolem(engine::GameObject& root, bool withBar) {
+    auto* boss = BuildBody<BossStoneGolemHunter>(root);
+    BossStoneGolemHunterTemplate section;
+    section.golem.bulletPrefab = kBullet;
+    section.golem.curBigStone = Look();
+    section.golem.listPosAtackNomalPos = {{1.0f, 1.0f}, {0.5f, 3.0f}, {0.8f, 3.4f}};
+    section.golem.shieldProtectObj = Look();
+    section.golem.bossGolemSkill.startBeam = {{-0.3f, 2.4f}, {0.3f, 2.4f}};
+    section.golem.bossGolemSkill.fireBeamImpact = Look();
+    section.golem.counterTimeSkill = 5.0f;
+    section.golem.timeDelay2Attack = 4.0f;
+    section.hunter = HunterSection(withBar);
+    static const EnemyTemplateModel model;
+    BossStoneGolemHunter::BuildTemplate(*boss, KindTemplateBuild{root, model, 2.0f, 2.5f}, section);
   }
 
   /// A skill of the record's list.

@@ -605,9 +605,10 @@ TEST_F(BattleSimTest, TheSameBossLevelLineUpAndSeedGiveTheSameHunt) {
   const nlohmann::ordered_json line = nlohmann::ordered_json::parse(first.out);
   std::vector<std::string> keys;
   for (const auto& [key, value] : line.items()) keys.push_back(key);
-  EXPECT_EQ((std::vector<std::string>{"boss", "boss_level", "seed", "outcome", "battle_seconds", "castle_hp_left",
-                                      "boss_hp_left", "kills", "waves", "frames", "wall_seconds"}),
-            keys);
+  EXPECT_EQ(
+      (std::vector<std::string>{"boss", "boss_level", "seed", "outcome", "battle_seconds", "castle_hp_left",
+                                "boss_hp_left", "kills", "waves", "frames", "wall_seconds"}),
+      keys);
   EXPECT_EQ(21, line.at("boss"));
   EXPECT_EQ(9, line.at("boss_level"));
   EXPECT_EQ("loss", line.at("outcome")) << "a new player does not beat a level-9 boss";
@@ -630,15 +631,18 @@ TEST_F(BattleSimTest, BadBossCallsExitWithTwoOrOneAndSayWhatIsWrong) {
   const Case cases[] = {
       {with({"--boss", "21"}), 2, "--boss needs --boss-level"},
       {with({"--boss-level", "3"}), 2, "--boss-level needs --boss"},
-      {with({"--boss", "21", "--boss-level", "10"}), 2, "--boss-level needs a whole number from 1 to 9, not \"10\""},
-      {with({"--boss", "21", "--boss-level", "0"}), 2, "--boss-level needs a whole number from 1 to 9, not \"0\""},
+      {with({"--boss", "21", "--boss-level", "10"}), 2,
+       "--boss-level needs a whole number from 1 to 9, not \"10\""},
+      {with({"--boss", "21", "--boss-level", "0"}), 2,
+       "--boss-level needs a whole number from 1 to 9, not \"0\""},
       {with({"--boss", "x", "--boss-level", "1"}), 2, "--boss needs a whole number"},
       {with({"--boss", "21", "--boss-level", "1", "--zone", "2"}), 2, "it takes no --zone"},
       {with({"--boss", "21", "--boss-level", "1", "--save", "somewhere"}), 2, "it takes no --save"},
       {{"--boss", "21", "--boss-level", "1", "--lineup", "new"}, 2, "--seed is needed"},
       {{"--boss", "21", "--boss-level", "1", "--seed", "1"}, 2, "--lineup is needed"},
       {with({"--boss", "99", "--boss-level", "1"}), 1, "the content has no hunter boss 99"},
-      {with({"--boss", "23", "--boss-level", "1"}), 1, "hunter boss 23 (Azuhan) has no template to fight with"},
+      {with({"--boss", "23", "--boss-level", "1"}), 1,
+       "hunter boss 23 (Azuhan) has no template to fight with"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
