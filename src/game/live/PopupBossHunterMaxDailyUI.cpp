@@ -39,7 +39,8 @@ void PopupBossHunterMaxDailyUI::OnEnable() {
   // Opened on its own (the popup registry's check) there may be no player row yet.
   const data::PlayerDataModel* player = data::PlayerManager::GetInstance()->_playerdata.get();
   if (!lblAdsNotes || !player) return;
-  const int left = online::RemoteSettingSaveGame::GetInstance()->numbAdsBossHunter - player->numbAdsBossHunter;
+  const int left =
+      online::RemoteSettingSaveGame::GetInstance()->numbAdsBossHunter - player->numbAdsBossHunter;
   lblAdsNotes->text = services::MPHelper::FormatArgs("ADS ({0} left)", {std::to_string(left)});
 }
 
