@@ -230,7 +230,8 @@ TEST_F(SplashControllerTest, AReopenedLaunchSceneRemakesTheManagersOnTheNewConne
 TEST_F(SplashControllerTest, ASceneToOpenAfterLoadingReplacesTheRouting) {
   SplashController::sceneAfterLoading = "BossScene";
   Launch();
-  EXPECT_EQ(PlaceholderTitle(), "BossScene");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "BossScene");
+  EXPECT_EQ(PlaceholderTitle(), "") << "the boss-hunter lobby is built, not a stand-in";
 }
 
 struct LanguageCase {
