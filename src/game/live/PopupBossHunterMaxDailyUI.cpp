@@ -82,7 +82,12 @@ void PopupBossHunterMaxDailyUI::ShowAdsPlay() {
 
 void PopupBossHunterMaxDailyUI::RewardedVideoManagerVideoRewarded() {
   if (!gameObject()->activeInHierarchy()) return;
-  StartRoutine(FinishAfterVideo());
+  // The lobby runs the half second, so a popup closed meanwhile still gives the battle the video paid.
+  if (BossSceneControl* lobby = services::SingletonClass<BossSceneControl>::Instance()) {
+    lobby->StartRoutine(FinishAfterVideo());
+  } else {
+    StartRoutine(FinishAfterVideo());
+  }
 }
 
 engine::Routine PopupBossHunterMaxDailyUI::FinishAfterVideo() {
