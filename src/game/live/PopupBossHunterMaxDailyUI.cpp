@@ -39,7 +39,8 @@ void PopupBossHunterMaxDailyUI::OnEnable() {
   // Opened on its own (the popup registry's check) there may be no player row yet.
   const data::PlayerDataModel* player = data::PlayerManager::GetInstance()->_playerdata.get();
   if (!lblAdsNotes || !player) return;
-  const int left = online::RemoteSettingSaveGame::GetInstance()->numbAdsBossHunter - player->numbAdsBossHunter;
+  const int left =
+      online::RemoteSettingSaveGame::GetInstance()->numbAdsBossHunter - player->numbAdsBossHunter;
   lblAdsNotes->text = services::MPHelper::FormatArgs("ADS ({0} left)", {std::to_string(left)});
 }
 
@@ -81,7 +82,12 @@ void PopupBossHunterMaxDailyUI::ShowAdsPlay() {
 
 void PopupBossHunterMaxDailyUI::RewardedVideoManagerVideoRewarded() {
   if (!gameObject()->activeInHierarchy()) return;
-  StartRoutine(FinishAfterVideo());
+  // The lobby runs the half second, so a popup closed meanwhile still gives the battle the video paid.
+  if (BossSceneControl* lobby = services::SingletonClass<BossSceneControl>::Instance()) {
+    lobby->StartRoutine(FinishAfterVideo());
+  } else {
+    StartRoutine(FinishAfterVideo());
+  }
 }
 
 engine::Routine PopupBossHunterMaxDailyUI::FinishAfterVideo() {

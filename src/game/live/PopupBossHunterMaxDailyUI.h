@@ -36,7 +36,8 @@ class PopupBossHunterMaxDailyUI : public engine::ComponentOf<PopupBossHunterMaxD
   void ResetDailyPlay();
   /// Asks the advert front for a video under `kVideoPlacement` while videos are left today.
   void ShowAdsPlay();
-  /// The video was watched: while the popup is shown, `AdsFinised` half a second later.
+  /// The video was watched: while the popup is shown, `AdsFinised` half a second later (run by the
+  /// lobby, so closing the popup meanwhile does not lose it).
   void RewardedVideoManagerVideoRewarded();
   /// One more video counted today, and the battle starts.
   void AdsFinised();

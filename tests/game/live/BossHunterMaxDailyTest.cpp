@@ -101,6 +101,16 @@ TEST_F(BossHunterMaxDailyTest, AWatchedVideoGivesOneMoreBattle) {
   EXPECT_EQ("BossHunterScene", Scene());
 }
 
+TEST_F(BossHunterMaxDailyTest, ThePopupClosedDuringTheHalfSecondStillGivesTheBattleTheVideoPaid) {
+  OpenLimit(0, 0);
+  ASSERT_TRUE(host().Click(kLimitPopup + "Panel/ButtonAds"));
+  ASSERT_TRUE(host().Click(kLimitPopup + "Panel/ButtonClose"));
+  host().Advance(1.0);
+  EXPECT_EQ(&BossAt(0), Manager().curBossHunter.get());
+  EXPECT_EQ(1, Stored().numbAdsBossHunter);
+  EXPECT_EQ("BossHunterScene", Scene());
+}
+
 TEST_F(BossHunterMaxDailyTest, AVideoThatIsSkippedOrUsedUpGivesNothing) {
   struct Case {
     const char* name;
