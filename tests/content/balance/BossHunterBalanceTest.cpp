@@ -90,7 +90,7 @@ TEST(BossHunterBalance, EachOpenBossIsWonAtLevelOneAndLostAtLevelNineByItsUnlock
   // The long battles first, so the processes take turns evenly.
   for (int level : {kFirstLevel, kLastLevel})
     for (const OpenBoss& boss : kOpenBosses)
-      for (uint32_t seed : kSeeds) hunts.push_back({boss, level, seed});
+      for (uint32_t seed : kSeeds) hunts.push_back({boss, level, seed, false, false, {}, {}});
   PlayAll(hunts);
   for (const Hunt& hunt : hunts) {
     SCOPED_TRACE(std::string(hunt.boss.name) + " level " + std::to_string(hunt.level) + " seed " +

@@ -45,7 +45,7 @@ class BossHunterControlsTest : public BossHunterTestBed {
 
 TEST_F(BossHunterControlsTest, EveryControlOfTheBossLossPopupAnswersAPress) {
   const auto pressed =
-      stonewatch::test::SweepControls(host(), {"boss loss popup", [this] { return FreshLoss(); }, 1.5});
+      stonewatch::test::SweepControls(host(), {"boss loss popup", [this] { return FreshLoss(); }, 1.5, {}});
   EXPECT_TRUE(std::any_of(pressed.begin(), pressed.end(),
                           [](const std::string& path) { return path.ends_with("/ButtonHome"); }));
 }

@@ -219,7 +219,9 @@ TEST_F(BossStoneGolemHunterTest, AChannelThatFillsBringsItsRewardAndTheGolemTake
     const float y = golem->transform()->position().y;
     host().Advance(1.0);
     EXPECT_LT(golem->transform()->position().y, y - 0.1f) << "walking";
-    if (c.id == 5) EXPECT_FLOAT_EQ(600.0f, golem->blood);
+    if (c.id == 5) {
+      EXPECT_FLOAT_EQ(600.0f, golem->blood);
+    }
     engine::PoolManager::Get("Enemy")->DespawnAll();
     host().Step();
   }

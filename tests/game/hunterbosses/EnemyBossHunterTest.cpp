@@ -282,8 +282,9 @@ TEST_F(EnemyBossHunterTest, TheLaserHitsTheCastleSixTimesHalfASecondApartDeadOrA
     if (dies) boss->blood = 0.0f;
     while (Now() - start < 5.0) {
       host().Step();
-      if (Now() - start > 1.05 && Now() - start < 1.2)
+      if (Now() - start > 1.05 && Now() - start < 1.2) {
         EXPECT_TRUE(boss->skillLaser->gameObject()->activeSelf());
+      }
       if (castle->curBlood < last) {
         hits.push_back(Now() - start);
         EXPECT_NEAR(100.0f, last - castle->curBlood, 0.01f);  // 20 × 500 %

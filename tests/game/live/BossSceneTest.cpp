@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/records/BossHunterModel.h"
 #include "game/data/records/SkillModel.h"
 #include "game/heroes/allies/SupportHeroInGameController.h"
 #include "game/heroes/main/MainHeroIngameController.h"
@@ -44,11 +45,14 @@ TEST_F(BossSceneTest, AFirstVisitShowsTheFirstBossAtItsUnlockedLevelWithTheHeroe
   EXPECT_TRUE(Interactable(kSelector + "ButtonNextStar"));
   EXPECT_EQ("Unlimited", Text(kInfo + "TextDailyPlay"));
   EXPECT_EQ("Mother Thorn", Text(kInfo + "TextName"));
-  EXPECT_EQ("30,000", Text(kInfo + "Hp/Text"));
-  EXPECT_EQ("60", Text(kInfo + "Dmg/Text"));
-  EXPECT_EQ("40", Text(kInfo + "Armor/Text"));
-  EXPECT_EQ("3,000", Text(kInfo + "Coins/Text"));
-  EXPECT_EQ("10", Text(kInfo + "Gems/Text"));
+  // The values of the boss's first level, as the content has them.
+  const data::BossModel& first = BossAt(0).listBossModel.at(0);
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(first.blood), Text(kInfo + "Hp/Text"));
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(first.damage), Text(kInfo + "Dmg/Text"));
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(first.armor), Text(kInfo + "Armor/Text"));
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(first.coinRefund), Text(kInfo + "Coins/Text"));
+  EXPECT_EQ(services::MPHelper::FormatGameMoney(first.gemRefund), Text(kInfo + "Gems/Text"));
+  EXPECT_NE("0", Text(kInfo + "Hp/Text"));
   EXPECT_EQ("Win : 0  -  Lose: 0", Text(kInfo + "WinLose/Text"));
   EXPECT_TRUE(Interactable(kInfo + "ButtonPlay"));
   EXPECT_FALSE(Active(kInfo + "RequestLevel"));
