@@ -38,7 +38,9 @@ TEST_F(EndlessWaveManagerTest,
     EXPECT_EQ(row.waves, director->numbWave);
     EXPECT_EQ(row.boss, static_cast<bool>(director->enemyBoss));
     EXPECT_EQ(row.boss, director->bossbloodObj->activeSelf()) << "the boss's panel shows when it comes";
-    if (row.waves > 0) EXPECT_EQ("Wave " + std::to_string(row.waves), director->lblWaveNumb->text);
+    if (row.waves > 0) {
+      EXPECT_EQ("Wave " + std::to_string(row.waves), director->lblWaveNumb->text);
+    }
   }
   EXPECT_EQ(0, director->bossSpawn);
   EXPECT_EQ("Test Thorn 1", director->lblLevelName->text);

@@ -26,7 +26,6 @@ namespace game::enemies {
 
 namespace {
 
-constexpr float kAfterAnimation = 0.1f;
 /// The two fans and the eggs leave at this fraction of their animation.
 constexpr float kSkillReleaseDivisor = 2.5f;
 /// The eggs: two rows of five, thrown 0.2 s apart, each flying 0.4 s to x = −2 .. 2, 3 and 4 units
@@ -327,15 +326,6 @@ engine::Routine BossMotherThornHunter::UsedSkillLaser(std::shared_ptr<data::Skil
   BeComeNormal();
 }
 
-engine::Routine BossMotherThornHunter::AnimatedThen(std::string animation,
-                                                    std::function<engine::Routine()> then) {
-  PlayAnimation(animation, false);
-  co_await engine::Wait(AnimationDuration(animation) + kAfterAnimation);
-  engine::Routine next = then();
-  if (next.valid()) StartRoutine(std::move(next));
-  BeComeNormal();
-}
-
 engine::Routine BossMotherThornHunter::BossUsedSkillBulfShieldAll(std::shared_ptr<data::SkillModel> skill,
                                                                   float /*delayTime*/) {
   return AnimatedThen(skill3,
@@ -349,35 +339,18 @@ engine::Routine BossMotherThornHunter::BossUsedSkillBulfHPAll(std::shared_ptr<da
 
 engine::Routine BossMotherThornHunter::BossUsedSkillSumonEnemy(std::shared_ptr<data::SkillModel> skill,
                                                                float /*delayTime*/) {
-  return AnimatedThen(skill3, [skill]() -> engine::Routine {
-    battle::EndlessWaveManager* director = battle::EndlessWaveManager::Instance();
-    return director ? director->BossSkillSummonEnemy(skill) : engine::Routine{};
-  });
+  return SummonAfter(skill3, skill, false);
 }
 
 engine::Routine BossMotherThornHunter::BossUsedSkillSumonMiniBoss(std::shared_ptr<data::SkillModel> skill,
                                                                   float /*delayTime*/) {
-  return AnimatedThen(skill3, [skill]() -> engine::Routine {
-    battle::EndlessWaveManager* director = battle::EndlessWaveManager::Instance();
-    return director ? director->BossSkillSummonMiniBoss(skill) : engine::Routine{};
-  });
+  return SummonAfter(skill3, skill, true);
 }
 
 // ---- Channels.
 
 engine::Routine BossMotherThornHunter::BossChannelsSkill(std::shared_ptr<data::SkillModel> skill) {
-  _curSkillModel = skill;
-  // A boss without a channel bar cannot channel: it fights on.
-  if (!bossChannelsControl) {
-    BeComeNormal();
-    co_return;
-  }
-  co_await engine::Wait(kChannelLead);
-  if (blood <= 0.0f) co_return;
-  const float total = ChannelTotal();
-  // The pose first: a channel that fails at once leaves the boss back to normal, not posing.
-  SetAnimation(skill3, kChannelTimeScale, true);
-  bossChannelsControl->SetChannelsData(skill, total);
+  return OpenChannel(std::move(skill), skill3);
 }
 
 void BossMotherThornHunter::OnChannelsSucces() {

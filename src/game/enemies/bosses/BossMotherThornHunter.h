@@ -76,8 +76,6 @@ class BossMotherThornHunter : public engine::ComponentOf<BossMotherThornHunter, 
   static constexpr float kLaserHold = 4.0f;
   /// A failed channel stuns the boss this long; the channel opens this long after it is chosen.
   static constexpr float kChannelFailStun = 5.0f;
-  static constexpr float kChannelLead = 5.0f;
-  static constexpr float kChannelTimeScale = 0.5f;
   static constexpr int kHatchEnemyId = 2;
   static constexpr const char* kShowAfterInvisible = "ShowBossAfterInvisible";
 
@@ -113,7 +111,7 @@ class BossMotherThornHunter : public engine::ComponentOf<BossMotherThornHunter, 
   engine::Routine UsedSkillShield(std::shared_ptr<data::SkillModel> skill);
   engine::Routine UsedSkillLaser(std::shared_ptr<data::SkillModel> skill);
   /// Back to fighting: idle, new volleys and a new cycle from its first step.
-  void BeComeNormal();
+  void BeComeNormal() override;
 
   static void CheckTemplate(const KindTemplateCheck& check, const BossMotherThornHunterTemplate& section);
   static void BuildTemplate(BossMotherThornHunter& kind, const KindTemplateBuild& build,
@@ -127,8 +125,6 @@ class BossMotherThornHunter : public engine::ComponentOf<BossMotherThornHunter, 
   /// Idle, new volleys, `enemyStatus` Attack, a new cycle from step 1.
   void ResumeAfterBonus();
   void Fire(engine::GameObject* muzzle, engine::Vector3 dir);
-  /// Plays `animation` once, waits its length + 0.1 s, begins `then` on the boss and becomes normal.
-  engine::Routine AnimatedThen(std::string animation, std::function<engine::Routine()> then);
 };
 
 }  // namespace game::enemies

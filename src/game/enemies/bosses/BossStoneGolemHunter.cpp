@@ -377,46 +377,20 @@ engine::Routine BossStoneGolemHunter::UsedSkillLaser(std::shared_ptr<data::Skill
   BeComeNormal();
 }
 
-engine::Routine BossStoneGolemHunter::AnimatedThen(std::string animation,
-                                                   std::function<engine::Routine()> then) {
-  PlayAnimation(animation, false);
-  co_await engine::Wait(AnimationDuration(animation) + kAfterAnimation);
-  engine::Routine next = then();
-  if (next.valid()) StartRoutine(std::move(next));
-  BeComeNormal();
-}
-
 engine::Routine BossStoneGolemHunter::BossUsedSkillSumonEnemy(std::shared_ptr<data::SkillModel> skill,
                                                               float /*delayTime*/) {
-  return AnimatedThen(skill3, [skill]() -> engine::Routine {
-    battle::EndlessWaveManager* director = battle::EndlessWaveManager::Instance();
-    return director ? director->BossSkillSummonEnemy(skill) : engine::Routine{};
-  });
+  return SummonAfter(skill3, skill, false);
 }
 
 engine::Routine BossStoneGolemHunter::BossUsedSkillSumonMiniBoss(std::shared_ptr<data::SkillModel> skill,
                                                                  float /*delayTime*/) {
-  return AnimatedThen(skill3, [skill]() -> engine::Routine {
-    battle::EndlessWaveManager* director = battle::EndlessWaveManager::Instance();
-    return director ? director->BossSkillSummonMiniBoss(skill) : engine::Routine{};
-  });
+  return SummonAfter(skill3, skill, true);
 }
 
 // ---- Channels.
 
 engine::Routine BossStoneGolemHunter::BossChannelsSkill(std::shared_ptr<data::SkillModel> skill) {
-  _curSkillModel = skill;
-  // A golem without a channel bar cannot channel: it takes up its path.
-  if (!bossChannelsControl) {
-    BeComeNormal();
-    co_return;
-  }
-  co_await engine::Wait(kChannelLead);
-  if (blood <= 0.0f) co_return;
-  const float total = ChannelTotal();
-  // The pose first: a channel that fails at once leaves the golem back to normal, not posing.
-  SetAnimation(skill3, kChannelTimeScale, true);
-  bossChannelsControl->SetChannelsData(skill, total);
+  return OpenChannel(std::move(skill), skill3);
 }
 
 void BossStoneGolemHunter::OnChannelsSucces() {

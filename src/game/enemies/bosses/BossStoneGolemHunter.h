@@ -75,7 +75,6 @@ class BossStoneGolemHunter : public engine::ComponentOf<BossStoneGolemHunter, En
   static constexpr float kSwingToPoint2 = 0.4f;
   static constexpr float kSwingPause = 0.05f;
   static constexpr float kSwingBack = 0.34f;
-  static constexpr float kAfterAnimation = 0.1f;
   /// The eye beam holds the rotation this much longer.
   static constexpr float kBeamExtraSeconds = 4.0f;
   /// The beam: six castle hits 0.5 s apart, the first 0.5 s after it shows.
@@ -96,8 +95,6 @@ class BossStoneGolemHunter : public engine::ComponentOf<BossStoneGolemHunter, En
   static constexpr float kResetPosDelay = 1.0f;
   static constexpr float kBonusLead = 5.0f;
   static constexpr float kLaserHold = 4.0f;
-  static constexpr float kChannelLead = 5.0f;
-  static constexpr float kChannelTimeScale = 0.5f;
   static constexpr float kChannelFailStun = 5.0f;
 
   /// Seen on screen: the throws (re)start.
@@ -132,7 +129,7 @@ class BossStoneGolemHunter : public engine::ComponentOf<BossStoneGolemHunter, En
   engine::Routine UsedSkillShield(std::shared_ptr<data::SkillModel> skill);
   engine::Routine UsedSkillLaser(std::shared_ptr<data::SkillModel> skill);
   /// Back on the path: idle, new throws and rotation, walking at the model's speed.
-  void BeComeNormal();
+  void BeComeNormal() override;
 
   static void CheckTemplate(const KindTemplateCheck& check, const BossStoneGolemHunterTemplate& section);
   static void BuildTemplate(BossStoneGolemHunter& kind, const KindTemplateBuild& build,
@@ -155,7 +152,6 @@ class BossStoneGolemHunter : public engine::ComponentOf<BossStoneGolemHunter, En
   void ShowParticles(bool show);
   /// Idle, new throws, `enemyStatus` Attack, a new rotation.
   void ResumeAfterBonus();
-  engine::Routine AnimatedThen(std::string animation, std::function<engine::Routine()> then);
 };
 
 }  // namespace game::enemies

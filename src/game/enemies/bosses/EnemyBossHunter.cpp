@@ -369,4 +369,35 @@ void EnemyBossHunter::BuildHunterTemplate(EnemyBossHunter& boss, const KindTempl
   boss.showBossEvolution = section.showBossEvolution;
 }
 
+engine::Routine EnemyBossHunter::AnimatedThen(std::string animation, std::function<engine::Routine()> then) {
+  PlayAnimation(animation, false);
+  co_await engine::Wait(AnimationDuration(animation) + kAfterAnimation);
+  engine::Routine next = then();
+  if (next.valid()) StartRoutine(std::move(next));
+  BeComeNormal();
+}
+
+engine::Routine EnemyBossHunter::OpenChannel(std::shared_ptr<data::SkillModel> skill, std::string pose) {
+  _curSkillModel = skill;
+  if (!bossChannelsControl) {
+    BeComeNormal();
+    co_return;
+  }
+  co_await engine::Wait(kChannelLead);
+  if (blood <= 0.0f) co_return;
+  const float total = ChannelTotal();
+  // The pose first: a channel that fails at once leaves the boss back to normal, not posing.
+  SetAnimation(pose, kChannelTimeScale, true);
+  bossChannelsControl->SetChannelsData(skill, total);
+}
+
+engine::Routine EnemyBossHunter::SummonAfter(std::string animation, std::shared_ptr<data::SkillModel> skill,
+                                             bool miniBosses) {
+  return AnimatedThen(std::move(animation), [skill, miniBosses]() -> engine::Routine {
+    battle::EndlessWaveManager* director = battle::EndlessWaveManager::Instance();
+    if (!director) return engine::Routine{};
+    return miniBosses ? director->BossSkillSummonMiniBoss(skill) : director->BossSkillSummonEnemy(skill);
+  });
+}
+
 }  // namespace game::enemies

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -160,6 +161,22 @@ class EnemyBossHunter : public engine::ComponentOf<EnemyBossHunter, Enemy> {
   float SkillDamage(const data::SkillModel& skill) const;
   /// A copy of the evolution effect at the boss, gone after 3 s.
   void ShowEvolutionEffect();
+
+  /// Seconds a channel waits before its bar opens, and the skeleton's rate in the channel pose.
+  static constexpr float kChannelLead = 5.0f;
+  static constexpr float kChannelTimeScale = 0.5f;
+  /// Seconds after an animation before the boss goes on.
+  static constexpr float kAfterAnimation = 0.1f;
+  /// Back to the boss's own fight (its attack and rotation); each boss says what that is.
+  virtual void BeComeNormal() {}
+  /// Plays `animation` once, then starts what `then` gives (when anything) and goes back to normal.
+  engine::Routine AnimatedThen(std::string animation, std::function<engine::Routine()> then);
+  /// A channel: the skill is kept, and 5 s later, unless the boss died, the bar opens with the
+  /// channel's total while the boss holds `pose` at half speed. A boss without a bar fights on.
+  engine::Routine OpenChannel(std::shared_ptr<data::SkillModel> skill, std::string pose);
+  /// The director's summons (none outside the boss-hunter battle) after `animation`.
+  engine::Routine SummonAfter(std::string animation, std::shared_ptr<data::SkillModel> skill,
+                              bool miniBosses);
 };
 
 }  // namespace game::enemies
