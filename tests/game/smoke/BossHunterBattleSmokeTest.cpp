@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
@@ -18,12 +19,16 @@
 #include "game/battle/GamePlayController.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/GameItemManager.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/data/records/BossHunterModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/live/BossHunterManager.h"
 #include "game/live/BossHunterScreens.h"
+#include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/FreshHome.h"
 
 namespace {
 
@@ -41,6 +46,13 @@ TEST(BossHunterBattleSmokeTest, ScreenshotOfTheBossOnTheField) {
   {
     Launch launch(dir);
     engine::TestHost& host = launch.host();
+    // The battle opened as a player opens it, from a started game: its texts and pictures loaded.
+    game::shell::ShellTemplates::Register();
+    game::data::PlaceholderArt::RegisterTemplates();
+    engine::Instantiate(game::data::PlaceholderArt::kGamePrefabsTemplate);
+    stonewatch::test::PrepareHome(host);
+    ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host));
+    game::data::GameItemManager::GetInstance()->UnlockMainHero(1);
     game::battle::GamePlayScene::Register();
     game::battle::BossHunterScene::Register();
     game::live::BossHunterScreens::Register();
