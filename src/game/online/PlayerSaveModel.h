@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace game::online {
@@ -13,6 +14,12 @@ struct PlayerSaveModel {
   std::string UserId;
   /// True when the log-in answer said the account is new.
   bool UserNew = false;
+
+  /// Takes an accepted log-in answer (the caller has checked its status): "sessionKey", "userId" and
+  /// "userNew" (1 = new, anything else = not new) replace the fields they are present for; then the
+  /// account-login row gets the session key, the user id and `login` = 1 and is saved (queued to the
+  /// main thread), and `SaveGameController::onLoginChanged` is raised for the profile cards.
+  void ParseData(const nlohmann::json& answer);
 };
 
 }  // namespace game::online

@@ -43,6 +43,19 @@ class Request {
   static std::string GenReference();
   /// SHA-1 of the UTF-8 bytes of `text` as 40 upper-case hexadecimal digits.
   static std::string GenMacSignature(const std::string& text);
+  /// The log-in: "fbToken", "deviceName" (as UTF-8), "deviceType", "pushToken" (the stored push token,
+  /// "" when none), "sessionKey" (the reference), "version" (the app's version), "mac"; signed over the
+  /// key, the account id and the reference.
+  static RequestForm Login(const std::string& fbToken, const std::string& deviceName, int deviceType);
+  /// The read of one stored value: "userId", "keyName", "sessionKey", "mac"; signed over the key, the
+  /// value's name and the reference.
+  static RequestForm GetConfig(const std::string& userId, const std::string& keyName);
+  /// The write of one stored value: "userId", "keyName", "keyData", "sessionKey", "mac"; signed over the
+  /// key, the name, the value, the user id and the reference.
+  static RequestForm SetConfig(const std::string& userId, const std::string& keyName, const std::string& keyData);
+  /// The read of a leaderboard: "userId" ("-1" when empty), "deviceType", "type", "sessionKey", "mac";
+  /// signed over the key, the type and the reference.
+  static RequestForm GetTopUser(const std::string& userId, int type);
   /// The score post: "userId", "sessionKey" (the reference), "type", "point", "mac"; signed over the
   /// key, type, point, user id and reference.
   static RequestForm SendTopUser(const std::string& userId, int type, int64_t point);

@@ -5,21 +5,36 @@
 namespace game::online {
 
 /// Where the game service lives. The base address is a deployment setting (the environment setting
-/// STONEWATCH_GAME_SERVICE, an http or https address of the service's host); with none set, or with
-/// one that is not an http(s) address, the game is offline and posts nothing.
+/// STONEWATCH_GAME_SERVICE): an https address of the service's host, or plain http to this machine
+/// only. With none set, with one the web requests refuse, or with no signing key
+/// (STONEWATCH_GAME_SERVICE_KEY), the game is offline for the service: it sends nothing and
+/// `OfflineReason` says why.
 class SaveGameConfig {
  public:
   /// Name of the environment setting that holds the base address.
   static constexpr const char* kBaseAddressSetting = "STONEWATCH_GAME_SERVICE";
-  /// Path of the score endpoint under the base address; the trailing "?" is part of it.
+  /// Paths of the five endpoints under the base address; the trailing "?" is part of each.
+  static constexpr const char* kLoginPath = "/GameService/LoginServlet?";
+  static constexpr const char* kGetConfigPath = "/GameService/GetConfigServlet?";
+  static constexpr const char* kSetConfigPath = "/GameService/SetConfigServlet?";
   static constexpr const char* kPostScorePath = "/GameService/UpUserPointServlet?";
+  static constexpr const char* kGetTopUserPath = "/GameService/GetTopUserServlet?";
   /// The device kind the service is told about.
   static constexpr int deviceType = 1;
 
-  /// The configured base address without a trailing "/"; empty when offline.
+  /// The configured base address without a trailing "/"; empty when unset or refused.
   static std::string BaseAddress();
-  /// The score endpoint (base address + path); empty when offline.
+  /// True when both the base address and the signing key are set and usable.
+  static bool IsConfigured();
+  /// Why the game is offline for the service, as a line a player can read; empty when configured.
+  static std::string OfflineReason();
+
+  /// The endpoints (base address + path); empty when offline.
+  static std::string URL_LOGIN();
+  static std::string URL_GET_CONFIG();
+  static std::string URL_SET_CONFIG();
   static std::string URL_POST_SCORE();
+  static std::string URL_GET_TOP_USER();
 };
 
 }  // namespace game::online

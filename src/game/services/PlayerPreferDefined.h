@@ -231,6 +231,16 @@ struct PlayerPreferDefined {
 
   /// The lucky-spin turn allowance of each zone, as text: whole numbers joined by "#".
   static constexpr const char* NumbLuckySpinByZone = "NumbLuckySpinByZone";
+  // ---- Online ----
+
+  /// 1 once a social-network profile name query has been answered; 0 after unlinking.
+  static constexpr const char* loginfacebooked = "loginfacebooked";
+  /// 1 after a successful platform sign-in (the next start signs in silently).
+  static constexpr const char* last_signin_gg = "last_signin_gg";
+  /// 1 while a log-in to an account with a cloud copy waits for the player to take or overwrite it.
+  static constexpr const char* CloudChoicePending = "CloudChoicePending";
+  /// The cloud-saved tables changed since their last upload: table names joined by "#".
+  static constexpr const char* CloudSaveChangedTables = "CloudSaveChangedTables";
 };
 
 }  // namespace game::services

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+/// One request as the loopback game service received it.
+struct ServicePost {
+  /// The endpoint's path ("/GameService/LoginServlet").
+  std::string path;
+  std::string contentType;
+  std::string body;
+  /// The decoded form fields in the order they arrived.
+  std::vector<std::pair<std::string, std::string>> fields;
+  /// True when the fields, their order and the mac were what the protocol asks for, under the
+  /// server's key; `problem` says what was wrong otherwise.
+  bool valid = false;
+  std::string problem;
+
+  /// The value of a field, "" when absent.
+  std::string Field(const std::string& name) const;
+};
+
+/// How the loopback service answers, for the failure tests.
+enum class ServiceMode {
+  /// The protocol, as the real service speaks it.
+  Normal,
+  /// A body that is not JSON.
+  MalformedJson,
+  /// A body larger than any client takes (8 MiB).
+  HugeBody,
+  /// No answer until the client gives up (the server holds the request until it is stopped or the
+  /// mode changes).
+  Stall,
+  /// HTTP 500 with an HTML page.
+  ServerErrorHtml,
+  /// {"status":99}: the service refuses the session.
+  Refuse99,
+};
+
+/// A game service on 127.0.0.1 for one test, started by the test (cpp-httplib on its own thread). It
+/// speaks the five endpoints under "/GameService/": log-in (a known account id gets its user id back,
+/// a new one a new user id and "userNew" 1), read and write of stored values per user id (kept in
+/// memory, so two clients see each other's writes), score posts (kept) and leaderboard reads (the
+/// boards set by the test). Every request is checked field by field (names, order, "mac" last) and its
+/// mac against `key`; a request that fails the check is answered with status 3 and recorded with its
+/// problem. One server can serve several clients in turn (two devices).
+class GameServiceServer {
+ public:
+  /// The signing key the tests use (30 letters and digits).
+  static constexpr const char* kTestKey = "TestKey0123456789abcdefghijKLM";
+
+  explicit GameServiceServer(std::string key = kTestKey);
+  ~GameServiceServer();
+  GameServiceServer(const GameServiceServer&) = delete;
+  GameServiceServer& operator=(const GameServiceServer&) = delete;
+
+  /// The base address ("http://127.0.0.1:PORT").
+  std::string Address() const;
+  /// Points the game at this server: sets STONEWATCH_GAME_SERVICE and STONEWATCH_GAME_SERVICE_KEY for
+  /// the process; the destructor puts the former values back.
+  void Configure();
+
+  /// Every request received, in order.
+  std::vector<ServicePost> Posts() const;
+  /// Those sent to one endpoint path.
+  std::vector<ServicePost> PostsTo(const std::string& path) const;
+  size_t PostCount() const;
+  void ClearPosts();
+
+  /// The answer mode from now on (a stalled request is let go when the mode changes).
+  void SetMode(ServiceMode mode);
+  /// The status of the next answers of one endpoint path, in place of the protocol's (once each, in order).
+  void QueueStatus(const std::string& path, int status);
+
+  /// The stored values of a user id (keyName -> keyData).
+  std::map<std::string, std::string> StoredValues(const std::string& userId) const;
+  /// Stores a value as a write from that user would.
+  void StoreValue(const std::string& userId, const std::string& keyName, const std::string& keyData);
+  /// The user id the service gave an account id ("fbToken"), "" when it never logged in.
+  std::string UserIdOf(const std::string& fbToken) const;
+  /// Makes an account exist before any log-in (an account with data on the service).
+  std::string AddAccount(const std::string& fbToken);
+  /// The leaderboard answer of a type ("list" and "yourRank" as JSON text), set by the test.
+  void SetBoard(int type, std::string answerJson);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace test
