@@ -27,7 +27,8 @@ class SaveGameController : public engine::ComponentOf<SaveGameController> {
   /// Raised (main thread) when the log-in record changed: the profile cards read it again.
   static services::ResetOnNewRun<engine::Event<>> onLoginChanged;
 
-  using Holder = services::SingletonHolder<SaveGameController, services::ResetScope::Run, SaveGameController*>;
+  using Holder =
+      services::SingletonHolder<SaveGameController, services::ResetScope::Run, SaveGameController*>;
   /// The registered controller, or null before its object exists.
   static SaveGameController*& Instance;
 
