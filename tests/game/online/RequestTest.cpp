@@ -36,6 +36,8 @@ TEST_F(RequestTest, TheReferenceIsTheLocalTimeWithTheDayBeforeTheMonth) {
   EXPECT_EQ("20240503140709", Request::GenReference());
   engine::Clock::SetFixed(data::testing::LocalTime(2025, 12, 31, 23, 59, 58));
   EXPECT_EQ("20253112235958", Request::GenReference());
+  engine::Clock::SetFixed(data::testing::LocalTime(2024, 1, 9, 0, 0, 0));
+  EXPECT_EQ("20240901000000", Request::GenReference());
 }
 
 TEST_F(RequestTest, TheSignatureIsUpperCaseHexadecimalSha1) {
