@@ -56,6 +56,7 @@ SaveGameController::~SaveGameController() {
 void SaveGameController::Awake() {
   if (Instance == nullptr) {
     Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
   } else if (Instance != this) {
     engine::Destroy(gameObject());
   }
