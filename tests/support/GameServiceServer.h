@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,10 @@ struct ServicePost {
   /// The value of a field, "" when absent.
   std::string Field(const std::string& name) const;
 };
+
+/// SHA-1 of `text` as 40 upper-case hexadecimal digits, computed here on its own (not by the game's
+/// request builders), so tests can check a form's mac independently.
+std::string Sha1Hex(const std::string& text);
 
 /// How the loopback service answers, for the failure tests.
 enum class ServiceMode {
@@ -89,6 +95,8 @@ class GameServiceServer {
   std::string AddAccount(const std::string& fbToken);
   /// The leaderboard answer of a type ("list" and "yourRank" as JSON text), set by the test.
   void SetBoard(int type, std::string answerJson);
+  /// The last score a user id posted for a type, if any.
+  std::optional<int64_t> PostedPoint(const std::string& userId, int type) const;
 
   struct Impl;
 

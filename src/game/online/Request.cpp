@@ -11,7 +11,11 @@
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
+#include "engine/io/PlayerPrefs.h"
 #include "game/online/Key.h"
+#include "game/online/SaveGameConfig.h"
+#include "game/services/PlayerPreferDefined.h"
+#include "platform/Device.h"
 
 namespace game::online {
 
@@ -68,6 +72,56 @@ std::string Request::GenMacSignature(const std::string& text) {
     hex += kHex[digest[i] & 0xFu];
   }
   return hex;
+}
+
+RequestForm Request::Login(const std::string& fbToken, const std::string& deviceName, int deviceType) {
+  const std::string reference = GenReference();
+  RequestForm form;
+  form.Add(Key::FB_TOKEN, fbToken);
+  // Our texts are UTF-8 throughout, so the display name goes out byte for byte; a name that is not
+  // valid UTF-8 is still sent (the service only shows it), never dropped.
+  form.Add(Key::DEVICE_NAME, deviceName);
+  form.Add(Key::DEVICE_TYPE, std::to_string(deviceType));
+  form.Add(Key::KEY_PUSH_TOKEN, engine::PlayerPrefs::GetString(services::PlayerPreferDefined::PushToken, ""));
+  form.Add(Key::SESSION_KEY, reference);
+  form.Add(Key::VERSION, platform::Device::Get().Version());
+  form.Add(Key::MAC, GenMacSignature(MAC_Key() + fbToken + reference));
+  return form;
+}
+
+RequestForm Request::GetConfig(const std::string& userId, const std::string& keyName) {
+  const std::string reference = GenReference();
+  RequestForm form;
+  form.Add(Key::USER_ID, userId);
+  form.Add(Key::KEY_NAME, keyName);
+  form.Add(Key::SESSION_KEY, reference);
+  form.Add(Key::MAC, GenMacSignature(MAC_Key() + keyName + reference));
+  return form;
+}
+
+RequestForm Request::SetConfig(const std::string& userId, const std::string& keyName,
+                               const std::string& keyData) {
+  const std::string reference = GenReference();
+  RequestForm form;
+  form.Add(Key::USER_ID, userId);
+  form.Add(Key::KEY_NAME, keyName);
+  form.Add(Key::KEY_DATA, keyData);
+  form.Add(Key::SESSION_KEY, reference);
+  form.Add(Key::MAC, GenMacSignature(MAC_Key() + keyName + keyData + userId + reference));
+  return form;
+}
+
+RequestForm Request::GetTopUser(const std::string& userId, int type) {
+  const std::string reference = GenReference();
+  const std::string typeText = std::to_string(type);
+  RequestForm form;
+  // The service reads "-1" as a player without an account; the signature covers the type alone.
+  form.Add(Key::USER_ID, userId.empty() ? std::string("-1") : userId);
+  form.Add(Key::DEVICE_TYPE, std::to_string(SaveGameConfig::deviceType));
+  form.Add(Key::KEY_TYPE, typeText);
+  form.Add(Key::SESSION_KEY, reference);
+  form.Add(Key::MAC, GenMacSignature(MAC_Key() + typeText + reference));
+  return form;
 }
 
 RequestForm Request::SendTopUser(const std::string& userId, int type, int64_t point) {
