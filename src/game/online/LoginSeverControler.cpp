@@ -16,7 +16,6 @@
 #include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
 #include "game/services/PlayerPreferDefined.h"
-#include "game/shell/app/MainController.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 
@@ -32,8 +31,13 @@ std::atomic<bool>& OfflineReported() {
   return reported;
 }
 
+// The app shell's loading overlay and alert, as it has set them (a run without the shell shows nothing).
 void ShowLoading(bool show) {
-  if (shell::MainController::Exists()) shell::MainController::GetInstance()->ShowPopupLoading(show);
+  if (SaveGameController::screens.ShowPopupLoading) SaveGameController::screens.ShowPopupLoading(show);
+}
+
+void ShowAlert(const std::string& title, const std::string& content) {
+  if (SaveGameController::screens.ShowAlert) SaveGameController::screens.ShowAlert(title, content);
 }
 
 // The in-memory account-login row of the player's data.
@@ -210,7 +214,7 @@ void LoginSeverControler::ProgressDataLogin(const std::string& dataJson) {
     if (SaveGameController::PlayerSave.UserNew) {
       // A new account has no cloud copy to choose: the local tables become it.
       SaveGameController::SetCloudChoicePending(false);
-      if (shell::MainController::Exists()) shell::MainController::GetInstance()->ShowAlert("", kLinkedText);
+      ShowAlert("", kLinkedText);
       if (SaveGameController* controller = SaveGameController::Instance) controller->SaveGameFirstTime();
     } else {
       // Nothing goes up over the cloud copy until the player has chosen.

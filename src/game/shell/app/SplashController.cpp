@@ -213,7 +213,17 @@ void SplashController::Start() {
   shop::admanager::GetInstance();
   // The game service's log-in record follows the account row the player manager loads.
   online::SaveGameController::ListenToLoginRow();
-  // The game service's client, log-in and cloud-save scheduler, for the whole run.
+  // The game service's client, log-in and cloud-save scheduler, for the whole run, and the app-wide
+  // controller's overlay, alert and covered switch they show themselves through.
+  online::SaveGameController::screens.ShowPopupLoading = [](bool show) {
+    if (MainController::Exists()) MainController::GetInstance()->ShowPopupLoading(show);
+  };
+  online::SaveGameController::screens.ShowAlert = [](const std::string& title, const std::string& content) {
+    if (MainController::Exists()) MainController::GetInstance()->ShowAlert(title, content);
+  };
+  online::SaveGameController::screens.goToScecen = [](const std::string& sceneName) {
+    MainController::GetInstance()->goToScecen(sceneName);
+  };
   online::OnlineServices::Make();
 
   std::shared_ptr<std::atomic<bool>> ready = backendReady_;
