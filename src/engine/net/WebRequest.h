@@ -47,7 +47,8 @@ class WebRequest {
 
   /// A URL-encoded form post (`application/x-www-form-urlencoded`), the fields in the order given, each
   /// name and value percent-encoded from their UTF-8 bytes.
-  static WebRequest PostForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+  static WebRequest PostForm(const std::string& url,
+                             const std::vector<std::pair<std::string, std::string>>& fields,
                              const WebOptions& options = {});
   /// A download (GET).
   static WebRequest Get(const std::string& url, const WebOptions& options = {});

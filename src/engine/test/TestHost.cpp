@@ -1,10 +1,12 @@
 #include "engine/test/TestHost.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/io/AppData.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
@@ -81,6 +84,21 @@ void TestHost::Advance(double seconds) {
   // A hair under a whole number of steps still counts as that number (2.0 s at 1/60 is 120 frames).
   const double frames = std::ceil(seconds / options_.step - 1e-6);
   Step(static_cast<int>(frames));
+}
+
+bool TestHost::StepUntil(const std::function<bool()>& done, double realSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    Step();
+    if (net::PendingRequests() > 0) {
+      net::WaitForActivity(2);
+    } else {
+      // Something else runs in real time (a server thread preparing its answer): give it a moment.
+      std::this_thread::yield();
+    }
+  }
+  return true;
 }
 
 Scene& TestHost::LoadScene(const std::string& name) {

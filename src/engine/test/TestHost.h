@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ class TestHost {
   void Step(int frames = 1);
   /// Runs frames until `seconds` of virtual (unscaled) time have passed, rounded up to whole steps.
   void Advance(double seconds);
+  /// Steps frames until `done` holds or `realSeconds` of real time have passed, waiting briefly between
+  /// frames for the network while web requests are in flight (a loopback server's answers take real
+  /// time, while the virtual clock runs far ahead). True when `done` held.
+  bool StepUntil(const std::function<bool()>& done, double realSeconds = 10.0);
   /// Switches to the registered scene `name` now (outside a frame); its objects get `Start` on the next step.
   Scene& LoadScene(const std::string& name);
   /// Applies pending creations, destructions and scene switches now (outside a frame).

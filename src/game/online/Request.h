@@ -52,7 +52,8 @@ class Request {
   static RequestForm GetConfig(const std::string& userId, const std::string& keyName);
   /// The write of one stored value: "userId", "keyName", "keyData", "sessionKey", "mac"; signed over the
   /// key, the name, the value, the user id and the reference.
-  static RequestForm SetConfig(const std::string& userId, const std::string& keyName, const std::string& keyData);
+  static RequestForm SetConfig(const std::string& userId, const std::string& keyName,
+                               const std::string& keyData);
   /// The read of a leaderboard: "userId" ("-1" when empty), "deviceType", "type", "sessionKey", "mac";
   /// signed over the key, the type and the reference.
   static RequestForm GetTopUser(const std::string& userId, int type);

@@ -1,8 +1,6 @@
 #include "game/online/TopUserLocalServerManager.h"
 
 #include <cctype>
-#include <chrono>
-#include <future>
 #include <string>
 #include <utility>
 
@@ -96,11 +94,10 @@ engine::Routine TopUserLocalServerManager::SendTopUser(int type, int64_t point) 
     co_return;
   }
   RequestForm form = Request::SendTopUser(userId, type, point);
-  std::future<GameServiceAnswer> pending = GameServicePost::SendAsync(std::move(url), std::move(form));
-  while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
-  const GameServiceAnswer answer = pending.get();
-  if (answer.networkError) co_return;
-  engine::Log::Info(" sendTopUser: ==> " + LoggableAnswer(answer.text));
+  engine::net::WebRequest post = GameServicePost::Post(url, form);
+  const engine::net::WebResponse& answer = co_await post;
+  if (answer.transportError) co_return;
+  engine::Log::Info(" sendTopUser: ==> " + LoggableAnswer(answer.body));
 }
 
 }  // namespace game::online

@@ -98,13 +98,7 @@ class GameServiceTestServer {
 
 /// Steps `host` until `done` holds, for at most five seconds of real time; false when it never did.
 inline bool StepUntil(engine::TestHost& host, const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    host.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return host.StepUntil(done, 5.0);
 }
 
 /// Steps `host` for about `milliseconds` of real time, so posts that were wrongly started get there.
