@@ -86,8 +86,9 @@ TEST(PlatformSignInTest, AStalledDoubleCompletesOnlyWhenReleased) {
   signIn.SignIn([&](const PlatformSignInResult& result) { statuses.push_back(result.status); });
   EXPECT_TRUE(statuses.empty());
   signIn.Release(PlatformSignInDouble::Outcome::Cancel);
-  EXPECT_EQ((std::vector<PlatformSignInStatus>{PlatformSignInStatus::Cancelled, PlatformSignInStatus::Cancelled}),
-            statuses);
+  EXPECT_EQ(
+      (std::vector<PlatformSignInStatus>{PlatformSignInStatus::Cancelled, PlatformSignInStatus::Cancelled}),
+      statuses);
   EXPECT_EQ(1, signIn.silentSignIns);
   EXPECT_EQ(1, signIn.signIns);
 }

@@ -17,6 +17,8 @@ services::ResetOnNewRun<engine::Event<bool, const std::optional<platform::Platfo
     GoogleSigninController::OnLoginGoogleListener;
 
 void GoogleSigninController::OnSignIn() {
+  // The result comes back through the dispatcher, which must be there to run it.
+  services::MainThreadDispatcher::Instance();
   engine::ObjectRef<GoogleSigninController> self(this);
   platform::PlatformSignIn::Get().SignIn([self](const platform::PlatformSignInResult& result) {
     // Any thread: only the dispatcher's queue is touched here.

@@ -73,7 +73,8 @@ TEST_F(GoogleSigninControllerTest, ASignInCompletedOnAWorkerThreadIsRaisedOnTheM
 }
 
 TEST_F(GoogleSigninControllerTest, AFailedOrCancelledSignInIsRaisedOnceWithoutAUserAndKeepsNothing) {
-  for (PlatformSignInDouble::Outcome outcome : {PlatformSignInDouble::Outcome::Fail, PlatformSignInDouble::Outcome::Cancel}) {
+  for (PlatformSignInDouble::Outcome outcome :
+       {PlatformSignInDouble::Outcome::Fail, PlatformSignInDouble::Outcome::Cancel}) {
     SCOPED_TRACE(outcome == PlatformSignInDouble::Outcome::Fail ? "failed" : "cancelled");
     raised_.clear();
     signIn_->outcome = outcome;

@@ -87,9 +87,11 @@ class LoginSeverControlerTest : public stonewatch::test::GameTest {
   void Settle() {
     ASSERT_TRUE(host_.StepUntil(
         [&] {
-          return engine::net::PendingRequests() == 0 && client_->mSaveState != SaveGameManager::SaveState::Begining;
+          return engine::net::PendingRequests() == 0 &&
+                 client_->mSaveState != SaveGameManager::SaveState::Begining;
         },
         kNetworkSeconds));
+    host_.Step(2);  // the routines that awaited the answers go on
   }
   // Lets the log-in and whatever it starts finish, and the overlay's last quarter second pass.
   void SettleAll() {
@@ -200,7 +202,8 @@ TEST_F(LoginSeverControlerTest, APlatformUserIsSentAsGFollowedByItsIdWithItsDisp
 }
 
 TEST_F(LoginSeverControlerTest, APlatformSignInWithoutAUserSendsNothing) {
-  for (auto outcome : {platform::PlatformSignInDouble::Outcome::Fail, platform::PlatformSignInDouble::Outcome::Cancel}) {
+  for (auto outcome :
+       {platform::PlatformSignInDouble::Outcome::Fail, platform::PlatformSignInDouble::Outcome::Cancel}) {
     signIn_->outcome = outcome;
     SaveGameTavrelManager::Instance->LoginWithGG();
     SettleAll();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
 #include "engine/test/TestHost.h"
@@ -153,9 +154,11 @@ class SaveGameTavrelManagerPassTest : public stonewatch::test::GameTest {
   void Settle() {
     ASSERT_TRUE(host_.StepUntil(
         [&] {
-          return engine::net::PendingRequests() == 0 && client_->mSaveState != SaveGameManager::SaveState::Begining;
+          return engine::net::PendingRequests() == 0 &&
+                 client_->mSaveState != SaveGameManager::SaveState::Begining;
         },
         kNetworkSeconds));
+    host_.Step(2);  // the routines that awaited the answers go on
   }
 
   // Waits `seconds` on the virtual clock, then lets what started meanwhile finish.
@@ -241,8 +244,8 @@ TEST_F(SaveGameTavrelManagerPassTest, TheBossHunterRowsGoUpInTheQuickPassAfterTh
   scheduler_->ChangeDataOnDB("ZoneDBModel");
   scheduler_->CheckData();
   AdvanceAndSettle(3.1);
-  EXPECT_EQ((std::vector<std::string>{"AllyHeroesDBModel", "PlayerDataModel", "ZoneDBModel", "BossHunterDBModel",
-                                      "BossHunterDetailModel"}),
+  EXPECT_EQ((std::vector<std::string>{"AllyHeroesDBModel", "PlayerDataModel", "ZoneDBModel",
+                                      "BossHunterDBModel", "BossHunterDetailModel"}),
             Uploads());
   for (const test::ServicePost& post : server_.PostsTo(kSetConfig)) {
     SCOPED_TRACE(post.Field("keyName"));
@@ -318,7 +321,8 @@ TEST_F(SaveGameTavrelManagerPassTest, TheMarksSurviveARestart) {
   EXPECT_EQ("", engine::PlayerPrefs::GetString(services::PlayerPreferDefined::CloudSaveChangedTables));
 }
 
-TEST_F(SaveGameTavrelManagerPassTest, NothingIsUploadedWhileTheCloudChoiceIsPendingAndTheOverwriteUploadsAll) {
+TEST_F(SaveGameTavrelManagerPassTest,
+       NothingIsUploadedWhileTheCloudChoiceIsPendingAndTheOverwriteUploadsAll) {
   Link();
   SaveGameController::SetCloudChoicePending(true);
   scheduler_->ChangeDataOnDB("ItemsDBModel");
@@ -335,6 +339,18 @@ TEST_F(SaveGameTavrelManagerPassTest, NothingIsUploadedWhileTheCloudChoiceIsPend
   const std::vector<std::string> all(SaveGameTavrelManager::kCloudSaveTables.begin(),
                                      SaveGameTavrelManager::kCloudSaveTables.end());
   EXPECT_EQ(all, Uploads());
+}
+
+TEST_F(SaveGameTavrelManagerPassTest, APausedGameStillSyncs) {
+  Link();
+  engine::Time::SetTimeScale(0.0f);
+  scheduler_->ChangeDataOnDB("CastleDBModel");
+  scheduler_->CheckData();
+  AdvanceAndSettle(3.1);
+  scheduler_->ChangeDataOnDB("ZoneDBModel");
+  AdvanceAndSettle(SaveGameTavrelManager::kSyncPeriodSeconds);
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_EQ((std::vector<std::string>{"CastleDBModel", "ZoneDBModel"}), Uploads());
 }
 
 TEST_F(SaveGameTavrelManagerPassTest, AChecksQuickPassPushesThePeriodicPassAWholePeriodOut) {

@@ -3,6 +3,7 @@
 // scene and plays on with the first device's progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "app/GameRegistration.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
 #include "engine/net/WebRequest.h"
@@ -74,13 +76,15 @@ class Device {
 
   // Steps frames until no request is on its way and no upload holds the slot.
   bool Settle() {
-    return host.StepUntil(
+    const bool settled = host.StepUntil(
         [] {
           SaveGameManager* client = SaveGameManager::Instance;
           return engine::net::PendingRequests() == 0 &&
                  (!client || client->mSaveState != SaveGameManager::SaveState::Begining);
         },
         kNetworkSeconds);
+    host.Step(2);  // the routines that awaited the answers go on
+    return settled;
   }
 
   static Tables ReadTables() {
@@ -112,10 +116,11 @@ TEST(TwoDeviceCloudSaveTest, TheSecondDeviceTakesTheFirstDevicesProgressAndStart
     ASSERT_TRUE(a.Settle());
     EXPECT_EQ(0, a.questions) << "a new account is not asked";
 
-    // A plays: gems and a stage on, and an item won.
+    // A plays: past the tutorial, gems and a stage on, and an item won.
     data::PlayerManager* players = data::PlayerManager::GetInstance();
+    players->_playerdata->Tutorial = 9;
     players->_playerdata->diamond = 4321;
-    players->_playerdata->coins = 98765;
+    players->_playerdata->money = 98765;
     players->_playerdata->stageID = 7;
     players->SavePlayerData();
     auto item = std::make_shared<data::ItemsDBModel>();
@@ -130,8 +135,11 @@ TEST(TwoDeviceCloudSaveTest, TheSecondDeviceTakesTheFirstDevicesProgressAndStart
     a.host.Advance(SaveGameTavrelManager::kQuickPassSeconds + 0.1);
     ASSERT_TRUE(a.Settle());
     std::vector<std::string> uploaded;
-    for (const test::ServicePost& post : server.PostsTo(kSetConfig)) uploaded.push_back(post.Field("keyName"));
-    EXPECT_EQ((std::vector<std::string>{"ItemsDBModel", "PlayerDataModel"}), uploaded);
+    for (const test::ServicePost& post : server.PostsTo(kSetConfig))
+      uploaded.push_back(post.Field("keyName"));
+    // With what the tutorial scene saved meanwhile, each changed table once.
+    EXPECT_EQ(1, std::count(uploaded.begin(), uploaded.end(), "ItemsDBModel"));
+    EXPECT_EQ(1, std::count(uploaded.begin(), uploaded.end(), "PlayerDataModel"));
     progressOfA = Device::ReadTables();
   }
   ASSERT_EQ(11u, server.StoredValues(server.UserIdOf(kSharedAccount)).size());
@@ -150,8 +158,10 @@ TEST(TwoDeviceCloudSaveTest, TheSecondDeviceTakesTheFirstDevicesProgressAndStart
 
   SaveGameTavrelManager::Instance->GetNewDataAction();
   ASSERT_TRUE(b.host.StepUntil(
-      [] { return engine::SceneManager::GetActiveScene().name() == shell::SplashController::kSceneName &&
-                  !SaveGameController::CloudChoicePending(); },
+      [] {
+        return engine::SceneManager::GetActiveScene().name() == shell::SplashController::kSceneName &&
+               !SaveGameController::CloudChoicePending();
+      },
       kNetworkSeconds));
   b.host.Advance(kLaunchSeconds);
   ASSERT_TRUE(b.Settle());
