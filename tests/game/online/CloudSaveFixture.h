@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "engine/net/WebRequest.h"
 #include "engine/test/TestHost.h"
 #include "game/data/PlayerManager.h"
@@ -44,7 +45,10 @@ class CloudSaveFixture : public stonewatch::test::GameTest {
     auto device = std::make_unique<platform::DeviceDouble>();
     device_ = device.get();
     platform::Device::Set(std::move(device));
+    // The language comes from the built assets; the database from the test's own folder.
+    engine::Resources::SetRoot(STONEWATCH_BUILD_DIR "/assets");
     services::Lang::getInstance()->setLanguage("English");
+    engine::Resources::SetRoot(folders_.Assets());
     services::MainThreadDispatcher::Instance();
     engine::GameObject* object = engine::GameObject::Create("OnlineServices");
     engine::DontDestroyOnLoad(object);
@@ -67,8 +71,14 @@ class CloudSaveFixture : public stonewatch::test::GameTest {
 
   ~CloudSaveFixture() override { engine::net::WebRequest::SetDefaultTimeout(0.0); }
 
-  /// The player database of the run.
-  data::PlayerManager& Players() { return *data::PlayerManager::GetInstance(); }
+  /// The player database of the run, with the player's rows loaded.
+  data::PlayerManager& Players() {
+    data::PlayerManager& players = *data::PlayerManager::GetInstance();
+    // As the start-up loads them: the player row first, then the rows held with it.
+    if (!players._playerdata) players.SetPlayerData(players.GetSavePlayerDataModel());
+    if (!players._playerSaveLoginDBModel) players.GetPlayerData();
+    return players;
+  }
 
   /// Makes the account `fbToken` exist on the service and links this device to it, as a finished
   /// log-in leaves it: the log-in row with the account and the service's user id, the log-in record

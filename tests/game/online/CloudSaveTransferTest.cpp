@@ -234,10 +234,13 @@ TEST_F(CloudSaveTransferTest, AFailedDownloadOfOneTableReplacesNothingAndTellsTh
   UploadAll();
   const Snapshot local = Seed(2, 2);
   SaveGameController::SetCloudChoicePending(true);
-  server_.QueueStatus(kGetConfigPath, 7);  // the first table's read is refused
+  // The fifth table's read is refused, after four that came down whole.
+  for (int status : {0, 0, 0, 0, 7}) server_.QueueStatus(kGetConfigPath, status);
 
   DownloadAll();
   EXPECT_EQ(Local(), local);
+  // The tables after it are not asked for.
+  EXPECT_EQ(server_.PostsTo(kGetConfigPath).size(), 5u);
   EXPECT_EQ(overlay_, (std::vector<bool>{true, false}));
   EXPECT_EQ(alerts_, (std::vector<std::string>{
                          services::Lang::getInstance()->getString(SaveGameController::kDownloadFailedKey)}));
