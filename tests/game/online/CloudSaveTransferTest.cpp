@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/database/CloudSaveTables.h"
 #include "game/data/database/GameTables.h"
+#include "game/data/database/PlayerDataModel.h"
 #include "game/online/CloudSaveFixture.h"
 #include "game/online/SaveGameTavrelManager.h"
 #include "game/online/ZipDataToolbox.h"
@@ -31,8 +33,8 @@ std::vector<std::string> CloudTables() {
   return {SaveGameTavrelManager::kCloudSaveTables.begin(), SaveGameTavrelManager::kCloudSaveTables.end()};
 }
 
-/// `count` rows of the table whose every value tells the table, the row, the column and `salt` apart
-/// (held to each column's range).
+/// `count` rows of the table, keyed 1 to `count`, whose every other value tells the table, the row, the
+/// column and `salt` apart (held to each column's range).
 CloudSaveTables::Rows MadeRows(const std::string& table, int count, int salt) {
   const data::TableMapping& mapping = *data::FindGameTable(table);
   CloudSaveTables::Rows rows;
@@ -50,9 +52,9 @@ CloudSaveTables::Rows MadeRows(const std::string& table, int count, int salt) {
           row[column.Name()] = static_cast<double>(whole) + 0.5;
           break;
         default:
-          // The key first, so keys differ by row even in a narrow column.
-          row[column.Name()] = std::clamp<int64_t>(column.IsPK() ? r + salt * 100 : whole, column.MinValue(),
-                                                   column.MaxValue());
+          // Keys by row alone: the same rows of another save hold other values.
+          row[column.Name()] =
+              std::clamp<int64_t>(column.IsPK() ? r : whole, column.MinValue(), column.MaxValue());
       }
     }
     rows.push_back(row);
@@ -146,6 +148,31 @@ TEST_F(CloudSaveTransferTest, AllElevenTablesGoUpAndComeBackWithEveryValueThenTh
   EXPECT_EQ(overlay_, (std::vector<bool>{true, false}));
   EXPECT_TRUE(alerts_.empty());
   EXPECT_EQ(scenes_, (std::vector<std::string>{"Splash"}));
+}
+
+TEST_F(CloudSaveTransferTest, ThePlayerRowHeldInMemoryNeverLandsOnTheRestoredOne) {
+  LinkAccount();
+  const Snapshot uploaded = Seed(1, 1);
+  UploadAll();
+  Seed(1, 2);
+  // The row in memory is the local one; it changes and its save is queued in the very frame the
+  // tables are replaced, as a stamina tick or a purchase may do.
+  data::PlayerManager& before = Players();
+  before._playerdata =
+      std::make_shared<data::PlayerDataModel>(before.ds->ReadAll<data::PlayerDataModel>()[0]);
+  manager_->OnLoadGameListener += [&](const std::string&, const std::string& key, bool) {
+    if (key != CloudTables().back()) return;
+    before._playerdata->money = 5;
+    before.SavePlayerData();
+  };
+
+  DownloadAll();
+  host_.Step(3);
+  EXPECT_EQ(Local().at("PlayerDataModel"), uploaded.at("PlayerDataModel"));
+  // The manager is made again from the restored rows, so a later save writes them as they are.
+  Players().SavePlayerData();
+  Players().FlushSaves();
+  EXPECT_EQ(Local().at("PlayerDataModel"), uploaded.at("PlayerDataModel"));
 }
 
 TEST_F(CloudSaveTransferTest, AnEmptyTableUploadsAsZOfTheEmptyTextAndDownloadingItEmptiesTheTable) {
