@@ -187,7 +187,9 @@ engine::Routine SaveGameController::OnSaveGameFirstTime() {
 }
 
 engine::RoutineHandle SaveGameController::LoadSaveGameDataFirstTime() {
-  return StartRoutine(OnLoadSaveGameDataFirstTime());
+  // A second tap while the tables come down would mix two downloads' outcomes and restart twice.
+  if (!loadAll_.IsRunning()) loadAll_ = StartRoutine(OnLoadSaveGameDataFirstTime());
+  return loadAll_;
 }
 
 engine::Routine SaveGameController::OnLoadSaveGameDataFirstTime() {

@@ -94,7 +94,8 @@ class SaveGameController : public engine::ComponentOf<SaveGameController> {
   /// Starts the download of all tables, their replacement in one transaction and the restart from
   /// "Splash" (online and `CanSaveData` only); the handle ends with it. All eleven are downloaded
   /// before anything is replaced: when a download fails, the rest are not asked for, nothing is
-  /// replaced and the player is told. A blob that does not decode is skipped and its table kept.
+  /// replaced and the player is told. A blob that does not decode is skipped and its table kept. While
+  /// one runs, a second call starts nothing and gives the running one.
   engine::RoutineHandle LoadSaveGameDataFirstTime();
   engine::Routine OnLoadSaveGameDataFirstTime();
   /// Downloads one table's blob when `CanSaveData` is true.
@@ -119,6 +120,8 @@ class SaveGameController : public engine::ComponentOf<SaveGameController> {
   std::map<std::string, bool> downloadOutcomes_;
   // The re-login on its way, if any: only one at a time.
   engine::RoutineHandle reLogin_;
+  // The download of all tables on its way, if any: only one at a time.
+  engine::RoutineHandle loadAll_;
 };
 
 }  // namespace game::online

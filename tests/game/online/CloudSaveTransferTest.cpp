@@ -150,6 +150,23 @@ TEST_F(CloudSaveTransferTest, AllElevenTablesGoUpAndComeBackWithEveryValueThenTh
   EXPECT_EQ(scenes_, (std::vector<std::string>{"Splash"}));
 }
 
+TEST_F(CloudSaveTransferTest, ASecondDownloadAskedForWhileOneRunsStartsNothing) {
+  LinkAccount();
+  const Snapshot uploaded = Seed(2, 1);
+  UploadAll();
+  Seed(1, 2);
+  server_.ClearPosts();
+  const engine::RoutineHandle first = controller_->LoadSaveGameDataFirstTime();
+  const engine::RoutineHandle second = controller_->LoadSaveGameDataFirstTime();
+  ASSERT_TRUE(Finish(first));
+  EXPECT_FALSE(second.IsRunning());
+  host_.Advance(0.5);
+  EXPECT_EQ(server_.PostsTo(kGetConfigPath).size(), 11u);
+  EXPECT_EQ(overlay_, (std::vector<bool>{true, false}));
+  EXPECT_EQ(scenes_, (std::vector<std::string>{"Splash"}));
+  EXPECT_EQ(Local(), uploaded);
+}
+
 TEST_F(CloudSaveTransferTest, ThePlayerRowHeldInMemoryNeverLandsOnTheRestoredOne) {
   LinkAccount();
   const Snapshot uploaded = Seed(1, 1);
