@@ -34,6 +34,7 @@
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/management/heroes/HeroSupportDetailUI.h"
 #include "game/online/RemoteSettingSaveGame.h"
+#include "game/online/SaveGameTavrelManager.h"
 #include "game/online/TopUserManager.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
@@ -181,6 +182,9 @@ void PopupWinController::RecordWin() {
   // fails takes the whole transaction back with it.
   services::MainThreadDispatcher::RunQueued();
   transaction.Commit();
+  // The win's rows go to the cloud save at its next quick pass.
+  if (online::SaveGameTavrelManager* cloudSave = online::SaveGameTavrelManager::Instance)
+    cloudSave->CheckData();
 }
 
 void PopupWinController::RecordTrial() {

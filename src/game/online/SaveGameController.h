@@ -1,17 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "game/data/database/CloudSaveTables.h"
 #include "game/online/PlayerSaveModel.h"
 #include "game/online/Request.h"
 #include "game/services/SingletonHolder.h"
 
 namespace game::online {
+
+class SaveGameManager;
+
+/// What the download of all tables shows through the app shell, which the online services do not
+/// reach themselves: the app-wide controller's loading overlay, its alert and its covered scene
+/// switch. Set at start-up by the shell; a call that is not set is skipped and logged.
+struct CloudSaveScreens {
+  std::function<void(bool show)> ShowPopupLoading;
+  std::function<void(const std::string& title, const std::string& content)> ShowAlert;
+  std::function<void(const std::string& sceneName)> goToScecen;
+};
 
 /// The game-service session of the cloud save and its transfers: the `CanSaveData` switch every transfer
 /// checks, the log-in record `PlayerSave`, the re-login when the service refuses the session, the
@@ -26,6 +41,12 @@ class SaveGameController : public engine::ComponentOf<SaveGameController> {
   static services::ResetOnNewRun<std::vector<std::string>> ListKeyNameNeedLoad;
   /// Raised (main thread) when the log-in record changed: the profile cards read it again.
   static services::ResetOnNewRun<engine::Event<>> onLoginChanged;
+  /// The shell's calls used by the download of all tables.
+  static services::ResetOnNewRun<CloudSaveScreens> screens;
+  /// Language key of the alert shown when the download of the tables failed and nothing was replaced.
+  static constexpr const char* kDownloadFailedKey = "cloud_download_failed";
+  /// The scene the game restarts from once the downloaded tables have replaced the local ones.
+  static constexpr const char* kRestartScene = "Splash";
 
   using Holder =
       services::SingletonHolder<SaveGameController, services::ResetScope::Run, SaveGameController*>;
@@ -67,13 +88,15 @@ class SaveGameController : public engine::ComponentOf<SaveGameController> {
   engine::Routine SaveGameOneType(std::string tableName);
   /// Uploads the eleven tables one after another in table order.
   engine::Routine LoadDataFromSqlite();
-  /// Starts the upload of all tables (online and `CanSaveData` only).
-  void SaveGameFirstTime();
+  /// Starts the upload of all tables (online and `CanSaveData` only); the handle ends with it.
+  engine::RoutineHandle SaveGameFirstTime();
   engine::Routine OnSaveGameFirstTime();
   /// Starts the download of all tables, their replacement in one transaction and the restart from
-  /// "Splash" (online and `CanSaveData` only). When a download fails nothing is replaced and the
-  /// player is told.
-  void LoadSaveGameDataFirstTime();
+  /// "Splash" (online and `CanSaveData` only); the handle ends with it. All eleven are downloaded
+  /// before anything is replaced: when a download fails, the rest are not asked for, nothing is
+  /// replaced and the player is told. A blob that does not decode is skipped and its table kept. While
+  /// one runs, a second call starts nothing and gives the running one.
+  engine::RoutineHandle LoadSaveGameDataFirstTime();
   engine::Routine OnLoadSaveGameDataFirstTime();
   /// Downloads one table's blob when `CanSaveData` is true.
   engine::Routine LoadSaveGameData(std::string keyName);
@@ -83,6 +106,22 @@ class SaveGameController : public engine::ComponentOf<SaveGameController> {
   /// Makes the player manager hand the log-in row to `TakeLoginRow` whenever it loads the player's
   /// rows; call once at start-up, before the player manager is first made.
   static void ListenToLoginRow();
+
+ private:
+  /// Replaces the local tables by the decoded ones in one transaction, after the saves already queued;
+  /// false (nothing replaced, the reason logged) when the replacement fails.
+  bool ReplaceTables(const std::vector<data::CloudSaveTables::Table>& tables);
+  /// Hides the overlay and tells the player that nothing was restored.
+  void TellDownloadFailed();
+
+  // The client whose events the controller listens to (unsubscribed when the controller goes).
+  engine::ObjectRef<SaveGameManager> client_;
+  // The outcome of each download since the download of all tables began, by table name.
+  std::map<std::string, bool> downloadOutcomes_;
+  // The re-login on its way, if any: only one at a time.
+  engine::RoutineHandle reLogin_;
+  // The download of all tables on its way, if any: only one at a time.
+  engine::RoutineHandle loadAll_;
 };
 
 }  // namespace game::online

@@ -15,6 +15,12 @@
 
 namespace game::online {
 
+/// The "status" of a game-service answer, read as text and parsed as a 32-bit integer (the service
+/// sends a number or a numeric text); nothing when the answer has none or it is not a whole number.
+std::optional<int> AnswerStatus(const nlohmann::json& answer);
+/// A field of an answer as text: a text as it is, a whole number in decimal; nothing otherwise.
+std::optional<std::string> AnswerText(const nlohmann::json& answer, const char* field);
+
 /// The steps of an upload, as the client announces them to a listener (nothing calls them yet).
 class ISaveGame {
  public:
@@ -52,7 +58,8 @@ class SaveGameManager : public engine::ComponentOf<SaveGameManager>, public ISav
 
   /// Downloads one stored value; offline (no reachability) it ends at once and reports nothing.
   engine::Routine LoadGameDataFromServer(std::string keyName);
-  /// Posts a read form and handles its answer (a network error reports the transport's text).
+  /// Posts a read form and handles its answer (a network error reports the transport's text; with no
+  /// service set up nothing is posted and the reason is reported).
   engine::Routine GetRequest(std::string url, RequestForm form);
   /// Handles a read answer: "Fail" (not an object, no "status"), "99", "status:N", or the blob stored
   /// and "Success".
@@ -65,8 +72,10 @@ class SaveGameManager : public engine::ComponentOf<SaveGameManager>, public ISav
   engine::Routine PostRequest(std::string url, RequestForm form);
   /// Handles a write answer: "Fail", the whole answer with success, "99" or "status:N".
   void ProgresResponseSaveData(const std::string& key, const std::string& dataJson);
-  /// The rows of the downloaded blob `key` as JSON objects, in order (damaged pieces skipped); nothing
-  /// when no blob of that name was downloaded or it does not decode.
+  /// The rows of the downloaded blob `key` as JSON objects of its table, in order, damaged pieces
+  /// skipped. Nothing when no blob of that name was downloaded, the blob does not unpack, or it holds
+  /// pieces and none of them decodes (so a damaged blob never empties a table); the blob of a table
+  /// without rows (Z of the empty text) gives an empty list.
   std::optional<std::vector<nlohmann::json>> GetModelData(const std::string& key) const;
 
   void OnBeginingSave() override {}

@@ -12,6 +12,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/TimeText.h"
 #include "game/data/records/InAppModel.h"
+#include "game/online/SaveGameTavrelManager.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
 #include "game/shop/ListIAPManager.h"
@@ -190,6 +191,8 @@ std::optional<IapPayout> IapGrantRouter::Deliver(const platform::StorePurchase& 
     return std::nullopt;
   }
   KeepAccounts(*pack, kind->doublesFirstPurchase);
+  if (online::SaveGameTavrelManager* cloudSave = online::SaveGameTavrelManager::Instance)
+    cloudSave->CheckData();
   if (committed) {
     platform::Store::Get().ConfirmPendingPurchase(id);
   } else {

@@ -29,6 +29,7 @@
 #include "game/data/records/InAppModel.h"
 #include "game/data/records/ItemModel.h"
 #include "game/online/RemoteSettingSaveGame.h"
+#include "game/online/SaveGameTavrelManager.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
@@ -431,6 +432,8 @@ void LuckySpinWheel::finishWheel() {
   bool allyPrize = false;
   if (goldenSpin) {
     ClaimPrizeGoldSpin();
+    if (online::SaveGameTavrelManager* cloudSave = online::SaveGameTavrelManager::Instance)
+      cloudSave->CheckData();
   } else {
     allyPrize = PayNormalPrize(_curSpinItem);
   }

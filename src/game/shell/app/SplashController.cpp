@@ -30,6 +30,7 @@
 #include "game/live/DailyEventManager.h"
 #include "game/live/DayGiftClaim.h"
 #include "game/management/CastleManager.h"
+#include "game/online/OnlineServices.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/online/SaveGameController.h"
 #include "game/services/Lang.h"
@@ -212,6 +213,18 @@ void SplashController::Start() {
   shop::admanager::GetInstance();
   // The game service's log-in record follows the account row the player manager loads.
   online::SaveGameController::ListenToLoginRow();
+  // The game service's client, log-in and cloud-save scheduler, for the whole run, and the app-wide
+  // controller's overlay, alert and covered switch they show themselves through.
+  online::SaveGameController::screens.ShowPopupLoading = [](bool show) {
+    if (MainController::Exists()) MainController::GetInstance()->ShowPopupLoading(show);
+  };
+  online::SaveGameController::screens.ShowAlert = [](const std::string& title, const std::string& content) {
+    if (MainController::Exists()) MainController::GetInstance()->ShowAlert(title, content);
+  };
+  online::SaveGameController::screens.goToScecen = [](const std::string& sceneName) {
+    MainController::GetInstance()->goToScecen(sceneName);
+  };
+  online::OnlineServices::Make();
 
   std::shared_ptr<std::atomic<bool>> ready = backendReady_;
   platform::HostedBackend::Get().CheckAndFixDependenciesAsync([ready](platform::DependencyStatus status) {
