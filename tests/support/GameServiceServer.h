@@ -42,7 +42,7 @@ enum class ServiceMode {
   /// A body larger than any client takes (8 MiB).
   HugeBody,
   /// No answer until the client gives up (the server holds the request until it is stopped or the
-  /// mode changes).
+  /// mode changes; a request let go by a mode change is answered as the new mode answers).
   Stall,
   /// HTTP 500 with an HTML page.
   ServerErrorHtml,
@@ -56,7 +56,10 @@ enum class ServiceMode {
 /// memory, so two clients see each other's writes), score posts (kept) and leaderboard reads (the
 /// boards set by the test). Every request is checked field by field (names, order, "mac" last) and its
 /// mac against `key`; a request that fails the check is answered with status 3 and recorded with its
-/// problem. One server can serve several clients in turn (two devices).
+/// problem. The mac of a write covers the key, the user id and the reference only, as the game signs a
+/// write before it fills in the name and the data. A value never stored is read as status 0 with an
+/// empty "keyData". The hostile modes answer every request, checked or not, and change nothing.
+/// One server can serve several clients in turn (two devices); thread-safe.
 class GameServiceServer {
  public:
   /// The signing key the tests use (30 letters and digits).
@@ -82,7 +85,9 @@ class GameServiceServer {
 
   /// The answer mode from now on (a stalled request is let go when the mode changes).
   void SetMode(ServiceMode mode);
-  /// The status of the next answers of one endpoint path, in place of the protocol's (once each, in order).
+  /// The status of the next answers of one endpoint path ("/GameService/SetConfigServlet", a trailing
+  /// "?" allowed), in place of the protocol's (once each, in order). Only requests that pass the check
+  /// take one; a non-zero status is answered as {"status":n} alone and the request changes nothing.
   void QueueStatus(const std::string& path, int status);
 
   /// The stored values of a user id (keyName -> keyData).

@@ -18,7 +18,9 @@ struct PlayerSaveModel {
   /// Takes an accepted log-in answer (the caller has checked its status): "sessionKey", "userId" and
   /// "userNew" (1 = new, anything else = not new) replace the fields they are present for; then the
   /// account-login row gets the session key, the user id and `login` = 1 and is saved (queued to the
-  /// main thread), and `SaveGameController::onLoginChanged` is raised for the profile cards.
+  /// main thread), and `SaveGameController::onLoginChanged` is raised for the profile cards. Values may
+  /// be JSON texts or numbers; any other kind counts as absent. Throws `std::invalid_argument` when the
+  /// answer is not a JSON object.
   void ParseData(const nlohmann::json& answer);
 };
 

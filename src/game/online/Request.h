@@ -43,7 +43,8 @@ class Request {
   static std::string GenReference();
   /// SHA-1 of the UTF-8 bytes of `text` as 40 upper-case hexadecimal digits.
   static std::string GenMacSignature(const std::string& text);
-  /// The log-in: "fbToken", "deviceName" (as UTF-8), "deviceType", "pushToken" (the stored push token,
+  /// The log-in: "fbToken", "deviceName" (its UTF-8 bytes as given, nothing refused), "deviceType",
+  /// "pushToken" (the stored push token,
   /// "" when none), "sessionKey" (the reference), "version" (the app's version), "mac"; signed over the
   /// key, the account id and the reference.
   static RequestForm Login(const std::string& fbToken, const std::string& deviceName, int deviceType);
@@ -51,7 +52,8 @@ class Request {
   /// value's name and the reference.
   static RequestForm GetConfig(const std::string& userId, const std::string& keyName);
   /// The write of one stored value: "userId", "keyName", "keyData", "sessionKey", "mac"; signed over the
-  /// key, the name, the value, the user id and the reference.
+  /// key, the name, the value, the user id and the reference. The cloud save builds it over an empty
+  /// name and value and then sets both in place, because that is the signature the service checks.
   static RequestForm SetConfig(const std::string& userId, const std::string& keyName,
                                const std::string& keyData);
   /// The read of a leaderboard: "userId" ("-1" when empty), "deviceType", "type", "sessionKey", "mac";

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
-#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "game/online/Request.h"
 
 namespace game::online {
@@ -14,43 +14,15 @@ namespace {
 // The signing key shared with the service: 30 letters and digits.
 constexpr size_t kSigningKeyLength = 30;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-// The host of an absolute address: what stands between "://" and the path, without a user part or
-// port; an IPv6 host keeps its brackets. Empty when there is none.
-std::string HostOf(std::string_view address) {
-  const size_t scheme = address.find("://");
-  if (scheme == std::string_view::npos) return {};
-  std::string_view authority = address.substr(scheme + 3);
-  authority = authority.substr(0, authority.find_first_of("/?#"));
-  // "http://127.0.0.1@elsewhere/" goes to elsewhere: the host is what follows the last "@".
-  const size_t at = authority.rfind('@');
-  if (at != std::string_view::npos) authority = authority.substr(at + 1);
-  if (!authority.empty() && authority.front() == '[') {
-    const size_t close = authority.find(']');
-    return close == std::string_view::npos ? std::string() : Lower(authority.substr(0, close + 1));
+// The endpoint paths are appended to the base, so a query, a fragment or a blank in it would swallow
+// them. Plain http would show the player's ids and stored values to anyone on the way, so the web
+// requests speak it only to this machine (the test services); everything else must be https.
+bool IsAllowedBase(const std::string& address) {
+  for (char c : address) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '?' || c == '#' || std::isspace(byte) || std::iscntrl(byte)) return false;
   }
-  return Lower(authority.substr(0, authority.find(':')));
-}
-
-// Plain http would show the player's ids and stored values to anyone on the way, so it is only
-// spoken to this machine (the test services); everything else must be https.
-bool IsAllowedBase(std::string_view address) {
-  // The endpoint paths are appended to the base, so a query, a fragment or a blank in it would
-  // swallow them.
-  for (char c : address)
-    if (c == '?' || c == '#' || std::isspace(static_cast<unsigned char>(c)) ||
-        std::iscntrl(static_cast<unsigned char>(c)))
-      return false;
-  const std::string scheme = Lower(address.substr(0, address.find("://")));
-  const std::string host = HostOf(address);
-  if (host.empty()) return false;
-  if (scheme == "https") return true;
-  return scheme == "http" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]");
+  return engine::net::WebRequest::IsAllowedAddress(address);
 }
 
 std::string BaseSetting() {

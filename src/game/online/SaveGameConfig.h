@@ -24,7 +24,8 @@ class SaveGameConfig {
 
   /// The configured base address without a trailing "/"; empty when unset or refused.
   static std::string BaseAddress();
-  /// True when both the base address and the signing key are set and usable.
+  /// True when both the base address and the signing key are set and usable (the key: 30 letters and
+  /// digits). When not, the reason is logged, once for each new reason, never with the key in it.
   static bool IsConfigured();
   /// Why the game is offline for the service, as a line a player can read; empty when configured.
   static std::string OfflineReason();

@@ -13,6 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/WebRequest.h"
+#include "engine/test/TestHost.h"
+#include "game/online/GameServicePost.h"
 #include "game/online/Request.h"
 #include "game/online/SaveGameConfig.h"
 #include "support/GameServiceServer.h"
@@ -392,6 +395,64 @@ TEST_F(GameServiceServerTest, RequestsFromSeveralThreadsAreAllAnsweredAndRecorde
   EXPECT_EQ(kThreads * kEach, answered.load());
   EXPECT_EQ(static_cast<size_t>(kThreads * kEach), server_.PostCount());
   EXPECT_EQ(static_cast<size_t>(kThreads * kEach), server_.StoredValues("1001").size());
+}
+
+// The game's own transport against the server: what the game sends is what the service checks.
+class GameServiceServerTransportTest : public GameServiceServerTest {
+ public:
+  void TearDown() override { engine::net::WebRequest::SetDefaultTimeout(0.0); }
+
+  // Posts through the game's transport and steps frames until the request ends.
+  engine::net::WebResponse Send(const std::string& url, const RequestForm& form) {
+    engine::net::WebRequest request = GameServicePost::Post(url, form);
+    EXPECT_TRUE(host_.StepUntil([&] { return request.isDone(); }, 20.0));
+    return request.response();
+  }
+
+  engine::TestHost host_;
+};
+
+TEST_F(GameServiceServerTransportTest, EveryFormTheGameBuildsArrivesWholeAndPassesTheCheck) {
+  struct Case {
+    const char* name;
+    std::string url;
+    RequestForm form;
+  };
+  const std::vector<Case> cases = {
+      {"log-in", SaveGameConfig::URL_LOGIN(),
+       Request::Login("fb-1", "Ng\xC6\xB0\xE1\xBB\x9Di ch\xC6\xA1i & co=1", SaveGameConfig::deviceType)},
+      {"read", SaveGameConfig::URL_GET_CONFIG(), Request::GetConfig("1001", "ItemsDBModel")},
+      {"write", SaveGameConfig::URL_SET_CONFIG(), WriteForm("1001", "ItemsDBModel", "eJzL+SM3/JyQcA==")},
+      {"score", SaveGameConfig::URL_POST_SCORE(), Request::SendTopUser("1001", 2, 9000000000LL)},
+      {"leaderboard", SaveGameConfig::URL_GET_TOP_USER(), Request::GetTopUser("", 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.ClearPosts();
+    const engine::net::WebResponse answer = Send(c.url, c.form);
+    ASSERT_FALSE(answer.transportError) << answer.error;
+    EXPECT_EQ(0, nlohmann::json::parse(answer.body, nullptr, false).value("status", -1)) << answer.body;
+    const auto posts = server_.Posts();
+    ASSERT_EQ(1u, posts.size());
+    EXPECT_TRUE(posts[0].valid) << posts[0].problem;
+    EXPECT_EQ(c.form.Fields(), posts[0].fields);
+  }
+  EXPECT_EQ("eJzL+SM3/JyQcA==", server_.StoredValues("1001")["ItemsDBModel"]);
+  EXPECT_EQ(std::optional<int64_t>(9000000000LL), server_.PostedPoint("1001", 2));
+}
+
+TEST_F(GameServiceServerTransportTest, TheHugeAndTheStalledAnswersEndTheGamesRequestAsTransportFailures) {
+  server_.SetMode(test::ServiceMode::HugeBody);
+  const engine::net::WebResponse huge =
+      Send(SaveGameConfig::URL_GET_CONFIG(), Request::GetConfig("1001", "A"));
+  EXPECT_TRUE(huge.transportError);
+
+  engine::net::WebRequest::SetDefaultTimeout(0.5);
+  server_.SetMode(test::ServiceMode::Stall);
+  const engine::net::WebResponse stalled =
+      Send(SaveGameConfig::URL_GET_CONFIG(), Request::GetConfig("1001", "B"));
+  EXPECT_TRUE(stalled.transportError);
+  EXPECT_EQ(2u, server_.PostCount());
 }
 
 }  // namespace
