@@ -18,6 +18,7 @@
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/StringToolbox.h"
 #include "platform/Device.h"
+#include "platform/SocialNetwork.h"
 
 namespace game::online {
 namespace {
@@ -56,6 +57,7 @@ SaveGameController::~SaveGameController() {
 void SaveGameController::Awake() {
   if (Instance == nullptr) {
     Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
   } else if (Instance != this) {
     engine::Destroy(gameObject());
   }
@@ -153,8 +155,7 @@ void SaveGameController::Logout() {
   CanSaveData = false;
   engine::PlayerPrefs::SetInt(PlayerPreferDefined::loginfacebooked, 0);
   engine::PlayerPrefs::Save();
-  // LOGOUT-CALL-SITE: the social network's log-out comes with the sign-in stand-ins
-  // (platform::SocialNetwork::Get().LogOut()); it goes here once they exist.
+  platform::SocialNetwork::Get().LogOut();
 }
 
 // ---- Transfers ----
@@ -197,10 +198,12 @@ engine::Routine SaveGameController::OnLoadSaveGameDataFirstTime() {
 
   // Every table is downloaded before anything is replaced: a device that restores only some of them
   // would hold the progress of two different saves.
+  // Once one has failed the others are of no use, so the player is told at once rather than after
+  // every table's time limit.
   downloadOutcomes_.clear();
   const std::vector<std::string> names = ListKeyNameNeedLoad;
-  for (const std::string& name : names) co_await LoadSaveGameData(name);
   for (const std::string& name : names) {
+    co_await LoadSaveGameData(name);
     auto outcome = downloadOutcomes_.find(name);
     if (outcome == downloadOutcomes_.end() || !outcome->second) {
       engine::Log::Info("SaveGameController: the download of " + name + " failed; nothing is replaced");

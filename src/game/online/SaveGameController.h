@@ -93,8 +93,8 @@ class SaveGameController : public engine::ComponentOf<SaveGameController> {
   engine::Routine OnSaveGameFirstTime();
   /// Starts the download of all tables, their replacement in one transaction and the restart from
   /// "Splash" (online and `CanSaveData` only); the handle ends with it. All eleven are downloaded
-  /// first: when any download fails nothing is replaced and the player is told. A blob that does not
-  /// decode is skipped and its table kept.
+  /// before anything is replaced: when a download fails, the rest are not asked for, nothing is
+  /// replaced and the player is told. A blob that does not decode is skipped and its table kept.
   engine::RoutineHandle LoadSaveGameDataFirstTime();
   engine::Routine OnLoadSaveGameDataFirstTime();
   /// Downloads one table's blob when `CanSaveData` is true.

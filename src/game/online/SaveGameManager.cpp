@@ -82,6 +82,7 @@ SaveGameManager::~SaveGameManager() {
 void SaveGameManager::Awake() {
   if (Instance == nullptr) {
     Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
   } else if (Instance != this) {
     engine::Destroy(gameObject());
   }
