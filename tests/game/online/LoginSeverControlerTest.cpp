@@ -292,6 +292,19 @@ TEST_F(LoginSeverControlerTest, NoAnswerHidesTheOverlayAndLeavesTheRowNotLinked)
   EXPECT_FALSE(LoggedEvent("login_success"));
 }
 
+TEST_F(LoginSeverControlerTest, UnlinkingSwitchesTheCloudSaveOffAndLogsOutOfTheSocialNetwork) {
+  social_->loggedIn = true;
+  SaveGameTavrelManager::Instance->LoginWithFb();
+  SettleAll();
+  ASSERT_TRUE(SaveGameController::Instance->CanSaveData);
+
+  SaveGameTavrelManager::Instance->UnlinkAccount();
+  EXPECT_FALSE(SaveGameController::Instance->CanSaveData);
+  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::loginfacebooked));
+  EXPECT_EQ(1, social_->logOuts);
+  EXPECT_FALSE(social_->loggedIn);
+}
+
 TEST_F(LoginSeverControlerTest, ALogInAnswerIsTakenOnlyWithStatusZeroAndAUserId) {
   struct Case {
     const char* name;
