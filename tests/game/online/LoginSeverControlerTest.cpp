@@ -13,6 +13,7 @@
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/online/LoginSeverControler.h"
 #include "game/online/OnlineServices.h"
+#include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
 #include "game/online/SaveGameManager.h"
 #include "game/online/SaveGameTavrelManager.h"
@@ -23,6 +24,7 @@
 #include "platform/SocialNetworkDouble.h"
 #include "support/GameServiceServer.h"
 #include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace game::online {
 namespace {
@@ -275,6 +277,17 @@ TEST_F(LoginSeverControlerTest, OfflineTheSocialLogInDoesNotStart) {
   EXPECT_TRUE(social_->loginPermissions.empty());
   EXPECT_TRUE(overlay_.empty());
   EXPECT_EQ(0u, server_.PostCount());
+}
+
+TEST_F(LoginSeverControlerTest, WithoutTheServicesAddressNothingIsSentAndTheOverlayGoes) {
+  stonewatch::test::ScopedEnv noAddress(SaveGameConfig::kBaseAddressSetting, nullptr);
+  social_->loggedIn = true;
+  for (int tap = 0; tap < 2; ++tap) SaveGameTavrelManager::Instance->LoginWithFb();
+  host_.Advance(1.0);
+  EXPECT_EQ(0u, server_.PostCount());
+  EXPECT_EQ(0, Row().login);
+  ASSERT_FALSE(overlay_.empty());
+  EXPECT_FALSE(overlay_.back());
 }
 
 TEST_F(LoginSeverControlerTest, NoAnswerHidesTheOverlayAndLeavesTheRowNotLinked) {
