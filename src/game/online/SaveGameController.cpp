@@ -197,9 +197,8 @@ engine::Routine SaveGameController::OnLoadSaveGameDataFirstTime() {
   CallShell(screens.ShowPopupLoading, "ShowPopupLoading", true);
 
   // Every table is downloaded before anything is replaced: a device that restores only some of them
-  // would hold the progress of two different saves.
-  // Once one has failed the others are of no use, so the player is told at once rather than after
-  // every table's time limit.
+  // would hold the progress of two different saves. Once one has failed the others are of no use, so
+  // the player is told at once rather than after every table's time limit.
   downloadOutcomes_.clear();
   const std::vector<std::string> names = ListKeyNameNeedLoad;
   for (const std::string& name : names) {
@@ -254,8 +253,8 @@ bool SaveGameController::ReplaceTables(const std::vector<data::CloudSaveTables::
     return false;
   }
   players->FlushSaves();
-  // The rows the manager holds are the replaced ones: it is made again from the file on its next use
-  // (the restart makes it again too), so nothing writes the old rows back meanwhile.
+  // The manager still holds the old rows in memory: it is let go, to be made again from the file on
+  // its next use (the restart makes it again too), so nothing writes the old rows back meanwhile.
   data::PlayerManager::_instance = nullptr;
   return true;
 }
