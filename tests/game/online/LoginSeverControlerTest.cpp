@@ -279,6 +279,18 @@ TEST_F(LoginSeverControlerTest, OfflineTheSocialLogInDoesNotStart) {
   EXPECT_EQ(0u, server_.PostCount());
 }
 
+TEST_F(LoginSeverControlerTest, TheLocalSocialNetworkLogsInTheAccountOfItsSetting) {
+  stonewatch::test::ScopedEnv account(platform::SocialNetworkLocal::kUserSetting, "fb-local:Local Name");
+  platform::SocialNetwork::Set(nullptr);
+  platform::SocialNetwork::Get().Init({}, {});
+  SaveGameTavrelManager::Instance->LoginWithFb();
+  SettleAll();
+  ASSERT_EQ(1u, Logins().size());
+  EXPECT_EQ("fb-local", Logins()[0].Field("fbToken"));
+  EXPECT_EQ("Local Name", Logins()[0].Field("deviceName"));
+  EXPECT_EQ(1, Row().login);
+}
+
 TEST_F(LoginSeverControlerTest, WithoutTheServicesAddressNothingIsSentAndTheOverlayGoes) {
   stonewatch::test::ScopedEnv noAddress(SaveGameConfig::kBaseAddressSetting, nullptr);
   social_->loggedIn = true;
