@@ -13,6 +13,7 @@
 #include "game/data/database/DatabaseTestSupport.h"
 #include "game/online/LoginSeverControler.h"
 #include "game/online/OnlineServices.h"
+#include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
 #include "game/online/SaveGameManager.h"
 #include "game/online/SaveGameTavrelManager.h"
@@ -23,6 +24,7 @@
 #include "platform/SocialNetworkDouble.h"
 #include "support/GameServiceServer.h"
 #include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace game::online {
 namespace {
@@ -277,6 +279,29 @@ TEST_F(LoginSeverControlerTest, OfflineTheSocialLogInDoesNotStart) {
   EXPECT_EQ(0u, server_.PostCount());
 }
 
+TEST_F(LoginSeverControlerTest, TheLocalSocialNetworkLogsInTheAccountOfItsSetting) {
+  stonewatch::test::ScopedEnv account(platform::SocialNetworkLocal::kUserSetting, "fb-local:Local Name");
+  platform::SocialNetwork::Set(nullptr);
+  platform::SocialNetwork::Get().Init({}, {});
+  SaveGameTavrelManager::Instance->LoginWithFb();
+  SettleAll();
+  ASSERT_EQ(1u, Logins().size());
+  EXPECT_EQ("fb-local", Logins()[0].Field("fbToken"));
+  EXPECT_EQ("Local Name", Logins()[0].Field("deviceName"));
+  EXPECT_EQ(1, Row().login);
+}
+
+TEST_F(LoginSeverControlerTest, WithoutTheServicesAddressNothingIsSentAndTheOverlayGoes) {
+  stonewatch::test::ScopedEnv noAddress(SaveGameConfig::kBaseAddressSetting, nullptr);
+  social_->loggedIn = true;
+  for (int tap = 0; tap < 2; ++tap) SaveGameTavrelManager::Instance->LoginWithFb();
+  host_.Advance(1.0);
+  EXPECT_EQ(0u, server_.PostCount());
+  EXPECT_EQ(0, Row().login);
+  ASSERT_FALSE(overlay_.empty());
+  EXPECT_FALSE(overlay_.back());
+}
+
 TEST_F(LoginSeverControlerTest, NoAnswerHidesTheOverlayAndLeavesTheRowNotLinked) {
   server_.SetMode(test::ServiceMode::Stall);
   social_->loggedIn = true;
@@ -290,6 +315,19 @@ TEST_F(LoginSeverControlerTest, NoAnswerHidesTheOverlayAndLeavesTheRowNotLinked)
   ASSERT_FALSE(overlay_.empty());
   EXPECT_FALSE(overlay_.back());
   EXPECT_FALSE(LoggedEvent("login_success"));
+}
+
+TEST_F(LoginSeverControlerTest, UnlinkingSwitchesTheCloudSaveOffAndLogsOutOfTheSocialNetwork) {
+  social_->loggedIn = true;
+  SaveGameTavrelManager::Instance->LoginWithFb();
+  SettleAll();
+  ASSERT_TRUE(SaveGameController::Instance->CanSaveData);
+
+  SaveGameTavrelManager::Instance->UnlinkAccount();
+  EXPECT_FALSE(SaveGameController::Instance->CanSaveData);
+  EXPECT_EQ(0, engine::PlayerPrefs::GetInt(services::PlayerPreferDefined::loginfacebooked));
+  EXPECT_EQ(1, social_->logOuts);
+  EXPECT_FALSE(social_->loggedIn);
 }
 
 TEST_F(LoginSeverControlerTest, ALogInAnswerIsTakenOnlyWithStatusZeroAndAUserId) {

@@ -14,6 +14,7 @@
 
 #include "app/GameRegistration.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
@@ -156,7 +157,8 @@ TEST(TwoDeviceCloudSaveTest, TheSecondDeviceTakesTheFirstDevicesProgressAndStart
   EXPECT_TRUE(SaveGameController::CloudChoicePending());
   EXPECT_TRUE(server.PostsTo(kSetConfig).empty()) << "nothing goes up over the cloud copy";
 
-  SaveGameTavrelManager::Instance->GetNewDataAction();
+  SaveGameTavrelManager* scheduler = SaveGameTavrelManager::Instance;
+  scheduler->GetNewDataAction();
   ASSERT_TRUE(b.host.StepUntil(
       [] {
         return engine::SceneManager::GetActiveScene().name() == shell::SplashController::kSceneName &&
@@ -165,6 +167,12 @@ TEST(TwoDeviceCloudSaveTest, TheSecondDeviceTakesTheFirstDevicesProgressAndStart
       kNetworkSeconds));
   b.host.Advance(kLaunchSeconds);
   ASSERT_TRUE(b.Settle());
+  // The online services outlive the restart: the same objects, none made again.
+  EXPECT_EQ(scheduler, SaveGameTavrelManager::Instance);
+  EXPECT_EQ(1u, engine::FindObjectsOfType<SaveGameTavrelManager>().size());
+  EXPECT_EQ(1u, engine::FindObjectsOfType<SaveGameController>().size());
+  EXPECT_EQ(1u, engine::FindObjectsOfType<LoginSeverControler>().size());
+  EXPECT_EQ(1u, engine::FindObjectsOfType<SaveGameManager>().size());
 
   const Tables progressOfB = Device::ReadTables();
   for (const auto& [name, rows] : progressOfA) {
