@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
+#include "engine/net/WebRequest.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "game/services/SingletonHolder.h"
 #include "platform/Adverts.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/HostedBackend.h"
+#include "platform/PlatformSignIn.h"
 #include "platform/PushService.h"
 #include "platform/SocialNetwork.h"
 #include "platform/Store.h"
@@ -30,11 +32,13 @@ void ResetGame() {
   engine::Clock::Reset();
   engine::audio::AudioManager::Reset();
   engine::Log::SetEnabled(true);
+  engine::net::WebRequest::SetDefaultTimeout(0);
   platform::Device::Set(nullptr);
   platform::Analytics::Set(nullptr);
   platform::HostedBackend::Set(nullptr);
   platform::PushService::Set(nullptr);
   platform::SocialNetwork::Set(nullptr);
+  platform::PlatformSignIn::Set(nullptr);
   platform::AdUnitAdverts::Set(nullptr);
   platform::PlacementAdverts::Set(nullptr);
   platform::Store::Set(nullptr);
