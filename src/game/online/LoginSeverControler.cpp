@@ -15,6 +15,7 @@
 #include "game/online/GoogleSigninController.h"
 #include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
+#include "game/online/SaveGameManager.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
@@ -46,27 +47,6 @@ std::shared_ptr<data::PlayerSaveLoginDBModel> LoginRow() {
   if (!players->_playerSaveLoginDBModel)
     players->_playerSaveLoginDBModel = players->GetPlayerSaveLoginDBModel();
   return players->_playerSaveLoginDBModel;
-}
-
-// A whole number given as a JSON number or as a numeric text.
-std::optional<long long> WholeNumber(const nlohmann::json& value) {
-  if (value.is_number_integer()) return value.get<long long>();
-  if (!value.is_string()) return std::nullopt;
-  const std::string text = value.get<std::string>();
-  try {
-    size_t used = 0;
-    const long long number = std::stoll(text, &used);
-    if (used == text.size()) return number;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
-
-// A value read as text: a text as it is, a number in decimal; anything else is empty.
-std::string AsText(const nlohmann::json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number()) return value.dump();
-  return {};
 }
 
 }  // namespace
@@ -125,7 +105,7 @@ void LoginSeverControler::DisplayUsername(const platform::SocialGraphResult& res
     ShowLoading(false);
   } else {
     const nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
-    if (answer.is_object() && answer.contains("name")) UserName = AsText(answer["name"]);
+    if (answer.is_object() && answer.contains("name")) UserName = AnswerText(answer, "name").value_or("");
   }
   KeepAccountInRow(true);
   LoginServer();
@@ -196,16 +176,8 @@ void LoginSeverControler::ProgressDataLogin(const std::string& dataJson) {
     return;
   }
   try {
-    // Only an answer that says it succeeded and names the user links the account.
-    const std::optional<long long> status =
-        answer.contains("status") ? WholeNumber(answer["status"]) : std::optional<long long>();
-    if (status != 0) {
-      engine::Log::Info("Game-service log-in refused (status " +
-                        (answer.contains("status") ? answer["status"].dump() : std::string("missing")) + ")");
-      return;
-    }
-    if (!answer.contains("userId") || AsText(answer["userId"]).empty()) {
-      engine::Log::Info("Game-service log-in refused: the answer names no user");
+    if (!IsAcceptedLogin(answer)) {
+      engine::Log::Info("Game-service log-in refused: the answer is not status 0 with a user id");
       return;
     }
     platform::Analytics::Get().LogEvent("login_success", {});

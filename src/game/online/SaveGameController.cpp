@@ -140,10 +140,7 @@ engine::Routine SaveGameController::PostRequest(std::string url, RequestForm for
 
 void SaveGameController::ProgressDataLogin(const std::string& dataJson) {
   const nlohmann::json answer = nlohmann::json::parse(dataJson, nullptr, /*allow_exceptions=*/false);
-  // Only a log-in the service says it accepted, with the user id the next requests are to carry.
-  const std::optional<int> status = AnswerStatus(answer);
-  const std::optional<std::string> userId = AnswerText(answer, Key::USER_ID);
-  if (status != 0 || !userId || userId->empty()) {
+  if (!IsAcceptedLogin(answer)) {
     engine::Log::Info("SaveGameController: the re-login was not accepted");
     return;
   }

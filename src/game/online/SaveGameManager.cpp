@@ -73,6 +73,11 @@ std::optional<std::string> AnswerText(const nlohmann::json& answer, const char* 
   return std::nullopt;
 }
 
+bool IsAcceptedLogin(const nlohmann::json& answer) {
+  const std::optional<std::string> userId = AnswerText(answer, Key::USER_ID);
+  return AnswerStatus(answer) == 0 && userId && !userId->empty();
+}
+
 SaveGameManager*& SaveGameManager::Instance = Holder::Held();
 
 SaveGameManager::~SaveGameManager() {

@@ -20,6 +20,9 @@ namespace game::online {
 std::optional<int> AnswerStatus(const nlohmann::json& answer);
 /// A field of an answer as text: a text as it is, a whole number in decimal; nothing otherwise.
 std::optional<std::string> AnswerText(const nlohmann::json& answer, const char* field);
+/// True for a log-in answer that links the account: status 0 and a non-empty "userId" (the id every
+/// later request carries). A missing status is not acceptance.
+bool IsAcceptedLogin(const nlohmann::json& answer);
 
 /// The steps of an upload, as the client announces them to a listener (nothing calls them yet).
 class ISaveGame {
