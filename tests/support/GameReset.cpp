@@ -11,6 +11,7 @@
 #include "platform/Adverts.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
+#include "platform/HostedAuth.h"
 #include "platform/HostedBackend.h"
 #include "platform/PlatformSignIn.h"
 #include "platform/PushService.h"
@@ -42,6 +43,8 @@ void ResetGame() {
   platform::AdUnitAdverts::Set(nullptr);
   platform::PlacementAdverts::Set(nullptr);
   platform::Store::Set(nullptr);
+  // Sign-in: the hosted backend's authentication.
+  platform::HostedAuth::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }
