@@ -516,6 +516,10 @@ void FireBaseHandler::ClearData(LoginType loginType) {
   // The switch is remembered across the restart, so a later log-out knows to wipe again.
   PlayerPrefs::SetInt(KEY_LINK_ACCOUNT_EXITS, LinkAccountExits ? 1 : 0);
   PlayerPrefs::Save();
+  if (!engine::SceneManager::HasScene(kRestartScene)) {
+    engine::Log::Error(std::string("hosted sign-in: no scene \"") + kRestartScene + "\" to restart from");
+    return;
+  }
   engine::SceneManager::LoadScene(kRestartScene);
 }
 
