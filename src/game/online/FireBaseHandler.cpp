@@ -94,6 +94,9 @@ void FireBaseHandler::Start() {
   const std::string domain = FireBaseConfig::GuestEmailDomain();
   // Without a guest domain there is no guest e-mail, and a guest sign-in is refused as invalid.
   email = domain.empty() ? std::string() : deviceId + "@" + domain;
+  if (domain.empty())
+    engine::Log::Error(std::string("hosted sign-in: no guest e-mail domain is set (") +
+                       FireBaseConfig::kGuestDomainSetting + "); a guest cannot sign in");
   try {
     password = FireBaseConfig::GuestPassword();
   } catch (const std::exception& error) {
@@ -195,21 +198,21 @@ void FireBaseHandler::HandlerLoginType(LoginType type) {
   StartRoutine(HandlerLoginTypeTask(task, type));
 }
 
-FireBaseTaskRef FireBaseHandler::SignInWithCredential(const HostedCredential& credential) {
+FireBaseTaskRef FireBaseHandler::SignInWithCredential(const HostedCredential& credential, LoginType type) {
   auto task = std::make_shared<FireBaseTask>();
-  auth_->SignInWithCredential(credential,
-                              OnMainThread([task](FireBaseHandler& handler, const HostedAuthResult& result) {
-                                handler.HandleSignInWithUser(result, task);
-                              }));
+  auth_->SignInWithCredential(
+      credential, OnMainThread([task, type](FireBaseHandler& handler, const HostedAuthResult& result) {
+        handler.HandleSignInWithUser(result, task, type);
+      }));
   return task;
 }
 
 FireBaseTaskRef FireBaseHandler::SigninWithEmailCredentialAsync() {
-  return SignInWithCredential(HostedCredential::Email(email, password));
+  return SignInWithCredential(HostedCredential::Email(email, password), LoginType::DeviceId);
 }
 
 FireBaseTaskRef FireBaseHandler::SignInWithFacebookAsync(std::string accessToken) {
-  return SignInWithCredential(HostedCredential::SocialNetwork(std::move(accessToken)));
+  return SignInWithCredential(HostedCredential::SocialNetwork(std::move(accessToken)), LoginType::Facebook);
 }
 
 FireBaseTaskRef FireBaseHandler::SignInWithGoogleAsync() {
@@ -237,7 +240,7 @@ FireBaseTaskRef FireBaseHandler::SignInWithGoogleAsync() {
           HostedCredential::Platform(idToken),
           handler->OnMainThread([task, idToken](FireBaseHandler& h, const HostedAuthResult& result) {
             if (result.status == HostedAuthStatus::Completed) h.googleToken = idToken;
-            h.HandleSignInWithUser(result, task);
+            h.HandleSignInWithUser(result, task, LoginType::Google);
           }));
     });
   });
@@ -260,18 +263,20 @@ bool FireBaseHandler::LogTaskCompletion(const HostedAuthResult& result, const st
   return false;
 }
 
-void FireBaseHandler::HandleSignInWithUser(const HostedAuthResult& result, FireBaseTaskRef task) {
-  if (LogTaskCompletion(result, "Sign-in") || result.status == HostedAuthStatus::Cancelled) {
+void FireBaseHandler::HandleSignInWithUser(const HostedAuthResult& result, FireBaseTaskRef task,
+                                           LoginType type) {
+  if (LogTaskCompletion(result, "Sign-in") || !result.HasError(platform::HostedAuthError::kNoSuchUser)) {
     End(*task, result);
     return;
   }
-  if (!result.HasError(platform::HostedAuthError::kNoSuchUser)) {
-    End(*task, result);
-    return;
-  }
-  // No account yet: the guest account is made now, and the sign-in ends as its creation does.
+  // No account yet: the guest account is made now. A guest's sign-in ends as that creation does; any
+  // other kind was refused all the same.
   FireBaseTaskRef creation = CreateUserWithEmailAsync();
-  StartRoutine(FollowTask(creation, task));
+  if (type == LoginType::DeviceId) {
+    StartRoutine(FollowTask(creation, task));
+  } else {
+    End(*task, result);
+  }
 }
 
 FireBaseTaskRef FireBaseHandler::CreateUserWithEmailAsync(std::optional<std::string> newDisplayName) {

@@ -150,11 +150,11 @@ class FireBaseHandler : public engine::ComponentOf<FireBaseHandler, services::Si
   engine::Routine HandlerLoginTypeTask(FireBaseTaskRef task, LoginType type);
   engine::Routine LinkWithTypeLoginTask(FireBaseTaskRef task, LoginType type);
   engine::Routine LogOutTask(FireBaseTaskRef task, LoginType type);
-  void HandleSignInWithUser(const platform::HostedAuthResult& result, FireBaseTaskRef task);
+  void HandleSignInWithUser(const platform::HostedAuthResult& result, FireBaseTaskRef task, LoginType type);
   void HandleLinkAnswer(const platform::HostedAuthResult& result, LoginType loginType, FireBaseTaskRef task);
   /// Asks the player whether the other account may replace the local progress.
   void AskSwitchAccount(LoginType loginType);
-  FireBaseTaskRef SignInWithCredential(const platform::HostedCredential& credential);
+  FireBaseTaskRef SignInWithCredential(const platform::HostedCredential& credential, LoginType type);
   FireBaseTaskRef Unlink(const std::string& providerId);
   /// A completion that hands the answer to `handle` on the main thread, while this handler lives.
   platform::HostedAuth::Completion OnMainThread(

@@ -266,6 +266,8 @@ TEST_F(FireBaseHandlerTest, ASignInTheBackendRefusedIsReportedAsAFailureAndItsKi
     std::function<void(FireBaseHandlerTest&)> script;
     int stored;
     std::vector<Reported> reported;
+    // The guest account made on the way (only on a "no such user" answer).
+    bool guestMade = false;
   };
   const Case cases[] = {
       {"wrong password",
@@ -300,6 +302,15 @@ TEST_F(FireBaseHandlerTest, ASignInTheBackendRefusedIsReportedAsAFailureAndItsKi
        },
        3,
        {}},
+      // Last: the guest account it makes stays signed in.
+      {"platform credential of no user: the guest is made, the platform sign-in still failed",
+       [](FireBaseHandlerTest& t) {
+         t.auth_->Script(HostedAuthDouble::Operation::SignIn,
+                         {HostedAuthDouble::Scripted::How::Fail, {HostedAuthError::kNoSuchUser}});
+       },
+       2,
+       {{LoginType::Google, false}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,9 +329,9 @@ TEST_F(FireBaseHandlerTest, ASignInTheBackendRefusedIsReportedAsAFailureAndItsKi
     Settle();
     EXPECT_EQ(signIns_, c.reported);
     EXPECT_EQ(PlayerPrefs::GetInt(FireBaseHandler::KEY_LOGIN_TYPE), c.stored) << "the kind is not rewritten";
-    EXPECT_TRUE(signedIn_.empty());
-    EXPECT_FALSE(auth_->CurrentUser().has_value());
-    EXPECT_EQ(auth_->creates, 0);
+    EXPECT_EQ(signedIn_.size(), c.guestMade ? 1u : 0u);
+    EXPECT_EQ(auth_->CurrentUser().has_value(), c.guestMade);
+    EXPECT_EQ(auth_->creates, c.guestMade ? 1 : 0);
   }
 }
 
