@@ -562,6 +562,24 @@ TEST_F(FireBaseHandlerLinkTest, ALogOutAfterAnAccountSwitchWipesAgainForAGuestAn
   EXPECT_EQ(scenes_, (std::vector<std::string>{FireBaseHandler::kRestartScene}));
 }
 
+TEST_F(FireBaseHandlerLinkTest, ASocialLinkWithoutASessionLogsInFirstThenLinksOnce) {
+  ASSERT_FALSE(social_->loggedIn);
+  handler_->ChangeAccToFacebook();
+  Settle();
+  EXPECT_EQ(social_->loginPermissions.size(), 1u);
+  EXPECT_EQ(auth_->links, 1);
+  ASSERT_FALSE(auth_->credentials.empty());
+  EXPECT_EQ(auth_->credentials.back().kind, HostedCredential::Kind::SocialNetwork);
+  EXPECT_EQ(auth_->credentials.back().token, social_->accessToken);
+  EXPECT_EQ(links_, (std::vector<Reported>{{LoginType::Facebook, true}}));
+  EXPECT_EQ(PlayerPrefs::GetInt(FireBaseHandler::KEY_LOGIN_TYPE), FireBaseHandler::LOGIN_FACEBOOK);
+
+  // The handler let go of the log-in event once it had linked.
+  FacebookController::Loginface.Raise();
+  Settle(10);
+  EXPECT_EQ(auth_->links, 1);
+}
+
 TEST_F(FireBaseHandlerLinkTest, AnUnlinkWithoutTheProvidersTokenFailsAndLogsNothingOut) {
   handler_->googleToken.clear();
   const FireBaseTaskRef task = handler_->UnLinkAccToGoogle();
