@@ -11,7 +11,9 @@
 #include "platform/Adverts.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
+#include "platform/GamesServices.h"
 #include "platform/HostedBackend.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PlatformSignIn.h"
 #include "platform/PushService.h"
 #include "platform/SocialNetwork.h"
@@ -42,6 +44,9 @@ void ResetGame() {
   platform::AdUnitAdverts::Set(nullptr);
   platform::PlacementAdverts::Set(nullptr);
   platform::Store::Set(nullptr);
+  // Notifications and platform leaderboards:
+  platform::LocalNotifications::Set(nullptr);
+  platform::GamesServices::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }
