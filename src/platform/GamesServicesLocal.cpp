@@ -9,16 +9,17 @@ namespace platform {
 void GamesServicesLocal::Activate(const GamesServicesConfig& config) {
   debugLog_ = config.debugLog;
   if (debugLog_)
-    engine::Log::Info(std::string("games services: active (saved games ") + (config.savedGames ? "on" : "off") +
-                      ")");
+    engine::Log::Info(std::string("games services: active (saved games ") +
+                      (config.savedGames ? "on" : "off") + ")");
 }
 
 void GamesServicesLocal::Authenticate(Completion done) {
   const char* setting = std::getenv(kUserSetting);
   user_ = setting != nullptr ? setting : "";
   if (debugLog_)
-    engine::Log::Info(user_.empty() ? std::string("games services: no local user is set (") + kUserSetting + ")"
-                                    : "games services: signed in as " + user_);
+    engine::Log::Info(user_.empty()
+                          ? std::string("games services: no local user is set (") + kUserSetting + ")"
+                          : "games services: signed in as " + user_);
   if (done) done(!user_.empty());
 }
 

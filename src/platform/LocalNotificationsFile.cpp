@@ -22,9 +22,11 @@ std::chrono::local_seconds ParseTime(const std::string& text) {
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second,
                   &tail) != 6)
     throw std::runtime_error("\"" + text + "\" is not a time");
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
-  if (!date.ok() || hour > 23 || minute > 59 || second > 59) throw std::runtime_error("\"" + text + "\" is no real time");
+  if (!date.ok() || hour > 23 || minute > 59 || second > 59)
+    throw std::runtime_error("\"" + text + "\" is no real time");
   return std::chrono::local_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
          std::chrono::seconds(second);
 }
@@ -74,8 +76,8 @@ void LocalNotificationsFile::Send(const LocalNotification& notification) {
     problem = error.what();
   }
   if (!problem.empty())
-    engine::Log::Error("notifications: notification " + std::to_string(notification.id) + " not scheduled in " +
-                       file.string() + ": " + problem);
+    engine::Log::Error("notifications: notification " + std::to_string(notification.id) +
+                       " not scheduled in " + file.string() + ": " + problem);
 }
 
 std::vector<LocalNotification> LocalNotificationsFile::ReadPending() {

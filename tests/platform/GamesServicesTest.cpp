@@ -52,7 +52,8 @@ TEST_F(GamesServicesTest, TheLocalStandInTakesScoresFromASignedInUserOnly) {
   services.ReportScore(3, "", record);  // no board
   services.ShowLeaderboardUI();
   EXPECT_EQ((std::vector<bool>{false, true, true, false}), answers);
-  EXPECT_EQ((std::vector<GamesServicesLocal::Post>{{12, "board_level"}, {9000000000LL, "board_cp"}}), local->posts());
+  EXPECT_EQ((std::vector<GamesServicesLocal::Post>{{12, "board_level"}, {9000000000LL, "board_cp"}}),
+            local->posts());
   EXPECT_EQ(1, local->shownCount());
   EXPECT_EQ("ana", local->user());
 }

@@ -96,7 +96,8 @@ int DayOfMonth(std::chrono::local_seconds when) {
 }
 
 platform::LocalNotification Notification(int id, std::string title, std::string body,
-                                         std::chrono::local_seconds when, const char* channel, std::string data) {
+                                         std::chrono::local_seconds when, const char* channel,
+                                         std::string data) {
   platform::LocalNotification notification;
   notification.id = id;
   notification.title = std::move(title);
@@ -122,8 +123,8 @@ std::chrono::local_seconds PushNotificationManager::LocalNow() {
   const std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
                                          std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
                                          std::chrono::day(static_cast<unsigned>(local.tm_mday))};
-  return std::chrono::local_days(date) + std::chrono::hours(local.tm_hour) + std::chrono::minutes(local.tm_min) +
-         std::chrono::seconds(local.tm_sec);
+  return std::chrono::local_days(date) + std::chrono::hours(local.tm_hour) +
+         std::chrono::minutes(local.tm_min) + std::chrono::seconds(local.tm_sec);
 }
 
 void PushNotificationManager::WriteLastTimeOpenApp() {
@@ -161,21 +162,23 @@ void PushNotificationManager::CreateComeBackPush(int zone) {
   std::chrono::local_seconds base{};
   const std::string stored = PlayerPrefs::GetString(PlayerPreferDefined::LastTimeOpenApp, "");
   try {
-    base = services::StringExtensions::ToDate(stored.empty() ? OpenTimeText(LocalNow()) : stored, kOpenTimeFormat);
+    base = services::StringExtensions::ToDate(stored.empty() ? OpenTimeText(LocalNow()) : stored,
+                                              kOpenTimeFormat);
   } catch (const services::DateFormatError& error) {
     // A damaged start time must not cost the player the reminders: they count from now.
     engine::Log::Info(std::string("notifications: ") + PlayerPreferDefined::LastTimeOpenApp + " \"" + stored +
-                         "\" is not a time; the reminders count from now");
+                      "\" is not a time; the reminders count from now");
     base = services::StringExtensions::ToDate(OpenTimeText(LocalNow()), kOpenTimeFormat);
   }
   for (int k = 1; k <= kComeBackDays; ++k) {
     const int64_t coins = static_cast<int64_t>(zone) * kComeBackCoinsPerZone * k;
     const int gems = kComeBackGemsPerDay * k;
-    const std::string body = std::string("Our kingdom was under attack, we need your help.") + "Come back to get " +
-                             Money(coins) + kCoinsMark + " and " + std::to_string(gems) + kGemsMark;
+    const std::string body = std::string("Our kingdom was under attack, we need your help.") +
+                             "Come back to get " + Money(coins) + kCoinsMark + " and " +
+                             std::to_string(gems) + kGemsMark;
     const Json data = {{"Coins", coins}, {"Gem", gems}};
-    platform::LocalNotifications::Get().Send(Notification(kFirstComeBackId + k - 1, kRedAlert, body,
-                                                          base + std::chrono::days(k), PushRetention, data.dump()));
+    platform::LocalNotifications::Get().Send(Notification(
+        kFirstComeBackId + k - 1, kRedAlert, body, base + std::chrono::days(k), PushRetention, data.dump()));
   }
 }
 
@@ -183,8 +186,8 @@ void PushNotificationManager::CreateOfflineCoinsPush() {
   const data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
   const int64_t total = static_cast<int64_t>(CoinOffline(player) / 2) * kOfflineMinutes;
   const std::string body = "Your " + Money(total) + " \xF0\x9F\x92\xB0 is full, open game and claim it now!!";
-  platform::LocalNotifications::Get().Send(
-      Notification(kOfflineCoinsId, "Offline Coins", body, LocalNow() + kOfflineDelay, PushOfflineCoinsID, ""));
+  platform::LocalNotifications::Get().Send(Notification(kOfflineCoinsId, "Offline Coins", body,
+                                                        LocalNow() + kOfflineDelay, PushOfflineCoinsID, ""));
 }
 
 void PushNotificationManager::CreateGiftPush(int zone, int loginDay) {
@@ -202,8 +205,9 @@ void PushNotificationManager::CreateGiftPush(int zone, int loginDay) {
   const std::string amounts = Money(coins) + kCoinsMark + " and " + std::to_string(gems) + kGemsMark;
   const bool odd = loginDay % 2 != 0;
   const std::string title = odd ? "Special Gift" : kRedAlert;
-  const std::string body = odd ? "Come back to get " + amounts
-                               : "Our kingdom was under attack, we need your help. Comeback to get " + amounts;
+  const std::string body =
+      odd ? "Come back to get " + amounts
+          : "Our kingdom was under attack, we need your help. Comeback to get " + amounts;
   platform::LocalNotifications::Get().Send(
       Notification(kGiftId, title, body, now + kGiftDelay, PushSpecialGift, data.dump()));
   PlayerPrefs::SetString(PlayerPreferDefined::datePushGift, today);

@@ -80,7 +80,8 @@ engine::RoutineHandle TopUserLocalServerManager::SendTopUserStar(int64_t totalSt
   return Send(kTypeStar, totalStar, std::move(answered));
 }
 
-engine::RoutineHandle TopUserLocalServerManager::SendTopUserCombatPower(int64_t combatPower, Answered answered) {
+engine::RoutineHandle TopUserLocalServerManager::SendTopUserCombatPower(int64_t combatPower,
+                                                                        Answered answered) {
   return Send(kTypeCombatPower, combatPower, std::move(answered));
 }
 

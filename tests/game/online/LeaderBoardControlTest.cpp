@@ -94,11 +94,11 @@ TEST_F(LeaderBoardControlTest, ValuesArePostedByTheirRules) {
   services_->signedIn = true;
   SetOnline(false);  // posting does not look at the network
   LeaderBoardControl* control = Started();
-  control->PostHighLevel(1);   // never
+  control->PostHighLevel(1);  // never
   control->PostHighLevel(5);
-  control->PostHighLevel(5);   // an equal level goes again
-  control->PostHighLevel(4);   // below the highest
-  control->PostHighStar(0);    // never
+  control->PostHighLevel(5);  // an equal level goes again
+  control->PostHighLevel(4);  // below the highest
+  control->PostHighStar(0);   // never
   control->PostHighStar(1);
   control->PostHighStar(1);
   control->PostHighCombatPower(1);  // never

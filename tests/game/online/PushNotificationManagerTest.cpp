@@ -92,7 +92,8 @@ TEST_F(PushNotificationManagerTest, AZoneThreePlayerIsCalledBackOnEachOfTheSeven
     const platform::LocalNotification* notification = Pending(c.id);
     ASSERT_NE(nullptr, notification);
     EXPECT_EQ("Red  Alert 🔥🔥🔥", notification->title);
-    EXPECT_EQ("Our kingdom was under attack, we need your help.Come back to get " + c.amounts, notification->body);
+    EXPECT_EQ("Our kingdom was under attack, we need your help.Come back to get " + c.amounts,
+              notification->body);
     EXPECT_EQ(c.when, notification->deliveryTime);
     EXPECT_EQ("game_channel10", notification->channelId);
     EXPECT_EQ(c.data, notification->data);
@@ -122,10 +123,10 @@ TEST_F(PushNotificationManagerTest, TheOfflineReminderNamesSixHoursOfHalfTheOffl
     std::string total;
   };
   const std::vector<Case> cases = {
-      {1, 3, 0, "13,320"},  // nothing cleared: 75 / 2 = 37, × 360
-      {3, 5, 0, "27,000"},  // two zones cleared: 150 / 2 × 360
-      {3, 5, 1, "31,320"},  // + 25: 175 / 2 = 87
-      {3, 5, 2, "36,000"},  // + 50
+      {1, 3, 0, "13,320"},   // nothing cleared: 75 / 2 = 37, × 360
+      {3, 5, 0, "27,000"},   // two zones cleared: 150 / 2 × 360
+      {3, 5, 1, "31,320"},   // + 25: 175 / 2 = 87
+      {3, 5, 2, "36,000"},   // + 50
       {3, 10, 0, "40,320"},  // stage 10 reached counts its own zone: 225 / 2 = 112
       {11, 1, 0, "13,320"},  // outside the zones
   };
@@ -156,9 +157,11 @@ TEST_F(PushNotificationManagerTest, TheGiftReminderIsWordedByAnOddOrEvenLoginDay
   };
   const std::vector<Case> cases = {
       {1, "Special Gift", "Come back to get 30,000 💰 and 15 💎."},
-      {2, "Red  Alert 🔥🔥🔥", "Our kingdom was under attack, we need your help. Comeback to get 30,000 💰 and 15 💎."},
+      {2, "Red  Alert 🔥🔥🔥",
+       "Our kingdom was under attack, we need your help. Comeback to get 30,000 💰 and 15 💎."},
       {7, "Special Gift", "Come back to get 30,000 💰 and 15 💎."},
-      {0, "Red  Alert 🔥🔥🔥", "Our kingdom was under attack, we need your help. Comeback to get 30,000 💰 and 15 💎."},
+      {0, "Red  Alert 🔥🔥🔥",
+       "Our kingdom was under attack, we need your help. Comeback to get 30,000 💰 and 15 💎."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.loginDay);

@@ -164,10 +164,8 @@ TEST_F(TopUserLocalServerManagerTest, TheCallerLearnsWhetherTheServiceTookThePos
     bool accepted;
   };
   const std::vector<Case> cases = {
-      {"status 0", 200, R"({"status":0})", true},
-      {"status as text", 200, R"({"status":"0"})", true},
-      {"refused", 200, R"({"status":3})", false},
-      {"no status", 200, R"({"list":[]})", false},
+      {"status 0", 200, R"({"status":0})", true},     {"status as text", 200, R"({"status":"0"})", true},
+      {"refused", 200, R"({"status":3})", false},     {"no status", 200, R"({"list":[]})", false},
       {"not JSON", 500, "<html>error</html>", false},
   };
   for (const Case& c : cases) {
@@ -184,7 +182,8 @@ TEST_F(TopUserLocalServerManagerTest, TheCallerLearnsWhetherTheServiceTookThePos
   // A post not made is no acceptance either, and the caller hears of it at once.
   SetLogin(0);
   std::vector<bool> answers;
-  TopUserLocalServerManager::GetInStance()->SendTopUserLevel(3, [&](bool accepted) { answers.push_back(accepted); });
+  TopUserLocalServerManager::GetInStance()->SendTopUserLevel(
+      3, [&](bool accepted) { answers.push_back(accepted); });
   EXPECT_EQ(std::vector<bool>{false}, answers);
 }
 
