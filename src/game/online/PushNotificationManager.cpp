@@ -31,9 +31,9 @@ constexpr int kComeBackDays = 7;
 constexpr int kFirstComeBackId = 2;
 constexpr int kOfflineCoinsId = 10;
 constexpr int kGiftId = 11;
-constexpr const char* kRedAlert = "Red  Alert \xF0\x9F\x94\xA5\xF0\x9F\x94\xA5\xF0\x9F\x94\xA5";
-constexpr const char* kCoinsMark = " \xF0\x9F\x92\xB0";
-constexpr const char* kGemsMark = " \xF0\x9F\x92\x8E.";
+constexpr const char* kRedAlert = "Red  Alert 🔥🔥🔥";
+constexpr const char* kCoinsMark = " 💰";
+constexpr const char* kGemsMark = " 💎.";
 
 // A come-back day promises coins by the zone and gems by the day.
 constexpr int kComeBackCoinsPerZone = 10000;
@@ -70,30 +70,39 @@ int CoinOffline(const data::PlayerDataModel& player) {
 
 std::string Money(int64_t amount) { return services::MPHelper::FormatGameMoney(static_cast<double>(amount)); }
 
-std::string FormatLocal(std::chrono::local_seconds when, const char* pattern) {
+struct LocalParts {
+  int year;
+  unsigned month, day;
+  int hour, minute;
+};
+
+LocalParts PartsOf(std::chrono::local_seconds when) {
   const auto day = std::chrono::floor<std::chrono::days>(when);
   const std::chrono::year_month_day date(day);
   const std::chrono::hh_mm_ss time(when - day);
-  const int year = static_cast<int>(date.year());
-  const unsigned month = static_cast<unsigned>(date.month());
-  const unsigned dayOfMonth = static_cast<unsigned>(date.day());
+  return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+          static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+          static_cast<int>(time.minutes().count())};
+}
+
+// "yyyy-MM-dd": the date the once-a-day gift reminder compares.
+std::string DateText(std::chrono::local_seconds when) {
+  const LocalParts parts = PartsOf(when);
   char text[32];
-  if (std::string(pattern) == "date") {
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", year, month, dayOfMonth);
-  } else {
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d", month, dayOfMonth, year,
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()));
-  }
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", parts.year, parts.month, parts.day);
   return text;
 }
 
-std::string DateText(std::chrono::local_seconds when) { return FormatLocal(when, "date"); }
-std::string OpenTimeText(std::chrono::local_seconds when) { return FormatLocal(when, "open"); }
-
-int DayOfMonth(std::chrono::local_seconds when) {
-  return static_cast<int>(
-      static_cast<unsigned>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(when)).day()));
+// "MM/dd/yyyy HH:mm", the start time's format.
+std::string OpenTimeText(std::chrono::local_seconds when) {
+  const LocalParts parts = PartsOf(when);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d", parts.month, parts.day, parts.year, parts.hour,
+                parts.minute);
+  return text;
 }
+
+int DayOfMonth(std::chrono::local_seconds when) { return static_cast<int>(PartsOf(when).day); }
 
 platform::LocalNotification Notification(int id, std::string title, std::string body,
                                          std::chrono::local_seconds when, const char* channel,
@@ -185,7 +194,7 @@ void PushNotificationManager::CreateComeBackPush(int zone) {
 void PushNotificationManager::CreateOfflineCoinsPush() {
   const data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
   const int64_t total = static_cast<int64_t>(CoinOffline(player) / 2) * kOfflineMinutes;
-  const std::string body = "Your " + Money(total) + " \xF0\x9F\x92\xB0 is full, open game and claim it now!!";
+  const std::string body = "Your " + Money(total) + " 💰 is full, open game and claim it now!!";
   platform::LocalNotifications::Get().Send(Notification(kOfflineCoinsId, "Offline Coins", body,
                                                         LocalNow() + kOfflineDelay, PushOfflineCoinsID, ""));
 }

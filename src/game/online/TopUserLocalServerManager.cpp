@@ -94,13 +94,16 @@ engine::RoutineHandle TopUserLocalServerManager::Send(int type, int64_t point, A
 }
 
 engine::Routine TopUserLocalServerManager::SendTopUser(int type, int64_t point, Answered answered) {
-  // Whatever ends the post, the caller hears of it once.
+  // Whatever ends the post, the caller hears of it once: a post that ends early, or is stopped with
+  // its object, was not taken.
   struct Outcome {
     Answered answered;
-    bool accepted = false;
-    ~Outcome() {
-      if (answered) answered(accepted);
+    void Tell(bool accepted) {
+      Answered tell = std::move(answered);
+      answered = nullptr;
+      if (tell) tell(accepted);
     }
+    ~Outcome() { Tell(false); }
   } outcome{std::move(answered)};
   std::string url = SaveGameConfig::URL_POST_SCORE();
   if (url.empty()) {
@@ -123,7 +126,7 @@ engine::Routine TopUserLocalServerManager::SendTopUser(int type, int64_t point, 
   if (answer.transportError) co_return;
   engine::Log::Info(" sendTopUser: ==> " + LoggableAnswer(answer.body));
   const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
-  outcome.accepted = AnswerStatus(body) == 0;
+  outcome.Tell(AnswerStatus(body) == 0);
 }
 
 }  // namespace game::online

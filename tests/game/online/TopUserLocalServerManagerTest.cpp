@@ -148,11 +148,14 @@ TEST_F(TopUserLocalServerManagerTest, APostThatGetsNoAnswerEndsWithoutALogLine) 
   }
   ::setenv(SaveGameConfig::kBaseAddressSetting, closed.c_str(), 1);
   testing::internal::CaptureStderr();
-  const engine::RoutineHandle post = TopUserLocalServerManager::GetInStance()->SendTopUserLevel(9);
+  std::vector<bool> answers;
+  const engine::RoutineHandle post = TopUserLocalServerManager::GetInStance()->SendTopUserLevel(
+      9, [&](bool accepted) { answers.push_back(accepted); });
   EXPECT_TRUE(post.IsRunning());
   const bool ended = WaitFor(post);
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(ended);
+  EXPECT_EQ(std::vector<bool>{false}, answers);
   EXPECT_EQ(std::string::npos, log.find("sendTopUser")) << log;
 }
 
