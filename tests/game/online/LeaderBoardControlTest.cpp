@@ -9,6 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
 #include "game/online/LeaderBoardControl.h"
+#include "game/online/OnlineServices.h"
 #include "platform/DeviceDouble.h"
 #include "platform/GamesServicesDouble.h"
 #include "support/GameTest.h"
@@ -88,6 +89,16 @@ TEST_F(LeaderBoardControlTest, TheFirstStartOnlineSignsInOnceAndReadsTheStoredBe
   services_->signedIn = false;
   Started();  // the automatic sign-in is spent
   EXPECT_EQ(1, services_->signInCount);
+}
+
+TEST_F(LeaderBoardControlTest, TheKeptOnlineObjectCarriesItAndItsStartSignsIn) {
+  engine::GameObject* online = OnlineServices::Make();
+  host_.Advance(0.05f);
+  LeaderBoardControl* control = LeaderBoardControl::GetInstance();
+  ASSERT_NE(nullptr, control);
+  EXPECT_EQ(online, control->gameObject());
+  EXPECT_EQ(1, services_->signInCount);
+  EXPECT_TRUE(control->Authenticated());
 }
 
 TEST_F(LeaderBoardControlTest, ValuesArePostedByTheirRules) {
