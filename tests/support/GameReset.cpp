@@ -12,7 +12,9 @@
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/HostedAuth.h"
+#include "platform/GamesServices.h"
 #include "platform/HostedBackend.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PlatformSignIn.h"
 #include "platform/PushService.h"
 #include "platform/SocialNetwork.h"
@@ -45,6 +47,9 @@ void ResetGame() {
   platform::Store::Set(nullptr);
   // Sign-in: the hosted backend's authentication.
   platform::HostedAuth::Set(nullptr);
+  // Notifications and platform leaderboards:
+  platform::LocalNotifications::Set(nullptr);
+  platform::GamesServices::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }

@@ -179,6 +179,7 @@ void App::RunRealtime(const std::function<bool()>& keepRunning) {
                                         std::chrono::duration<double>(1.0 / Time::targetFrameRate())));
     }
   }
+  onApplicationQuit.Raise();
   // The window may close for good now: nothing the player did is left only in memory.
   SaveNow();
 }

@@ -116,6 +116,9 @@ class App {
   /// Raised with true when the app goes to the background (on the desktop: the window is minimised)
   /// and with false when it comes back.
   Event<bool> onApplicationPause;
+  /// Raised once when the app is about to quit (`RunRealtime` ends: the window closed or `Quit()`),
+  /// before the last save: the last moment to hand work to the system. Tests raise it themselves.
+  Event<> onApplicationQuit;
   /// Records an exception thrown by game code during `where` (logged to stderr, counted, kept).
   void ReportError(std::string_view where, std::exception_ptr error);
 

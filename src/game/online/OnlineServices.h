@@ -8,7 +8,9 @@ namespace game::online {
 
 /// The kept object of the game service and the cloud save: the client (`SaveGameManager`), the
 /// cloud-save session and transfers (`SaveGameController`), the log-in (`LoginSeverControler`) and the
-/// scheduler (`SaveGameTavrelManager`), with the scheduler's references to the other three.
+/// scheduler (`SaveGameTavrelManager`), with the scheduler's references to the other three, and the
+/// platform leaderboards (`LeaderBoardControl`). Making it writes the start time the come-back
+/// reminders count from, and sets the local notifications up whenever the app pauses or quits.
 class OnlineServices {
  public:
   /// The object's name.

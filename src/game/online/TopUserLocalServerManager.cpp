@@ -1,6 +1,7 @@
 #include "game/online/TopUserLocalServerManager.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "game/online/Request.h"
 #include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
+#include "game/online/SaveGameManager.h"
 #include "game/services/SingletonHolder.h"
 
 namespace game::online {
@@ -30,9 +32,16 @@ std::string LoggableAnswer(const std::string& text) {
 }
 
 // Each missing piece of the set-up is told once a run, not at every post.
-void TellOnce(bool& told, const char* line) {
-  if (told) return;
-  told = true;
+struct Told {
+  bool offline = false;
+  bool noKey = false;
+  bool noUser = false;
+};
+services::ResetOnNewRun<Told> told;
+
+void TellOnce(bool& done, const std::string& line) {
+  if (done) return;
+  done = true;
   engine::Log::Info(line);
 }
 
@@ -63,34 +72,52 @@ bool TopUserLocalServerManager::IsLoggedIn() {
          players->_playerSaveLoginDBModel->login > 0;
 }
 
-engine::RoutineHandle TopUserLocalServerManager::SendTopUserLevel(int64_t level) {
-  if (!IsLoggedIn()) return {};
-  return StartRoutine(SendTopUser(kTypeLevel, level));
+engine::RoutineHandle TopUserLocalServerManager::SendTopUserLevel(int64_t level, Answered answered) {
+  return Send(kTypeLevel, level, std::move(answered));
 }
 
-engine::RoutineHandle TopUserLocalServerManager::SendTopUserStar(int64_t totalStar) {
-  if (!IsLoggedIn()) return {};
-  return StartRoutine(SendTopUser(kTypeStar, totalStar));
+engine::RoutineHandle TopUserLocalServerManager::SendTopUserStar(int64_t totalStar, Answered answered) {
+  return Send(kTypeStar, totalStar, std::move(answered));
 }
 
-engine::RoutineHandle TopUserLocalServerManager::SendTopUserCombatPower(int64_t combatPower) {
-  if (!IsLoggedIn()) return {};
-  return StartRoutine(SendTopUser(kTypeCombatPower, combatPower));
+engine::RoutineHandle TopUserLocalServerManager::SendTopUserCombatPower(int64_t combatPower,
+                                                                        Answered answered) {
+  return Send(kTypeCombatPower, combatPower, std::move(answered));
 }
 
-engine::Routine TopUserLocalServerManager::SendTopUser(int type, int64_t point) {
+engine::RoutineHandle TopUserLocalServerManager::Send(int type, int64_t point, Answered answered) {
+  if (!IsLoggedIn()) {
+    if (answered) answered(false);
+    return {};
+  }
+  return StartRoutine(SendTopUser(type, point, std::move(answered)));
+}
+
+engine::Routine TopUserLocalServerManager::SendTopUser(int type, int64_t point, Answered answered) {
+  // Whatever ends the post, the caller hears of it once: a post that ends early, or is stopped with
+  // its object, was not taken.
+  struct Outcome {
+    Answered answered;
+    void Tell(bool accepted) {
+      Answered tell = std::move(answered);
+      answered = nullptr;
+      if (tell) tell(accepted);
+    }
+    ~Outcome() { Tell(false); }
+  } outcome{std::move(answered)};
   std::string url = SaveGameConfig::URL_POST_SCORE();
-  if (url.empty()) co_return;  // offline: no service address
+  if (url.empty()) {
+    TellOnce(told.offline, "sendTopUser: scores are not posted: " + SaveGameConfig::OfflineReason());
+    co_return;
+  }
   if (Request::MAC_Key().empty()) {
-    static bool told = false;
-    TellOnce(told, "sendTopUser: no signing key is set for the game service; scores are not posted");
+    TellOnce(told.noKey, "sendTopUser: no signing key is set for the game service; scores are not posted");
     co_return;
   }
   const std::string userId = SaveGameController::PlayerSave.UserId;
   if (userId.empty()) {
     // A score without a user id can't be put to anyone's name.
-    static bool told = false;
-    TellOnce(told, "sendTopUser: the game-service log-in has no user id; scores are not posted");
+    TellOnce(told.noUser, "sendTopUser: the game-service log-in has no user id; scores are not posted");
     co_return;
   }
   RequestForm form = Request::SendTopUser(userId, type, point);
@@ -98,6 +125,8 @@ engine::Routine TopUserLocalServerManager::SendTopUser(int type, int64_t point) 
   const engine::net::WebResponse& answer = co_await post;
   if (answer.transportError) co_return;
   engine::Log::Info(" sendTopUser: ==> " + LoggableAnswer(answer.body));
+  const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+  outcome.Tell(AnswerStatus(body) == 0);
 }
 
 }  // namespace game::online

@@ -1,5 +1,6 @@
 #include "game/online/TopUserManager.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -106,17 +107,28 @@ bool TopUserManager::CheckLoggedIn() {
   topLevel = 0;
   topStar = 0;
   topCombatPower = 0;
+  postingLevel_ = 0;
+  postingCombatPower_ = 0;
   return false;
 }
+
+// A best is kept, in memory and in the preferences, only once the service has it on its board: a post
+// that failed leaves the best where it was, so the next check posts the value again.
 
 void TopUserManager::CheckTopLevel(int stageID, int zoneID) {
   if (!CheckLoggedIn()) return;
   const int level = data::LevelNumber(zoneID, stageID);
-  if (level <= topLevel) return;
-  topLevel = level;
-  PlayerPrefs::SetInt(PlayerPreferDefined::topLevel, level);
-  PlayerPrefs::Save();
-  TopUserLocalServerManager::GetInStance()->SendTopUserLevel(level);
+  if (level <= std::max(topLevel, postingLevel_)) return;
+  postingLevel_ = level;
+  TopUserLocalServerManager::GetInStance()->SendTopUserLevel(level, [level](bool accepted) {
+    TopUserManager* bests = Holder::Get();
+    if (bests == nullptr) return;
+    if (bests->postingLevel_ == level) bests->postingLevel_ = 0;
+    if (!accepted || level <= bests->topLevel) return;
+    bests->topLevel = level;
+    PlayerPrefs::SetInt(PlayerPreferDefined::topLevel, level);
+    PlayerPrefs::Save();
+  });
 }
 
 void TopUserManager::CheckTopStar() {
@@ -124,19 +136,28 @@ void TopUserManager::CheckTopStar() {
   const int total = data::GameStageManager::GetInstance()->GetTotalStar();
   // An equal total is posted again.
   if (total < topStar) return;
-  topStar = total;
-  PlayerPrefs::SetInt(PlayerPreferDefined::topStar, total);
-  PlayerPrefs::Save();
-  TopUserLocalServerManager::GetInStance()->SendTopUserStar(total);
+  TopUserLocalServerManager::GetInStance()->SendTopUserStar(total, [total](bool accepted) {
+    TopUserManager* bests = Holder::Get();
+    if (bests == nullptr || !accepted || total < bests->topStar) return;
+    bests->topStar = total;
+    PlayerPrefs::SetInt(PlayerPreferDefined::topStar, total);
+    PlayerPrefs::Save();
+  });
 }
 
 void TopUserManager::CheckTopCP(int64_t combatpower) {
   if (!CheckLoggedIn()) return;
-  if (combatpower <= topCombatPower) return;
-  topCombatPower = combatpower;
-  PlayerPrefs::SetString(PlayerPreferDefined::topCombatPower, std::to_string(combatpower));
-  PlayerPrefs::Save();
-  TopUserLocalServerManager::GetInStance()->SendTopUserCombatPower(combatpower);
+  if (combatpower <= std::max(topCombatPower, postingCombatPower_)) return;
+  postingCombatPower_ = combatpower;
+  TopUserLocalServerManager::GetInStance()->SendTopUserCombatPower(combatpower, [combatpower](bool accepted) {
+    TopUserManager* bests = Holder::Get();
+    if (bests == nullptr) return;
+    if (bests->postingCombatPower_ == combatpower) bests->postingCombatPower_ = 0;
+    if (!accepted || combatpower <= bests->topCombatPower) return;
+    bests->topCombatPower = combatpower;
+    PlayerPrefs::SetString(PlayerPreferDefined::topCombatPower, std::to_string(combatpower));
+    PlayerPrefs::Save();
+  });
 }
 
 float TopUserManager::PlaceTerm(const data::LevelModel& level) {

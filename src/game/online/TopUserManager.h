@@ -12,8 +12,8 @@ class BossHunterModel;
 namespace game::online {
 
 /// The player's bests on the game service's three leaderboards (stars, level, combat power), posted
-/// when they grow while the player is logged in, and the ranking sentences of the end-of-battle
-/// popups.
+/// when they grow while the player is logged in and kept once the service has taken them, and the
+/// ranking sentences of the end-of-battle popups.
 class TopUserManager {
  public:
   /// The instance; the first call reads the stored bests.
@@ -21,11 +21,13 @@ class TopUserManager {
   /// Forgets the instance, so the next `GetInstance` reads the stored bests again (a new run, tests).
   static void ResetInstance();
 
-  /// Posts the level number stageID + 10 × zoneID − 10 when above the best.
+  /// Posts the level number stageID + 10 × zoneID − 10 when above the best (and above a post still on
+  /// its way); it becomes the best once the service takes it.
   void CheckTopLevel(int stageID, int zoneID);
-  /// Posts the total of stars when not below the best.
+  /// Posts the total of stars when not below the best; it becomes the best once the service takes it.
   void CheckTopStar();
-  /// Posts the combat power when above the best.
+  /// Posts the combat power when above the best (and above a post still on its way); it becomes the
+  /// best once the service takes it.
   void CheckTopCP(int64_t combatpower);
   /// The rank sentence of a stage win.
   std::string CheckTopOnWin(const data::LevelModel& currentLevel, float timePlay, float bloodPecent);
@@ -54,6 +56,11 @@ class TopUserManager {
   /// log-in posts the current value. True when logged in.
   bool CheckLoggedIn();
   void LoadBests();
+
+  // The highest value on its way to the service and not yet answered (0: none), so a check does not
+  // post it again meanwhile.
+  int postingLevel_ = 0;
+  int64_t postingCombatPower_ = 0;
 };
 
 }  // namespace game::online

@@ -250,6 +250,17 @@ struct PlayerPreferDefined {
   static constexpr const char* firebase_login_type = "firebase_login_type";
   /// 1 after an account switch replaced the local progress; 0 after a log-out that wiped it again.
   static constexpr const char* firebase_login_type_exits = "firebase_login_type_exits";
+  // Local notifications:
+  /// When the app was last started, as "MM/dd/yyyy HH:mm" (local time): the come-back reminders count
+  /// their days from it.
+  static constexpr const char* LastTimeOpenApp = "LastTimeOpenApp";
+  /// 1 when the daily gift reminder is to be made at most once a day.
+  static constexpr const char* PushGift = "PushGift";
+  /// The day of the month on which the last daily gift reminder was made (older builds' once-a-day
+  /// mark, still written for them).
+  static constexpr const char* dayPushGift = "dayPushGift";
+  /// The date, as "yyyy-MM-dd", on which the last daily gift reminder was made.
+  static constexpr const char* datePushGift = "datePushGift";
 };
 
 }  // namespace game::services

@@ -59,7 +59,7 @@ class TopUserLocalServerManagerTest : public stonewatch::test::GameTest {
 TEST_F(TopUserLocalServerManagerTest, EachKindPostsItsTypeAndPointAsASignedForm) {
   engine::Clock::SetFixed(data::testing::LocalTime(2024, 3, 5, 14, 7, 9));
   struct Case {
-    engine::RoutineHandle (TopUserLocalServerManager::*send)(int64_t);
+    engine::RoutineHandle (TopUserLocalServerManager::*send)(int64_t, TopUserLocalServerManager::Answered);
     int64_t point;
     std::string type;
   };
@@ -70,7 +70,7 @@ TEST_F(TopUserLocalServerManagerTest, EachKindPostsItsTypeAndPointAsASignedForm)
   };
   size_t expected = 0;
   for (const Case& c : cases) {
-    (TopUserLocalServerManager::GetInStance()->*c.send)(c.point);
+    (TopUserLocalServerManager::GetInStance()->*c.send)(c.point, {});
     ++expected;
     ASSERT_TRUE(test::StepUntil(host_, [&] { return server_.PostCount() == expected; })) << c.type;
     const test::ReceivedPost post = server_.Posts().back();
@@ -148,12 +148,64 @@ TEST_F(TopUserLocalServerManagerTest, APostThatGetsNoAnswerEndsWithoutALogLine) 
   }
   ::setenv(SaveGameConfig::kBaseAddressSetting, closed.c_str(), 1);
   testing::internal::CaptureStderr();
-  const engine::RoutineHandle post = TopUserLocalServerManager::GetInStance()->SendTopUserLevel(9);
+  std::vector<bool> answers;
+  const engine::RoutineHandle post = TopUserLocalServerManager::GetInStance()->SendTopUserLevel(
+      9, [&](bool accepted) { answers.push_back(accepted); });
   EXPECT_TRUE(post.IsRunning());
   const bool ended = WaitFor(post);
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(ended);
+  EXPECT_EQ(std::vector<bool>{false}, answers);
   EXPECT_EQ(std::string::npos, log.find("sendTopUser")) << log;
+}
+
+TEST_F(TopUserLocalServerManagerTest, TheCallerLearnsWhetherTheServiceTookThePost) {
+  struct Case {
+    const char* what;
+    int status;
+    std::string body;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"status 0", 200, R"({"status":0})", true},     {"status as text", 200, R"({"status":"0"})", true},
+      {"refused", 200, R"({"status":3})", false},     {"no status", 200, R"({"list":[]})", false},
+      {"not JSON", 500, "<html>error</html>", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.answerStatus = c.status;
+    server_.answerBody = c.body;
+    std::vector<bool> answers;
+    const bool ended = WaitFor(TopUserLocalServerManager::GetInStance()->SendTopUserCombatPower(
+        77, [&](bool accepted) { answers.push_back(accepted); }));
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(std::vector<bool>{c.accepted}, answers);
+  }
+
+  // A post not made is no acceptance either, and the caller hears of it at once.
+  SetLogin(0);
+  std::vector<bool> answers;
+  TopUserLocalServerManager::GetInStance()->SendTopUserLevel(
+      3, [&](bool accepted) { answers.push_back(accepted); });
+  EXPECT_EQ(std::vector<bool>{false}, answers);
+}
+
+TEST_F(TopUserLocalServerManagerTest, OfflineThePostsSaySoOnceARun) {
+  ::unsetenv(SaveGameConfig::kBaseAddressSetting);
+  testing::internal::CaptureStderr();
+  std::vector<bool> answers;
+  for (int point : {1, 2, 3})
+    ASSERT_TRUE(WaitFor(TopUserLocalServerManager::GetInStance()->SendTopUserStar(
+        point, [&](bool accepted) { answers.push_back(accepted); })));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ((std::vector<bool>{false, false, false}), answers);
+  size_t lines = 0;
+  for (size_t at = log.find("scores are not posted"); at != std::string::npos;
+       at = log.find("scores are not posted", at + 1))
+    ++lines;
+  EXPECT_EQ(1u, lines) << log;
+  EXPECT_NE(std::string::npos, log.find("Offline: no game-service address is set.")) << log;
+  EXPECT_EQ(0u, server_.PostCount());
 }
 
 TEST_F(TopUserLocalServerManagerTest, OneManagerServesTheRunAndALaterOneRemovesItself) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "game/online/TopUserManager.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
+#include "support/GameServiceServer.h"
 #include "support/GameTest.h"
 
 namespace game::online {
@@ -298,6 +300,147 @@ TEST_F(TopUserManagerTest, AfterAChecksWhileLoggedOutTheFirstChecksOfALogInPostT
   bests->CheckTopStar();
   bests->CheckTopCP(400);
   EXPECT_EQ((Posts{{"1", "3"}, {"2", "3"}, {"3", "400"}}), PostsAfter(3));
+}
+
+// The bests against the game service as it speaks: a best is kept once the service takes its post.
+class TopUserBestsTest : public stonewatch::test::GameTest {
+ public:
+  static constexpr const char* kScorePath = "/GameService/UpUserPointServlet";
+
+  void SetUp() override {
+    server_.Configure();
+    SaveGameController::PlayerSave = {};
+    SaveGameController::PlayerSave.UserId = "u7";
+    SetLogin(1);
+    TopUserManager::ResetInstance();
+    StoreStars(1, 1, 3);
+    StoreStars(1, 2, 2);
+  }
+  void TearDown() override {
+    TopUserManager::ResetInstance();
+    SaveGameController::PlayerSave = {};
+  }
+
+  static void SetLogin(int login) {
+    data::PlayerManager* players = data::PlayerManager::GetInstance();
+    if (!players->_playerSaveLoginDBModel)
+      players->_playerSaveLoginDBModel = players->GetPlayerSaveLoginDBModel();
+    players->_playerSaveLoginDBModel->login = login;
+  }
+  static void StoreStars(int zone, int stage, int stars) {
+    data::GameStageDBModel row;
+    row.zoneID = zone;
+    row.stageID = stage;
+    row.numbStar = stars;
+    data::PlayerManager::GetInstance()->ds->_connection.Insert(row);
+  }
+  // Steps until the service has had `count` score posts and their answers are in.
+  void AnsweredPosts(size_t count) {
+    EXPECT_TRUE(test::StepUntil(host_, [&] { return server_.PostsTo(kScorePath).size() >= count; }));
+    test::StepFor(host_, 50);
+    EXPECT_EQ(count, server_.PostsTo(kScorePath).size());
+  }
+
+  // One kind of best: its check, its value in memory and its stored value.
+  struct Kind {
+    const char* name;
+    int type;
+    void (*check)();
+    int64_t (*best)();
+    std::string (*stored)();
+    int64_t value;  // what the check posts
+  };
+  static std::vector<Kind> Kinds() {
+    return {
+        {"level", 2, [] { TopUserManager::GetInstance()->CheckTopLevel(4, 2); },
+         [] { return int64_t{TopUserManager::GetInstance()->topLevel}; },
+         [] { return std::to_string(PlayerPrefs::GetInt("topLevel", 0)); }, 14},
+        {"stars", 1, [] { TopUserManager::GetInstance()->CheckTopStar(); },
+         [] { return int64_t{TopUserManager::GetInstance()->topStar}; },
+         [] { return std::to_string(PlayerPrefs::GetInt("topStar", 0)); }, 5},
+        {"combat power", 3, [] { TopUserManager::GetInstance()->CheckTopCP(9000000000LL); },
+         [] { return TopUserManager::GetInstance()->topCombatPower; },
+         [] { return PlayerPrefs::GetString("topCombatPower", "0"); }, 9000000000LL},
+    };
+  }
+
+  engine::TestHost host_;
+  data::testing::TempGameFolders folders_;
+  ::test::GameServiceServer server_;
+};
+
+TEST_F(TopUserBestsTest, ABestIsKeptOnlyOnceTheServiceTookItSoAFailedPostIsMadeAgain) {
+  size_t posts = 0;
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.name);
+    server_.QueueStatus(kScorePath, 3);  // the service refuses the first
+    kind.check();
+    AnsweredPosts(++posts);
+    EXPECT_EQ(0, kind.best());
+    EXPECT_EQ("0", kind.stored());
+
+    kind.check();  // the same value again: made again, and taken
+    AnsweredPosts(++posts);
+    EXPECT_EQ(kind.value, kind.best());
+    EXPECT_EQ(std::to_string(kind.value), kind.stored());
+    EXPECT_EQ(std::optional<int64_t>(kind.value), server_.PostedPoint("u7", kind.type));
+  }
+  for (const auto& post : server_.Posts()) EXPECT_TRUE(post.valid) << post.problem;
+}
+
+TEST_F(TopUserBestsTest, OnceTakenAnEqualStarTotalIsPostedAgainAndAnEqualLevelOrCombatPowerIsNot) {
+  const std::vector<size_t> postsOfTwoChecks = {1, 2, 1};  // level, stars, combat power
+  const std::vector<Kind> kinds = Kinds();
+  size_t posts = 0;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    SCOPED_TRACE(kinds[i].name);
+    kinds[i].check();
+    AnsweredPosts(++posts);
+    kinds[i].check();
+    posts += postsOfTwoChecks[i] - 1;
+    AnsweredPosts(posts);
+  }
+}
+
+TEST_F(TopUserBestsTest, ChecksWhileLoggedOutPostNothingAndTheFirstOnesAfterALogInPost) {
+  PlayerPrefs::SetInt("topLevel", 20);
+  SetLogin(0);
+  for (const Kind& kind : Kinds()) kind.check();
+  test::StepFor(host_, 100);
+  EXPECT_EQ(0u, server_.PostCount());
+  for (const Kind& kind : Kinds()) EXPECT_EQ(0, kind.best()) << kind.name;
+  EXPECT_EQ(20, PlayerPrefs::GetInt("topLevel"));  // the stored best stays
+
+  SetLogin(1);
+  for (const Kind& kind : Kinds()) kind.check();
+  AnsweredPosts(3);
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.name);
+    EXPECT_EQ(kind.value, kind.best());
+    EXPECT_EQ(std::optional<int64_t>(kind.value), server_.PostedPoint("u7", kind.type));
+  }
+  EXPECT_EQ(14, PlayerPrefs::GetInt("topLevel"));
+}
+
+TEST_F(TopUserBestsTest, OfflineTheChecksSaySoOnceAndPostOnceTheServiceIsSet) {
+  const std::string address = server_.Address();
+  ::unsetenv(SaveGameConfig::kBaseAddressSetting);
+  testing::internal::CaptureStderr();
+  for (int round = 0; round < 2; ++round)
+    for (const Kind& kind : Kinds()) kind.check();
+  test::StepFor(host_, 100);
+  const std::string log = testing::internal::GetCapturedStderr();
+  size_t lines = 0;
+  for (size_t at = log.find("scores are not posted"); at != std::string::npos;
+       at = log.find("scores are not posted", at + 1))
+    ++lines;
+  EXPECT_EQ(1u, lines) << log;
+  for (const Kind& kind : Kinds()) EXPECT_EQ("0", kind.stored()) << kind.name;
+
+  ::setenv(SaveGameConfig::kBaseAddressSetting, address.c_str(), 1);
+  for (const Kind& kind : Kinds()) kind.check();
+  AnsweredPosts(3);
+  for (const Kind& kind : Kinds()) EXPECT_EQ(std::to_string(kind.value), kind.stored()) << kind.name;
 }
 
 }  // namespace
