@@ -8,6 +8,7 @@
 #include "game/live/PushGiftScreens.h"
 #include "game/live/SevenDayGiftScreens.h"
 #include "game/live/StarChestScreens.h"
+#include "game/live/TopUserScreens.h"
 
 namespace game::live {
 
@@ -29,6 +30,9 @@ void LiveScreens::Register() {
 
   // The boss-hunter battle's victory popup.
   BossHunterScreens::Register();
+
+  // The leaderboards.
+  TopUserScreens::Register();
 }
 
 }  // namespace game::live

@@ -1,0 +1,34 @@
+#include "game/live/TopCellUI.h"
+
+#include <utility>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/live/ProfilePicture.h"
+#include "game/services/MPHelper.h"
+
+namespace game::live {
+namespace {
+
+void SetText(const engine::ObjectRef<engine::ui::Text>& label, const std::string& text) {
+  if (engine::ui::Text* shown = label.Get()) shown->text = text;
+}
+
+}  // namespace
+
+void TopCellUI::SetTopUserData(online::TopUserModel topUserModel) {
+  SetText(lblRank, std::to_string(topUserModel.rank));
+  SetText(lblUserName, topUserModel.userName);
+  SetText(lblName, topUserModel.userName);
+  SetText(lblRankValue, services::MPHelper::FormatGameMoney(static_cast<double>(topUserModel.point)));
+  if (services::MPHelper::checkInternetAvail() && !topUserModel.fbToken.empty())
+    StartRoutine(LoadFacebookAvatar(topUserModel.fbToken));
+  SetText(lblCountry, topUserModel.location);
+}
+
+engine::Routine TopCellUI::LoadFacebookAvatar(std::string userId) {
+  engine::Routine load = ProfilePicture::Load(std::move(userId), imgAvatar);
+  co_await load;
+}
+
+}  // namespace game::live
