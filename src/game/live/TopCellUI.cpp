@@ -21,9 +21,21 @@ void TopCellUI::SetTopUserData(online::TopUserModel topUserModel) {
   SetText(lblUserName, topUserModel.userName);
   SetText(lblName, topUserModel.userName);
   SetText(lblRankValue, services::MPHelper::FormatGameMoney(static_cast<double>(topUserModel.point)));
-  if (services::MPHelper::checkInternetAvail() && !topUserModel.fbToken.empty())
-    StartRoutine(LoadFacebookAvatar(topUserModel.fbToken));
+  pendingAvatar_.clear();
+  if (services::MPHelper::checkInternetAvail() && !topUserModel.fbToken.empty()) {
+    // A board read on for a hidden tab fills hidden cells; their pictures come once they show.
+    if (gameObject()->activeInHierarchy()) {
+      StartRoutine(LoadFacebookAvatar(topUserModel.fbToken));
+    } else {
+      pendingAvatar_ = topUserModel.fbToken;
+    }
+  }
   SetText(lblCountry, topUserModel.location);
+}
+
+void TopCellUI::OnEnable() {
+  if (pendingAvatar_.empty()) return;
+  StartRoutine(LoadFacebookAvatar(std::exchange(pendingAvatar_, {})));
 }
 
 engine::Routine TopCellUI::LoadFacebookAvatar(std::string userId) {

@@ -21,6 +21,8 @@ class TopCellUI : public engine::ComponentOf<TopCellUI> {
   /// Writes `topUserModel` into the labels and, while the network is reachable, loads the row's
   /// picture when it has a social-network id.
   void SetTopUserData(online::TopUserModel topUserModel);
+  /// Starts the picture a row asked for while the cell's tab was hidden.
+  void OnEnable() override;
   /// Downloads the picture of `userId` into `imgAvatar`; a failure leaves the picture as it was.
   engine::Routine LoadFacebookAvatar(std::string userId);
 
@@ -30,6 +32,10 @@ class TopCellUI : public engine::ComponentOf<TopCellUI> {
   engine::ObjectRef<engine::ui::Text> lblName;
   engine::ObjectRef<engine::ui::Text> lblCountry;
   engine::ObjectRef<engine::ui::Image> imgAvatar;
+
+ private:
+  /// The id whose picture waits for the cell to be shown ("" for none).
+  std::string pendingAvatar_;
 };
 
 }  // namespace game::live

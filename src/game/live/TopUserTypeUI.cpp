@@ -65,14 +65,12 @@ engine::Routine TopUserTypeUI::LoadTopUser() {
   // The fetch belongs to the popup, so switching tabs while it runs does not end it.
   PopupTopUserUI* popup = popupTopUserUI.Get();
   engine::Component* owner = popup ? static_cast<engine::Component*>(popup) : this;
-  if (listTopUserModel.empty()) {
+  // A fetch of an empty tab answers the popup's request too, so coming back to the tab within the
+  // same opening asks no more.
+  bool* reload = popup ? &popup->ReloadFlag(topUserType) : nullptr;
+  if (listTopUserModel.empty() || (reload && *reload)) {
+    if (reload) *reload = false;
     owner->StartRoutine(GetTopUserFromSever());
-  } else if (popup) {
-    bool& reload = popup->ReloadFlag(topUserType);
-    if (reload) {
-      reload = false;
-      owner->StartRoutine(GetTopUserFromSever());
-    }
   }
   co_await engine::Wait(kLoadPause);
 }
