@@ -18,6 +18,7 @@
 #include "game/live/PopupConfirmAccountUI.h"
 #include "game/live/UserDetailUI.h"
 #include "game/live/UserStatisticUI.h"
+#include "game/services/Lang.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 
@@ -89,6 +90,9 @@ Image* Mark(const std::string& name, Transform* parent, Vector2 position, Vector
   return mark;
 }
 
+// The text of `key` now, for a label its component words again each time it shows.
+std::string Plain(const char* key) { return services::Lang::getInstance()->getString(key); }
+
 Text* CaptionOf(Button* button) { return button->gameObject()->GetComponentInChildren<Text>(true); }
 
 // The account-conflict popup: the question over the card, with its two answers. Built hidden; the card
@@ -108,10 +112,11 @@ GameObject* BuildConfirmAccount(Transform* parent) {
   words->langContent =
       Label("TextContent", panel, 38, {0, 90}, {kConfirmPanel.x - 80, kConfirmPanel.y - 220});
   const Vector2 answer{(kConfirmPanel.x - 100) / 2, 110};
-  Button* getData = MenuLook::MakeButton("ButtonGetData", panel, "", {-(answer.x / 2 + 15), -190}, answer,
-                                         LiveLook::kClaim, 36);
-  Button* overwrite = MenuLook::MakeButton("ButtonOverWrite", panel, "", {answer.x / 2 + 15, -190}, answer,
-                                           MenuLook::kCloseButton, 36);
+  // The captions are put in by the popup each time it shows, in the player's language.
+  Button* getData = MenuLook::MakeButton("ButtonGetData", panel, Plain("get_data"),
+                                         {-(answer.x / 2 + 15), -190}, answer, LiveLook::kClaim, 36);
+  Button* overwrite = MenuLook::MakeButton("ButtonOverWrite", panel, Plain("overwrite_data"),
+                                           {answer.x / 2 + 15, -190}, answer, MenuLook::kCloseButton, 36);
   words->langGetdata = CaptionOf(getData);
   words->langOverwrite = CaptionOf(overwrite);
   return root;
@@ -183,6 +188,8 @@ UserDetailUI* ProfileScreens::BuildCard(Transform* parent, Vector2 size, bool on
                                        Color::White(), Sprite::Make(SpriteShape::RoundedRect, kCardFace));
   face->raycastTarget = false;
   GameObject* object = face->gameObject();
+  // Built asleep, so the card wakes with its fields set.
+  object->SetActive(false);
   auto* card = object->AddComponent<UserDetailUI>();
   card->profileOnTopUser = onTopUser;
   card->avatarDefault = HeroPictures();
@@ -243,7 +250,7 @@ UserDetailUI* ProfileScreens::BuildCard(Transform* parent, Vector2 size, bool on
                            kLinkButton, kApple, 36);
   apple->gameObject()->SetActive(false);
   card->btnLinkApple = apple;
-  Button* unlink = MenuLook::MakeButton("ButtonUnlink", at, "", {0, buttonsY},
+  Button* unlink = MenuLook::MakeButton("ButtonUnlink", at, Plain("account_unlink"), {0, buttonsY},
                                         {kLinkButton.x + 120, kLinkButton.y}, MenuLook::kCloseButton, 34);
   unlink->onClick.AddListener(engine::Bind(card, &UserDetailUI::UnLinkAccount));
   unlink->gameObject()->SetActive(false);
@@ -269,6 +276,7 @@ UserDetailUI* ProfileScreens::BuildCard(Transform* parent, Vector2 size, bool on
         ->onClick.AddListener(engine::Bind(card, &UserDetailUI::OverWriteAction));
     card->popupConfirmp = confirm;
   }
+  object->SetActive(true);
   return card;
 }
 
