@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
+#include "game/data/records/LevelModel.h"
 #include "game/online/GoogleSigninController.h"
 #include "game/online/LoginSeverControler.h"
 #include "game/online/SaveGameConfig.h"
@@ -95,8 +96,6 @@ bool UserDetailUI::IsLoggedIn() {
 
 bool UserDetailUI::IsSocialId(const std::string& fbId) { return !fbId.empty() && fbId.front() != 'g'; }
 
-int UserDetailUI::LevelOf(int stageID, int zoneID) { return stageID + 10 * zoneID - 10; }
-
 int UserDetailUI::AvatarIndex(int mainHero, int count) {
   if (mainHero <= 0 || count <= 0) return -1;
   return (mainHero - 1) % count;
@@ -110,7 +109,7 @@ void UserDetailUI::ReloadUserData() {
     return;
   }
   SetText(lblTotalStar, std::to_string(data::GameStageManager::GetInstance()->GetTotalStar()));
-  SetText(lblLevel, std::to_string(LevelOf(player->stageID, player->zoneID)));
+  SetText(lblLevel, std::to_string(data::LevelNumber(player->zoneID, player->stageID)));
   SetShown(iconVip, player->vipLevel > 1);
 
   const data::PlayerSaveLoginDBModel* row = LoginRow();

@@ -69,8 +69,6 @@ class UserDetailUI : public engine::ComponentOf<UserDetailUI> {
   static bool IsLoggedIn();
   /// True when `fbId` is a social-network account id: the platform accounts' ids start with "g".
   static bool IsSocialId(const std::string& fbId);
-  /// The level of stage `stageID` of zone `zoneID`: ten stages a zone, stage 1 of zone 1 is level 1.
-  static int LevelOf(int stageID, int zoneID);
   /// The index among `count` default pictures of main hero `mainHero` (1 = the first); -1 for no hero
   /// or no pictures.
   static int AvatarIndex(int mainHero, int count);

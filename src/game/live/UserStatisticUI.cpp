@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
-#include "game/live/UserDetailUI.h"
+#include "game/data/records/LevelModel.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/TextCase.h"
@@ -50,7 +50,7 @@ void UserStatisticUI::FillValues() {
     engine::Log::Error("UserStatisticUI: no player row; the statistics are not filled");
     return;
   }
-  const int level = UserDetailUI::LevelOf(player->stageID, player->zoneID);
+  const int level = data::LevelNumber(player->zoneID, player->stageID);
   Put(lblLevelPass, std::to_string(level) + "/ " + std::to_string(kLevels));
   Put(lblStar, std::to_string(data::GameStageManager::GetInstance()->GetTotalStar()));
   if (!players->_gameStatsDBModel) players->_gameStatsDBModel = players->GetGameStatsDBModel();

@@ -45,6 +45,7 @@ namespace game::live::test {
 inline const std::string kProfilePopup = "MainController/PopupProfile";
 inline const std::string kProfileCard = kProfilePopup + "/Panel/UserDetail";
 inline const std::string kConfirmAccount = kProfileCard + "/PopupConfirmAccount";
+inline const std::string kProfileCardWarning = kProfileCard + "/TextWarning";
 inline const std::string kStatistics = kProfilePopup + "/Panel/Statistics";
 inline const std::string kAppConfirm = "MainController/PopupConfirm";
 
