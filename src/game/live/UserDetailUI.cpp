@@ -76,7 +76,7 @@ void UserDetailUI::OnEnable() {
   SetText(langUnlink, Localized("account_unlink"));
   // A choice left open (the card was not shown when the log-in asked, or the game was closed before
   // the player chose) is asked now.
-  if (online::SaveGameController::CloudChoicePending()) ShowPopupConfirm();
+  if (online::SaveGameController::CloudChoicePending() && IsLoggedIn()) ShowPopupConfirm();
 }
 
 void UserDetailUI::OnDestroy() {
@@ -201,6 +201,8 @@ void UserDetailUI::UnlinkStep() {
   row->login = 0;
   row->fbId.clear();
   data::PlayerManager::GetInstance()->SavePlayerSaveLoginDBModel();
+  // Without an account there is no cloud copy left to choose.
+  online::SaveGameController::SetCloudChoicePending(false);
   if (online::SaveGameTavrelManager* scheduler = Scheduler()) scheduler->UnlinkAccount();
 
   if (engine::GameObject* confirm = shell::MainController::GetInstance()->popupConfirm.Get();

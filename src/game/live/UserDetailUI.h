@@ -36,7 +36,8 @@ class UserDetailUI : public engine::ComponentOf<UserDetailUI> {
   void Awake() override;
   /// Registers the card as `instance` (not the leaderboard card).
   void Start() override;
-  /// Refreshes, registers, and asks a pending account question; shows the social picture when due.
+  /// Refreshes, registers, and asks a pending account question (logged in only); shows the social
+  /// picture when due.
   void OnEnable() override;
   /// Stops listening; a registered card unregisters.
   void OnDestroy() override;
@@ -52,8 +53,9 @@ class UserDetailUI : public engine::ComponentOf<UserDetailUI> {
   void LinkAccountWithGG();
   /// Asks, through the app-wide confirm popup, whether to unlink; yes runs `UnlinkStep`.
   void UnLinkAccount();
-  /// The unlink itself: the log-in row cleared (its `userName` kept) and saved, the cloud save off,
-  /// the confirm popup closed, every card refreshed, the platform account signed out.
+  /// The unlink itself: the log-in row cleared (its `userName` kept) and saved, a pending cloud choice
+  /// dropped, the cloud save off, the confirm popup closed, every card refreshed, the platform account
+  /// signed out.
   void UnlinkStep();
   /// Opens the profile popup.
   void ShowPopupProfile();

@@ -157,5 +157,26 @@ TEST_F(ProfileAccountQuestionTest, TheQuestionIsOnlyAskedByTheShownProfileCard) 
   EXPECT_TRUE(Active(kConfirmAccount));
 }
 
+TEST_F(ProfileAccountQuestionTest, UnlinkingDropsAQuestionLeftOpenAndALoggedOutCardNeverAsksIt) {
+  LoggedIn();
+  online::SaveGameController::SetCloudChoicePending(true);
+  ASSERT_NE(nullptr, OpenProfile());
+  ASSERT_TRUE(Active(kConfirmAccount));
+  ProfileCard()->popupConfirmp->SetActive(false);  // put aside to reach the card's buttons
+  ProfileCard()->UnLinkAccount();
+  host().Advance(0.6);
+  ASSERT_TRUE(host().Click(test::kAppConfirm + "/Panel/ButtonYes"));
+  host().Advance(0.6);
+  EXPECT_FALSE(online::SaveGameController::CloudChoicePending());
+
+  // A choice found pending while logged out (a save from before the account was unlinked) waits for
+  // the next log-in, which asks it again.
+  online::SaveGameController::SetCloudChoicePending(true);
+  app().CloseCurrentPopup();
+  host().Advance(0.6);
+  ASSERT_NE(nullptr, OpenProfile());
+  EXPECT_FALSE(Active(kConfirmAccount));
+}
+
 }  // namespace
 }  // namespace game::live
