@@ -5,6 +5,7 @@
 #include "game/live/EventScreens.h"
 #include "game/live/LoginCalendarScreens.h"
 #include "game/live/OfflineCoinScreens.h"
+#include "game/live/ProfileScreens.h"
 #include "game/live/PushGiftScreens.h"
 #include "game/live/SevenDayGiftScreens.h"
 #include "game/live/StarChestScreens.h"
@@ -30,6 +31,7 @@ void LiveScreens::Register() {
 
   // The boss-hunter battle's victory popup.
   BossHunterScreens::Register();
+  ProfileScreens::Register();  // the profile popup and the card's account question
 
   // The leaderboards.
   TopUserScreens::Register();
