@@ -15,6 +15,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/live/LivePopupFrame.h"
 #include "game/live/PopupTopUserUI.h"
+#include "game/live/ProfileScreens.h"
 #include "game/live/TopCellUI.h"
 #include "game/live/TopUserTypeUI.h"
 #include "game/shell/popups/MenuLook.h"
@@ -38,17 +39,17 @@ using engine::ui::UIFactory;
 using shell::MenuLook;
 
 constexpr Vector2 kPanelSize{1000, 1760};
-constexpr float kTabsY = 680;
+constexpr float kTabsY = 690;
 constexpr Vector2 kTabButtonSize{300, 96};
-constexpr float kCardY = 470;
-constexpr float kRankY = 285;
+constexpr float kCardY = 330;
+constexpr float kRankY = 0;
 // The boards: ten rows from just below the rank down towards the panel's foot.
-constexpr float kBoardsTop = 245;
-constexpr float kRowHeight = 92;
+constexpr float kBoardsTop = -35;
+constexpr float kRowHeight = 72;
 constexpr float kRowGap = 8;
 constexpr float kBoardsWidth = 940;
 constexpr float kBoardsHeight = TopUserScreens::kCellsPerTab * (kRowHeight + kRowGap);
-constexpr Vector2 kAvatarSize{76, 76};
+constexpr Vector2 kAvatarSize{64, 64};
 const Color kBoardsBack = Color::FromBytes(28, 32, 44);
 const Color kScore = Color::FromBytes(255, 214, 64);
 const Color kAvatar = Color::FromBytes(110, 116, 130);
@@ -80,9 +81,9 @@ TopCellUI* BuildCell(Transform* tab, int index) {
                                          Sprite::Make(SpriteShape::Circle, kAvatar, "?"));
   avatar->raycastTarget = false;
   cell->imgAvatar = avatar;
-  cell->lblUserName = MenuLook::MakeText("TextUserName", at, "", 34, {-20, 18}, {460, 46}, Color::White(),
+  cell->lblUserName = MenuLook::MakeText("TextUserName", at, "", 32, {-20, 13}, {460, 40}, Color::White(),
                                          TextAnchor::MiddleLeft);
-  cell->lblCountry = MenuLook::MakeText("TextCountry", at, "", 26, {-20, -24}, {460, 36}, LiveLook::kCaption,
+  cell->lblCountry = MenuLook::MakeText("TextCountry", at, "", 24, {-20, -20}, {460, 30}, LiveLook::kCaption,
                                         TextAnchor::MiddleLeft);
   cell->lblRankValue = MenuLook::MakeText("TextPoint", at, "", 38, {330, 0}, {250, kRowHeight}, kScore,
                                           TextAnchor::MiddleRight);
@@ -128,8 +129,10 @@ GameObject* BuildPopup(Transform* parent) {
   auto* popup = frame.root->AddComponent<PopupTopUserUI>();
   Transform* panel = frame.panel;
 
-  // The place of the leaderboard's profile card.
-  UIFactory::CreateRect("ProfileCard", panel, {0, kCardY}, TopUserScreens::kCardSize);
+  // The leaderboard's profile card, inviting the player to join while not logged in.
+  RectTransform* cardPlace =
+      UIFactory::CreateRect("ProfileCard", panel, {0, kCardY}, TopUserScreens::kCardSize);
+  ProfileScreens::BuildCard(cardPlace->transform(), TopUserScreens::kCardSize, true);
 
   RectTransform* rankRow = UIFactory::CreateRect("Rank", panel, {0, kRankY}, {kBoardsWidth, 60});
   MenuLook::MakeText("TextCaption", rankRow->transform(), "Your Rank:", 38, {-240, 0}, {440, 60},

@@ -13,7 +13,7 @@ namespace game::live {
 ///   PopupTopUser                    PopupController, PopupTopUserUI
 ///     Panel/TextTitle, Panel/ButtonClose
 ///     Panel/Tabs/ButtonStar|ButtonLevel|ButtonCP      Toggle (one tab shown at a time), Select mark
-///     Panel/ProfileCard                               the leaderboard's profile card
+///     Panel/ProfileCard/UserDetailTop                 the leaderboard's profile card (UserDetailUI)
 ///     Panel/Rank/TextCaption, Panel/Rank/TextRank     the player's rank on the shown board
 ///     Panel/Boards/TabStar|TabLevel|TabCP             TopUserTypeUI
 ///       TopCell0..TopCell9                            TopCellUI: TextRank, ImgAvatar, TextUserName,
@@ -27,7 +27,7 @@ struct TopUserScreens {
   static constexpr std::array<TopUserType, 3> kTabOrder = {TopUserType::Star, TopUserType::Level,
                                                            TopUserType::CombatPower};
   /// Size of the place for the profile card.
-  static constexpr engine::Vector2 kCardSize{940, 280};
+  static constexpr engine::Vector2 kCardSize{940, 600};
 
   /// Registers the leaderboard popup.
   static void Register();

@@ -8,7 +8,17 @@
 #include <vector>
 
 #include "engine/ui/Toggle.h"
+#include "game/data/PlayerManager.h"
+#include "game/data/database/PlayerSaveLoginDBModel.h"
 #include "game/live/TopUserTestSupport.h"
+#include "game/online/OnlineServices.h"
+#include "game/online/SaveGameController.h"
+#include "platform/Analytics.h"
+#include "platform/AnalyticsDouble.h"
+#include "platform/PlatformSignIn.h"
+#include "platform/PlatformSignInDouble.h"
+#include "platform/SocialNetwork.h"
+#include "platform/SocialNetworkDouble.h"
 #include "support/ControlSweep.h"
 
 namespace game::live {
@@ -16,15 +26,48 @@ namespace {
 
 class TopUserControlsTest : public topuser::TopUserFixture {
  public:
-  /// The popup opened afresh on the stars tab, its boards read.
+  // The profile card on the popup links accounts: the sign-in stand-ins and the online services answer.
+  void SetUp() override {
+    auto social = std::make_unique<platform::SocialNetworkDouble>();
+    social_ = social.get();
+    social->initialized = true;
+    platform::SocialNetwork::Set(std::move(social));
+    platform::PlatformSignIn::Set(std::make_unique<platform::PlatformSignInDouble>());
+    platform::Analytics::Set(std::make_unique<platform::AnalyticsDouble>());
+    TopUserFixture::SetUp();
+    online::OnlineServices::Make();
+    auto& screens = online::SaveGameController::screens;
+    screens.ShowPopupLoading = [](bool show) {
+      shell::MainController::GetInstance()->ShowPopupLoading(show);
+    };
+    screens.ShowAlert = [](const std::string& title, const std::string& content) {
+      shell::MainController::GetInstance()->ShowAlert(title, content);
+    };
+    host().Step();
+  }
+
+  /// The popup opened afresh on the stars tab, its boards read, for a player logged out of the game
+  /// service, every other app-wide popup put away.
   engine::GameObject* Fresh() {
-    if (engine::GameObject* shown = host().Find(topuser::kPopup)) {
-      shown->SetActive(false);
-      host().Get(topuser::ButtonPath(TopUserType::Star))->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
-    }
-    CloseAlert();
+    for (engine::Transform* popup : app().transform()->children()) popup->gameObject()->SetActive(false);
+    app().ShowPopupLoading(false);
+    if (engine::GameObject* made = host().Find(topuser::kPopup))
+      made->transform()
+          ->Find("Panel/Tabs/ButtonStar")
+          ->gameObject()
+          ->GetComponent<engine::ui::Toggle>()
+          ->SetIsOn(true);
+    host().Step();
+    data::PlayerManager& players = *data::PlayerManager::GetInstance();
+    if (!players._playerSaveLoginDBModel) players.GetPlayerData();
+    *players._playerSaveLoginDBModel = data::PlayerSaveLoginDBModel{players._playerSaveLoginDBModel->id};
+    online::SaveGameController::PlayerSave = {};
+    online::SaveGameController::SetCloudChoicePending(false);
+    social_->loggedIn = false;
     return Open();
   }
+
+  platform::SocialNetworkDouble* social_ = nullptr;
 };
 
 TEST_F(TopUserControlsTest, EveryControlOfThePopupAnswersAPress) {
