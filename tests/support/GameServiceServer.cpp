@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <stdlib.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr const char* kBaseAddressSetting = "STONEWATCH_GAME_SERVICE";
 constexpr const char* kSigningKeySetting = "STONEWATCH_GAME_SERVICE_KEY";
+constexpr const char* kPictureHostSetting = "STONEWATCH_PICTURE_HOST";
+constexpr int kPictureSide = 16;
+constexpr uint32_t kPictureColour = 0x3080E0FF;
 constexpr size_t kHugeBodyBytes = 8u * 1024u * 1024u;
 // The status the service answers a request whose fields or mac are wrong.
 constexpr int kRefusedStatus = 3;
@@ -135,7 +139,47 @@ std::string Problem(const Endpoint& endpoint, const ServicePost& post, const std
 
 std::string Json(const nlohmann::json& value) { return value.dump(); }
 
+void PutBigEndian(std::string& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+// One PNG chunk: length, type, data and the CRC of type and data.
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+  PutBigEndian(out, static_cast<uint32_t>(data.size()));
+  std::string typed = std::string(type, 4) + data;
+  out += typed;
+  PutBigEndian(out, static_cast<uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                  static_cast<uInt>(typed.size()))));
+}
+
 }  // namespace
+
+std::string MakePng(int width, int height, uint32_t rgba) {
+  if (width < 1 || height < 1) throw std::invalid_argument("MakePng: a picture needs at least one pixel");
+  std::string header;
+  PutBigEndian(header, static_cast<uint32_t>(width));
+  PutBigEndian(header, static_cast<uint32_t>(height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+  // Each row: filter type 0, then the pixels.
+  std::string raw;
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    for (int x = 0; x < width; ++x) PutBigEndian(raw, rgba);
+  }
+  uLongf packedSize = ::compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packedSize, '\0');
+  if (::compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                 reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size())) != Z_OK)
+    throw std::runtime_error("MakePng: zlib failed");
+  packed.resize(packedSize);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+namespace {}  // namespace
 
 std::string Sha1Hex(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -224,6 +268,27 @@ struct GameServiceServer::Impl {
     response.set_content(Json(Answer(post)), "application/json");
   }
 
+  // Answers a picture request; runs on the server's worker threads.
+  void HandlePicture(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(mutex);
+    pictureRequests.push_back(request.target);
+    switch (pictureMode) {
+      case PictureMode::Normal:
+        response.set_content(picture, "image/png");
+        return;
+      case PictureMode::NotFound:
+        response.status = 404;
+        response.set_content("no such picture", "text/plain");
+        return;
+      case PictureMode::NotAnImage:
+        response.set_content("this is no picture at all", "image/png");
+        return;
+      case PictureMode::HugeBody:
+        response.set_content(picture + std::string(kHugeBodyBytes, 'P'), "image/png");
+        return;
+    }
+  }
+
   // The protocol's answer to a checked request; called with the mutex held.
   nlohmann::json Answer(const ServicePost& post) {
     const std::string path = post.path;
@@ -278,8 +343,13 @@ struct GameServiceServer::Impl {
   std::map<std::pair<std::string, int64_t>, int64_t> points;
   std::map<int64_t, nlohmann::json> boards;
   int sessions = 0;
+  PictureMode pictureMode = PictureMode::Normal;
+  std::string picture = MakePng(kPictureSide, kPictureSide, kPictureColour);
+  std::vector<std::string> pictureRequests;
 
   bool configured = false;
+  bool picturesConfigured = false;
+  std::optional<std::string> formerPictureHost;
   std::optional<std::string> formerAddress;
   std::optional<std::string> formerKey;
 };
@@ -288,6 +358,9 @@ GameServiceServer::GameServiceServer(std::string key) : impl_(std::make_unique<I
   Impl& impl = *impl_;
   impl.server.Post("/.*", [&impl](const httplib::Request& request, httplib::Response& response) {
     impl.Handle(request, response);
+  });
+  impl.server.Get("/[^/]*/picture", [&impl](const httplib::Request& request, httplib::Response& response) {
+    impl.HandlePicture(request, response);
   });
   // One request per connection: an idle kept-alive connection would hold the stop for seconds.
   impl.server.set_keep_alive_max_count(1);
@@ -310,6 +383,7 @@ GameServiceServer::~GameServiceServer() {
     PutBack(kBaseAddressSetting, impl_->formerAddress);
     PutBack(kSigningKeySetting, impl_->formerKey);
   }
+  if (impl_->picturesConfigured) PutBack(kPictureHostSetting, impl_->formerPictureHost);
 }
 
 std::string GameServiceServer::Address() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
@@ -322,6 +396,29 @@ void GameServiceServer::Configure() {
   }
   ::setenv(kBaseAddressSetting, Address().c_str(), 1);
   ::setenv(kSigningKeySetting, impl_->key.c_str(), 1);
+}
+
+void GameServiceServer::ConfigurePictures() {
+  if (!impl_->picturesConfigured) {
+    impl_->formerPictureHost = Environment(kPictureHostSetting);
+    impl_->picturesConfigured = true;
+  }
+  ::setenv(kPictureHostSetting, Address().c_str(), 1);
+}
+
+void GameServiceServer::SetPictureMode(PictureMode mode) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->pictureMode = mode;
+}
+
+void GameServiceServer::SetPicture(std::string png) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->picture = std::move(png);
+}
+
+std::vector<std::string> GameServiceServer::PictureRequests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->pictureRequests;
 }
 
 std::vector<ServicePost> GameServiceServer::Posts() const {

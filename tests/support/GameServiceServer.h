@@ -50,6 +50,22 @@ enum class ServiceMode {
   Refuse99,
 };
 
+/// How the loopback picture host answers "/<id>/picture?type=large".
+enum class PictureMode {
+  /// The picture (a small PNG, or the one a test set).
+  Normal,
+  /// HTTP 404 with a short text.
+  NotFound,
+  /// HTTP 200 with bytes that are no picture.
+  NotAnImage,
+  /// HTTP 200 with a PNG-looking body of 8 MiB, more than any picture download takes.
+  HugeBody,
+};
+
+/// The PNG file of a `width` x `height` picture of one colour (0xRRGGBBAA), made here on its own (not
+/// by the engine), so tests can hand the game pictures.
+std::string MakePng(int width, int height, uint32_t rgba);
+
 /// A game service on 127.0.0.1 for one test, started by the test (cpp-httplib on its own thread). It
 /// speaks the five endpoints under "/GameService/": log-in (a known account id gets its user id back,
 /// a new one a new user id and "userNew" 1), read and write of stored values per user id (kept in
@@ -59,7 +75,8 @@ enum class ServiceMode {
 /// problem. The mac of a write covers the key, the user id and the reference only, as the game signs a
 /// write before it fills in the name and the data. A value never stored is read as status 0 with an
 /// empty "keyData". The hostile modes answer every request, checked or not, and change nothing.
-/// One server can serve several clients in turn (two devices); thread-safe.
+/// One server can serve several clients in turn (two devices); thread-safe. The same server is also
+/// the social network's picture host: a GET of "/<id>/picture" answers the picture of `PictureMode`.
 class GameServiceServer {
  public:
   /// The signing key the tests use (30 letters and digits).
@@ -75,6 +92,16 @@ class GameServiceServer {
   /// Points the game at this server: sets STONEWATCH_GAME_SERVICE and STONEWATCH_GAME_SERVICE_KEY for
   /// the process; the destructor puts the former values back.
   void Configure();
+
+  /// Points the game's profile pictures at this server: sets STONEWATCH_PICTURE_HOST for the process;
+  /// the destructor puts the former value back.
+  void ConfigurePictures();
+  /// The picture host's answer mode from now on.
+  void SetPictureMode(PictureMode mode);
+  /// The PNG the picture host answers in the normal mode (a 16 x 16 picture until set).
+  void SetPicture(std::string png);
+  /// Every picture request received, in order, as its path and query ("/123/picture?type=large").
+  std::vector<std::string> PictureRequests() const;
 
   /// Every request received, in order.
   std::vector<ServicePost> Posts() const;

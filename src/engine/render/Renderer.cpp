@@ -155,8 +155,9 @@ void Renderer::StrokeRect(const RectF& r, Color c, float t) {
   if (c.a <= 0.0f) return;
   std::vector<Vertex> v;
   v.reserve(24);
-  for (const RectF& side : {RectF{r.x, r.y, r.w, t}, RectF{r.x, r.y + r.h - t, r.w, t},
-                            RectF{r.x, r.y + t, t, r.h - 2 * t}, RectF{r.x + r.w - t, r.y + t, t, r.h - 2 * t}}) {
+  for (const RectF& side :
+       {RectF{r.x, r.y, r.w, t}, RectF{r.x, r.y + r.h - t, r.w, t}, RectF{r.x, r.y + t, t, r.h - 2 * t},
+        RectF{r.x + r.w - t, r.y + t, t, r.h - 2 * t}}) {
     if (side.w > 0 && side.h > 0) AppendRect(v, side, c);
   }
   Emit(v);
@@ -269,6 +270,11 @@ void Renderer::DrawSprite(const Sprite& sprite, float cx, float cy, float w, flo
                           float degrees, float pixelScale) {
   if (w <= 0 || h <= 0) return;
   ++stats_.sprites;
+  if (sprite.picture) {
+    // Pictures are drawn upright: only the shapes turn.
+    DrawImage(*sprite.picture, {cx - w * 0.5f, cy - h * 0.5f, w, h}, sprite.color * tint);
+    return;
+  }
   std::vector<PointF> pts = ShapePoints(sprite.shape, w, h);
   float a = degrees * kPi / 180.0f;
   float cs = std::cos(a);

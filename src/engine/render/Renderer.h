@@ -87,7 +87,8 @@ class Renderer {
   void FillBar(const RectF& r, float amount, Color c, FillMethod method = FillMethod::Horizontal,
                int origin = 0, bool clockwise = true, bool round = false);
   /// Draws `sprite` in the box centred at (cx, cy) of size w x h, turned `degrees` counter-clockwise,
-  /// its colours multiplied by `tint`; `pixelScale` scales the outline and label.
+  /// its colours multiplied by `tint`; `pixelScale` scales the outline and label. A sprite with a
+  /// picture draws the picture over the box, unturned.
   void DrawSprite(const Sprite& sprite, float cx, float cy, float w, float h, Color tint = Color::White(),
                   float degrees = 0.0f, float pixelScale = 1.0f);
   /// Draws laid-out text; sprite runs are drawn as small labelled badges.

@@ -16,4 +16,13 @@ Sprite Sprite::Make(SpriteShape shape, Color color, std::string label) {
   return s;
 }
 
+Sprite Sprite::FromPicture(std::shared_ptr<const PixelImage> picture, std::string name) {
+  Sprite s;
+  s.name = std::move(name);
+  s.shape = SpriteShape::Rect;
+  s.outline = 0.0f;
+  s.picture = std::move(picture);
+  return s;
+}
+
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -20,9 +22,14 @@ struct Sprite {
   Color labelColor = Color::Black();
   Color outlineColor = {0, 0, 0, 0.6f};
   float outline = 2.0f;  ///< outline thickness in reference pixels; 0 for none
+  /// A picture drawn in place of the shape, stretched over the whole box (its pivot at the box's
+  /// middle) and tinted like the shape; no outline or label is drawn over it. Shared, never changed.
+  std::shared_ptr<const PixelImage> picture;
 
   /// A sprite of `shape` in `color` labelled `label`, named after the label.
   static Sprite Make(SpriteShape shape, Color color, std::string label = {});
+  /// A sprite that shows the whole of `picture`, named `name`.
+  static Sprite FromPicture(std::shared_ptr<const PixelImage> picture, std::string name = {});
   bool operator==(const Sprite&) const = default;
 };
 

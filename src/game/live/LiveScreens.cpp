@@ -5,9 +5,11 @@
 #include "game/live/EventScreens.h"
 #include "game/live/LoginCalendarScreens.h"
 #include "game/live/OfflineCoinScreens.h"
+#include "game/live/ProfileScreens.h"
 #include "game/live/PushGiftScreens.h"
 #include "game/live/SevenDayGiftScreens.h"
 #include "game/live/StarChestScreens.h"
+#include "game/live/TopUserScreens.h"
 
 namespace game::live {
 
@@ -29,6 +31,10 @@ void LiveScreens::Register() {
 
   // The boss-hunter battle's victory popup.
   BossHunterScreens::Register();
+  ProfileScreens::Register();  // the profile popup and the card's account question
+
+  // The leaderboards.
+  TopUserScreens::Register();
 }
 
 }  // namespace game::live
