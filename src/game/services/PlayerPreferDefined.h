@@ -241,6 +241,9 @@ struct PlayerPreferDefined {
   static constexpr const char* CloudChoicePending = "CloudChoicePending";
   /// The cloud-saved tables changed since their last upload: table names joined by "#".
   static constexpr const char* CloudSaveChangedTables = "CloudSaveChangedTables";
+  // -- hosted database mirror --
+  /// 1 once the hosted database mirror's first sync has finished on this device.
+  static constexpr const char* KEY_SYN_FIREBASE = "is_syn_firebase";
 };
 
 }  // namespace game::services
