@@ -12,6 +12,7 @@
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/HostedBackend.h"
+#include "platform/HostedDatabase.h"
 #include "platform/PlatformSignIn.h"
 #include "platform/PushService.h"
 #include "platform/SocialNetwork.h"
@@ -42,6 +43,8 @@ void ResetGame() {
   platform::AdUnitAdverts::Set(nullptr);
   platform::PlacementAdverts::Set(nullptr);
   platform::Store::Set(nullptr);
+  // Hosted database mirror: the realtime database goes back to the local file store.
+  platform::HostedDatabase::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }
