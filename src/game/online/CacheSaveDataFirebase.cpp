@@ -182,8 +182,11 @@ void CacheSaveDataFirebase::PushToServel() { StartRoutine("PushToServel", Replay
 
 std::optional<MirrorValue> CacheSaveDataFirebase::PendingRow(const DataCacheModel& entry, bool& known) const {
   std::optional<MirrorValue> value;
-  known = WithMirrorTable(entry.type.substr(entry.type.rfind(':') + 1), [&]<class T>() {
-    if (TypeName(T::Mapping().RowType()) != entry.type || !dataService_) return;
+  known = false;
+  WithMirrorTable(entry.type.substr(entry.type.rfind(':') + 1), [&]<class T>() {
+    if (TypeName(T::Mapping().RowType()) != entry.type) return;
+    known = true;
+    if (!dataService_) return;
     const data::TableMapping::Column* pk = T::Mapping().PK();
     if (pk == nullptr) return;
     for (const T& row : dataService_->ReadAll<T>()) {
