@@ -4,15 +4,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/data/HubTestSupport.h"
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/ZoneDBModel.h"
 #include "game/online/CacheSaveDataFirebase.h"
 #include "game/online/MirrorFixture.h"
 #include "support/FileModes.h"
+#include "support/FreshHome.h"
+#include "support/GameReset.h"
 
 namespace game::online {
 namespace {
@@ -194,6 +199,46 @@ TEST_F(CacheReplayTest, EntriesOfUnknownTypesAreSkippedWithoutAFrameAndRowsGoneL
   EXPECT_EQ((std::vector<std::string>{"ItemsDBModel0", "game::data::ItemsDBModel1",
                                       "game::data::ItemsDBModel2", "game::data::NoSuchModel1"}),
             Keys());
+}
+
+// The home screen starts the replay when it starts, only while the mirror's remote switch is on.
+class HomeReplayTest : public ::testing::Test {
+ public:
+  HomeReplayTest() : bed_(std::map<std::string, std::string>{}) {
+    ::setenv(SaveGameFirebaseManager::kPasswordSetting, testing::kMirrorPassword, 1);
+    ::unsetenv(CacheSaveDataFirebase::kPasswordSetting);  // the list for this run only is enough here
+    auto database = std::make_unique<platform::HostedDatabaseDouble>();
+    db_ = database.get();
+    platform::HostedDatabase::Set(std::move(database));
+    platform::Device::Set(std::make_unique<platform::DeviceDouble>());
+    stonewatch::test::PrepareHome(host());
+  }
+  ~HomeReplayTest() override { ::unsetenv(SaveGameFirebaseManager::kPasswordSetting); }
+
+  engine::TestHost& host() { return bed_.host(); }
+
+  stonewatch::test::GameReset reset_;
+  data::testing::HubTestBed bed_;
+  platform::HostedDatabaseDouble* db_ = nullptr;
+};
+
+TEST_F(HomeReplayTest, TheHomeScreenReplaysPendingUploadsOnlyWhileSaveGameIsOn) {
+  RemoteSettingSaveGame::GetInstance();
+  host().Step();
+  FireBaseHandler::GetInstance()->firebaseUserId = kUserId;
+  services::Singleton<SaveGameFirebaseManager>::Instance()->SaveToserver = true;
+  CacheSaveDataFirebase* cache = CacheSaveDataFirebase::Instance();
+  data::ItemsDBModel item;
+  item.counterID = 40;
+  data::PlayerManager::GetInstance()->ds->Insert(item);
+  cache->SaveItemCache(item, {"ItemsDBModel"}, "40");
+  for (bool saveGame : {false, true}) {
+    SCOPED_TRACE(saveGame);
+    RemoteSettingSaveGame::GetInstance()->SaveGame = saveGame;
+    ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host()));
+    EXPECT_EQ(saveGame ? 1 : 0, db_->writes.load());
+    EXPECT_EQ(saveGame ? 0u : 1u, cache->listDataCache().ListDataCaches.size());
+  }
 }
 
 }  // namespace
