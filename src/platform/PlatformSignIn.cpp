@@ -24,10 +24,11 @@ bool IsAccountId(const std::string& id) {
   });
 }
 
-PlatformSignInResult LocalResult() {
+PlatformSignInResult LocalResult(const PlatformSignInConfiguration& configuration) {
   PlatformSignInResult result;
   if (std::optional<PlatformUser> user = PlatformSignInLocal::ConfiguredUser()) {
     result.status = PlatformSignInStatus::Succeeded;
+    if (!configuration.requestIdToken || configuration.useGameSignIn) user->idToken.clear();
     result.user = std::move(user);
   } else {
     result.status = PlatformSignInStatus::Failed;
@@ -71,11 +72,11 @@ std::optional<PlatformUser> PlatformSignInLocal::ConfiguredUser() {
 }
 
 void PlatformSignInLocal::SignIn(Completion completion) {
-  if (completion) completion(LocalResult());
+  if (completion) completion(LocalResult(configuration_));
 }
 
 void PlatformSignInLocal::SignInSilently(Completion completion) {
-  if (completion) completion(LocalResult());
+  if (completion) completion(LocalResult(configuration_));
 }
 
 }  // namespace platform

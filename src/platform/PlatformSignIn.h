@@ -16,6 +16,14 @@ struct PlatformUser {
   std::string idToken;
 };
 
+/// How the next sign-ins are made: the game's web client id, whether the backend's id token is asked
+/// for, and whether the platform's games sign-in is used.
+struct PlatformSignInConfiguration {
+  std::string webClientId;
+  bool requestIdToken = true;
+  bool useGameSignIn = false;
+};
+
 /// How a platform sign-in ended.
 enum class PlatformSignInStatus { Succeeded, Failed, Cancelled };
 
@@ -43,18 +51,23 @@ class PlatformSignIn {
   /// waits for any completion it is still giving before it goes.
   static void Set(std::unique_ptr<PlatformSignIn> signIn);
 
+  /// Sets how the next sign-ins are made.
+  virtual void Configure(const PlatformSignInConfiguration& configuration) = 0;
   /// Signs in, showing the platform's account chooser.
   virtual void SignIn(Completion completion) = 0;
   /// Signs in the account used last without showing anything; fails when that is not possible.
   virtual void SignInSilently(Completion completion) = 0;
   /// Signs the user out; nothing when nobody is signed in.
   virtual void SignOut() = 0;
+  /// Signs the user out and takes back the game's access to the account.
+  virtual void Disconnect() = 0;
 };
 
 /// The sign-in of this build: nobody is signed in unless the setting STONEWATCH_PLATFORM_USER names
 /// an account as "id:name" (the id letters, digits, "-" or "_"); then every sign-in succeeds with it
 /// and a local id token. Without it, or with a malformed one, a sign-in fails with an error that says
-/// so. The completion runs at once, on the calling thread.
+/// so. A sign-in configured without an id token, or for the games sign-in, gives none. The completion
+/// runs at once, on the calling thread.
 class PlatformSignInLocal : public PlatformSignIn {
  public:
   /// Name of the environment setting with the local account.
@@ -63,9 +76,16 @@ class PlatformSignInLocal : public PlatformSignIn {
   /// The account of the setting; none when unset or malformed.
   static std::optional<PlatformUser> ConfiguredUser();
 
+  void Configure(const PlatformSignInConfiguration& configuration) override {
+    configuration_ = configuration;
+  }
   void SignIn(Completion completion) override;
   void SignInSilently(Completion completion) override;
   void SignOut() override {}
+  void Disconnect() override {}
+
+ private:
+  PlatformSignInConfiguration configuration_;
 };
 
 }  // namespace platform

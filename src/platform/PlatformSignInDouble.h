@@ -12,7 +12,8 @@ namespace platform {
 
 /// A platform sign-in for tests. Sign-ins end as `outcome` says, with `user` on success; with
 /// `onWorkerThread` the completion runs on a thread of its own, as a real sign-in service may do
-/// (`WaitForWorkers` waits for those threads). `Stall` holds the completions until `Release`.
+/// (`WaitForWorkers` waits for those threads). `Stall` holds the completions until `Release`. It
+/// keeps the configurations set and counts sign-outs and disconnects.
 class PlatformSignInDouble : public PlatformSignIn {
  public:
   enum class Outcome { Succeed, Fail, Cancel, Stall };
@@ -27,7 +28,11 @@ class PlatformSignInDouble : public PlatformSignIn {
     ++silentSignIns;
     Begin(std::move(completion));
   }
+  void Configure(const PlatformSignInConfiguration& configuration) override {
+    configurations.push_back(configuration);
+  }
   void SignOut() override { ++signOuts; }
+  void Disconnect() override { ++disconnects; }
 
   /// Ends every held sign-in as `how` says, in the order asked.
   void Release(Outcome how) {
@@ -52,6 +57,9 @@ class PlatformSignInDouble : public PlatformSignIn {
   int signIns = 0;
   int silentSignIns = 0;
   int signOuts = 0;
+  int disconnects = 0;
+  /// Every configuration set, in order; a sign-in made under one without an id token gives none.
+  std::vector<PlatformSignInConfiguration> configurations;
   std::vector<Completion> held;
 
  private:
@@ -69,6 +77,9 @@ class PlatformSignInDouble : public PlatformSignIn {
       case Outcome::Succeed:
         result.status = PlatformSignInStatus::Succeeded;
         result.user = user;
+        if (!configurations.empty() &&
+            (!configurations.back().requestIdToken || configurations.back().useGameSignIn))
+          result.user->idToken.clear();
         break;
       case Outcome::Fail:
       case Outcome::Stall:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -64,10 +65,15 @@ class SocialNetwork {
   /// Shows the SDK's log-in asking for `permissions`; `callback` gets the result.
   virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                         LoginCallback callback) = 0;
+  /// Shows the SDK's log-in asking for the publish `permissions`; `callback` gets the result.
+  virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                           LoginCallback callback) = 0;
   /// True while a user is logged in.
   virtual bool IsLoggedIn() const = 0;
   /// The logged-in user's id; empty when nobody is logged in.
   virtual std::string CurrentUserId() const = 0;
+  /// The current session's access token (a secret: never logged); empty when nobody is logged in.
+  virtual std::string CurrentAccessToken() const = 0;
   /// A GET graph query of the logged-in user (a path such as "me?fields=name"); `callback` gets the answer.
   virtual void GraphQuery(const std::string& path, GraphCallback callback) = 0;
   /// Ends the session; nothing when nobody is logged in.
@@ -96,8 +102,16 @@ class SocialNetworkLocal : public SocialNetwork {
   void ActivateApp() override {}
   void FetchDeferredAppLinkData(AppLinkCallback callback) override;
   void LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginCallback callback) override;
+  void LogInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                   LoginCallback callback) override {
+    LogInWithReadPermissions(permissions, std::move(callback));
+  }
   bool IsLoggedIn() const override { return loggedIn_.has_value(); }
   std::string CurrentUserId() const override { return loggedIn_ ? loggedIn_->id : std::string(); }
+  /// A token of the account's own, the same at every log-in, as the local backend needs no more.
+  std::string CurrentAccessToken() const override {
+    return loggedIn_ ? "local-access-token-" + loggedIn_->id : std::string();
+  }
   void GraphQuery(const std::string& path, GraphCallback callback) override;
   void LogOut() override { loggedIn_.reset(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -46,15 +47,24 @@ class SocialNetworkDouble : public SocialNetwork {
     }
     FinishLogin(loginOutcome, callback);
   }
+  /// The same as a read log-in; the permissions go to `publishPermissions` as well.
+  void LogInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                   LoginCallback callback) override {
+    publishPermissions.push_back(permissions);
+    LogInWithReadPermissions(permissions, std::move(callback));
+  }
   bool IsLoggedIn() const override { return loggedIn; }
   std::string CurrentUserId() const override { return loggedIn ? userId : std::string(); }
+  std::string CurrentAccessToken() const override { return loggedIn ? accessToken : std::string(); }
   /// Records the path and answers as `graphOutcome` says.
   void GraphQuery(const std::string& path, GraphCallback callback) override {
     graphPaths.push_back(path);
     if (graphOutcome == Outcome::Stall) {
       heldQueries.push_back(std::move(callback));
+      heldPaths_.push_back(path);
       return;
     }
+    lastPath_ = path;
     FinishQuery(graphOutcome, callback);
   }
   void LogOut() override {
@@ -69,7 +79,12 @@ class SocialNetworkDouble : public SocialNetwork {
     std::vector<GraphCallback> queries;
     queries.swap(heldQueries);
     for (LoginCallback& callback : logins) FinishLogin(outcome, callback);
-    for (GraphCallback& callback : queries) FinishQuery(outcome, callback);
+    std::vector<std::string> paths;
+    paths.swap(heldPaths_);
+    for (size_t i = 0; i < queries.size(); ++i) {
+      lastPath_ = i < paths.size() ? paths[i] : std::string();
+      FinishQuery(outcome, queries[i]);
+    }
   }
 
   bool initSucceeds = true;
@@ -82,11 +97,17 @@ class SocialNetworkDouble : public SocialNetwork {
 
   std::string userId = "10001";
   std::string userName = "Test Player";
+  /// The session's token while `loggedIn`.
+  std::string accessToken = "access-token-10001";
   bool loggedIn = false;
   Outcome loginOutcome = Outcome::Succeed;
   Outcome graphOutcome = Outcome::Succeed;
   /// The permissions of every log-in screen shown, in order.
   std::vector<std::vector<std::string>> loginPermissions;
+  /// Answers (JSON text) of given graph paths; any other path answers the account's id and name.
+  std::map<std::string, std::string> graphAnswers;
+  /// The permissions of every publish log-in, in order.
+  std::vector<std::vector<std::string>> publishPermissions;
   /// Every graph path queried, in order.
   std::vector<std::string> graphPaths;
   int logOuts = 0;
@@ -94,6 +115,9 @@ class SocialNetworkDouble : public SocialNetwork {
   std::vector<GraphCallback> heldQueries;
 
  private:
+  std::string lastPath_;
+  std::vector<std::string> heldPaths_;
+
   void FinishLogin(Outcome outcome, const LoginCallback& callback) {
     std::optional<SocialLoginResult> result = SocialLoginResult{};
     switch (outcome) {
@@ -117,7 +141,9 @@ class SocialNetworkDouble : public SocialNetwork {
   }
   void FinishQuery(Outcome outcome, const GraphCallback& callback) {
     SocialGraphResult result;
-    if (outcome == Outcome::Succeed) {
+    if (outcome == Outcome::Succeed && graphAnswers.count(lastPath_)) {
+      result.rawResult = graphAnswers.at(lastPath_);
+    } else if (outcome == Outcome::Succeed) {
       result.rawResult = nlohmann::json{{"id", userId}, {"name", userName}}.dump();
     } else {
       result.error = "graph query failed";

@@ -11,6 +11,7 @@
 #include "platform/Adverts.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
+#include "platform/HostedAuth.h"
 #include "platform/HostedBackend.h"
 #include "platform/HostedDatabase.h"
 #include "platform/PlatformSignIn.h"
@@ -43,6 +44,8 @@ void ResetGame() {
   platform::AdUnitAdverts::Set(nullptr);
   platform::PlacementAdverts::Set(nullptr);
   platform::Store::Set(nullptr);
+  // Sign-in: the hosted backend's authentication.
+  platform::HostedAuth::Set(nullptr);
   // Hosted database mirror: the realtime database goes back to the local file store.
   platform::HostedDatabase::Set(nullptr);
 }

@@ -132,6 +132,10 @@ class GameDataManager {
   /// builds everything again from the reset data. A reset cut short (the game killed in the middle)
   /// leaves "DataResetPending" set, and the next start runs it again.
   void ResetData();
+  /// The progress wipe of an account switch, all of it or none, in one database transaction: the
+  /// castle, the player row (a new player's values), the player manager's tables and the stage
+  /// progress. The preferences and the log-in row are the caller's. Throws when it did not go through.
+  void ResetProgress();
   /// True when a reset was begun and not finished.
   static bool IsResetPending();
 

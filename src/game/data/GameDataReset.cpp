@@ -248,4 +248,29 @@ void GameDataManager::ResetData() {
   PlayerPrefs::Save();
 }
 
+void GameDataManager::ResetProgress() {
+  services::MainThreadDispatcher::RunQueued();
+  const ResetManagers managers = GatherManagers();
+  PlayerManager& players = *managers.players;
+  const std::shared_ptr<DataService> ds = players.ds;
+  HeldRows held(managers);
+  try {
+    SQLiteTransaction transaction = ds->BeginTransaction();
+    managers.castle->ResetData();
+    held.CastleDropped();
+    {
+      PlayerManager::SaveBatch batch(players);
+      ResetPlayerRow(*players._playerdata);
+      players.SavePlayerData();
+      players.ResetData();
+    }
+    services::MainThreadDispatcher::RunQueued();
+    managers.stages->ResetData();
+    transaction.Commit();
+  } catch (...) {
+    held.Restore();
+    throw;
+  }
+}
+
 }  // namespace game::data

@@ -19,13 +19,19 @@ namespace game::online {
 
 class SaveGameManager;
 
-/// What the download of all tables shows through the app shell, which the online services do not
-/// reach themselves: the app-wide controller's loading overlay, its alert and its covered scene
-/// switch. Set at start-up by the shell; a call that is not set is skipped and logged.
+/// What the download of all tables and the account switch show through the app shell, which the
+/// online services do not reach themselves: the app-wide controller's loading overlay, its alert, its
+/// covered scene switch and its confirm dialog. Set at start-up by the shell; a call that is not set is
+/// skipped and logged.
 struct CloudSaveScreens {
   std::function<void(bool show)> ShowPopupLoading;
   std::function<void(const std::string& title, const std::string& content)> ShowAlert;
   std::function<void(const std::string& sceneName)> goToScecen;
+  /// Asks the player a yes-or-no question whose yes erases something for good; `answer` gets the
+  /// reply (true for yes).
+  std::function<void(const std::string& title, const std::string& content, const std::string& yesLabel,
+                     std::function<void(bool yes)> answer)>
+      ShowConfirm;
 };
 
 /// The game-service session of the cloud save and its transfers: the `CanSaveData` switch every transfer

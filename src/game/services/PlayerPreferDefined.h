@@ -241,7 +241,16 @@ struct PlayerPreferDefined {
   static constexpr const char* CloudChoicePending = "CloudChoicePending";
   /// The cloud-saved tables changed since their last upload: table names joined by "#".
   static constexpr const char* CloudSaveChangedTables = "CloudSaveChangedTables";
-  // -- hosted database mirror --
+  // Sign-in: the social network and the hosted backend's authentication.
+  /// 1 once a social-network log-in succeeded.
+  static constexpr const char* Facebook_Logged = "Facebook_Logged";
+  /// The hosted backend's id of the signed-in user; "" after a sign-out.
+  static constexpr const char* firebase_uid = "firebase_uid";
+  /// The sign-in kind of the next start: 0 guest, 1 social network, 2 platform account.
+  static constexpr const char* firebase_login_type = "firebase_login_type";
+  /// 1 after an account switch replaced the local progress; 0 after a log-out that wiped it again.
+  static constexpr const char* firebase_login_type_exits = "firebase_login_type_exits";
+  // Hosted database mirror.
   /// 1 once the hosted database mirror's first sync has finished on this device.
   static constexpr const char* KEY_SYN_FIREBASE = "is_syn_firebase";
 };

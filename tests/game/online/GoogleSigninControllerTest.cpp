@@ -10,10 +10,12 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/test/TestHost.h"
+#include "game/online/FireBaseConfig.h"
 #include "game/online/GoogleSigninController.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "platform/PlatformSignInDouble.h"
 #include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace game::online {
 namespace {
@@ -98,6 +100,85 @@ TEST_F(GoogleSigninControllerTest, AResultThatComesAfterTheControllerWentIsDropp
   host_.Step(2);
   EXPECT_TRUE(raised_.empty());
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(PlayerPreferDefined::last_signin_gg));
+}
+
+struct StartCase {
+  const char* name;
+  std::optional<int> lastSignIn;
+  int silentSignIns;
+};
+
+TEST_F(GoogleSigninControllerTest, AtStartOnlyAPlayerWhoSignedInBeforeIsSignedInSilently) {
+  const StartCase cases[] = {
+      {"never signed in", std::nullopt, 0},
+      {"signed in before", 1, 1},
+      {"any other value", 2, 0},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    raised_.clear();
+    engine::PlayerPrefs::DeleteKey(PlayerPreferDefined::last_signin_gg);
+    if (c.lastSignIn) engine::PlayerPrefs::SetInt(PlayerPreferDefined::last_signin_gg, *c.lastSignIn);
+    signIn_->silentSignIns = 0;
+    controller_ = GoogleSigninController::GetInstance();
+    host_.Step(3);
+    EXPECT_EQ(signIn_->silentSignIns, c.silentSignIns);
+    EXPECT_EQ(signIn_->signIns, 0);
+    EXPECT_EQ(raised_.size(), static_cast<size_t>(c.silentSignIns));
+    EXPECT_EQ(controller_->IsSignin, c.silentSignIns == 1);
+    engine::Destroy(controller_->gameObject());
+    host_.Step();
+  }
+}
+
+TEST_F(GoogleSigninControllerTest, TheSignInsAreConfiguredForTheWebClientAndTheGamesSignInAsksNoIdToken) {
+  stonewatch::test::ScopedEnv client(FireBaseConfig::kWebClientIdSetting, "web-client-9");
+  engine::Destroy(controller_->gameObject());
+  host_.Step();
+  controller_ = GoogleSigninController::GetInstance();
+  host_.Step();
+  EXPECT_EQ(controller_->webClientId, "web-client-9");
+
+  controller_->OnSignIn();
+  host_.Step(2);
+  controller_->OnGamesSignIn();
+  host_.Step(2);
+  ASSERT_EQ(signIn_->configurations.size(), 2u);
+  EXPECT_EQ(signIn_->configurations[0].webClientId, "web-client-9");
+  EXPECT_TRUE(signIn_->configurations[0].requestIdToken);
+  EXPECT_FALSE(signIn_->configurations[0].useGameSignIn);
+  EXPECT_EQ(signIn_->configurations[1].webClientId, "web-client-9");
+  EXPECT_FALSE(signIn_->configurations[1].requestIdToken);
+  EXPECT_TRUE(signIn_->configurations[1].useGameSignIn);
+  EXPECT_EQ(signIn_->signIns, 2) << "both interactive";
+  ASSERT_EQ(raised_.size(), 2u);
+  ASSERT_TRUE(raised_[0].user.has_value());
+  EXPECT_EQ(raised_[0].user->idToken, "id-token-123");
+  ASSERT_TRUE(raised_[1].user.has_value());
+  EXPECT_EQ(raised_[1].user->idToken, "") << "the games sign-in gives no id token";
+}
+
+TEST_F(GoogleSigninControllerTest, SignOutActsOnlyWhenSignedInAndDisconnectAlwaysForgetsTheUser) {
+  host_.Step();
+  controller_->OnSignOut();
+  EXPECT_EQ(signIn_->signOuts, 0) << "nobody signed in: nothing called";
+
+  controller_->OnSignIn();
+  host_.Step(2);
+  ASSERT_TRUE(controller_->IsSignin);
+  controller_->OnSignOut();
+  EXPECT_EQ(signIn_->signOuts, 1);
+  EXPECT_FALSE(controller_->IsSignin);
+  EXPECT_FALSE(controller_->googleSignInUser.has_value());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerPreferDefined::last_signin_gg), 1)
+      << "the next start still signs in";
+
+  controller_->OnSignIn();
+  host_.Step(2);
+  controller_->OnDisconnect();
+  EXPECT_EQ(signIn_->disconnects, 1);
+  EXPECT_FALSE(controller_->IsSignin);
+  EXPECT_FALSE(controller_->googleSignInUser.has_value());
 }
 
 }  // namespace

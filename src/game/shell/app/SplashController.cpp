@@ -39,6 +39,7 @@
 #include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
 #include "game/shell/app/MainController.h"
+#include "game/shell/popups/PopupController.h"
 #include "game/shop/SaleOffManager.h"
 #include "game/shop/admanager.h"
 #include "platform/Analytics.h"
@@ -223,6 +224,26 @@ void SplashController::Start() {
   };
   online::SaveGameController::screens.goToScecen = [](const std::string& sceneName) {
     MainController::GetInstance()->goToScecen(sceneName);
+  };
+  online::SaveGameController::screens.ShowConfirm = [](const std::string& title, const std::string& content,
+                                                       const std::string& yesLabel,
+                                                       std::function<void(bool yes)> answer) {
+    if (!MainController::Exists()) return;
+    // The dialog closes before the answer is acted on: a yes restarts the game.
+    auto reply = [answer](bool yes) {
+      engine::GameObject* confirm = MainController::GetInstance()->popupConfirm.Get();
+      if (confirm && confirm->activeSelf()) {
+        if (auto* popup = confirm->GetComponent<PopupController>()) {
+          popup->ClosePopup();
+        } else {
+          confirm->SetActive(false);
+        }
+      }
+      answer(yes);
+    };
+    MainController::GetInstance()->ShowPopupConfirm(
+        title, content, yesLabel, [reply] { reply(true); }, [reply] { reply(false); },
+        PopupConfirmController::Look::Destructive);
   };
   online::OnlineServices::Make();
 
