@@ -211,6 +211,11 @@ class HomeReplayTest : public ::testing::Test {
     db_ = database.get();
     platform::HostedDatabase::Set(std::move(database));
     platform::Device::Set(std::make_unique<platform::DeviceDouble>());
+    // The backend handler's own sign-in is held: the test signs the user in.
+    auto auth = std::make_unique<platform::HostedAuthDouble>();
+    auth->Script(platform::HostedAuthDouble::Operation::SignIn,
+                 {platform::HostedAuthDouble::Scripted::How::Stall, {}});
+    platform::HostedAuth::Set(std::move(auth));
     stonewatch::test::PrepareHome(host());
   }
   ~HomeReplayTest() override { ::unsetenv(SaveGameFirebaseManager::kPasswordSetting); }
@@ -224,6 +229,7 @@ class HomeReplayTest : public ::testing::Test {
 
 TEST_F(HomeReplayTest, TheHomeScreenReplaysPendingUploadsOnlyWhileSaveGameIsOn) {
   RemoteSettingSaveGame::GetInstance();
+  FireBaseHandler::GetInstance();
   host().Step();
   FireBaseHandler::GetInstance()->firebaseUserId = kUserId;
   services::Singleton<SaveGameFirebaseManager>::Instance()->SaveToserver = true;

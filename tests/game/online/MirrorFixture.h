@@ -22,6 +22,7 @@
 #include "game/online/SealedJson.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "platform/DeviceDouble.h"
+#include "platform/HostedAuthDouble.h"
 #include "platform/HostedDatabaseDouble.h"
 #include "support/GameTest.h"
 
@@ -46,6 +47,14 @@ class MirrorFixture : public stonewatch::test::GameTest {
     RemoteSettingSaveGame::GetInstance();
     host_.Step();  // the remote settings start, and switch the mirror off
     RemoteSettingSaveGame::GetInstance()->SaveGame = true;
+    // The backend handler starts with its own sign-in held, so the test signs the user in itself.
+    auto auth = std::make_unique<platform::HostedAuthDouble>();
+    auth->Script(platform::HostedAuthDouble::Operation::SignIn,
+                 {platform::HostedAuthDouble::Scripted::How::Stall, {}});
+    auth_ = auth.get();
+    platform::HostedAuth::Set(std::move(auth));
+    FireBaseHandler::GetInstance();
+    host_.Step();
     FireBaseHandler::GetInstance()->firebaseUserId = kUserId;
   }
 
@@ -100,6 +109,7 @@ class MirrorFixture : public stonewatch::test::GameTest {
   data::testing::TempGameFolders folders_;
   platform::DeviceDouble* device_ = nullptr;
   platform::HostedDatabaseDouble* db_ = nullptr;
+  platform::HostedAuthDouble* auth_ = nullptr;
   SaveGameFirebaseManager* mirror_ = nullptr;
 };
 

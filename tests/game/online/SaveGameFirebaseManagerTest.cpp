@@ -10,6 +10,7 @@
 #include "game/data/database/ItemsDBModel.h"
 #include "game/data/database/MainHeroesDBModel.h"
 #include "game/data/database/ZoneDBModel.h"
+#include "game/online/FireBaseConfig.h"
 #include "game/online/MirrorFixture.h"
 #include "game/online/SaveGameFirebaseManager.h"
 #include "game/services/PlayerPreferDefined.h"
@@ -158,6 +159,22 @@ TEST_F(SaveGameFirebaseManagerTest, AFailedTableReadCountsAsAnsweredAndAStalledO
   ASSERT_TRUE(Synced()) << "every read faulted: each counts as answered";
   EXPECT_EQ(12, db_->reads.load());
   EXPECT_EQ(0, db_->writes.load()) << "a faulted table is not noted as missing";
+}
+
+TEST_F(SaveGameFirebaseManagerTest, TheBackendHandlersOwnGuestSignInStartsTheSyncUnderTheNewUsersId) {
+  // A start where the handler signs in by itself: the device has no guest account yet, so the backend
+  // answers 14, the account is made and signed in, and the mirror hears of the new user.
+  ::setenv(FireBaseConfig::kGuestDomainSetting, "guests.test", 1);
+  engine::Destroy(FireBaseHandler::GetInstance()->gameObject());
+  host_.Step();
+  Mirror();  // takes a new handler, which starts its sign-in
+  ASSERT_TRUE(Synced());
+  const std::string userId = FireBaseHandler::GetInstance()->firebaseUserId;
+  ::unsetenv(FireBaseConfig::kGuestDomainSetting);
+  ASSERT_FALSE(userId.empty());
+  EXPECT_NE(kUserId, userId);
+  EXPECT_FALSE(db_->Peek(userId + "/ZoneDBModel").children.empty()) << "the local rows, under the new user";
+  EXPECT_TRUE(Mirror().SaveToserver);
 }
 
 TEST_F(SaveGameFirebaseManagerTest, ASecondSignInOfTheRunSkipsTheSync) {
