@@ -15,6 +15,7 @@
 #include "platform/GamesServices.h"
 #include "platform/HostedBackend.h"
 #include "platform/LocalNotifications.h"
+#include "platform/HostedDatabase.h"
 #include "platform/PlatformSignIn.h"
 #include "platform/PushService.h"
 #include "platform/SocialNetwork.h"
@@ -50,6 +51,8 @@ void ResetGame() {
   // Notifications and platform leaderboards:
   platform::LocalNotifications::Set(nullptr);
   platform::GamesServices::Set(nullptr);
+  // Hosted database mirror: the realtime database goes back to the local file store.
+  platform::HostedDatabase::Set(nullptr);
 }
 
 GameReset::GameReset() { ResetGame(); }

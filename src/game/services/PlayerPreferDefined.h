@@ -261,6 +261,9 @@ struct PlayerPreferDefined {
   static constexpr const char* dayPushGift = "dayPushGift";
   /// The date, as "yyyy-MM-dd", on which the last daily gift reminder was made.
   static constexpr const char* datePushGift = "datePushGift";
+  // Hosted database mirror.
+  /// 1 once the hosted database mirror's first sync has finished on this device.
+  static constexpr const char* KEY_SYN_FIREBASE = "is_syn_firebase";
 };
 
 }  // namespace game::services

@@ -28,6 +28,8 @@
 #include "game/data/records/LevelModel.h"
 #include "game/management/CastleManager.h"
 #include "game/management/CraftManager.h"
+#include "game/online/CacheSaveDataFirebase.h"
+#include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/MPHelper.h"
 #include "game/services/MainThreadDispatcher.h"
 #include "game/services/PlayerPreferDefined.h"
@@ -165,8 +167,9 @@ void HomeController::Awake() {
 
 void HomeController::Start() {
   BaseGameController::Start();
-  // The cloud save keeps no pending-upload cache and its remote switch `SaveGame` is always off, so
-  // there are no uploads to push here.
+  // The hosted database mirror's uploads begun offline go again, while its remote switch is on.
+  if (online::RemoteSettingSaveGame::GetInstance()->SaveGame)
+    online::CacheSaveDataFirebase::Instance()->PushToServel();
   management::CastleManager::GetInstance()->GetCastleData();
   services::SoundManager::GetInstance()->PlayBackgroundMusicOutGame();
   GameUIManager::GetInstance()->inGamePlay = false;

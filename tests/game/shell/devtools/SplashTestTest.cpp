@@ -1,6 +1,8 @@
 // The return to start-up: "Splash" loads once the cloud mirror's flag is set, not before.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -10,6 +12,7 @@
 #include "game/shell/devtools/DebugScene.h"
 #include "game/shell/devtools/DevTools.h"
 #include "game/shell/devtools/SplashTest.h"
+#include "platform/HostedAuthDouble.h"
 #include "support/GameTest.h"
 
 namespace game::shell {
@@ -20,6 +23,11 @@ using Cloud = services::Singleton<online::SaveGameFirebaseManager>;
 class SplashTestTest : public stonewatch::test::GameTest {
  public:
   SplashTestTest() {
+    // The mirror's backend handler signs in by itself; held here, so only the test sets the flag.
+    auto auth = std::make_unique<platform::HostedAuthDouble>();
+    auth->Script(platform::HostedAuthDouble::Operation::SignIn,
+                 {platform::HostedAuthDouble::Scripted::How::Stall, {}});
+    platform::HostedAuth::Set(std::move(auth));
     // A start-up scene that counts its loads.
     engine::SceneManager::RegisterScene(SplashTest::kSplashScene, [this](engine::Scene&) { ++splashLoads; });
   }
