@@ -1,5 +1,8 @@
 #include "game/live/UserDetailUI.h"
 
+#include <string>
+#include <type_traits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/GameStageManager.h"
