@@ -1,10 +1,14 @@
 #include "game/live/UserDetailUI.h"
 
+#include <string>
+#include <type_traits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/records/LevelModel.h"
+#include "game/live/ProfilePicture.h"
 #include "game/online/GoogleSigninController.h"
 #include "game/online/LoginSeverControler.h"
 #include "game/online/SaveGameConfig.h"
@@ -42,6 +46,9 @@ void SetShown(const engine::ObjectRef<T>& target, bool shown) {
 void SetUsable(const engine::ObjectRef<engine::ui::Button>& button, bool usable) {
   if (engine::ui::Button* shown = button.Get()) shown->interactable = usable;
 }
+
+// The download of the account's social picture, one at a time.
+constexpr const char* kAvatarRoutine = "SocialAvatar";
 
 void LogEvent(const char* name) { platform::Analytics::Get().LogEvent(name, {}); }
 
@@ -142,8 +149,7 @@ void UserDetailUI::ReloadUserData() {
   }
   // The hero's picture stands until the account's own picture has come.
   ShowDefaultAvatar(player->mainHero);
-  avatarFor_.clear();
-  if (loggedIn) LoadSocialAvatar();
+  if (loggedIn) LoadSocialAvatar(row->fbId);
 
   // Without the service's address or key a log-in cannot work: the card says why, and its link
   // buttons stay put rather than start one.
@@ -162,9 +168,14 @@ void UserDetailUI::ShowDefaultAvatar(int mainHero) {
   avatar->color = engine::Color::White();
 }
 
-void UserDetailUI::LoadSocialAvatar() {
-  // The social picture comes with the leaderboard's picture download, which is not in this build yet;
-  // the hero's picture stays.
+void UserDetailUI::LoadSocialAvatar(const std::string& fbId) {
+  StopRoutine(kAvatarRoutine);
+  // A platform account ("g" followed by its id) has no picture on the social network: the hero's
+  // picture stays. A card that is hidden or offline asks nothing either.
+  if (!imgAvatar || !IsSocialId(fbId) || !services::MPHelper::checkInternetAvail() ||
+      !gameObject()->activeInHierarchy())
+    return;
+  StartRoutine(kAvatarRoutine, ProfilePicture::Load(fbId, imgAvatar));
 }
 
 void UserDetailUI::LinkAccountWithFb() {

@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -106,15 +105,11 @@ class UserDetailUI : public engine::ComponentOf<UserDetailUI> {
   void OnAskCloudChoice();
   /// The default picture of the player's main hero, when there is one.
   void ShowDefaultAvatar(int mainHero);
-  /// Starts the account's social picture when the card is shown, logged in with a social id and the
-  /// network is reachable.
-  void LoadSocialAvatar();
+  /// Starts the download of the social picture of `fbId` (replacing one under way) when it is a
+  /// social-network id, the card is shown and the network is reachable.
+  void LoadSocialAvatar(const std::string& fbId);
   /// Closes the conflict popup through its popup component.
   void CloseConfirmPopup();
-
-  // The social picture under way, so a refresh does not start a second one.
-  engine::RoutineHandle avatarLoad_;
-  std::string avatarFor_;
 };
 
 }  // namespace game::live

@@ -158,6 +158,53 @@ TEST_F(UserDetailUITest, ALoggedInCardShowsTheHerosPictureForAPlatformAccount) {
   EXPECT_EQ(card->avatarDefault[1], *card->imgAvatar->sprite);
 }
 
+TEST_F(UserDetailUITest, TheAccountsSocialPictureIsLoadedOnlyForASocialIdWhileShownAndOnline) {
+  struct Case {
+    const char* name;
+    bool loggedIn;
+    const char* fbId;
+    bool reachable;
+    bool shown;
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {"social account", true, "10001", true, true, true},
+      {"platform account", true, "g123", true, true, false},
+      {"logged out", false, "", true, true, false},
+      {"network unreachable", true, "10001", false, true, false},
+      {"card hidden", true, "10001", true, false, false},
+  };
+  server_.ConfigurePictures();
+  player().mainHero = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loginRow() = data::PlayerSaveLoginDBModel{loginRow().id};
+    if (c.loggedIn && c.shown) LoggedIn(c.fbId, "Ann");
+    device_->reachability = c.reachable ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                        : platform::NetworkReachability::NotReachable;
+    const size_t before = server_.PictureRequests().size();
+    UserDetailUI* card = Card(false);
+    if (!c.shown) {
+      // The account is linked while the card is hidden: the log-in change reaches it all the same.
+      card->gameObject()->SetActive(false);
+      LoggedIn(c.fbId, "Ann");
+      card->ReloadUserData();
+    }
+    const Sprite hero = card->avatarDefault[0];
+    if (c.loads) {
+      ASSERT_TRUE(Until([&] { return card->imgAvatar->sprite.value_or(hero) != hero; }));
+      EXPECT_EQ("/10001/picture?type=large", server_.PictureRequests().back());
+    } else {
+      host().Advance(0.5);
+      ASSERT_TRUE(Until([] { return engine::net::PendingRequests() == 0; }));
+      EXPECT_EQ(before, server_.PictureRequests().size());
+      EXPECT_EQ(hero, card->imgAvatar->sprite.value_or(Sprite{}));
+    }
+    engine::Destroy(card->gameObject());
+    host().Step();
+  }
+}
+
 TEST_F(UserDetailUITest, TheLinkActionsStartALogInOnlyWhileLoggedOutAndOnline) {
   struct Case {
     const char* name;
