@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
-#include "engine/render/ImageDecode.h"
+#include "engine/render/ImageDecoder.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
 
@@ -256,7 +256,7 @@ engine::Routine FacebookController::DownloadPicture(
                       (answer.transportError ? answer.error : "status " + std::to_string(answer.status)));
     co_return;
   }
-  std::optional<engine::PixelImage> image = engine::DecodeImage(answer.body);
+  std::shared_ptr<const engine::PixelImage> image = engine::ImageDecoder::Decode(answer.body);
   if (!image) {
     engine::Log::Info("social-network picture: the download is not a picture; the old one stays");
     co_return;
