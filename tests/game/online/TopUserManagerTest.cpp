@@ -24,6 +24,7 @@
 #include "game/online/Request.h"
 #include "game/online/SaveGameConfig.h"
 #include "game/online/SaveGameController.h"
+#include "game/online/TopUserLocalServerManager.h"
 #include "game/online/TopUserManager.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
@@ -386,6 +387,27 @@ TEST_F(TopUserBestsTest, ABestIsKeptOnlyOnceTheServiceTookItSoAFailedPostIsMadeA
     EXPECT_EQ(std::optional<int64_t>(kind.value), server_.PostedPoint("u7", kind.type));
   }
   for (const auto& post : server_.Posts()) EXPECT_TRUE(post.valid) << post.problem;
+}
+
+TEST_F(TopUserBestsTest, APostOnItsWayIsNotMadeTwiceAndAStoppedOneIsMadeAgain) {
+  server_.SetMode(::test::ServiceMode::Stall);
+  TopUserManager* bests = TopUserManager::GetInstance();
+  bests->CheckTopLevel(4, 2);
+  bests->CheckTopLevel(4, 2);  // 14 is on its way
+  bests->CheckTopLevel(3, 2);
+  EXPECT_TRUE(test::StepUntil(host_, [&] { return server_.PostCount() >= 1; }));
+  test::StepFor(host_, 50);
+  EXPECT_EQ(1u, server_.PostCount());
+  EXPECT_EQ(0, bests->topLevel);
+
+  // The post dies with its object: not taken, so the next check makes it again.
+  engine::Destroy(TopUserLocalServerManager::instance()->gameObject());
+  host_.Step(1);
+  server_.SetMode(::test::ServiceMode::Normal);
+  bests->CheckTopLevel(4, 2);
+  AnsweredPosts(2);
+  EXPECT_EQ(14, bests->topLevel);
+  EXPECT_EQ(14, PlayerPrefs::GetInt("topLevel"));
 }
 
 TEST_F(TopUserBestsTest, OnceTakenAnEqualStarTotalIsPostedAgainAndAnEqualLevelOrCombatPowerIsNot) {
