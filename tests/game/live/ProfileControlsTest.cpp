@@ -18,8 +18,16 @@ namespace {
 
 class ProfileControlsTest : public test::ProfileFixture {
  public:
-  /// Every app-wide popup put away, the account as `loggedIn` says, no question pending.
+  /// Every app-wide popup put away, the account as `loggedIn` says, no question pending. A press of a
+  /// link button is answered by the game service over the network, which a sweep on the virtual clock
+  /// cannot wait for: logged out, the sweep runs without a service (the link buttons stay put), and
+  /// the links themselves are pressed by the test below, which waits for the service.
   void FreshStart(bool loggedIn) {
+    if (loggedIn) {
+      server_.Configure();
+    } else {
+      Unconfigure();
+    }
     for (engine::Transform* popup : app().transform()->children()) popup->gameObject()->SetActive(false);
     host().Step();
     loginRow() = data::PlayerSaveLoginDBModel{loginRow().id};
@@ -62,7 +70,7 @@ class ProfileControlsTest : public test::ProfileFixture {
 TEST_F(ProfileControlsTest, EveryControlOfTheProfilePopupAnswersAPressLoggedOutAndLoggedIn) {
   auto pressed = stonewatch::test::SweepControls(
       host(), {"profile, logged out", [this] { return FreshProfile(false); }, 1.5, {}});
-  ExpectPressed(pressed, {"/Panel/ButtonClose", "/UserDetail/ButtonLinkFb", "/UserDetail/ButtonLinkGoogle"});
+  ExpectPressed(pressed, {"/Panel/ButtonClose"});
   pressed = stonewatch::test::SweepControls(
       host(), {"profile, logged in", [this] { return FreshProfile(true); }, 1.5, {}});
   ExpectPressed(pressed, {"/Panel/ButtonClose", "/UserDetail/ButtonUnlink"});
@@ -77,7 +85,40 @@ TEST_F(ProfileControlsTest, EveryControlOfTheAccountQuestionAnswersAPress) {
 TEST_F(ProfileControlsTest, EveryControlOfTheLeaderboardCardAnswersAPress) {
   const auto pressed = stonewatch::test::SweepControls(
       host(), {"leaderboard card", [this] { return FreshBoardCard(); }, 1.5, {}});
-  ExpectPressed(pressed, {"/ButtonProfile", "/ButtonLinkFb", "/ButtonLinkGoogle"});
+  ExpectPressed(pressed, {"/ButtonProfile"});
+}
+
+TEST_F(ProfileControlsTest, EachLinkButtonOfEitherCardLinksANewAccount) {
+  struct Case {
+    const char* name;
+    bool onTopUser;
+    const char* button;
+  };
+  const std::vector<Case> cases = {{"profile, social", false, "ButtonLinkFb"},
+                                   {"profile, platform", false, "ButtonLinkGoogle"},
+                                   {"leaderboard, social", true, "ButtonLinkFb"},
+                                   {"leaderboard, platform", true, "ButtonLinkGoogle"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshStart(true);
+    loginRow() = data::PlayerSaveLoginDBModel{loginRow().id};
+    std::string cardPath;
+    if (c.onTopUser) {
+      FreshBoardCard();
+      server_.Configure();
+      board_->ReloadUserData();
+      cardPath = "/Canvas/UserDetailTop";
+    } else {
+      ASSERT_NE(nullptr, OpenProfile());
+      cardPath = test::kProfileCard;
+    }
+    auto* card = host().Find(cardPath)->GetComponent<UserDetailUI>();
+    ASSERT_TRUE(host().Click(cardPath + "/" + c.button));
+    ASSERT_TRUE(Until([&] { return Shown(card->btnUnlink.Get()); })) << "the card never showed the account";
+    Settle();
+    EXPECT_EQ(1, loginRow().login);
+    EXPECT_FALSE(Shown(card->btnLinkFb->gameObject()));
+  }
 }
 
 }  // namespace
