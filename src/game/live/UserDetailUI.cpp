@@ -21,7 +21,6 @@
 #include "game/shell/popups/PopupConfirmController.h"
 #include "game/shell/popups/PopupController.h"
 #include "platform/Analytics.h"
-#include "platform/PlatformSignIn.h"
 
 namespace game::live {
 namespace {
@@ -230,11 +229,7 @@ void UserDetailUI::UnlinkStep() {
     if (card != this) card->ReloadUserData();
 
   // The platform account is signed out too, so the next link may pick another one.
-  if (auto* signIn = engine::FindObjectOfType<online::GoogleSigninController>(true)) {
-    platform::PlatformSignIn::Get().SignOut();
-    signIn->IsSignin = false;
-    signIn->googleSignInUser.reset();
-  }
+  if (auto* signIn = engine::FindObjectOfType<online::GoogleSigninController>(true)) signIn->OnSignOut();
 }
 
 void UserDetailUI::ShowPopupProfile() {

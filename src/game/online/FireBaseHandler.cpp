@@ -17,6 +17,7 @@
 #include "game/services/MainThreadDispatcher.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "platform/Device.h"
+#include "platform/HostedDatabase.h"
 #include "platform/PlatformSignIn.h"
 #include "platform/SocialNetwork.h"
 
@@ -86,6 +87,7 @@ services::ResetOnNewRun<engine::Event<const platform::HostedUser&>>
 void FireBaseHandler::Awake() {
   // The answers of the backend come back through the dispatcher, which must be there to run them.
   services::MainThreadDispatcher::Instance();
+  platform::HostedDatabase::Get().SetPersistenceEnabled(true);
 }
 
 void FireBaseHandler::Start() {
@@ -95,8 +97,8 @@ void FireBaseHandler::Start() {
   // Without a guest domain there is no guest e-mail, and a guest sign-in is refused as invalid.
   email = domain.empty() ? std::string() : deviceId + "@" + domain;
   if (domain.empty())
-    engine::Log::Error(std::string("hosted sign-in: no guest e-mail domain is set (") +
-                       FireBaseConfig::kGuestDomainSetting + "); a guest cannot sign in");
+    engine::Log::Info(std::string("hosted sign-in: no guest e-mail domain is set (") +
+                      FireBaseConfig::kGuestDomainSetting + "); a guest cannot sign in");
   try {
     password = FireBaseConfig::GuestPassword();
   } catch (const std::exception& error) {

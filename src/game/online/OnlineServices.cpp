@@ -10,6 +10,7 @@
 #include "game/online/LoginSeverControler.h"
 #include "game/online/PushNotificationManager.h"
 #include "game/online/SaveGameController.h"
+#include "game/online/SaveGameFirebaseManager.h"
 #include "game/online/SaveGameManager.h"
 #include "game/online/SaveGameTavrelManager.h"
 
@@ -42,6 +43,9 @@ engine::GameObject* OnlineServices::Make() {
   scheduler->_loginSeverControler = login;
   // Its sign-in runs when it starts.
   object->AddComponent<LeaderBoardControl>();
+  // The database mirror, and through it the hosted backend's sign-in it follows; the mirror stays
+  // idle while the remote settings keep it off.
+  services::Singleton<SaveGameFirebaseManager>::Instance();
 
   // Once a start: the come-back reminders count from here.
   PushNotificationManager::WriteLastTimeOpenApp();

@@ -252,10 +252,13 @@ TEST_F(UserDetailUITest, TheLinkActionsStartALogInOnlyWhileLoggedOutAndOnline) {
 TEST_F(UserDetailUITest, UnlinkingAsksFirstThenClearsTheAccountButItsNameAndRefreshesEveryCard) {
   player().name = "Hero";
   LoggedIn("10001", "Ann");
-  online::GoogleSigninController::GetInstance()->IsSignin = true;
   engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::loginfacebooked, 1);
   UserDetailUI* board = Card(true);
   ASSERT_NE(nullptr, OpenProfile());
+  // Signed in once the controller has started (its start clears the flag).
+  online::GoogleSigninController* google = online::GoogleSigninController::GetInstance();
+  host().Step();
+  google->IsSignin = true;
   UserDetailUI* card = ProfileCard();
   ASSERT_TRUE(Shown(card->btnUnlink.Get()));
 
