@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
+#include "platform/RandomSecret.h"
 
 namespace platform {
 namespace {
@@ -24,23 +24,6 @@ constexpr int kHashBytes = 32;
 constexpr int kUserIdBytes = 14;
 // Enough to make guessing a stolen file's passwords slow, few enough for a phone's sign-in.
 constexpr int kPasswordRounds = 20000;
-
-std::string Hex(const unsigned char* bytes, size_t count) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(count * 2);
-  for (size_t i = 0; i < count; ++i) {
-    text += kDigits[bytes[i] >> 4];
-    text += kDigits[bytes[i] & 0xF];
-  }
-  return text;
-}
-
-std::string RandomHex(int count) {
-  std::vector<unsigned char> bytes(static_cast<size_t>(count));
-  if (RAND_bytes(bytes.data(), count) != 1) throw std::runtime_error("no random bytes from the system");
-  return Hex(bytes.data(), bytes.size());
-}
 
 std::string PasswordHash(const std::string& password, const std::string& salt) {
   unsigned char hash[kHashBytes];

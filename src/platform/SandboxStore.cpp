@@ -3,7 +3,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "platform/RandomSecret.h"
 
 namespace platform {
 namespace {
@@ -37,24 +37,6 @@ using nlohmann::json;
 
 constexpr size_t kSecretBytes = 32;
 constexpr size_t kTransactionBytes = 12;
-
-std::string Hex(const unsigned char* bytes, size_t count) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(count * 2);
-  for (size_t i = 0; i < count; ++i) {
-    text += kDigits[bytes[i] >> 4];
-    text += kDigits[bytes[i] & 0xF];
-  }
-  return text;
-}
-
-std::string RandomHex(size_t count) {
-  std::vector<unsigned char> bytes(count);
-  if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1)
-    throw std::runtime_error("SandboxStore: no random bytes from the system");
-  return Hex(bytes.data(), count);
-}
 
 fs::path SecretFile() { return engine::AppData::Path() / SandboxStore::kSecretFileName; }
 

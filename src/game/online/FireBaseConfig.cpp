@@ -1,7 +1,5 @@
 #include "game/online/FireBaseConfig.h"
 
-#include <openssl/rand.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 
 #include "engine/io/AppData.h"
 #include "engine/io/AtomicFile.h"
+#include "platform/RandomSecret.h"
 
 namespace game::online {
 namespace {
@@ -40,15 +39,7 @@ std::string FireBaseConfig::GuestPassword() {
     std::string text;
     if (in && std::getline(in, text) && text.size() == kGuestSecretBytes * 2 && IsHex(text)) return text;
   }
-  std::vector<unsigned char> bytes(kGuestSecretBytes);
-  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
-    throw std::runtime_error("the guest password could not be made: no random bytes from the system");
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string secret;
-  for (unsigned char byte : bytes) {
-    secret += kDigits[byte >> 4];
-    secret += kDigits[byte & 0xF];
-  }
+  const std::string secret = platform::RandomHex(kGuestSecretBytes);
   engine::AtomicWriteOptions options;
   options.permissions = engine::kOwnerReadWrite;
   engine::WriteFileAtomically(file, secret + "\n", options);
