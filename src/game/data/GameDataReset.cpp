@@ -191,6 +191,44 @@ void ClearMarkerOnceWritten(std::shared_ptr<DataService> ds) {
   };
 }
 
+// What a reset wipes: the progress alone (castle, player row, the player manager's tables, stages),
+// or everything, with the log-in row and the shop's black-market and loot-box rows.
+enum class ResetScope { Progress, Everything };
+
+// Wipes the rows of `scope` in one transaction: all of them go, or, when one write fails, none does
+// and the managers get their old rows back.
+void ResetRows(const ResetManagers& managers, ResetScope scope) {
+  PlayerManager& players = *managers.players;
+  HeldRows held(managers);
+  try {
+    SQLiteTransaction transaction = players.ds->BeginTransaction();
+    managers.castle->ResetData();
+    held.CastleDropped();
+    {
+      // The player manager's writes are queued; as one batch they run here, in this transaction, and
+      // one that fails takes the others back with it.
+      PlayerManager::SaveBatch batch(players);
+      ResetPlayerRow(*players._playerdata);
+      players.SavePlayerData();
+      players.ResetData();
+      if (scope == ResetScope::Everything) {
+        ClearLoginRow(*players._playerSaveLoginDBModel);
+        players.SavePlayerSaveLoginDBModel();
+      }
+    }
+    services::MainThreadDispatcher::RunQueued();
+    managers.stages->ResetData();
+    if (scope == ResetScope::Everything) {
+      managers.blackMarket->ResetData();
+      managers.lootBoxes->ResetData();
+    }
+    transaction.Commit();
+  } catch (...) {
+    held.Restore();
+    throw;
+  }
+}
+
 }  // namespace
 
 bool GameDataManager::IsResetPending() {
@@ -205,32 +243,8 @@ void GameDataManager::ResetData() {
   const std::string language = PlayerPrefs::GetString(PlayerPreferDefined::save_language, "");
   MarkResetPending();
 
-  PlayerManager& players = *managers.players;
-  const std::shared_ptr<DataService> ds = players.ds;
-  HeldRows held(managers);
-  try {
-    SQLiteTransaction transaction = ds->BeginTransaction();
-    managers.castle->ResetData();
-    held.CastleDropped();
-    {
-      // The player manager's writes are queued; as one batch they run here, in this transaction, and
-      // one that fails takes the others back with it.
-      PlayerManager::SaveBatch batch(players);
-      ResetPlayerRow(*players._playerdata);
-      players.SavePlayerData();
-      players.ResetData();
-      ClearLoginRow(*players._playerSaveLoginDBModel);
-      players.SavePlayerSaveLoginDBModel();
-    }
-    services::MainThreadDispatcher::RunQueued();
-    managers.stages->ResetData();
-    managers.blackMarket->ResetData();
-    managers.lootBoxes->ResetData();
-    transaction.Commit();
-  } catch (...) {
-    held.Restore();
-    throw;
-  }
+  const std::shared_ptr<DataService> ds = managers.players->ds;
+  ResetRows(managers, ResetScope::Everything);
 
   // The managers still holding the old player's rows or the old connection are made again by the
   // next start, from the reset data.
@@ -250,27 +264,7 @@ void GameDataManager::ResetData() {
 
 void GameDataManager::ResetProgress() {
   services::MainThreadDispatcher::RunQueued();
-  const ResetManagers managers = GatherManagers();
-  PlayerManager& players = *managers.players;
-  const std::shared_ptr<DataService> ds = players.ds;
-  HeldRows held(managers);
-  try {
-    SQLiteTransaction transaction = ds->BeginTransaction();
-    managers.castle->ResetData();
-    held.CastleDropped();
-    {
-      PlayerManager::SaveBatch batch(players);
-      ResetPlayerRow(*players._playerdata);
-      players.SavePlayerData();
-      players.ResetData();
-    }
-    services::MainThreadDispatcher::RunQueued();
-    managers.stages->ResetData();
-    transaction.Commit();
-  } catch (...) {
-    held.Restore();
-    throw;
-  }
+  ResetRows(GatherManagers(), ResetScope::Progress);
 }
 
 }  // namespace game::data
