@@ -50,6 +50,22 @@ std::string Lose(int rank, const std::string& percent) {
   return "lose_rank_" + std::to_string(rank) + ":" + kRed + percent + kClose;
 }
 
+// The log-in row as start-up loads it, with `login` set.
+void SetLogin(int login) {
+  data::PlayerManager* players = data::PlayerManager::GetInstance();
+  if (!players->_playerSaveLoginDBModel)
+    players->_playerSaveLoginDBModel = players->GetPlayerSaveLoginDBModel();
+  players->_playerSaveLoginDBModel->login = login;
+}
+
+void StoreStars(int zone, int stage, int stars) {
+  data::GameStageDBModel row;
+  row.zoneID = zone;
+  row.stageID = stage;
+  row.numbStar = stars;
+  data::PlayerManager::GetInstance()->ds->_connection.Insert(row);
+}
+
 class TopUserManagerTest : public stonewatch::test::GameTest {
  protected:
   void SetUp() override {
@@ -73,20 +89,6 @@ class TopUserManagerTest : public stonewatch::test::GameTest {
     SaveGameController::PlayerSave = {};
   }
 
-  // The log-in row as start-up loads it, with `login` set.
-  static void SetLogin(int login) {
-    data::PlayerManager* players = data::PlayerManager::GetInstance();
-    if (!players->_playerSaveLoginDBModel)
-      players->_playerSaveLoginDBModel = players->GetPlayerSaveLoginDBModel();
-    players->_playerSaveLoginDBModel->login = login;
-  }
-  static void StoreStars(int zone, int stage, int stars) {
-    data::GameStageDBModel row;
-    row.zoneID = zone;
-    row.stageID = stage;
-    row.numbStar = stars;
-    data::PlayerManager::GetInstance()->ds->_connection.Insert(row);
-  }
   // A stage whose two waves wait 10 s each: its spawn time is 40 s.
   static std::shared_ptr<data::LevelModel> Stage(int zone, int id, LevelMode mode) {
     auto level = battle::test::LevelOfWaves({1, 1}, {10.0f, 10.0f});
@@ -322,19 +324,6 @@ class TopUserBestsTest : public stonewatch::test::GameTest {
     SaveGameController::PlayerSave = {};
   }
 
-  static void SetLogin(int login) {
-    data::PlayerManager* players = data::PlayerManager::GetInstance();
-    if (!players->_playerSaveLoginDBModel)
-      players->_playerSaveLoginDBModel = players->GetPlayerSaveLoginDBModel();
-    players->_playerSaveLoginDBModel->login = login;
-  }
-  static void StoreStars(int zone, int stage, int stars) {
-    data::GameStageDBModel row;
-    row.zoneID = zone;
-    row.stageID = stage;
-    row.numbStar = stars;
-    data::PlayerManager::GetInstance()->ds->_connection.Insert(row);
-  }
   // Steps until the service has had `count` score posts and their answers are in.
   void AnsweredPosts(size_t count) {
     EXPECT_TRUE(test::StepUntil(host_, [&] { return server_.PostsTo(kScorePath).size() >= count; }));
