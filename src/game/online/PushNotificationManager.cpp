@@ -9,7 +9,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
-#include "game/data/GameStageManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/database/GameStageDBModel.h"
 #include "game/data/database/PlayerDataModel.h"
@@ -45,28 +44,6 @@ constexpr std::chrono::hours kOfflineDelay{8};
 constexpr int kGiftCoinsPerZone = 10000;
 constexpr int kGiftGemsPerZone = 5;
 constexpr std::chrono::hours kGiftDelay{4};
-
-// The offline base rate per minute, by the zones cleared and how the last cleared zone's final stage
-// was won: 75 per zone cleared (75 before any), plus 50 for a hard win, else plus 25 for a normal one.
-constexpr int kFirstZone = 1;
-constexpr int kLastZone = 10;
-constexpr int kLastStage = 10;
-constexpr int kCoinsPerZone = 75;
-constexpr int kHardBonus = 50;
-constexpr int kNormalBonus = 25;
-
-int CoinOffline(const data::PlayerDataModel& player) {
-  const int cleared = player.stageID >= kLastStage ? player.zoneID : player.zoneID - 1;
-  if (cleared == 0 || player.zoneID < kFirstZone || player.zoneID > kLastZone) return kCoinsPerZone;
-  int rate = kCoinsPerZone * cleared;
-  const auto finalStage = data::GameStageManager::GetInstance()->GetGameStage(cleared, kLastStage);
-  if (finalStage && finalStage->hardMode == 1) {
-    rate += kHardBonus;
-  } else if (finalStage && finalStage->normalMode == 1) {
-    rate += kNormalBonus;
-  }
-  return rate;
-}
 
 std::string Money(int64_t amount) { return services::MPHelper::FormatGameMoney(static_cast<double>(amount)); }
 
@@ -193,7 +170,7 @@ void PushNotificationManager::CreateComeBackPush(int zone) {
 
 void PushNotificationManager::CreateOfflineCoinsPush() {
   const data::PlayerDataModel& player = *data::PlayerManager::GetInstance()->_playerdata;
-  const int64_t total = static_cast<int64_t>(CoinOffline(player) / 2) * kOfflineMinutes;
+  const int64_t total = static_cast<int64_t>(player.GetCoinOffline() / 2) * kOfflineMinutes;
   const std::string body = "Your " + Money(total) + " 💰 is full, open game and claim it now!!";
   platform::LocalNotifications::Get().Send(Notification(kOfflineCoinsId, "Offline Coins", body,
                                                         LocalNow() + kOfflineDelay, PushOfflineCoinsID, ""));

@@ -7,6 +7,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "game/campaign/QuestProgressCounters.h"
+#include "game/data/GameStageManager.h"
 #include "game/data/database/DatabaseSeams.h"
 #include "game/services/PlayerPreferDefined.h"
 
@@ -72,6 +73,25 @@ void PlayerDataModel::DecreaseDiamond(int value, CurrencyDestination destination
 }
 
 int PlayerDataModel::GetCoinsMultiply() const { return zoneID / 4 + 1; }
+
+int PlayerDataModel::GetCoinOffline() const {
+  constexpr int kFirstZone = 1;
+  constexpr int kLastZone = 10;
+  constexpr int kLastStage = 10;
+  constexpr int kCoinsPerZone = 75;
+  constexpr int kHardBonus = 50;
+  constexpr int kNormalBonus = 25;
+  const int cleared = stageID >= kLastStage ? zoneID : zoneID - 1;
+  if (cleared == 0 || zoneID < kFirstZone || zoneID > kLastZone) return kCoinsPerZone;
+  int rate = kCoinsPerZone * cleared;
+  const auto finalStage = GameStageManager::GetInstance()->GetGameStage(cleared, kLastStage);
+  if (finalStage && finalStage->hardMode == 1) {
+    rate += kHardBonus;
+  } else if (finalStage && finalStage->normalMode == 1) {
+    rate += kNormalBonus;
+  }
+  return rate;
+}
 
 const TableMapping& PlayerDataModel::Mapping() {
   using P = PlayerDataModel;

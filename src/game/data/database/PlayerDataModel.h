@@ -48,6 +48,10 @@ struct PlayerDataModel {
   void DecreaseDiamond(int value, CurrencyDestination destination);
   /// The coin multiplier of the player's zone: zoneID / 4 + 1.
   int GetCoinsMultiply() const;
+  /// The offline earnings' base rate per minute, by the zones cleared and how the last cleared zone's
+  /// final stage was won: 75 per zone cleared (75 before any, or outside zones 1 to 10), plus 50 for a
+  /// hard win of it, else plus 25 for a normal one.
+  int GetCoinOffline() const;
 
   /// The table "PlayerDataModel", a column per field.
   static const TableMapping& Mapping();
