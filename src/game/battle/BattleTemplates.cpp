@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,14 +33,17 @@ const Color kZoneGround[BattleTemplates::kBackdrops] = {
 
 void BuildBackdrop(engine::GameObject& root, int zone) {
   Sprite ground = Sprite::Make(SpriteShape::Rect, kZoneGround[zone - 1]);
+  ground.name = "field_" + std::to_string(zone);
   ground.outline = 0.0f;
   engine::GameObject* picture = BattleTemplates::AddChild(root, "Picture", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*picture, ground, {12.0f, 20.0f}, kBackdropOrder);
-  // A road the enemies come down on.
-  Sprite road = Sprite::Make(SpriteShape::Rect, kZoneGround[zone - 1] * Color{1.15f, 1.1f, 1.0f, 1.0f});
-  road.outline = 0.0f;
-  BattleTemplates::AddSprite(*BattleTemplates::AddChild(root, "Road", {0.0f, 2.0f}), road, {6.0f, 16.0f},
-                             kBackdropOrder + 1);
+  // A road the enemies come down on; the drawn field has its own.
+  if (!engine::ArtLibrary::Has(ground.name)) {
+    Sprite road = Sprite::Make(SpriteShape::Rect, kZoneGround[zone - 1] * Color{1.15f, 1.1f, 1.0f, 1.0f});
+    road.outline = 0.0f;
+    BattleTemplates::AddSprite(*BattleTemplates::AddChild(root, "Road", {0.0f, 2.0f}), road, {6.0f, 16.0f},
+                               kBackdropOrder + 1);
+  }
 
   if (zone == 1) {
     Sprite tree = Sprite::Make(SpriteShape::Circle, Color::FromBytes(46, 90, 44), "tree");
