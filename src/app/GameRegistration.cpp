@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Screen.h"
 #include "game/battle/BossHunterScene.h"
 #include "game/battle/GamePlayScene.h"
@@ -50,7 +51,9 @@ void GameRegistration::RegisterAll() {
   game::battle::BossHunterScene::Register();
   game::live::BossSceneScreens::Register();
   game::management::ShopScene::Register();
-  // The developer tools exist only when asked for; a player's game never holds them.
+  // The developer tools exist only when asked for; a player's game never holds them. Names and states
+  // over the figures are one of them.
+  engine::ArtLibrary::SetShowLabels(game::shell::DevTools::Enabled());
   if (game::shell::DevTools::Enabled()) game::shell::DevTools::Register();
 }
 

@@ -21,6 +21,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/System.h"
 #include "engine/io/AppData.h"
+#include "engine/io/Resources.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
 #include "game/shell/app/SplashController.h"
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
   }
   try {
     engine::App app;
+    engine::ArtLibrary::LoadFolder((engine::Resources::Root() / "art").string());
     app::GameRegistration::RegisterAll();
     if (options->scene) {
       if (!engine::SceneManager::HasScene(*options->scene)) {

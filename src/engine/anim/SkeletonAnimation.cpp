@@ -5,7 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FigureArt.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -66,9 +68,23 @@ void SkeletonAnimation::Draw(Renderer& renderer, const Camera& camera) const {
   if (w < 0.5f || h < 0.5f) return;
   const float labelScale = std::max(0.5f, ppu / 54.0f);
   const Vector2 centre = camera.WorldToDrawPoint(box.center);
+  const Vector2 scale = transform()->lossyScale();
+  const bool flipX = scale.x * pose->scaleX < 0.0f;
   Sprite body = data->look;
+  // The animation's name shows only as the developer's aid.
   const std::string& animation = instance_.AnimationName();
-  if (!animation.empty()) body.label = body.label.empty() ? animation : body.label + ": " + animation;
+  if (ArtLibrary::ShowLabels() && !animation.empty())
+    body.label = body.label.empty() ? animation : body.label + ": " + animation;
+  const RectF figure{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  if (FigureArt::Draw(renderer, instance_, figure, pose->color, transform()->rotation(), flipX)) {
+    if (ArtLibrary::ShowLabels()) {
+      body.color = Color::Clear();
+      body.outline = 0.0f;
+      body.labelColor = Color::White();
+      renderer.DrawSprite(body, centre.x, centre.y, w, h, Color::White(), 0.0f, labelScale);
+    }
+    return;
+  }
   renderer.DrawSprite(body, centre.x, centre.y, w, h, pose->color, transform()->rotation(), labelScale);
 
   // Attachments that carry a look (a weapon) are drawn as small badges along the figure's side.

@@ -1,6 +1,8 @@
 #include "engine/anim/SkeletonGraphic.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/FigureArt.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -46,9 +48,20 @@ void SkeletonGraphic::Draw(Renderer& renderer, const ui::DrawContext& context) c
   tint.a *= context.alpha;
   if (tint.a <= 0.0f) return;
   Sprite body = data->look;
+  // The animation's name shows only as the developer's aid.
   const std::string& animation = instance_.AnimationName();
-  if (!animation.empty()) body.label = body.label.empty() ? animation : body.label + ": " + animation;
+  if (ArtLibrary::ShowLabels() && !animation.empty())
+    body.label = body.label.empty() ? animation : body.label + ": " + animation;
   const RectF& r = context.screenRect;
+  if (FigureArt::Draw(renderer, instance_, r, tint, context.rotation, pose->scaleX < 0.0f)) {
+    if (ArtLibrary::ShowLabels()) {
+      body.color = Color::Clear();
+      body.outline = 0.0f;
+      body.labelColor = Color::White();
+      renderer.DrawSprite(body, r.CenterX(), r.CenterY(), r.w, r.h, Color::White(), 0.0f, context.pixelScale);
+    }
+    return;
+  }
   renderer.DrawSprite(body, r.CenterX(), r.CenterY(), r.w, r.h, tint, context.rotation, context.pixelScale);
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/ArtLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -24,6 +24,7 @@ struct PageSlot {
 
 struct Library {
   std::string folder;
+  std::filesystem::file_time_type indexTime{};
   std::map<std::string, ArtPicture, std::less<>> pictures;
   std::map<std::string, std::string, std::less<>> aliases;
   std::vector<PageSlot> pages;
@@ -34,6 +35,16 @@ Library& State() {
   return library;
 }
 
+unsigned& GenerationCounter() {
+  static unsigned generation = 0;
+  return generation;
+}
+
+bool& LabelsShown() {
+  static bool shown = false;
+  return shown;
+}
+
 float Number(const nlohmann::json& object, const char* key) {
   const auto it = object.find(key);
   return it != object.end() && it->is_number() ? it->get<float>() : 0.0f;
@@ -41,17 +52,26 @@ float Number(const nlohmann::json& object, const char* key) {
 
 bool Fail(const std::string& path, const std::string& why) {
   Log::Error("art: " + path + ": " + why + "; pictures are drawn as placeholders");
-  State() = Library{};
+  ArtLibrary::Clear();
   return false;
 }
 
 }  // namespace
 
 bool ArtLibrary::LoadFolder(const std::string& folder) {
-  Clear();
   const std::string path = folder + "/atlas.json";
+  std::error_code error;
+  const auto indexTime = std::filesystem::last_write_time(path, error);
+  if (!error && State().folder == folder && !State().pictures.empty() && State().indexTime == indexTime)
+    return true;
+  Clear();
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(path, "missing");
+  if (!in) {
+    // A build without art (an engine test's assets) draws placeholders; that is not a fault.
+    Log::Info("art: no " + path + "; pictures are drawn as placeholders");
+    Clear();
+    return false;
+  }
   nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
   if (index.is_discarded() || !index.is_object()) return Fail(path, "not a JSON object");
   Library library;
@@ -106,11 +126,22 @@ bool ArtLibrary::LoadFolder(const std::string& folder) {
       library.aliases.emplace(alias, target.get<std::string>());
     }
   }
+  library.indexTime = indexTime;
   State() = std::move(library);
+  ++GenerationCounter();
   return true;
 }
 
-void ArtLibrary::Clear() { State() = Library{}; }
+void ArtLibrary::Clear() {
+  State() = Library{};
+  ++GenerationCounter();
+}
+
+unsigned ArtLibrary::Generation() { return GenerationCounter(); }
+
+void ArtLibrary::SetShowLabels(bool show) { LabelsShown() = show; }
+
+bool ArtLibrary::ShowLabels() { return LabelsShown(); }
 
 const ArtPicture* ArtLibrary::Find(std::string_view name) {
   const Library& library = State();

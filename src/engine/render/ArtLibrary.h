@@ -37,7 +37,8 @@ struct ArtPicture {
 class ArtLibrary {
  public:
   /// Reads `folder`/atlas.json (the pages stay on disk until drawn); false, with the reason logged, when
-  /// the index is missing or malformed, which leaves the library empty.
+  /// the index is missing or malformed, which leaves the library empty. The same folder with an
+  /// unchanged index keeps what is loaded, decoded pages included.
   static bool LoadFolder(const std::string& folder);
   /// Forgets every picture and page.
   static void Clear();
@@ -53,6 +54,13 @@ class ArtLibrary {
   static std::size_t TextureBytes();
   /// Decodes every page now; false when one fails.
   static bool LoadAllPages();
+  /// Changes whenever the pictures do (a load or a clear), so drawers may cache look-ups.
+  static unsigned Generation();
+
+  /// The developer setting: placeholder labels, figure names and states are drawn over the art too.
+  static void SetShowLabels(bool show);
+  /// True while labels are drawn over the art (off unless the developer setting asks).
+  static bool ShowLabels();
 };
 
 }  // namespace engine

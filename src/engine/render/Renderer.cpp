@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+
+#include "engine/render/ArtLibrary.h"
 
 namespace engine {
 
@@ -275,6 +278,14 @@ void Renderer::DrawSprite(const Sprite& sprite, float cx, float cy, float w, flo
     DrawImage(*sprite.picture, {cx - w * 0.5f, cy - h * 0.5f, w, h}, sprite.color * tint);
     return;
   }
+  if (const ArtPicture* art = ArtLibrary::Find(sprite.name);
+      art && DrawArt(*art, cx, cy, w, h, tint, degrees, pixelScale)) {
+    if (ArtLibrary::ShowLabels() && !sprite.label.empty()) DrawLabel(sprite, cx, cy, w, h, tint);
+    return;
+  }
+  // A bare label (no fill, no outline) is text riding on a sprite, not a missing picture.
+  if (!sprite.label.empty() && (sprite.color.a > 0.0f || sprite.outline > 0.0f))
+    ++stats_.labelledPlaceholders;
   std::vector<PointF> pts = ShapePoints(sprite.shape, w, h);
   float a = degrees * kPi / 180.0f;
   float cs = std::cos(a);
@@ -288,22 +299,77 @@ void Renderer::DrawSprite(const Sprite& sprite, float cx, float cy, float w, flo
   if (sprite.outline > 0 && sprite.outlineColor.a > 0) {
     StrokePolygon(pts, sprite.outlineColor * tint, std::max(1.0f, sprite.outline * pixelScale));
   }
-  if (!sprite.label.empty()) {
-    size_t glyphs = 0;
-    for (unsigned char ch : sprite.label) glyphs += (ch & 0xC0) != 0x80;
-    float px = std::min(h * 0.42f, w * 0.9f / (0.62f * static_cast<float>(std::max<size_t>(glyphs, 1))));
-    if (px >= 6.0f) {
-      TextRun run{sprite.label, sprite.labelColor, px, -1, false, false};
-      RectF box{cx - w * 0.5f, cy - h * 0.5f, w, h};
-      DrawText(LayoutText({run}, box, TextAnchor::MiddleCenter, false, 1.0f), tint);
+  if (!sprite.label.empty()) DrawLabel(sprite, cx, cy, w, h, tint);
+}
+
+void Renderer::DrawLabel(const Sprite& sprite, float cx, float cy, float w, float h, Color tint) {
+  size_t glyphs = 0;
+  for (unsigned char ch : sprite.label) glyphs += (ch & 0xC0) != 0x80;
+  float px = std::min(h * 0.42f, w * 0.9f / (0.62f * static_cast<float>(std::max<size_t>(glyphs, 1))));
+  if (px < 6.0f) return;
+  TextRun run{sprite.label, sprite.labelColor, px, -1, false, false};
+  RectF box{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  DrawText(LayoutText({run}, box, TextAnchor::MiddleCenter, false, 1.0f), tint);
+}
+
+bool Renderer::DrawArt(const ArtPicture& art, float cx, float cy, float w, float h, Color tint, float degrees,
+                       float pixelScale, bool flipX) {
+  if (w <= 0 || h <= 0) return true;
+  const std::shared_ptr<const PixelImage> page = ArtLibrary::Page(art.page);
+  if (!page) return false;
+  const float left = cx - w * 0.5f;
+  const float top = cy - h * 0.5f;
+  if (art.IsNineSlice()) {
+    // Corners keep their size (scaled with the screen), shrunk only where the box is smaller than two.
+    float l = art.slice[0] * pixelScale;
+    float t = art.slice[1] * pixelScale;
+    float r = art.slice[2] * pixelScale;
+    float b = art.slice[3] * pixelScale;
+    const float fitX = l + r > w ? w / (l + r) : 1.0f;
+    const float fitY = t + b > h ? h / (t + b) : 1.0f;
+    l *= fitX;
+    r *= fitX;
+    t *= fitY;
+    b *= fitY;
+    const RectF& src = art.region;
+    const float srcX[4] = {src.x, src.x + art.slice[0], src.x + src.w - art.slice[2], src.x + src.w};
+    const float srcY[4] = {src.y, src.y + art.slice[1], src.y + src.h - art.slice[3], src.y + src.h};
+    const float dstX[4] = {left, left + l, left + w - r, left + w};
+    const float dstY[4] = {top, top + t, top + h - b, top + h};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        const RectF from{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+        const RectF to{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+        if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+        DrawImageRegion(*page, from, to, tint);
+      }
     }
+    return true;
   }
+  // The canvas fills the box; the trimmed region sits in it where it was drawn.
+  const float sx = w / art.canvasWidth;
+  const float sy = h / art.canvasHeight;
+  float dx = (art.offsetX + art.region.w * 0.5f) * sx - w * 0.5f;
+  const float dy = (art.offsetY + art.region.h * 0.5f) * sy - h * 0.5f;
+  if (flipX) dx = -dx;
+  const float a = degrees * kPi / 180.0f;
+  const float cs = std::cos(a);
+  const float sn = std::sin(a);
+  const float mx = cx + dx * cs + dy * sn;
+  const float my = cy - dx * sn + dy * cs;
+  const float rw = art.region.w * sx;
+  const float rh = art.region.h * sy;
+  DrawImageRegion(*page, art.region, {mx - rw * 0.5f, my - rh * 0.5f, rw, rh}, tint, degrees, flipX);
+  return true;
 }
 
 void Renderer::DrawText(const TextLayoutResult& text, Color tint) {
   for (const auto& run : text.runs) {
     if (run.sprite >= 0) {
       float d = run.w * 0.8f;
+      if (const ArtPicture* art = ArtLibrary::Find("inline_" + std::to_string(run.sprite));
+          art && DrawArt(*art, run.x + run.w * 0.5f, run.y + run.h * 0.5f, d, d, tint))
+        continue;
       FillCircle(run.x + run.w * 0.5f, run.y + run.h * 0.5f, d * 0.5f, InlineSpriteColor(run.sprite) * tint);
       continue;
     }

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct ArtPicture;
+
 /// One corner of a filled triangle, in pixels.
 struct Vertex {
   float x = 0.0f;
@@ -27,6 +29,8 @@ struct DrawStats {
   int triangles = 0;
   int texts = 0;
   int sprites = 0;
+  /// Sprites drawn as their placeholder shape with a label over it: a picture the art lacks.
+  int labelledPlaceholders = 0;
 };
 
 /// The drawing surface every back end offers: pixels, origin at the top-left, y downward. Back ends
@@ -54,6 +58,18 @@ class Renderer {
     (void)image;
     (void)dst;
     (void)tint;
+  }
+  /// Draws the part `src` (pixels) of `image` over `dst`, turned `degrees` counter-clockwise about the
+  /// middle of `dst` and mirrored left to right when `flipX`, its colours multiplied by `tint`; back ends
+  /// without pixels draw nothing.
+  virtual void DrawImageRegion(const PixelImage& image, const RectF& src, const RectF& dst, Color tint,
+                               float degrees = 0.0f, bool flipX = false) {
+    (void)image;
+    (void)src;
+    (void)dst;
+    (void)tint;
+    (void)degrees;
+    (void)flipX;
   }
   /// Limits drawing to `clip` (pixels); empty removes the limit.
   virtual void SetClip(std::optional<RectF> clip) = 0;
@@ -88,10 +104,17 @@ class Renderer {
                int origin = 0, bool clockwise = true, bool round = false);
   /// Draws `sprite` in the box centred at (cx, cy) of size w x h, turned `degrees` counter-clockwise,
   /// its colours multiplied by `tint`; `pixelScale` scales the outline and label. A sprite with a
-  /// picture draws the picture over the box, unturned.
+  /// picture draws the picture over the box, unturned. A sprite whose name has drawn art
+  /// (`ArtLibrary`) draws that picture over the box, turned, without the label; any other sprite is
+  /// drawn as its placeholder shape.
   void DrawSprite(const Sprite& sprite, float cx, float cy, float w, float h, Color tint = Color::White(),
                   float degrees = 0.0f, float pixelScale = 1.0f);
-  /// Draws laid-out text; sprite runs are drawn as small labelled badges.
+  /// Draws the drawn picture `art` over the box centred at (cx, cy) of size w x h (its canvas fills the
+  /// box), turned `degrees` counter-clockwise; a nine-slice picture keeps its corners at `pixelScale`
+  /// times their size and is not turned. False when its page can't be read (nothing drawn).
+  bool DrawArt(const ArtPicture& art, float cx, float cy, float w, float h, Color tint = Color::White(),
+               float degrees = 0.0f, float pixelScale = 1.0f, bool flipX = false);
+  /// Draws laid-out text; sprite runs are drawn as their `inline_<n>` picture, or a coloured dot.
   void DrawText(const TextLayoutResult& text, Color tint = Color::White());
 
   /// What has been drawn since the last `ResetStats`.
@@ -103,6 +126,7 @@ class Renderer {
   DrawStats stats_;
 
  private:
+  void DrawLabel(const Sprite& sprite, float cx, float cy, float w, float h, Color tint);
   void Fan(PointF center, const std::vector<PointF>& rim, Color c, bool closed);
   void Emit(const std::vector<Vertex>& v);
 };

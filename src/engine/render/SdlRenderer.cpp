@@ -227,9 +227,10 @@ void SdlRenderer::DrawTextRun(const PlacedRun& run, Color tint) {
   SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
 }
 
-void SdlRenderer::DrawImage(const PixelImage& image, const RectF& dst, Color tint) {
-  if (!renderer_ || image.width < 1 || image.height < 1 || dst.w <= 0 || dst.h <= 0) return;
-  if (image.argb.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) return;
+SDL_Texture* SdlRenderer::TextureOf(const PixelImage& image) {
+  if (!renderer_ || image.width < 1 || image.height < 1) return nullptr;
+  if (image.argb.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
+    return nullptr;
   CachedImage& cached = images_[image.id];
   if (cached.texture && cached.version != image.version) {
     SDL_DestroyTexture(cached.texture);
@@ -240,18 +241,47 @@ void SdlRenderer::DrawImage(const PixelImage& image, const RectF& dst, Color tin
                                        image.width, image.height);
     if (!cached.texture) {
       images_.erase(image.id);
-      return;
+      return nullptr;
     }
     SDL_UpdateTexture(cached.texture, nullptr, image.argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    // Pictures are drawn at many sizes: filtered, they stay smooth instead of blocky.
+    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     cached.version = image.version;
   }
   cached.lastUsed = frame_;
+  return cached.texture;
+}
+
+void SdlRenderer::DrawImage(const PixelImage& image, const RectF& dst, Color tint) {
+  if (dst.w <= 0 || dst.h <= 0) return;
+  SDL_Texture* texture = TextureOf(image);
+  if (!texture) return;
   SDL_Color sc = ToSdl(tint);
-  SDL_SetTextureColorMod(cached.texture, sc.r, sc.g, sc.b);
-  SDL_SetTextureAlphaMod(cached.texture, sc.a);
+  SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
+  SDL_SetTextureAlphaMod(texture, sc.a);
   SDL_FRect to{dst.x, dst.y, dst.w, dst.h};
-  SDL_RenderCopyF(renderer_, cached.texture, nullptr, &to);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+}
+
+void SdlRenderer::DrawImageRegion(const PixelImage& image, const RectF& src, const RectF& dst, Color tint,
+                                  float degrees, bool flipX) {
+  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  SDL_Texture* texture = TextureOf(image);
+  if (!texture) return;
+  SDL_Color sc = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
+  SDL_SetTextureAlphaMod(texture, sc.a);
+  const SDL_Rect from{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                      static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+  const SDL_FRect to{dst.x, dst.y, dst.w, dst.h};
+  if (degrees == 0.0f && !flipX) {
+    SDL_RenderCopyF(renderer_, texture, &from, &to);
+    return;
+  }
+  // SDL turns clockwise; our angles turn counter-clockwise on the screen.
+  SDL_RenderCopyExF(renderer_, texture, &from, &to, -static_cast<double>(degrees), nullptr,
+                    flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::SetClip(std::optional<RectF> clip) {

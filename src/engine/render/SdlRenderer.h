@@ -26,6 +26,8 @@ class SdlRenderer : public Renderer {
   void FillTriangles(const Vertex* vertices, int count) override;
   void DrawTextRun(const PlacedRun& run, Color tint) override;
   void DrawImage(const PixelImage& image, const RectF& dst, Color tint) override;
+  void DrawImageRegion(const PixelImage& image, const RectF& src, const RectF& dst, Color tint, float degrees,
+                       bool flipX) override;
   void SetClip(std::optional<RectF> clip) override;
   void SetViewport(std::optional<RectF> area) override;
 
@@ -54,6 +56,8 @@ class SdlRenderer : public Renderer {
     uint64_t version = 0;
     long lastUsed = 0;
   };
+  /// The texture of `image`, made (or made again after a change) on first use; null when it can't be.
+  SDL_Texture* TextureOf(const PixelImage& image);
   void DropTextCache();
   /// Drops the text textures the last frame did not draw (the asset caches' release call).
   int DropUndrawnTexts();

@@ -15,7 +15,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/io/AppData.h"
+#include "engine/io/Resources.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
@@ -48,6 +50,9 @@ TestHost::TestHost(const Options& options) : options_(options) {
   dataPath_ = MakeTemporaryFolder();
   AppData::SetPath(dataPath_);
   Random::InitState(options_.seed);
+  // The drawn art of the built assets, as the game loads it; labels over it only where a test asks.
+  ArtLibrary::LoadFolder((Resources::Root() / "art").string());
+  ArtLibrary::SetShowLabels(false);
   audio::AudioManager::Reset();  // silent null back end, nothing left from an earlier host
   app_ = std::make_unique<App>();
   // Input, UI and a null renderer of the virtual screen's size; nothing left from an earlier host.

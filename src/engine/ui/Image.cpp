@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/ui/Button.h"
+
 namespace engine::ui {
 
 void Image::Draw(Renderer& renderer, const DrawContext& ctx) const {
@@ -21,6 +25,12 @@ void Image::Draw(Renderer& renderer, const DrawContext& ctx) const {
     return;
   }
   if (!sprite) {
+    // A button without a picture of its own wears the drawn button frame in its colour.
+    if (ctx.rotation == 0.0f && gameObject()->GetComponent<Button>() != nullptr) {
+      if (const ArtPicture* frame = ArtLibrary::Find(kButtonFrame);
+          frame && renderer.DrawArt(*frame, r.CenterX(), r.CenterY(), r.w, r.h, c, 0.0f, ctx.pixelScale))
+        return;
+    }
     if (ctx.rotation == 0.0f) {
       renderer.FillRect(r, c);
     } else {

@@ -13,6 +13,8 @@ namespace engine::ui {
 class Image : public ComponentOf<Image, Graphic> {
  public:
   enum class Type { Simple, Filled };
+  /// The drawn frame a button's plain image is drawn with, tinted by its colour.
+  static constexpr const char* kButtonFrame = "button";
 
   /// The sprite; none draws a plain rectangle of `color`.
   std::optional<Sprite> sprite;
