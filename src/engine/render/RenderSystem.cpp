@@ -91,7 +91,9 @@ bool RenderSystem::Screenshot(const std::string& path) {
   if (dynamic_cast<SoftwareRenderer*>(renderer_.get()) && frames_ > 0) return renderer_->SavePng(path);
   try {
     SoftwareRenderer sw(Screen::windowWidth(), Screen::windowHeight());
+    sw.CollectPlaceholderNames(true);
     DrawFrame(sw);
+    screenshotPlaceholders_ = sw.placeholderNames();
     return sw.SavePng(path);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Stonewatch: cannot take a screenshot: ") + e.what());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/System.h"
 
@@ -30,6 +31,8 @@ class RenderSystem : public System {
   /// Writes the current frame as a PNG drawn by the software renderer at the screen size (the last
   /// frame itself when the back end is the software renderer). False on failure.
   bool Screenshot(const std::string& path);
+  /// The sprites the last screenshot drew as labelled placeholders (pictures the art lacks), by name.
+  const std::vector<std::string>& screenshotPlaceholders() const { return screenshotPlaceholders_; }
 
   /// Draws the world and the UI into `renderer` as they stand now (a whole frame, begin to end).
   static void DrawFrame(Renderer& renderer);
@@ -40,6 +43,7 @@ class RenderSystem : public System {
  private:
   std::unique_ptr<Renderer> renderer_;
   int frames_ = 0;
+  std::vector<std::string> screenshotPlaceholders_;
 };
 
 }  // namespace engine

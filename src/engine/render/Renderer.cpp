@@ -284,8 +284,14 @@ void Renderer::DrawSprite(const Sprite& sprite, float cx, float cy, float w, flo
     return;
   }
   // A bare label (no fill, no outline) is text riding on a sprite, not a missing picture.
-  if (!sprite.label.empty() && (sprite.color.a > 0.0f || sprite.outline > 0.0f))
+  if (!sprite.label.empty() && (sprite.color.a > 0.0f || sprite.outline > 0.0f)) {
     ++stats_.labelledPlaceholders;
+    if (collectPlaceholders_) {
+      const std::string& name = sprite.name.empty() ? sprite.label : sprite.name;
+      if (std::find(placeholderNames_.begin(), placeholderNames_.end(), name) == placeholderNames_.end())
+        placeholderNames_.push_back(name);
+    }
+  }
   std::vector<PointF> pts = ShapePoints(sprite.shape, w, h);
   float a = degrees * kPi / 180.0f;
   float cs = std::cos(a);

@@ -121,11 +121,17 @@ class Renderer {
   const DrawStats& stats() const { return stats_; }
   /// Zeroes the draw counters.
   void ResetStats() { stats_ = {}; }
+  /// Keeps, from now on, the name (else the label) of every sprite drawn as a labelled placeholder.
+  void CollectPlaceholderNames(bool collect) { collectPlaceholders_ = collect; }
+  /// The names kept by `CollectPlaceholderNames`, each once, in the order first drawn.
+  const std::vector<std::string>& placeholderNames() const { return placeholderNames_; }
 
  protected:
   DrawStats stats_;
 
  private:
+  bool collectPlaceholders_ = false;
+  std::vector<std::string> placeholderNames_;
   void DrawLabel(const Sprite& sprite, float cx, float cy, float w, float h, Color tint);
   void Fan(PointF center, const std::vector<PointF>& rim, Color c, bool closed);
   void Emit(const std::vector<Vertex>& v);

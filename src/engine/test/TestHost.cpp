@@ -213,4 +213,9 @@ bool TestHost::Screenshot(const std::string& file) {
   return render && render->Screenshot(file);
 }
 
+std::vector<std::string> TestHost::ScreenshotPlaceholders() const {
+  auto* render = app_->GetSystem<RenderSystem>();
+  return render ? render->screenshotPlaceholders() : std::vector<std::string>{};
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/input/InputEvent.h"
@@ -118,6 +119,8 @@ class TestHost {
   std::string TextOf(std::string_view path) const;
   /// Writes the current frame as a PNG with the software renderer at the window's size; false on failure.
   bool Screenshot(const std::string& file);
+  /// The sprites the last `Screenshot` drew as labelled placeholder shapes (pictures the art lacks).
+  std::vector<std::string> ScreenshotPlaceholders() const;
 
  private:
   Options options_;
