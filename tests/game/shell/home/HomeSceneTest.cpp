@@ -36,6 +36,7 @@
 #include "game/shell/home/HomeController.h"
 #include "game/shell/home/HomeScene.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
+#include "support/DrawnArt.h"
 
 namespace game::shell {
 namespace {
@@ -232,6 +233,28 @@ TEST_F(HomeSceneTest, TheResetAsksFirstThenStartsAgainFromANewPlayer) {
   EXPECT_EQ(players[0].Tutorial, 0);
   EXPECT_EQ(players[0].stamina, 500);
   EXPECT_EQ(players[0].raidTicket, 100);
+}
+
+// Every zone's map, as a player who has reached the last zone sees them, drawn with its art.
+TEST_F(HomeSceneTest, EveryZoneMapIsDrawnWithItsArt) {
+  Arrive(10, 1);
+  OpenWorldMap();
+  auto* zones = host().Get("Canvas/WorldMap/Zones")->GetComponent<engine::ui::ScrollSnap>();
+  for (int zone = 1; zone <= zones->ChildCount(); ++zone) {
+    SCOPED_TRACE("zone " + std::to_string(zone));
+    zones->GoToChild(zone - 1, 0.0f);
+    host().Advance(0.6);
+    const std::string card = "Canvas/WorldMap/Zones/Content/Zone" + std::to_string(zone) + "/BG";
+    EXPECT_TRUE(host().Screenshot((Screenshots() / ("home_WorldMap_" + std::to_string(zone) + ".png")).string()));
+    stonewatch::test::ExpectDrawnArt(host());
+    ASSERT_TRUE(host().Click(card + "/ButtonSelect"));
+    host().Advance(1.0);
+    ASSERT_TRUE(Shown(kZoneMap));
+    EXPECT_TRUE(host().Screenshot((Screenshots() / ("home_ZoneMap_" + std::to_string(zone) + ".png")).string()));
+    stonewatch::test::ExpectDrawnArt(host());
+    ASSERT_TRUE(host().Click(std::string(kZoneMap) + "/Panel/ButtonClose"));
+    host().Advance(0.6);
+  }
 }
 
 TEST_F(HomeSceneTest, TheWorldMapLeadsThroughAZoneMapToItsStageList) {
