@@ -25,10 +25,13 @@ void Image::Draw(Renderer& renderer, const DrawContext& ctx) const {
     return;
   }
   if (!sprite) {
-    // A button without a picture of its own wears the drawn button frame in its colour.
-    if (ctx.rotation == 0.0f && gameObject()->GetComponent<Button>() != nullptr) {
-      if (const ArtPicture* frame = ArtLibrary::Find(kButtonFrame);
-          frame && renderer.DrawArt(*frame, r.CenterX(), r.CenterY(), r.w, r.h, c, 0.0f, ctx.pixelScale))
+    // A button or a panel without a picture of its own wears the drawn frame in its colour.
+    if (ctx.rotation == 0.0f) {
+      const char* frameName = gameObject()->GetComponent<Button>() != nullptr ? kButtonFrame
+                              : gameObject()->name == kPanelName              ? kPanelFrame
+                                                                              : nullptr;
+      const ArtPicture* frame = frameName ? ArtLibrary::Find(frameName) : nullptr;
+      if (frame && renderer.DrawArt(*frame, r.CenterX(), r.CenterY(), r.w, r.h, c, 0.0f, ctx.pixelScale))
         return;
     }
     if (ctx.rotation == 0.0f) {

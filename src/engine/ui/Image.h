@@ -15,6 +15,9 @@ class Image : public ComponentOf<Image, Graphic> {
   enum class Type { Simple, Filled };
   /// The drawn frame a button's plain image is drawn with, tinted by its colour.
   static constexpr const char* kButtonFrame = "button";
+  /// The drawn frame the plain image of an object called `kPanelName` is drawn with, tinted likewise.
+  static constexpr const char* kPanelFrame = "panel";
+  static constexpr const char* kPanelName = "Panel";
 
   /// The sprite; none draws a plain rectangle of `color`.
   std::optional<Sprite> sprite;
