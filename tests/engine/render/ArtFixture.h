@@ -15,7 +15,7 @@ namespace engine::test {
 ///   "arrow"        (40,0) 8x16, yellow top half, white bottom half
 ///   "Dummy/body"   (0,24) 20x30, grey, on a 40x60 canvas at (10,30)
 ///   "Dummy/arm_front" (20,24) 6x20, magenta, on the canvas at (8,30), turning about (11,30)
-/// and the aliases "inline_0" -> "red", "Red!" -> "red".
+/// and the aliases "inline_0" -> "red", "Red!" -> "red", "button" and "panel" -> "frame".
 class ArtFixture {
  public:
   static inline const Color kRed = Color::FromBytes(220, 20, 20);
@@ -51,7 +51,7 @@ class ArtFixture {
         "Dummy/body": {"page": 0, "x": 0, "y": 24, "w": 20, "h": 30, "cw": 40, "ch": 60, "ox": 10, "oy": 30},
         "Dummy/arm_front": {"page": 0, "x": 20, "y": 24, "w": 6, "h": 20, "cw": 40, "ch": 60, "ox": 8, "oy": 30,
                             "pivot": [11, 30]}},
-      "aliases": {"inline_0": "red", "Red!": "red"}})");
+      "aliases": {"inline_0": "red", "Red!": "red", "button": "frame", "panel": "frame"}})");
   }
   ~ArtFixture() {
     std::error_code ignored;
