@@ -26,6 +26,7 @@
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
+#include "support/DrawnArt.h"
 
 namespace game::battle {
 namespace {
@@ -164,6 +165,7 @@ TEST_F(BattleLayeringTest, NothingOfTheFieldShowsThroughTheBattlesControls) {
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host().Screenshot((shots / "battle_hud_over_field.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 }
 
 }  // namespace

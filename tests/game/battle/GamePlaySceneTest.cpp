@@ -45,6 +45,7 @@
 #include "game/services/Lang.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/shell/components/AutoDestroy.h"
+#include "support/DrawnArt.h"
 
 namespace game::battle {
 namespace {
@@ -142,6 +143,7 @@ TEST_F(GamePlaySceneTest, TheScreenshotShowsTheFieldTheWallAndTheLabelledPlaces)
   host().Step(2);
   const std::filesystem::path file = host().dataPath() / "battle.png";
   ASSERT_TRUE(host().Screenshot(file.string()));
+  stonewatch::test::ExpectDrawnArt(host());
   EXPECT_GT(std::filesystem::file_size(file), 10000u);
   // For a look at the field: STONEWATCH_SCREENSHOTS names a folder to keep a copy in.
   if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
@@ -196,6 +198,7 @@ TEST_F(GamePlaySceneTest, EveryEnemyKindSpawnedOnTheFieldIsSeenAndCanBeHit) {
   }
   const std::filesystem::path file = host().dataPath() / "enemies.png";
   ASSERT_TRUE(host().Screenshot(file.string()));
+  stonewatch::test::ExpectDrawnArt(host());
   if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
     std::filesystem::copy_file(file, std::filesystem::path(keep) / "GamePlaySceneEnemies.png",
                                std::filesystem::copy_options::overwrite_existing);
@@ -261,6 +264,7 @@ TEST_F(RunningBattleTest, TheHudShowsTheBannersTheProgressBarTheCoinsTheSkillsAn
   EXPECT_EQ("Wave 1/" + std::to_string(waves), host().TextOf("Canvas/PanelWaveStep/WaveFrame/txtWave"));
   const std::filesystem::path file = host().dataPath() / "battle.png";
   ASSERT_TRUE(host().Screenshot(file.string()));
+  stonewatch::test::ExpectDrawnArt(host());
   if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
     std::filesystem::copy_file(file, std::filesystem::path(keep) / "GamePlaySceneHud.png",
                                std::filesystem::copy_options::overwrite_existing);

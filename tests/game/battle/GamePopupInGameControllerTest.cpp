@@ -16,6 +16,7 @@
 #include "game/battle/PopupLoseController.h"
 #include "game/battle/PopupWinController.h"
 #include "game/data/PlayerManager.h"
+#include "support/DrawnArt.h"
 
 namespace game::battle {
 namespace {
@@ -146,6 +147,7 @@ TEST_F(GamePopupInGameControllerTest, ThePauseAndLossPopupsAreDrawnOverTheBattle
   auto keep = [this](const char* name) {
     const std::filesystem::path file = host().dataPath() / name;
     ASSERT_TRUE(host().Screenshot(file.string()));
+    stonewatch::test::ExpectDrawnArt(host());
     if (const char* folder = std::getenv("STONEWATCH_SCREENSHOTS"))
       std::filesystem::copy_file(file, std::filesystem::path(folder) / name,
                                  std::filesystem::copy_options::overwrite_existing);

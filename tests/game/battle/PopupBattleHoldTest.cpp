@@ -27,6 +27,7 @@
 #include "game/services/Lang.h"
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/MainControllerTemplate.h"
+#include "support/DrawnArt.h"
 
 namespace game::battle {
 namespace {
@@ -137,6 +138,7 @@ TEST_F(PopupBattleHoldTest, TheSkillDetailHoldsTheBattleAndItResumesAtTheSpeedUp
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host().Screenshot((shots / "battle_held_by_skill_detail.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 
   ASSERT_TRUE(host().Click(kSkillDetailClose));
   ExpectPlaying(1.3f, "after the skill detail closed");
@@ -152,6 +154,7 @@ TEST_F(PopupBattleHoldTest, TheLockedSpeedUpsAlertHoldsTheBattleUntilItCloses) {
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host().Screenshot((shots / "battle_held_by_speed_up_alert.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 
   ASSERT_TRUE(host().Click(kAlertClose));
   ExpectPlaying(1.0f, "after the alert closed");

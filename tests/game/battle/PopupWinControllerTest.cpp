@@ -47,6 +47,7 @@
 #include "platform/AdvertsDouble.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
+#include "support/DrawnArt.h"
 
 namespace game::battle {
 namespace {
@@ -708,6 +709,7 @@ TEST_F(PopupWinControllerTest, TheRevealedPopupIsDrawnOverTheBattle) {
             host().TextOf(InPopup("timeplayObj/lblTimePlay")));
   const std::filesystem::path file = host().dataPath() / "win.png";
   ASSERT_TRUE(host().Screenshot(file.string()));
+  stonewatch::test::ExpectDrawnArt(host());
   if (const char* keep = std::getenv("STONEWATCH_SCREENSHOTS"))
     std::filesystem::copy_file(file, std::filesystem::path(keep) / "PopupWin.png",
                                std::filesystem::copy_options::overwrite_existing);

@@ -31,6 +31,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 
 namespace {
 
@@ -199,6 +200,7 @@ TEST(AlliesEvolutionSmokeTest, ScreenshotWithTwoMaterialsPlaced) {
     const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
     fs::create_directories(shots);
     EXPECT_TRUE(host.Screenshot((shots / "allies_evolution.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -17,6 +17,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -51,12 +52,14 @@ TEST(AlliesScreensSmokeTest, ScreenshotsOfTheAllyTabAndTheAllyDetailPopup) {
     const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
     fs::create_directories(shots);
     EXPECT_TRUE(host.Screenshot((shots / "allies_tab.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click(std::string(kTab) + "/AlliesDetail/PanelHero/Frame/ButtonInfo"));
     host.Advance(0.6);
     ASSERT_TRUE(host.Click("MainController/PopupAlliesDetail/Panel/StarTabs/Star3"));
     host.Advance(0.3);
     EXPECT_TRUE(host.Screenshot((shots / "allies_detail_popup_star3.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

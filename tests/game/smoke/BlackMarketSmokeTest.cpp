@@ -15,6 +15,7 @@
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/TabShopController.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -45,10 +46,12 @@ TEST(BlackMarketSmokeTest, ScreenshotsOfTheBlackMarket) {
     host.Get("/Canvas/Panels/ShopTab")->GetComponent<game::shop::TabShopController>()->ScrollToBlackMarket();
     host.Advance(1.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "shop_black_market.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click(std::string(kSection) + "/Cells/ItemBlackMarket0/Info/ButtonInfo"));
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "black_market_detail.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -28,6 +28,7 @@
 #include "game/live/BossHunterScreens.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -81,6 +82,7 @@ TEST(BossHunterBattleSmokeTest, ScreenshotOfTheBossOnTheField) {
     EXPECT_TRUE(director->bossbloodObj->activeSelf());
     EXPECT_EQ("Mother Thorn 2", director->lblLevelName->text);
     EXPECT_TRUE(host.Screenshot((Shots() / "boss_hunter_battle.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -24,6 +24,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -108,17 +109,20 @@ TEST(BossHunterWinSmokeTest, ScreenshotsOfTheHeaderAndTheVictory) {
     EXPECT_LT(header->transform()->GetSiblingIndex(), popups->transform()->GetSiblingIndex())
         << "the battle's popups cover the header";
     EXPECT_TRUE(host.Screenshot((Shots() / "boss_hunter_header.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     PopupWinBossHunterUI* win = Win(host);
     ASSERT_NE(nullptr, win);
     ASSERT_NE(nullptr, win->eventPrize);
     EXPECT_TRUE(host.Screenshot((Shots() / "boss_hunter_win_prize.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ChooseBoss(false);
     win = Win(host);
     ASSERT_NE(nullptr, win);
     ASSERT_EQ(nullptr, win->eventPrize);
     EXPECT_TRUE(host.Screenshot((Shots() / "boss_hunter_win.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

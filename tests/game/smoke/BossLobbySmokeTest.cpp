@@ -18,6 +18,7 @@
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/shell/app/MainController.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -67,10 +68,12 @@ TEST(BossLobbySmokeTest, ScreenshotsOfTheLobbyTheSkillWindowAndTheLimitPopup) {
     // Both bubbles open: the boss's line 5 s into the chat, the hero's 3 s later.
     host.Advance(8.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "boss_lobby.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click("/Canvas/ButtonSkills"));
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "boss_lobby_skills.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     ASSERT_TRUE(host.Click("/Canvas/PopupListBossSkill/Panel/ButtonCloseBottom"));
     host.Advance(1.0);
 
@@ -79,6 +82,7 @@ TEST(BossLobbySmokeTest, ScreenshotsOfTheLobbyTheSkillWindowAndTheLimitPopup) {
     ASSERT_TRUE(host.Click("/Canvas/BossInfo/ButtonPlay"));
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "boss_lobby_limit.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

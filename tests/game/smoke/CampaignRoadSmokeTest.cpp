@@ -37,6 +37,7 @@
 #include "game/shell/home/HomeScene.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -67,6 +68,7 @@ class CampaignRoadSmokeTest : public stonewatch::test::GameTest {
   static fs::path Shots() { return STONEWATCH_BUILD_DIR "/screenshots"; }
   void Shot(const std::string& name) {
     EXPECT_TRUE(host_.Screenshot((Shots() / ("road_" + name + ".png")).string()));
+    stonewatch::test::ExpectDrawnArt(host_);
   }
 
   static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }

@@ -26,6 +26,7 @@
 #include "game/management/castle/ListAlliesUI.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -181,6 +182,7 @@ TEST(CastleScreensSmokeTest, ScreenshotOfTheCastleTab) {
     const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
     fs::create_directories(shots);
     EXPECT_TRUE(host.Screenshot((shots / "castle_tab.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

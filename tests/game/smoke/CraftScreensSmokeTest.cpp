@@ -32,6 +32,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -193,15 +194,18 @@ TEST(CraftScreensSmokeTest, ScreenshotsOfTheCraftScreens) {
     PickBowRecipe(host);
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "craft_tab.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click(std::string(kTab) + "/TabMaterial"));
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "craft_materials.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     game::shell::MainController::GetInstance()->ShowPopupRecipe(
         game::management::CraftManager::GetInstance()->GetCraftModelByID(kRecipe));
     host.Advance(0.8);
     EXPECT_TRUE(host.Screenshot((Shots() / "recipe_detail_popup.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     game::shell::MainController::GetInstance()->popupItemDetail->SetActive(false);
 
     game::management::ShopScene::Register();
@@ -210,6 +214,7 @@ TEST(CraftScreensSmokeTest, ScreenshotsOfTheCraftScreens) {
     ASSERT_TRUE(host.Click("/Canvas/Tabs/TabRecipe"));
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "sell_recipes.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

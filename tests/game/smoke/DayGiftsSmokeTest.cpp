@@ -19,6 +19,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST(DayGiftsSmokeTest, ScreenshotsOfTheThirtyDayWindowAndTheSevenDayGift) {
     host.Advance(1.0);
     ASSERT_TRUE(popups->popupDailyGift && popups->popupDailyGift->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "daily_gift_30.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     popups->ClosePopup();
     host.Advance(1.5);
 
@@ -61,11 +63,13 @@ TEST(DayGiftsSmokeTest, ScreenshotsOfTheThirtyDayWindowAndTheSevenDayGift) {
     host.Advance(1.0);
     ASSERT_TRUE(host.Get("MainController/Popup7DayGift")->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "seven_day_gift.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click("MainController/Popup7DayGift/Panel/ButtonClaim"));
     host.Advance(1.0);
     ASSERT_TRUE(host.Get("MainController/Popup7DayGift/PopupClaim")->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "seven_day_gift_claim.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -23,6 +23,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/online/RemoteSettingSaveGame.h"
 #include "game/services/Lang.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace game::shell {
@@ -54,10 +55,12 @@ class DrawOnlyWhatShowsTest : public ::testing::Test {
     const auto fast = dir / (name + "-fast.png");
     const auto full = dir / (name + "-full.png");
     ASSERT_TRUE(host().Screenshot(fast.string()));
+    stonewatch::test::ExpectDrawnArt(host());
     UISystem::cullHidden = false;
     UILayout::onlyWhatChanged = false;
     UILayout::LayoutAll();
     ASSERT_TRUE(host().Screenshot(full.string()));
+    stonewatch::test::ExpectDrawnArt(host());
     UISystem::cullHidden = true;
     UILayout::onlyWhatChanged = true;
     const std::string a = Bytes(fast);

@@ -17,6 +17,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -79,14 +80,17 @@ TEST(EventsSmokeTest, ScreenshotsOfTheEventsPopup) {
     players->_gameStatsDBModel->todayBossKill = 2;
     ASSERT_NE(nullptr, stonewatch::test::OpenFreshHome(host));
     EXPECT_TRUE(host.Screenshot((Shots() / "events_home_button.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     ASSERT_TRUE(Click(host, game::live::test::kHomeEventButton));
     host.Advance(0.6);
     ASSERT_TRUE(host.Get(game::live::test::kPopup)->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "events_closed.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     // From the bottom up, so each header is still in view when it is pressed.
     for (DailyEventType type : {DailyEventType::KillEnemy, DailyEventType::LevelPass, DailyEventType::Time})
       ASSERT_TRUE(Click(host, game::live::test::TabPath(type) + "/Header"));
     EXPECT_TRUE(host.Screenshot((Shots() / "events_open.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     auto* scroll =
         host.Get(game::live::test::kPopup + "/Panel/Scroll")->GetComponent<engine::ui::ScrollRect>();
@@ -94,6 +98,7 @@ TEST(EventsSmokeTest, ScreenshotsOfTheEventsPopup) {
     scroll->SetVerticalNormalizedPosition(0.0f);
     host.Advance(0.2);
     EXPECT_TRUE(host.Screenshot((Shots() / "events_open_scrolled.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     // A player below level 10 finds the button locked.
     game::shell::MainController::GetInstance()->CloseCurrentPopup();
@@ -105,6 +110,7 @@ TEST(EventsSmokeTest, ScreenshotsOfTheEventsPopup) {
       popup->gameObject()->SetActive(false);
     ASSERT_TRUE(host.Get(game::live::test::kHomeEventButton + "/IconLock")->activeInHierarchy());
     EXPECT_TRUE(host.Screenshot((Shots() / "events_home_locked.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

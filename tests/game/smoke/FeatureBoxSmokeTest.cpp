@@ -18,6 +18,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST(FeatureBoxSmokeTest, ScreenshotsOfTheFeaturedBox) {
     // The featured box lies under the loot boxes.
     ScrollTo(host, "FeatureBox");
     EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_starter.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     // The starter pack bought: the box moves to the bonus packs when next shown.
     engine::PlayerPrefs::SetInt(game::services::PlayerPreferDefined::BuyStarterPack, 1);
@@ -73,10 +75,12 @@ TEST(FeatureBoxSmokeTest, ScreenshotsOfTheFeaturedBox) {
     host.Advance(2.0);
     ScrollTo(host, "FeatureBox");
     EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_bonus.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     // The pack list, under the featured box.
     ScrollTo(host, "PackList");
     EXPECT_TRUE(host.Screenshot((Shots() / "featurebox_packlist.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -16,6 +16,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -45,6 +46,7 @@ TEST(HeroPackSmokeTest, ScreenshotsOfTheAllyPackPopupAndTheHeroPackPanel) {
     game::shell::MainController::GetInstance()->showPopupAlliesPack();
     host.Advance(0.8);
     EXPECT_TRUE(host.Screenshot((Shots() / "ally_pack_popup.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     host.Get("MainController/PopupPackAllies")->SetActive(false);
 
     ASSERT_TRUE(host.Click("/Canvas/Tabbar/Buttons/Tab3"));
@@ -52,6 +54,7 @@ TEST(HeroPackSmokeTest, ScreenshotsOfTheAllyPackPopupAndTheHeroPackPanel) {
     ASSERT_TRUE(host.Click("/Canvas/Panels/HeroesTab/HeroIcon4"));
     host.Advance(0.8);
     EXPECT_TRUE(host.Screenshot((Shots() / "hero_pack_panel.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

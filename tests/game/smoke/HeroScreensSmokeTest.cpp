@@ -30,6 +30,7 @@
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -37,8 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 using game::data::GameDataManager;
 using game::data::PlayerManager;
-using stonewatch::test::Launch;
 using stonewatch::test::EnvInt;
+using stonewatch::test::Launch;
 using stonewatch::test::ThisProgram;
 
 // Set for the reading process only: the data folder and what the first process left there.
@@ -189,9 +190,11 @@ TEST(HeroScreensSmokeTest, ScreenshotsOfTheHeroesTab) {
     const fs::path shots = STONEWATCH_BUILD_DIR "/screenshots";
     fs::create_directories(shots);
     EXPECT_TRUE(host.Screenshot((shots / "heroes_tab_owned.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     ASSERT_TRUE(host.Click(std::string(kTab) + "/HeroIcon3"));
     host.Advance(0.6);
     EXPECT_TRUE(host.Screenshot((shots / "heroes_tab_pack.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -25,6 +25,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 
 namespace {
 
@@ -167,16 +168,19 @@ TEST(HomeTutorialSmokeTest, ScreenshotsOfTheHostsPanelsAndTheGuides) {
     ASSERT_NE(nullptr, stonewatch::test::OpenHomeAt(host, who));
     ASSERT_TRUE(stonewatch::test::PressGo(host, 1.5));
     EXPECT_TRUE(host.Screenshot((Shots() / "guide_equip_hero.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     who.step = 2;
     ASSERT_NE(nullptr, stonewatch::test::OpenHomeAt(host, who));
     ASSERT_TRUE(stonewatch::test::PressGo(host));
     EXPECT_TRUE(host.Screenshot((Shots() / "guide_upgrade_hero.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     who.step = 3;
     ASSERT_NE(nullptr, stonewatch::test::OpenHomeAt(host, who));
     EXPECT_TRUE(stonewatch::test::Shows(host, LessonPaths::QuestGuide() + "/Hand"));
     EXPECT_TRUE(host.Screenshot((Shots() / "guide_unlock_quest.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

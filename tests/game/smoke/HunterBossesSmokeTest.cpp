@@ -26,6 +26,7 @@
 #include "game/enemies/bosses/EnemyBossHunter.h"
 #include "game/heroes/HeroDataModel.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ TEST(HunterBossesSmokeTest, BothHunterBossesChannellingOnTheField) {
       EXPECT_TRUE(boss->bossChannelsControl->progressObj->activeSelf()) << boss->name();
     EXPECT_LT(bosses[1]->bossChannelsControl->curDefence, bosses[0]->bossChannelsControl->curDefence);
     EXPECT_TRUE(host.Screenshot((Shots() / "hunter_bosses_channelling.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -32,6 +32,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void Shoot(engine::TestHost& host, const std::string& name) {
   const fs::path file = Shots() / name;
   fs::remove(file);
   EXPECT_TRUE(host.Screenshot(file.string())) << name;
+  stonewatch::test::ExpectDrawnArt(host);
   ExpectPng(file, kScreenWidth, kScreenHeight);
 }
 

@@ -19,6 +19,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -57,12 +58,14 @@ TEST(LiveHomeSmokeTest, ScreenshotsOfTheHomeChestAndTheLivePopups) {
     ASSERT_TRUE(host.Get(fight + "LateButtons/ButtonStarBonus")->activeInHierarchy());
     EXPECT_EQ(host.TextOf(fight + "LateButtons/ButtonStarBonus/TextNumbStar"), "5/5");
     EXPECT_TRUE(host.Screenshot((Shots() / "live_home.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click(fight + "ButtonOfflineCoins"));
     host.Advance(1.0);
     game::shell::GamePopupController* popups = game::shell::GamePopupController::GetInstance();
     ASSERT_TRUE(popups->popupOfflineCoinInfo->activeInHierarchy());
     EXPECT_TRUE(host.Screenshot((Shots() / "live_offline.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     popups->popupOfflineCoinInfo->SetActive(false);
 
     engine::PlayerPrefs::SetInt("CoinBonusFromPushMsg", 50000);
@@ -72,6 +75,7 @@ TEST(LiveHomeSmokeTest, ScreenshotsOfTheHomeChestAndTheLivePopups) {
     host.Advance(1.0);
     ASSERT_TRUE(host.Get("MainController/PopupNotificationMoney")->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "live_push.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     host.Get("MainController/PopupNotificationMoney")->SetActive(false);
 
     // The second chest, its ten stars collected.
@@ -83,6 +87,7 @@ TEST(LiveHomeSmokeTest, ScreenshotsOfTheHomeChestAndTheLivePopups) {
     host.Advance(1.0);
     ASSERT_TRUE(popups->popupStarBonus->activeInHierarchy());
     EXPECT_TRUE(host.Screenshot((Shots() / "live_star_chest.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -19,6 +19,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -63,11 +64,13 @@ TEST(LoginCalendarSmokeTest, ScreenshotsOfTheCalendar) {
     game::live::NewDailyGiftUI* calendar = OpenOn(host, 3);
     ASSERT_NE(nullptr, calendar);
     EXPECT_TRUE(host.Screenshot((Shots() / "login_calendar.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     // The seventh day with its ally.
     calendar = OpenOn(host, 7);
     ASSERT_NE(nullptr, calendar);
     EXPECT_TRUE(host.Screenshot((Shots() / "login_calendar_day7.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     // The set choice of day 2, the middle set chosen.
     calendar = OpenOn(host, 2);
@@ -76,12 +79,14 @@ TEST(LoginCalendarSmokeTest, ScreenshotsOfTheCalendar) {
     calendar->SelectSetItemRare(1);
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "login_calendar_sets.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     // The chosen set granted and listed.
     calendar->ClaimSetRare();
     host.Advance(0.5);
     ASSERT_TRUE(calendar->popupClaim->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "login_calendar_claim.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

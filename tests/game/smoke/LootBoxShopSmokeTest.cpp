@@ -17,6 +17,7 @@
 #include "game/shop/GemPackKinds.h"
 #include "game/shop/LootBoxManager.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -47,6 +48,7 @@ TEST(LootBoxShopSmokeTest, ScreenshotsOfTheLootBoxShop) {
     ASSERT_TRUE(host.Click("/Canvas/Panels/ShopTab/ButtonTreasure"));
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "shop_lootboxes.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     game::data::PlayerDataModel& player = *game::data::PlayerManager::GetInstance()->_playerdata;
     const auto box = game::shop::LootBoxManager::GetInstance()->GetTreaSureModelWithID(kGemBox);
@@ -54,6 +56,7 @@ TEST(LootBoxShopSmokeTest, ScreenshotsOfTheLootBoxShop) {
     game::shell::GamePopupController::GetInstance()->ShowPopupLootBoxInfo(box, 10, false);
     host.Advance(7.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "lootbox_popup_ten.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

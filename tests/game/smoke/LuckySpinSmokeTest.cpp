@@ -18,6 +18,7 @@
 #include "game/shop/ListIAPManager.h"
 #include "game/shop/PopupClaimIAPUI.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -45,11 +46,13 @@ TEST(LuckySpinSmokeTest, ScreenshotsOfBothWheels) {
     host.Advance(1.0);
     ASSERT_TRUE(host.Get("MainController/PopupLuckySpin")->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "lucky_spin.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     app->ShowPopupLuckySpinGold();
     host.Advance(1.0);
     ASSERT_TRUE(host.Get("MainController/PopupLuckySpinGold")->activeSelf());
     EXPECT_TRUE(host.Screenshot((Shots() / "lucky_spin_golden.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     // The jackpot's list over the golden wheel: the goods of both packs of one variant.
     auto shown = std::make_shared<game::data::InAppModel>();
@@ -66,6 +69,7 @@ TEST(LuckySpinSmokeTest, ScreenshotsOfBothWheels) {
     claim->gameObject()->SetActive(true);
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "lucky_spin_golden_jackpot.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -15,6 +15,7 @@
 #include "game/shop/ListIAPManager.h"
 #include "game/shop/PopupBonusPackUI.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -41,20 +42,24 @@ TEST(PackPopupSmokeTest, ScreenshotsOfThePackPopups) {
     app->ShowPopupBonusSpecialPack();
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "pack_popup_bonus.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     engine::GameObject* panel =
         host.Get(std::string("MainController/") + PopupBonusPackUI::kPopupBonusSpecialPack);
     auto* pack = panel->GetComponentInChildren<PopupBonusPackUI>();
     pack->ShowSinglePack(game::shop::ListIAPManager::GetInstance()->GetInAppModelWithPackID(31));
     host.Advance(0.2);
     EXPECT_TRUE(host.Screenshot((Shots() / "pack_popup_items.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     pack->ShowPopupClaim();
     host.Advance(0.2);
     EXPECT_TRUE(host.Screenshot((Shots() / "pack_popup_claim.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     panel->SetActive(false);
 
     app->ShowPopupBonusStartPack();
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "pack_popup_starter.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

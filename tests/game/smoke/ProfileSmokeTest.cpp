@@ -19,6 +19,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 #include "support/GameServiceServer.h"
 
@@ -79,11 +80,13 @@ TEST(ProfileSmokeTest, ScreenshotsOfTheProfileCardAndTheStatistics) {
     Open(host);
     ASSERT_TRUE(host.Get(kPopup)->activeInHierarchy());
     EXPECT_TRUE(host.Screenshot((Shots() / "profile_offline.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ::test::GameServiceServer server;
     server.Configure();
     Open(host);
     EXPECT_TRUE(host.Screenshot((Shots() / "profile_logged_out.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     auto& row = *players->_playerSaveLoginDBModel;
     row.login = 1;
@@ -93,11 +96,13 @@ TEST(ProfileSmokeTest, ScreenshotsOfTheProfileCardAndTheStatistics) {
     row.sessionKey = "session-1";
     Open(host);
     EXPECT_TRUE(host.Screenshot((Shots() / "profile_logged_in.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     game::online::SaveGameController::SetCloudChoicePending(true);
     Open(host);
     ASSERT_TRUE(host.Get(kPopup + "/Panel/UserDetail/PopupConfirmAccount")->activeInHierarchy());
     EXPECT_TRUE(host.Screenshot((Shots() / "profile_account_question.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     game::online::SaveGameController::SetCloudChoicePending(false);
   }
   fs::remove_all(dir);

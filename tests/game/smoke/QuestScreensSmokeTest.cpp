@@ -19,6 +19,7 @@
 #include "game/data/database/SQLiteConnection.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -114,9 +115,11 @@ TEST(QuestScreensSmokeTest, ScreenshotsOfTheQuestWindow) {
     engine::TestHost& host = launch.host();
     OpenQuestWindow(host);
     EXPECT_TRUE(host.Screenshot((Shots() / "quest_story.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     ASSERT_TRUE(host.Click("/Canvas/QuestWindow/TabDaily"));
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "quest_daily.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

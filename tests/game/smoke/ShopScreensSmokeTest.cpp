@@ -19,6 +19,7 @@
 #include "game/shop/ListIAPManager.h"
 #include "game/shop/PopupClaimIAPUI.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -47,13 +48,16 @@ TEST(ShopScreensSmokeTest, ScreenshotsOfTheShopScreens) {
     ASSERT_TRUE(host.Click("/Canvas/Tabbar/Buttons/Tab0"));
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "shop_tab.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     ASSERT_TRUE(host.Click("/Canvas/Panels/ShopTab/ButtonGemPacks"));
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "shop_tab_gems.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click("/Canvas/TopBar/Gems/ButtonAddMoney"));
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "gem_popup.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     game::shell::MainController::GetInstance()->popupMoney->SetActive(false);
 
     engine::GameObject* claim = engine::ui::PopupRegistry::Open(
@@ -63,6 +67,7 @@ TEST(ShopScreensSmokeTest, ScreenshotsOfTheShopScreens) {
         game::shop::ListIAPManager::GetInstance()->GetInAppModelWithPackID(kStarterPack));
     host.Advance(1.0);
     EXPECT_TRUE(host.Screenshot((Shots() / "claim_popup.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -17,6 +17,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -44,9 +45,11 @@ TEST(ShopVipSmokeTest, ScreenshotsOfTheExchangeAndVipPopups) {
     ASSERT_TRUE(host.Click("/Canvas/TopBar/Coins/ButtonExchange"));
     host.Advance(0.8);
     EXPECT_TRUE(host.Screenshot((Shots() / "exchange_popup.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     ASSERT_TRUE(host.Click("MainController/PopupExchangeGem/Panel/BigCoins/ButtonBuy"));
     host.Advance(0.8);
     EXPECT_TRUE(host.Screenshot((Shots() / "exchange_confirm.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     app->popupConfirm->SetActive(false);
     app->popupExchangeGem->SetActive(false);
 
@@ -54,6 +57,7 @@ TEST(ShopVipSmokeTest, ScreenshotsOfTheExchangeAndVipPopups) {
     ASSERT_TRUE(host.Click("/Canvas/Panels/FightTab/ButtonVip"));
     host.Advance(0.8);
     EXPECT_TRUE(host.Screenshot((Shots() / "vip_offer_popup.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
     host.Get("MainController/PopupIAPSubscribe")->SetActive(false);
 
     player.vipLevel = 2;
@@ -63,6 +67,7 @@ TEST(ShopVipSmokeTest, ScreenshotsOfTheExchangeAndVipPopups) {
     ASSERT_TRUE(host.Click("/Canvas/Panels/FightTab/ButtonVip"));
     host.Advance(1.8);
     EXPECT_TRUE(host.Screenshot((Shots() / "vip_panel.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -18,6 +18,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shop/GemPackKinds.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST(SpecialOfferSmokeTest, ScreenshotOfTheSpecialOffers) {
     content->SetAnchoredPosition({content->anchoredPosition().x, std::max(0.0f, below)});
     host.Advance(0.5);
     EXPECT_TRUE(host.Screenshot((Shots() / "special_offers.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

@@ -17,6 +17,7 @@
 #include "game/shell/app/MainController.h"
 #include "game/shell/app/ShellTemplates.h"
 #include "game/smoke/Launch.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 #include "support/GameServiceServer.h"
 
@@ -84,11 +85,13 @@ TEST(TopUserSmokeTest, ScreenshotsOfTheLeaderboardFilledByTheService) {
     EXPECT_EQ("Ironwall", host.TextOf(std::string(kPopup) + "/Panel/Boards/TabStar/TopCell0/TextUserName"));
     EXPECT_EQ("42", host.TextOf(std::string(kPopup) + "/Panel/Rank/TextRank"));
     EXPECT_TRUE(host.Screenshot((Shots() / "topuser_stars.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
 
     ASSERT_TRUE(host.Click(std::string(kPopup) + "/Panel/Tabs/ButtonCP"));
     ASSERT_TRUE(Settle(host));
     EXPECT_EQ("1287", host.TextOf(std::string(kPopup) + "/Panel/Rank/TextRank"));
     EXPECT_TRUE(host.Screenshot((Shots() / "topuser_combat_power.png").string()));
+    stonewatch::test::ExpectDrawnArt(host);
   }
   fs::remove_all(dir);
 }

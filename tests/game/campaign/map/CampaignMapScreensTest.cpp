@@ -27,6 +27,7 @@
 #include "game/data/database/PlayerDataModel.h"
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/services/Lang.h"
+#include "support/DrawnArt.h"
 
 namespace game::campaign {
 namespace {
@@ -194,6 +195,7 @@ void Screenshot(engine::TestHost& host, const std::string& name) {
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host.Screenshot((shots / (name + ".png")).string()));
+  stonewatch::test::ExpectDrawnArt(host);
 }
 
 TEST_F(CampaignMapScreensTest, EveryZonesCaptionOnTheHomeMapLiesClearOfItsNodes) {

@@ -17,6 +17,7 @@
 #include "game/management/heroes/HeroUIController.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
+#include "support/DrawnArt.h"
 
 namespace game::management {
 namespace {
@@ -287,6 +288,7 @@ TEST_F(EvolutionHeroUIScreenshotTest, ThePopupAtPhoneSize) {
   std::filesystem::create_directories(shots);
   const std::filesystem::path file = shots / "hero_evolution_popup.png";
   ASSERT_TRUE(bed_.host().Screenshot(file.string()));
+  stonewatch::test::ExpectDrawnArt(bed_.host());
   EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/popups/GamePopupController.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 
 namespace game::management {
 namespace {
@@ -120,9 +121,11 @@ TEST_F(HeroScreensTest, ScreenshotsOfAnOwnedHeroAndOfOneShownWithItsPack) {
   HeroUIController* panel = Fresh(10, 1);
   bed_.host().Step();
   EXPECT_TRUE(bed_.host().Screenshot((shots / "hero_panel.png").string()));
+  stonewatch::test::ExpectDrawnArt(bed_.host());
   panel->SetHeroData(bed_.ContentHero(hero_testing::kCrimson));
   bed_.host().Step();
   EXPECT_TRUE(bed_.host().Screenshot((shots / "hero_panel_pack.png").string()));
+  stonewatch::test::ExpectDrawnArt(bed_.host());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/management/heroes/SkillScreens.h"
 #include "game/management/heroes/SkillTestSupport.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 
 namespace game::management {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(SkillScreensTest, ScreenshotsOfTheSkillPopupAndTheAllyPanel) {
   OpenSkill1();
   const std::filesystem::path file = Shots() / "skill_detail_popup.png";
   ASSERT_TRUE(bed_.host().Screenshot(file.string()));
+  stonewatch::test::ExpectDrawnArt(bed_.host());
   EXPECT_GT(std::filesystem::file_size(file), 0u);
 
   popup_->SetActive(false);
@@ -111,6 +113,7 @@ TEST_F(SkillScreensTest, ScreenshotsOfTheSkillPopupAndTheAllyPanel) {
   detail->SetHeroData(ally, 0);
   bed_.host().Advance(0.5);
   EXPECT_TRUE(bed_.host().Screenshot((Shots() / "ally_detail_with_skill.png").string()));
+  stonewatch::test::ExpectDrawnArt(bed_.host());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/management/items/ShopScene.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace game::management {
@@ -137,6 +138,7 @@ TEST_F(InventoryHomeTest, Screenshot) {
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host().Screenshot((shots / "inventory.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 }
 
 }  // namespace

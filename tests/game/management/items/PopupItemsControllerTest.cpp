@@ -26,6 +26,7 @@
 #include "game/shell/popups/PopupController.h"
 #include "game/shell/popups/PopupViews.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 #include "support/FreshHome.h"
 
 namespace game::management {
@@ -288,12 +289,14 @@ TEST_F(PopupItemsControllerTest, ScreenshotsOfTheComparisonViewAndItsUpgradePane
   std::filesystem::create_directories(shots);
   const std::filesystem::path file = shots / "item_popup_comparison.png";
   ASSERT_TRUE(host().Screenshot(file.string()));
+  stonewatch::test::ExpectDrawnArt(host());
   EXPECT_GT(std::filesystem::file_size(file), 0u);
 
   // And its upgrade panel, over the candidate.
   ASSERT_TRUE(host().Click(std::string(kPopup) + "/ItemDetailSelect/Buttons/ButtonUpgrade"));
   host().Advance(0.6);
   EXPECT_TRUE(host().Screenshot((shots / "item_popup_upgrade.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/shell/app/ShellTemplates.h"
 #include "game/shell/popups/GamePopupController.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 #include "support/GameSingletons.h"
 
 namespace game::management {
@@ -261,6 +262,7 @@ TEST_F(SellPopupTest, Screenshot) {
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host().Screenshot((shots / "sell_popup.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/Analytics.h"
 #include "platform/AnalyticsDouble.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 #include "support/GameSingletons.h"
 
 namespace game::management {
@@ -333,6 +334,7 @@ TEST_F(SellScreenTest, Screenshot) {
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host().Screenshot((shots / "sell_screen.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 }
 
 }  // namespace

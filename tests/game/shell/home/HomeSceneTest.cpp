@@ -156,6 +156,7 @@ TEST_F(HomeSceneTest, EachTabShowsItsPanelAndIsRemembered) {
     EXPECT_EQ(static_cast<int>(data::GameDataManager::GetInstance()->lastTabSelect), tab);
     EXPECT_FLOAT_EQ(TabWidth(tab), 270.0f);
     EXPECT_TRUE(host().Screenshot((shots / ("home_" + std::string(kPanels[tab]) + ".png")).string()));
+    stonewatch::test::ExpectDrawnArt(host());
   }
 }
 
@@ -198,6 +199,7 @@ TEST_F(HomeSceneTest, ALanguageChosenInTheSettingsRedrawsTheFightTabAndTheTabBar
   const std::filesystem::path shots = STONEWATCH_BUILD_DIR "/screenshots";
   std::filesystem::create_directories(shots);
   EXPECT_TRUE(host().Screenshot((shots / "home_Settings.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
   ASSERT_TRUE(host().Click("GamePopupController/PopupSetting/ButtonLanguage"));
   host().Advance(0.6);
   ASSERT_TRUE(host().Click("GamePopupController/PopupSetting/PopupLanguage/ToggleFrench"));
@@ -245,12 +247,14 @@ TEST_F(HomeSceneTest, EveryZoneMapIsDrawnWithItsArt) {
     zones->GoToChild(zone - 1, 0.0f);
     host().Advance(0.6);
     const std::string card = "Canvas/WorldMap/Zones/Content/Zone" + std::to_string(zone) + "/BG";
-    EXPECT_TRUE(host().Screenshot((Screenshots() / ("home_WorldMap_" + std::to_string(zone) + ".png")).string()));
+    EXPECT_TRUE(
+        host().Screenshot((Screenshots() / ("home_WorldMap_" + std::to_string(zone) + ".png")).string()));
     stonewatch::test::ExpectDrawnArt(host());
     ASSERT_TRUE(host().Click(card + "/ButtonSelect"));
     host().Advance(1.0);
     ASSERT_TRUE(Shown(kZoneMap));
-    EXPECT_TRUE(host().Screenshot((Screenshots() / ("home_ZoneMap_" + std::to_string(zone) + ".png")).string()));
+    EXPECT_TRUE(
+        host().Screenshot((Screenshots() / ("home_ZoneMap_" + std::to_string(zone) + ".png")).string()));
     stonewatch::test::ExpectDrawnArt(host());
     ASSERT_TRUE(host().Click(std::string(kZoneMap) + "/Panel/ButtonClose"));
     host().Advance(0.6);
@@ -266,6 +270,7 @@ TEST_F(HomeSceneTest, TheWorldMapLeadsThroughAZoneMapToItsStageList) {
   EXPECT_EQ(host().TextOf("Canvas/WorldMap/Zones/Content/Zone1/BG/Stage"), "0/10");
   EXPECT_TRUE(Shown("Canvas/WorldMap/Zones/Content/Zone2/BG/Lock"));
   EXPECT_TRUE(host().Screenshot((Screenshots() / "home_WorldMap.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 
   ASSERT_TRUE(host().Click("Canvas/WorldMap/Zones/Content/Zone1/BG/ButtonSelect"));
   host().Advance(1.0);
@@ -276,6 +281,7 @@ TEST_F(HomeSceneTest, TheWorldMapLeadsThroughAZoneMapToItsStageList) {
   EXPECT_FALSE(Pressable(std::string(kZoneMap) + "/Panel/Map/Stage2"));
   EXPECT_EQ(host().TextOf(std::string(kZoneMap) + "/Panel/Map/Stage1/Level"), "1-1");
   EXPECT_TRUE(host().Screenshot((Screenshots() / "home_ZoneMap.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 
   ASSERT_TRUE(host().Click(std::string(kZoneMap) + "/Panel/ButtonStageList"));
   host().Advance(1.0);
@@ -286,6 +292,7 @@ TEST_F(HomeSceneTest, TheWorldMapLeadsThroughAZoneMapToItsStageList) {
             Text("zone") + " 1 - " + data::GameConstant::zoneName[0]);
   EXPECT_EQ(list->listLevelCell.size(), 10u);
   EXPECT_TRUE(host().Screenshot((Screenshots() / "home_StageList.png").string()));
+  stonewatch::test::ExpectDrawnArt(host());
 
   // The pager moves the list on; each screen closes back to the one beneath.
   ASSERT_TRUE(host().Click(std::string(kStageList) + "/NextZone"));

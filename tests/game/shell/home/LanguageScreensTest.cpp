@@ -31,6 +31,7 @@
 #include "game/shell/home/SettingController.h"
 #include "game/shell/popups/ScenePopupTemplates.h"
 #include "support/ControlSweep.h"
+#include "support/DrawnArt.h"
 
 namespace game::shell {
 namespace {
@@ -137,12 +138,14 @@ TEST_P(LanguageScreensTest, TheHomeScreenAndTheSettingsShowTheLanguageInItsOwnLe
   ASSERT_EQ(services::Lang::getInstance()->curLanguage, language) << "a file of no language the game offers";
   ArriveHome();
   EXPECT_TRUE(host().Screenshot((shots / ("lang-" + language + "-home.png")).string()));
+  stonewatch::test::ExpectDrawnArt(host());
   EXPECT_GT(ExpectEveryShownLetterDrawn(language, "home"), 0);
 
   ASSERT_TRUE(host().Click("Canvas/Panels/FightTab/ButtonSetting"));
   host().Advance(1.2);
   ASSERT_TRUE(host().Get("GamePopupController/PopupSetting")->activeInHierarchy());
   EXPECT_TRUE(host().Screenshot((shots / ("lang-" + language + "-settings.png")).string()));
+  stonewatch::test::ExpectDrawnArt(host());
   EXPECT_GT(ExpectEveryShownLetterDrawn(language, "settings"), 0);
 }
 
