@@ -609,7 +609,8 @@ std::set<std::string> ArtFiles() {
   EXPECT_TRUE(loaded) << "art/atlas.json does not load";
   if (!loaded) return files;
   std::ifstream in(folder / "atlas.json");
-  for (const auto& page : nlohmann::json::parse(in)["pages"])
+  const nlohmann::json index = nlohmann::json::parse(in);
+  for (const auto& page : index["pages"])
     files.insert("art/" + fs::path(page["file"].get<std::string>()).stem().string());
   return files;
 }
