@@ -19,3 +19,14 @@ add_custom_command(OUTPUT "${_art_stamp}"
   VERBATIM)
 add_custom_target(stonewatch_art DEPENDS "${_art_stamp}")
 add_dependencies(stonewatch_assets stonewatch_art)
+
+# `ninja artsheets` (or `make artsheet`) draws the built art onto contact sheets for review; no test or
+# default build runs it.
+if(TARGET artsheet)
+  add_custom_target(artsheets
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${CMAKE_BINARY_DIR}/artsheet"
+    COMMAND artsheet "${STONEWATCH_ASSETS_DIR}" "${CMAKE_BINARY_DIR}/artsheet"
+    DEPENDS artsheet stonewatch_assets
+    COMMENT "Drawing the art's contact sheets into ${CMAKE_BINARY_DIR}/artsheet"
+    VERBATIM)
+endif()
