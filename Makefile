@@ -3,7 +3,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: all deps play build test bench fuzz clean
+.PHONY: all deps play build test bench artsheet fuzz clean
 
 all: build
 
@@ -24,6 +24,12 @@ test: deps
 
 bench: build
 	@set -e; for b in build/bench/bench_*; do echo "== $$b"; "$$b"; done
+
+# Draws every picture and every animation's key frames of the built art onto contact sheets (PNG) in
+# build/artsheet/, for review.
+artsheet: build
+	@rm -rf build/artsheet
+	@./build/tools/artsheet build/assets build/artsheet
 
 # Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and runs each for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

@@ -4,8 +4,8 @@
 # and packed files, Database.cmake the packaged database.
 file(GLOB_RECURSE CONTENT_JSON CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/content" "${CMAKE_SOURCE_DIR}/content/*.json")
 # The generator's tables and the sources of packed files are built by Content.cmake, not copied; the
-# balance check's line-ups are not game content.
-list(FILTER CONTENT_JSON EXCLUDE REGEX "^(levels|packed|balance)/")
+# balance check's line-ups are not game content; the art's alias files go into its atlas index (Art.cmake).
+list(FILTER CONTENT_JSON EXCLUDE REGEX "^(levels|packed|balance|art)/")
 
 # Adds the command that ships the JSON file `in` as the plain asset `out`.
 function(stonewatch_plain_json in out)

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/RichText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
@@ -596,11 +598,30 @@ TEST(ContentFiles, EveryFileMapsOntoItsRecord) {
   engine::Resources::SetRoot({});
 }
 
+// The files of the drawn art the engine reads: the atlas index, the pages it lists and the art build's
+// stamp. The index must load, or no page it names counts as read.
+std::set<std::string> ArtFiles() {
+  const fs::path folder = AssetsDir() / "art";
+  if (!fs::exists(folder / "atlas.json")) return {};
+  std::set<std::string> files = {"art/atlas", "art/art"};
+  const bool loaded = engine::ArtLibrary::LoadFolder(folder.string());
+  engine::ArtLibrary::Clear();
+  EXPECT_TRUE(loaded) << "art/atlas.json does not load";
+  if (!loaded) return files;
+  std::ifstream in(folder / "atlas.json");
+  const nlohmann::json index = nlohmann::json::parse(in);
+  for (const auto& page : index["pages"])
+    files.insert("art/" + fs::path(page["file"].get<std::string>()).stem().string());
+  return files;
+}
+
 // Every file the build puts into the assets is read by this check, so none ships unchecked: the
 // content files through the loaders above, the stage files through the level index, the packaged
-// database through its quick check. The sounds are generated tones, not content.
+// database through its quick check, the art's pages through its index. The sounds are generated
+// tones, not content.
 TEST(ContentFiles, EveryShippedFileIsChecked) {
   std::set<std::string> checked = {"gamedata2"};
+  checked.merge(ArtFiles());
   for (const ContentFile& f : ContentFiles()) checked.insert(f.path);
   for (const std::string& language : ShippedLanguages()) checked.insert("Language/" + language);
   engine::Resources::SetRoot(AssetsDir());

@@ -28,7 +28,7 @@ using game::services::Json;
 constexpr const char* kSoundList = "sounds.txt";
 
 // Folders of the content folder that hold no file the game loads as a record.
-constexpr const char* kNotRecords[] = {"levels/", "balance/", "packed/Language/"};
+constexpr const char* kNotRecords[] = {"levels/", "balance/", "packed/Language/", "art/"};
 
 // A plain file ships as the same JSON under its resource name; a packed one's source sits under packed/.
 std::string Plain(const std::string& resource) { return resource + ".json"; }

@@ -9,7 +9,8 @@ namespace contentpack {
 /// Checks a content folder in its source layout (content/): every JSON file in it is a content file the
 /// game loads and maps onto that file's record class, and every sound name the files use is on the
 /// folder's sound list "sounds.txt". The generator's table (levels/), the simulator's line-ups
-/// (balance/) and the language texts (packed/Language/, read by `Lang`, no record class) are left to
+/// (balance/), the art's alias files (art/, read by the art build) and the language texts
+/// (packed/Language/, read by `Lang`, no record class) are left to
 /// their own checks. A file the folder lacks is not looked for, so a small folder checks what it holds.
 class ContentFolderCheck {
  public:
