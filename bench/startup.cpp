@@ -2,7 +2,7 @@
 // content, with its pauses taken away. The host's frames are a quarter second long, so each pause of
 // the routine (and of the content routine it waits for) passes in one or two idle frames and what is
 // measured is the start-up's own work: the settings, the content holder, the app-wide controller and
-// its popups, the picture registry, the content tables and player model, the database, the rows, stage
+// its popups, the art's index, the picture registry, the content tables and player model, the database, the rows, stage
 // progress, castle, daily events, the daily-login reset and the sale-off offer.
 //
 // "FreshInstall": a new data folder each run, so the packaged database is copied out and a new player
@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/AppData.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameDataManager.h"
@@ -64,6 +65,9 @@ bool Routed(engine::TestHost& host) {
 
 // Runs the launch scene until it has routed the player; false when it never did.
 bool StartUp(engine::TestHost& host) {
+  // The launch reads the art's index first, as the game's main does before its first scene.
+  engine::ArtLibrary::Clear();
+  engine::ArtLibrary::LoadFolder((engine::Resources::Root() / "art").string());
   host.LoadScene(SplashController::kSceneName);
   for (int frame = 0; frame < kMaxFrames; ++frame) {
     host.Step();
