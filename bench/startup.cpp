@@ -1,9 +1,9 @@
 // Start-up: the launch scene's loading routine from the scene's start to its routing, on the built
 // content, with its pauses taken away. The host's frames are a quarter second long, so each pause of
 // the routine (and of the content routine it waits for) passes in one or two idle frames and what is
-// measured is the start-up's own work: the settings, the content holder, the app-wide controller and
-// its popups, the art's index, the picture registry, the content tables and player model, the database, the
-// rows, stage progress, castle, daily events, the daily-login reset and the sale-off offer.
+// measured is the start-up's own work: the art's index, the settings, the content holder, the app-wide
+// controller and its popups, the picture registry, the content tables and player model, the database,
+// the rows, stage progress, castle, daily events, the daily-login reset and the sale-off offer.
 //
 // "FreshInstall": a new data folder each run, so the packaged database is copied out and a new player
 // is made (the run ends when the routine sends the player to the tutorial). "ReturningPlayer": the
