@@ -19,6 +19,7 @@
 #include "game/battle/EndlessWaveManager.h"
 #include "game/battle/GamePlayScene.h"
 #include "game/battle/GamePopupInGameController.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/live/BossHunterScreens.h"
 
@@ -88,7 +89,7 @@ void BuildDirectorHud(engine::Transform* canvas, EndlessWaveManager& director) {
   // The fire shows behind the bar while the rage lasts.
   Image* fire = UIFactory::CreateImage(
       "AngryFire", canvas, kRageBar, kRageBarSize + Vector2{60.0f, 36.0f}, Color::White(),
-      Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 90, 20, 200), ""));
+      data::PlaceholderArt::Picture("rage_fire", SpriteShape::Star, Color::FromBytes(255, 90, 20, 200)));
   fire->raycastTarget = false;
   fire->gameObject()->SetActive(false);
   director.AngryFire = fire->gameObject();
@@ -146,8 +147,10 @@ void BuildEgg(GameObject& root) {
   BattleTemplates::AddSprite(root, Sprite::Make(SpriteShape::Circle, Color::FromBytes(236, 226, 196), "egg"),
                              {0.7f, 0.9f}, 30);
   GameObject* hatch = GameObject::Create("Hatch", root.transform());
-  BattleTemplates::AddSprite(*hatch, Sprite::Make(SpriteShape::Star, Color::FromBytes(250, 220, 90, 220), ""),
-                             {1.3f, 1.3f}, 31);
+  BattleTemplates::AddSprite(
+      *hatch,
+      data::PlaceholderArt::Picture("sparkle", SpriteShape::Star, Color::FromBytes(250, 220, 90, 220)),
+      {1.3f, 1.3f}, 31);
   hatch->SetActive(false);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattlePopupLook.h"
 #include "game/battle/PopupWinController.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/management/ItemEndGameRewardUI.h"
 #include "game/management/heroes/HeroSupportDetailPanel.h"
 #include "game/services/Lang.h"
@@ -47,7 +48,7 @@ void BuildStars(PopupWinController& win, Transform* panel) {
     slot->raycastTarget = false;
     engine::ui::Image* star = UIFactory::CreateImage(
         "Star" + std::to_string(i + 1), row->transform(), {x, y}, {180, 180}, Color::White(),
-        engine::Sprite::Make(engine::SpriteShape::Star, kStarColor, ""));
+        data::PlaceholderArt::Picture("star", engine::SpriteShape::Star, kStarColor));
     star->raycastTarget = false;
     star->gameObject()->SetActive(false);
     win.listStar.emplace_back(star->gameObject());

@@ -16,6 +16,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattlePopupLook.h"
 #include "game/battle/GamePopupInGameController.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/live/BossHunterAsset.h"
 #include "game/live/BossHunterManager.h"
 #include "game/live/BossInGameUI.h"
@@ -65,7 +66,7 @@ void BuildStars(PopupWinBossHunterUI& win, Transform* panel) {
     const std::string number = std::to_string(i + 1);
     Picture("StarSlot" + number, row->transform(), {x, y}, {180, 180}, std::nullopt, kSlotFace);
     engine::ui::Image* star = Picture("Star" + number, row->transform(), {x, y}, {180, 180},
-                                      Sprite::Make(SpriteShape::Star, kStarColor, ""));
+                                      data::PlaceholderArt::Picture("star", SpriteShape::Star, kStarColor));
     star->gameObject()->SetActive(false);
     win.listStar.emplace_back(star->gameObject());
     engine::ui::Image* burst =
@@ -193,8 +194,9 @@ GameObject* BossHunterScreens::BuildBattleHeader(Transform* parent) {
                                           engine::TextAnchor::MiddleCenter, Color::FromBytes(255, 211, 77));
   GameObject* stars = Group("starsObj", at, {0, 38}, {kStarStep * kHeaderStars, 24});
   header->starsObj = stars;
-  header->starOn = Sprite::Make(SpriteShape::Star, kStarColor, "");
-  header->starOff = Sprite::Make(SpriteShape::Star, Color::FromBytes(200, 200, 200), "");
+  header->starOn = data::PlaceholderArt::Picture("star", SpriteShape::Star, kStarColor);
+  header->starOff =
+      data::PlaceholderArt::Picture("star_off", SpriteShape::Star, Color::FromBytes(200, 200, 200));
   for (int i = 0; i < kHeaderStars; ++i) {
     const float x = (static_cast<float>(i) - (kHeaderStars - 1) * 0.5f) * kStarStep;
     Picture("Star" + std::to_string(i + 1), stars->transform(), {x, 0}, {22, 22}, header->starOff,

@@ -27,6 +27,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/GamePlayScene.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/data/assets/PrefabsInGame.h"
 #include "game/data/assets/SkeletonContent.h"
 #include "game/data/records/BossHunterModel.h"
@@ -102,7 +103,8 @@ engine::SpriteRenderer* AddWorldSprite(GameObject* object, SpriteShape shape, Co
 }
 
 Sprite StarSprite(bool lit) {
-  return Sprite::Make(SpriteShape::Star, lit ? kStarLit : Color::FromBytes(110, 110, 120));
+  return data::PlaceholderArt::Picture(lit ? "star" : "star_off", SpriteShape::Star,
+                                       lit ? kStarLit : Color::FromBytes(110, 110, 120));
 }
 
 // The skeleton and animation names of the boss `bossID` in the enemies' content (the enemy of the same

@@ -220,7 +220,7 @@ UserDetailUI* ProfileScreens::BuildCard(Transform* parent, Vector2 size, bool on
   Mark("IconLevel", at, {infoLeft + 35, rowY}, {70, 70}, SpriteShape::Circle, kLevel, "Lv");
   card->lblLevel = Label("TextLevel", at, 40, {infoLeft + 80 + 70, rowY}, {140, 60}, Color::White(),
                          TextAnchor::MiddleLeft);
-  Mark("IconStar", at, {infoLeft + 265, rowY}, {70, 70}, SpriteShape::Star, kStar, "");
+  Mark("IconStar", at, {infoLeft + 265, rowY}, {70, 70}, SpriteShape::Star, kStar, "")->sprite->name = "star";
   card->lblTotalStar = Label("TextTotalStar", at, 40, {infoLeft + 310 + 70, rowY}, {140, 60}, Color::White(),
                              TextAnchor::MiddleLeft);
   card->lblRank = Label("TextRank", at, 34, {infoLeft + (infoWidth) / 2, top - 240}, {infoWidth, 56},

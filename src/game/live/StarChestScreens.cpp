@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/live/BonusStarUI.h"
 #include "game/live/LivePopupFrame.h"
 #include "game/shell/popups/MenuLook.h"
@@ -36,10 +37,14 @@ const Color kStar = Color::FromBytes(255, 211, 77);
 
 // The chests grow finer as the milestones climb: wood, bronze, silver, gold.
 std::vector<Sprite> ChestPictures(const std::string& label) {
-  return {Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(150, 100, 60), label),
-          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(205, 127, 50), label),
-          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(200, 205, 215), label),
-          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(240, 190, 60), label)};
+  return {data::PlaceholderArt::Picture("chest_1", SpriteShape::RoundedRect, Color::FromBytes(150, 100, 60),
+                                        label),
+          data::PlaceholderArt::Picture("chest_2", SpriteShape::RoundedRect, Color::FromBytes(205, 127, 50),
+                                        label),
+          data::PlaceholderArt::Picture("chest_3", SpriteShape::RoundedRect, Color::FromBytes(200, 205, 215),
+                                        label),
+          data::PlaceholderArt::Picture("chest_4", SpriteShape::RoundedRect, Color::FromBytes(240, 190, 60),
+                                        label)};
 }
 
 // A coins or gems cell: its picture and "+amount".

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/DetailSubscribeControl.h"
@@ -159,7 +160,7 @@ GameObject* BuildSubscribe(Transform* parent) {
   int number = 1;
   for (auto gift : gifts) {
     UIFactory::CreateImage("Bullet" + std::to_string(number), at, {-380, y}, {50, 50}, kVip,
-                           engine::Sprite::Make(engine::SpriteShape::Star, kVip))
+                           data::PlaceholderArt::Picture("star", engine::SpriteShape::Star, kVip))
         ->raycastTarget = false;
     popup->*gift = MenuLook::MakeText("TextGift" + std::to_string(number), at, "", kTextSize, {60, y},
                                       {780, 90}, Color::White(), engine::TextAnchor::MiddleLeft);
@@ -205,9 +206,13 @@ GameObject* BuildDetailSubscribe(Transform* parent) {
   claim->onClick.AddListener([target] {
     if (target) target->ClaimGem();
   });
-  UIFactory::CreateImage("IconGem", claim->transform(), {-170, 0}, {70, 70}, kGem,
-                         engine::Sprite::Make(engine::SpriteShape::Diamond, kGem, "100"))
-      ->raycastTarget = false;
+  Image* gem =
+      UIFactory::CreateImage("IconGem", claim->transform(), {-170, 0}, {70, 70}, Color::White(),
+                             data::PlaceholderArt::Picture("Gem", engine::SpriteShape::Diamond, kGem));
+  gem->raycastTarget = false;
+  // The gift's amount stays readable over the gem's picture.
+  UIFactory::CreateText("TextGemAmount", gem->transform(), "100", 28, {0, -28}, {90, 36})->raycastTarget =
+      false;
   panel->btnClaim = claim;
   // The mark lies over the button once the gift is taken; it takes no touches of its own.
   Image* mark = UIFactory::CreateImage(

@@ -26,9 +26,7 @@ const std::array<const char*, 4> kRarityName = {"Common", "Rare", "Epic", "Legen
 Color Hex(const char* text) { return Color::Parse(text).value_or(Color::Gray()); }
 
 Sprite Named(std::string name, SpriteShape shape, Color color, std::string label) {
-  Sprite sprite = Sprite::Make(shape, color, std::move(label));
-  sprite.name = std::move(name);
-  return sprite;
+  return PlaceholderArt::Picture(std::move(name), shape, color, std::move(label));
 }
 
 std::vector<Sprite> Numbered(const std::string& prefix, int count, int firstId, SpriteShape shape,
@@ -171,6 +169,12 @@ void PlaceholderArt::RegisterSheets() {
     }
     services::SpriteSheets::Register(sheet.path, std::move(pictures));
   }
+}
+
+Sprite PlaceholderArt::Picture(std::string name, SpriteShape shape, Color color, std::string label) {
+  Sprite sprite = Sprite::Make(shape, color, std::move(label));
+  sprite.name = std::move(name);
+  return sprite;
 }
 
 SpriteData PlaceholderArt::HeroFrames() {

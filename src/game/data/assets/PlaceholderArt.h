@@ -36,6 +36,9 @@ class PlaceholderArt {
   static engine::Color RarityFill(GameItemsType rarity);
   /// Colour of a rarity's cell frame.
   static engine::Color RarityFrame(GameItemsType rarity);
+  /// A sprite that shows the drawn picture `name`, and the labelled `shape` while there is none.
+  static engine::Sprite Picture(std::string name, engine::SpriteShape shape, engine::Color color,
+                                std::string label = {});
   /// The picture of an item of a kind and id.
   static engine::Sprite ItemPicture(ItemType kind, int itemID);
 

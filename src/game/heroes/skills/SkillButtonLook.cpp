@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/heroes/skills/SkillHeroInGameUI.h"
 
 namespace game::heroes {
@@ -117,7 +118,8 @@ void DressAutoCase(SkillHeroInGameUI& button, Transform* parent) {
     return;
   }
   Image* marker = Picture("AutoCase", parent, kAutoCaseAt, kAutoCaseSize,
-                          Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(60, 150, 90), "AUTO"));
+                          data::PlaceholderArt::Picture("tag_auto", SpriteShape::RoundedRect,
+                                                        Color::FromBytes(60, 150, 90), "AUTO"));
   marker->gameObject()->SetActive(false);
   button._autoCaseEffect = marker->gameObject();
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/management/crafting/DetailCraftUI.h"
 #include "game/management/crafting/ListMaterialCraftUI.h"
 #include "game/management/crafting/MaterialRecipeItemUI.h"
@@ -224,10 +225,12 @@ DetailCraftUI* CraftPanelScreens::BuildCraftPanel(Transform* parent, Vector2 pos
     ring->material[i] = Cell("Material" + std::to_string(i + 1), inRing, homes[i], false);
   ring->recipeUI = Cell("RecipeCell", inRing, {0, kCenterY}, true);
   ring->particleCraft = Picture("ParticleCraft", inRing, {0, kCenterY}, {260, 260}, Color::White(),
-                                Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 190, 60), "Craft"))
+                                data::PlaceholderArt::Picture("sparkle", SpriteShape::Star,
+                                                              Color::FromBytes(255, 190, 60), "Craft"))
                             ->gameObject();
   ring->particleEnd = Picture("ParticleEnd", inRing, {0, kCenterY}, {340, 340}, Color::White(),
-                              Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 240, 150), "!"))
+                              data::PlaceholderArt::Picture("sparkle", SpriteShape::Star,
+                                                            Color::FromBytes(255, 240, 150), "!"))
                           ->gameObject();
   ring->particleCraft->SetActive(false);
   ring->particleEnd->SetActive(false);

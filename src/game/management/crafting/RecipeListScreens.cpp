@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/management/crafting/ItemRecipeUI.h"
 #include "game/management/crafting/ListItemRecipeUI.h"
 #include "game/management/crafting/RecipeDetailUI.h"
@@ -92,7 +93,7 @@ ItemRecipeUI* FillCell(GameObject& root) {
   badge->gameObject()->SetActive(false);
   cell->imgNews = badge->gameObject();
   Image* craftable = Picture("CanCraft", at, {88, -20}, {40, 40}, Color::White());
-  craftable->sprite = Sprite::Make(SpriteShape::Circle, kCraftMark, "!");
+  craftable->sprite = data::PlaceholderArt::Picture("badge_alert", SpriteShape::Circle, kCraftMark, "!");
   craftable->gameObject()->SetActive(false);
   cell->canCraftObj = craftable->gameObject();
   return cell;

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/management/castle/HeroCellTabCastleUI.h"
 #include "game/management/castle/LineUpScreens.h"
 #include "game/management/heroes/AlliesEvolutionControl.h"
@@ -187,7 +188,7 @@ AlliesEvolutionControl* AlliesEvolutionScreens::BuildAlliesEvolution(Transform* 
   remove2->onClick.AddListener(engine::Bind(screen, &AlliesEvolutionControl::ResetHeroMat2));
   screen->btnRemoveMat2 = remove2->gameObject();
   screen->evoSuccessParticle = Picture("evoSuccessParticle", at, {0, kSlotY}, {380, 380}, Color::White(),
-                                       Sprite::Make(SpriteShape::Star, kSuccess))
+                                       data::PlaceholderArt::Picture("sparkle", SpriteShape::Star, kSuccess))
                                    ->gameObject();
   screen->evoSuccessParticle->SetActive(false);
   screen->evoLoseParticle = Picture("evoLoseParticle", at, {0, kSlotY}, {380, 380}, Color::White(),

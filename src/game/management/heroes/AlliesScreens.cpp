@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/management/heroes/AlliesDetailControl.h"
 #include "game/management/heroes/AlliesItemUI.h"
 #include "game/management/heroes/HeroScreens.h"
@@ -84,9 +85,9 @@ AlliesItemUI* AlliesScreens::BuildAllyCell(Transform* parent) {
   cell->lblHeroName = MenuLook::MakeText("lblHeroName", at, "", 22, {0, -60}, {kCellWidth - 10, 32});
   cell->lblLevel = MenuLook::MakeText("lblLevel", at, "", 26, {-kCellWidth / 2 + 24, kCellHeight / 2 - 20},
                                       {44, 36}, MenuLook::kTitle);
-  Image* badge = UIFactory::CreateImage("imgNews", at, {kCellWidth / 2 - 22, kCellHeight / 2 - 22}, {40, 40},
-                                        Color::White(),
-                                        engine::Sprite::Make(engine::SpriteShape::Circle, kNewBadge, "N"));
+  Image* badge = UIFactory::CreateImage(
+      "imgNews", at, {kCellWidth / 2 - 22, kCellHeight / 2 - 22}, {40, 40}, Color::White(),
+      data::PlaceholderArt::Picture("badge_new", engine::SpriteShape::Circle, kNewBadge, "N"));
   badge->raycastTarget = false;
   cell->imgNews = badge->gameObject();
   cell->imgNews->SetActive(false);

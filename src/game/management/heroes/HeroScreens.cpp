@@ -86,8 +86,9 @@ GameObject* PriceGroup(const std::string& name, Transform* parent, Vector2 posit
 void Stars(HeroUIController& panel, Transform* at, float y, float size) {
   for (int i = 0; i < kStarCount; ++i) {
     const float x = (static_cast<float>(i) - (kStarCount - 1) * 0.5f) * (size + 10);
-    Image* star = UIFactory::CreateImage("Star" + std::to_string(i + 1), at, {x, y}, {size, size},
-                                         Color::White(), Sprite::Make(SpriteShape::Star, kStar));
+    Image* star =
+        UIFactory::CreateImage("Star" + std::to_string(i + 1), at, {x, y}, {size, size}, Color::White(),
+                               data::PlaceholderArt::Picture("star", SpriteShape::Star, kStar));
     star->raycastTarget = false;
     panel._evolutionStars.emplace_back(star->gameObject());
   }
@@ -297,8 +298,9 @@ HeroUIController* HeroScreens::BuildHeroPanel(Transform* parent) {
   // The preview widget goes here; the screen that holds the panel sets it.
   Image* previewSpot = UIFactory::CreateImage("PreviewSpot", at, {-250, 430}, {440, 440}, kArea);
   previewSpot->raycastTarget = false;
-  Image* effect = UIFactory::CreateImage("evolutionParticle", at, {-250, 430}, {460, 460}, Color::White(),
-                                         Sprite::Make(SpriteShape::Star, {0.8f, 0.6f, 1.0f, 0.6f}));
+  Image* effect = UIFactory::CreateImage(
+      "evolutionParticle", at, {-250, 430}, {460, 460}, Color::White(),
+      data::PlaceholderArt::Picture("sparkle", SpriteShape::Star, {0.8f, 0.6f, 1.0f, 0.6f}));
   effect->raycastTarget = false;
   panel->evolutionParticle = effect->gameObject();
   panel->evolutionParticle->SetActive(false);

@@ -23,6 +23,7 @@
 #include "game/campaign/tutorials/HomeLessonAnchors.h"
 #include "game/campaign/tutorials/HostLessonScreens.h"
 #include "game/campaign/tutorials/ItemLessonScreens.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/live/BonusStarUI.h"
 #include "game/live/EventScreens.h"
 #include "game/live/OfflineCoinScreens.h"
@@ -109,8 +110,11 @@ Text* LabelOf(Button* button) { return button->gameObject()->GetComponentInChild
 // A small red mark in a button's corner, with an optional count.
 GameObject* MakeBadge(Button* button, bool withCount) {
   const Vector2 size = button->gameObject()->GetComponent<RectTransform>()->sizeDelta();
-  Image* badge = UIFactory::CreateImage("Badge", button->transform(), {size.x / 2 - 20, size.y / 2 - 20},
-                                        {48, 48}, kBadge);
+  // A counting badge is a plain disc under its number; a bare one carries its own mark.
+  Image* badge = UIFactory::CreateImage(
+      "Badge", button->transform(), {size.x / 2 - 20, size.y / 2 - 20}, {48, 48}, Color::White(),
+      data::PlaceholderArt::Picture(withCount ? "badge_count" : "badge_alert", engine::SpriteShape::Circle,
+                                    kBadge));
   badge->raycastTarget = false;
   if (withCount) {
     Text* count = UIFactory::CreateText("Count", badge->transform(), "", 28, {}, {48, 48});
@@ -295,26 +299,29 @@ GameTabbar* BuildTabbar(Transform* parent, HomeController* home) {
 
   struct Tab {
     const char* titleKey;
-    const char* icon;
+    const char* picture;
+    const char* glyph;  // what the placeholder shows while the picture has no art
     HomeScene::Unlock unlock;
   };
   // In tab order: shop, craft, fight, heroes, castle.
-  const std::array<Tab, 5> tabs{{{"shop", "$", {1, 0}},
-                                 {"craft", "#", HomeScene::kCraftUnlock},
-                                 {"battle", "!", {1, 0}},
-                                 {"heroes", "@", {1, 0}},
-                                 {"castle", "^", HomeScene::kCastleUnlock}}};
+  const std::array<Tab, 5> tabs{{{"shop", "tab_shop", "$", {1, 0}},
+                                 {"craft", "tab_craft", "#", HomeScene::kCraftUnlock},
+                                 {"battle", "tab_battle", "!", {1, 0}},
+                                 {"heroes", "tab_heroes", "@", {1, 0}},
+                                 {"castle", "tab_castle", "^", HomeScene::kCastleUnlock}}};
   const float evenWidth = kCanvasWidth / static_cast<float>(tabs.size());
   for (size_t i = 0; i < tabs.size(); ++i) {
     const int index = static_cast<int>(i);
     Button* button =
         MakeButton("Tab" + std::to_string(i), row->transform(), "", {}, {evenWidth, kBarHeight}, kTab);
     Transform* tab = button->transform();
-    Image* icon = UIFactory::CreateImage("Icon", tab, {0, 20}, {70, 70}, Color::White());
+    // Drawn light: the bar tints the icon by whether its tab is open.
+    Image* icon = UIFactory::CreateImage(
+        "Icon", tab, {0, 20}, {70, 70}, Color::White(),
+        data::PlaceholderArt::Picture(tabs[i].picture, engine::SpriteShape::RoundedRect, Color::White(),
+                                      tabs[i].glyph));
+    icon->sprite->labelColor = kBar;
     icon->raycastTarget = false;
-    Text* glyph = UIFactory::CreateText("Glyph", icon->transform(), tabs[i].icon, 44, {}, {70, 70},
-                                        engine::TextAnchor::MiddleCenter, kBar);
-    glyph->raycastTarget = false;
     Text* title =
         UIFactory::CreateText("Title", tab, MenuLook::Localized(tabs[i].titleKey), 32, {0, -45}, {200, 50});
     title->raycastTarget = false;
@@ -332,7 +339,9 @@ GameTabbar* BuildTabbar(Transform* parent, HomeController* home) {
     lock->_gameTabBar = tabbar;
     lock->zoneID = tabs[i].unlock.zoneID;
     lock->stageID = tabs[i].unlock.stageID;
-    Image* lockImage = UIFactory::CreateImage("Lock", tab, {50, 40}, {44, 44}, kBadge);
+    Image* lockImage =
+        UIFactory::CreateImage("Lock", tab, {50, 40}, {44, 44}, Color::White(),
+                               data::PlaceholderArt::Picture("lock", engine::SpriteShape::Rect, kBadge));
     lockImage->raycastTarget = false;
     lockImage->gameObject()->SetActive(false);
     lock->imgLock = lockImage;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PopupRegistry.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/services/Lang.h"
 #include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
@@ -50,8 +51,10 @@ engine::GameObject* BuildPopupRate(engine::Transform* parent) {
   engine::Transform* at = root->transform();
   UIFactory::CreateImage("Frame", at, {0, 0}, {960, 900}, Color::FromBytes(40, 44, 60));
 
-  rate->sprStar[0] = engine::Sprite::Make(engine::SpriteShape::Star, Color::FromBytes(255, 205, 50));
-  rate->sprStar[1] = engine::Sprite::Make(engine::SpriteShape::Star, Color::FromBytes(90, 90, 100));
+  rate->sprStar[0] =
+      data::PlaceholderArt::Picture("star", engine::SpriteShape::Star, Color::FromBytes(255, 205, 50));
+  rate->sprStar[1] =
+      data::PlaceholderArt::Picture("star_off", engine::SpriteShape::Star, Color::FromBytes(90, 90, 100));
   engine::ObjectRef<PopupRateGame> target = rate;
   for (int i = 0; i < kStars; ++i) {
     engine::ui::Button* star = UIFactory::CreateButton(
