@@ -340,8 +340,11 @@ bool Renderer::DrawArt(const ArtPicture& art, float cx, float cy, float w, float
     const RectF& src = art.region;
     const float srcX[4] = {src.x, src.x + art.slice[0], src.x + src.w - art.slice[2], src.x + src.w};
     const float srcY[4] = {src.y, src.y + art.slice[1], src.y + src.h - art.slice[3], src.y + src.h};
-    const float dstX[4] = {left, left + l, left + w - r, left + w};
-    const float dstY[4] = {top, top + t, top + h - b, top + h};
+    // Whole pixels at the joins: pieces that met at a fraction would leave a seam between them.
+    const float dstX[4] = {std::round(left), std::round(left + l), std::round(left + w - r),
+                           std::round(left + w)};
+    const float dstY[4] = {std::round(top), std::round(top + t), std::round(top + h - b),
+                           std::round(top + h)};
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const RectF from{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
