@@ -73,8 +73,10 @@ void BuildCoin(engine::GameObject& root) {
   root.AddComponent<EnemyCoin>();
 }
 
-void BuildEffect(engine::GameObject& root, SpriteShape shape, Color color, engine::Vector2 size) {
+void BuildEffect(engine::GameObject& root, const char* name, SpriteShape shape, Color color,
+                 engine::Vector2 size) {
   Sprite sprite = Sprite::Make(shape, color);
+  sprite.name = name;
   sprite.outline = 0.0f;
   BattleTemplates::AddSprite(root, sprite, size, kEffectOrder);
   // Pooled effects go back to their pool by it.
@@ -121,16 +123,19 @@ void BattleTemplates::Register() {
   engine::Templates::Register(kTextDamage, &BuildTextDamage);
   engine::Templates::Register(kEnemyCoin, &BuildCoin);
   engine::Templates::Register(kShowHeroEffect, [](engine::GameObject& root) {
-    BuildEffect(root, SpriteShape::Star, Color::FromBytes(255, 230, 120, 200), {1.6f, 1.6f});
+    BuildEffect(root, "effect_hero_show", SpriteShape::Star, Color::FromBytes(255, 230, 120, 200),
+                {1.6f, 1.6f});
   });
   engine::Templates::Register(kEnemyHitBlood, [](engine::GameObject& root) {
-    BuildEffect(root, SpriteShape::Circle, Color::FromBytes(200, 30, 30, 200), {0.4f, 0.4f});
+    BuildEffect(root, "effect_hit_blood", SpriteShape::Circle, Color::FromBytes(200, 30, 30, 200),
+                {0.4f, 0.4f});
   });
   engine::Templates::Register(kEnemyDie, [](engine::GameObject& root) {
-    BuildEffect(root, SpriteShape::Star, Color::FromBytes(120, 120, 120, 180), {1.2f, 1.2f});
+    BuildEffect(root, "effect_enemy_die", SpriteShape::Star, Color::FromBytes(120, 120, 120, 180),
+                {1.2f, 1.2f});
   });
   engine::Templates::Register(kCritDamage, [](engine::GameObject& root) {
-    BuildEffect(root, SpriteShape::Star, Color::FromBytes(255, 200, 40, 220), {0.8f, 0.8f});
+    BuildEffect(root, "effect_crit", SpriteShape::Star, Color::FromBytes(255, 200, 40, 220), {0.8f, 0.8f});
   });
   for (int id = 1; id <= kMainHeroes; ++id) {
     if (engine::Templates::Has(MainHero(id))) continue;

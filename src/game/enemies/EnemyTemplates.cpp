@@ -64,6 +64,19 @@ using engine::SpriteShape;
 using engine::Vector2;
 using services::ContentError;
 
+// Names a sprite after its drawn picture; the shape and colour stay as the fallback.
+Sprite Named(Sprite sprite, std::string name) {
+  sprite.name = std::move(name);
+  return sprite;
+}
+
+// A sprite named after its label, or after `fallback` when it has none.
+Sprite PictureSprite(SpriteShape shape, Color color, const std::string& label, const std::string& fallback) {
+  Sprite sprite = Sprite::Make(shape, color, label);
+  if (label.empty()) sprite.name = fallback;
+  return sprite;
+}
+
 constexpr const char* kEnemyTag = "Enemy";
 
 // Drawing order on the field: shadows under every figure, then the figures (in depth order among
@@ -244,10 +257,10 @@ void AddBuffIcon(GameObject& root, Enemy& enemy, float width, float height) {
   enemy._buffController = icons;
 }
 
-GameObject* AddEffect(GameObject& root, const char* name, SpriteShape shape, Color color, float width,
-                      float height) {
+GameObject* AddEffect(GameObject& root, const char* name, const char* picture, SpriteShape shape, Color color,
+                      float width, float height) {
   GameObject* effect = BattleTemplates::AddChild(root, name, {0.0f, height * 0.5f});
-  BattleTemplates::AddSprite(*effect, BattleTemplates::FlatSprite(shape, color),
+  BattleTemplates::AddSprite(*effect, Named(BattleTemplates::FlatSprite(shape, color), picture),
                              {width * 0.8f, height * 0.7f}, kEffectOrder);
   effect->SetActive(false);
   return effect;
@@ -257,19 +270,20 @@ void AddParts(GameObject& root, Enemy& enemy, const Parts& parts, float width, f
   if (parts[kShadow]) {
     GameObject* shadow = BattleTemplates::AddChild(root, "Shadow", {0.0f, 0.0f});
     BattleTemplates::AddSprite(
-        *shadow, BattleTemplates::FlatSprite(SpriteShape::Circle, Color::FromBytes(0, 0, 0, 90)),
+        *shadow,
+        Named(BattleTemplates::FlatSprite(SpriteShape::Circle, Color::FromBytes(0, 0, 0, 90)), "shadow"),
         {width * 0.9f, std::max(0.25f, width * 0.3f)}, kShadowOrder);
     enemy._shadow = shadow;
   }
   if (parts[kFootDust]) AddFootDust(root, enemy);
   if (parts[kFireEffect])
-    enemy.fireEffect = AddEffect(root, "FireEffect", SpriteShape::Triangle,
+    enemy.fireEffect = AddEffect(root, "FireEffect", "status_fire", SpriteShape::Triangle,
                                  Color::FromBytes(255, 120, 30, 130), width, height);
   if (parts[kIceEffect])
-    enemy.iceEffect = AddEffect(root, "IceEffect", SpriteShape::Diamond, Color::FromBytes(150, 210, 255, 130),
-                                width, height);
+    enemy.iceEffect = AddEffect(root, "IceEffect", "status_ice", SpriteShape::Diamond,
+                                Color::FromBytes(150, 210, 255, 130), width, height);
   if (parts[kPoisonEffect])
-    enemy.poisonEffect = AddEffect(root, "PoisonEffect", SpriteShape::Circle,
+    enemy.poisonEffect = AddEffect(root, "PoisonEffect", "status_poison", SpriteShape::Circle,
                                    Color::FromBytes(110, 200, 60, 130), width, height);
   if (parts[kBar]) AddBar(root, enemy, width, height);
   if (parts[kStunMark]) {
@@ -277,8 +291,9 @@ void AddParts(GameObject& root, Enemy& enemy, const Parts& parts, float width, f
     // the head.
     GameObject* mark = BattleTemplates::AddChild(root, "StunMark", {0.0f, height * 0.5f});
     GameObject* star = BattleTemplates::AddChild(*mark, "Star", {0.0f, height * 0.5f + 0.5f});
-    BattleTemplates::AddSprite(*star, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)),
-                               {0.45f, 0.45f}, kMarkOrder);
+    BattleTemplates::AddSprite(
+        *star, Named(Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)), "stun_star"),
+        {0.45f, 0.45f}, kMarkOrder);
     mark->SetActive(false);
     enemy.stunObj = mark;
   }
@@ -392,7 +407,7 @@ class TemplateChecker {
     if (!(model.width > 0.0f) || !(model.height > 0.0f))
       Fail(key + ".width", "an effect needs a size above 0");
     effects_.insert(model.name);
-    return {model, Sprite::Make(*shape, *color, model.label)};
+    return {model, PictureSprite(*shape, *color, model.label, model.name)};
   }
 
   ProjectilePlan CheckProjectile(const EnemyProjectileModel& model, const std::string& key) {
@@ -419,7 +434,7 @@ class TemplateChecker {
     const auto color = Color::Parse(model.color);
     if (!color) Fail(key + ".color", "unknown colour \"" + model.color + "\"");
     projectiles_[model.name] = model.kind;
-    return {model, Sprite::Make(*shape, *color, model.label)};
+    return {model, PictureSprite(*shape, *color, model.label, model.name)};
   }
 
   EnemyPlan CheckEnemy(const EnemyTemplateModel& model, const std::string& key) {
@@ -668,9 +683,11 @@ GameObject* KindTemplateBuild::AddLook(GameObject& parent, const std::string& na
   GameObject* child = BattleTemplates::AddChild(parent, name, {look.x, look.y});
   const auto shape = data::SkeletonContent::ShapeByName(look.shape);
   const auto color = Color::Parse(look.color);
-  BattleTemplates::AddSprite(
-      *child, Sprite::Make(shape.value_or(SpriteShape::Rect), color.value_or(Color::White()), look.label),
-      {look.width, look.height}, kEffectOrder);
+  // An unlabelled look is named after the boss's skeleton and its part ("StoneGolem_BigStone").
+  BattleTemplates::AddSprite(*child,
+                             PictureSprite(shape.value_or(SpriteShape::Rect), color.value_or(Color::White()),
+                                           look.label, model.skeleton + "_" + name),
+                             {look.width, look.height}, kEffectOrder);
   child->SetActive(shown);
   return child;
 }

@@ -54,6 +54,12 @@ using engine::SpriteShape;
 using engine::Vector2;
 using services::ContentError;
 
+// Names a sprite after its drawn picture; the shape and colour stay as the fallback.
+Sprite Named(Sprite sprite, std::string name) {
+  sprite.name = std::move(name);
+  return sprite;
+}
+
 // Drawing order: the area circle on the ground under the enemies, the ally over the castle's pads
 // with its stars under its feet, its marks on top of it, the projectiles, the beam and the skill
 // looks above the enemies.
@@ -196,12 +202,15 @@ AllieshAOESkillControl* BuildAreaControl(GameObject& root, const AllyPlan& plan)
   GameObject* object = BattleTemplates::AddChild(root, "AoeSkillControl", {0.0f, 0.0f});
   auto* control = object->AddComponent<AllieshAOESkillControl>();
   GameObject* circle = BattleTemplates::AddChild(*object, "RedCycle", {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*circle, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
-                             {kAreaCircleDiameter, kAreaCircleDiameter}, kAreaOrder);
+  BattleTemplates::AddSprite(
+      *circle, Named(BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor), "ally_area_ring"),
+      {kAreaCircleDiameter, kAreaCircleDiameter}, kAreaOrder);
   control->redCycle = circle;
   GameObject* burst = BattleTemplates::AddChild(*object, "AoeSkill", {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*burst, BattleTemplates::FlatSprite(SpriteShape::Star, plan.controlSecondColor),
-                             {kAreaCircleDiameter, kAreaCircleDiameter}, kEffectOrder);
+  BattleTemplates::AddSprite(
+      *burst,
+      Named(BattleTemplates::FlatSprite(SpriteShape::Star, plan.controlSecondColor), "ally_area_burst"),
+      {kAreaCircleDiameter, kAreaCircleDiameter}, kEffectOrder);
   control->aoeParticle = AddBurstParticles(*burst, plan.controlSecondColor, 1.0f, 40);
   burst->SetActive(false);
   control->aoeSkill = burst;
@@ -227,7 +236,8 @@ AlliesSkillLineControl* BuildLineControl(GameObject& root, const AllyPlan& plan)
   GameObject* aim = BattleTemplates::AddChild(*line, "Aim", {0.0f, length * 0.5f});
   Color aimColor = plan.controlColor;
   aimColor.a *= 0.35f;
-  BattleTemplates::AddSprite(*aim, BattleTemplates::FlatSprite(SpriteShape::Rect, aimColor),
+  BattleTemplates::AddSprite(*aim,
+                             Named(BattleTemplates::FlatSprite(SpriteShape::Rect, aimColor), "ally_beam_aim"),
                              {model.width * 0.25f, length}, kBeamOrder - 1);
   control->lineSkill = line;
 
@@ -244,11 +254,14 @@ AlliesSkillLineControl* BuildLineControl(GameObject& root, const AllyPlan& plan)
   beam->SetPositions({start->transform()->localPosition(), end->transform()->localPosition()});
   beam->sortingOrder = kBeamOrder;
   GameObject* beamStart = BattleTemplates::AddChild(*lazer, "BeamStart", {0.0f, 0.3f});
-  BattleTemplates::AddSprite(*beamStart, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
-                             {model.width, model.width}, kBeamOrder + 1);
+  BattleTemplates::AddSprite(
+      *beamStart,
+      Named(BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor), "ally_beam_start"),
+      {model.width, model.width}, kBeamOrder + 1);
   GameObject* beamEnd = BattleTemplates::AddChild(*lazer, "BeamEnd", {0.0f, length});
-  BattleTemplates::AddSprite(*beamEnd, BattleTemplates::FlatSprite(SpriteShape::Star, plan.controlColor),
-                             {model.width, model.width}, kBeamOrder + 1);
+  BattleTemplates::AddSprite(
+      *beamEnd, Named(BattleTemplates::FlatSprite(SpriteShape::Star, plan.controlColor), "ally_beam_end"),
+      {model.width, model.width}, kBeamOrder + 1);
   GameObject* hitArea = BattleTemplates::AddChild(*lazer, "HitArea", {0.0f, length * 0.5f});
   auto* capsule = hitArea->AddComponent<engine::CapsuleCollider2D>();
   capsule->size = {model.width, length};
@@ -272,8 +285,10 @@ MageSkill2Control* BuildVolleyControl(GameObject& root, const AllyPlan& plan) {
   GameObject* object = BattleTemplates::AddChild(root, "Skill2Controll", {0.0f, 0.0f});
   auto* control = object->AddComponent<MageSkill2Control>();
   GameObject* charge = BattleTemplates::AddChild(*object, "Charge", {model.chargePos.x, model.chargePos.y});
-  BattleTemplates::AddSprite(*charge, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
-                             {0.7f, 0.7f}, kEffectOrder);
+  BattleTemplates::AddSprite(
+      *charge,
+      Named(BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor), "ally_volley_charge"),
+      {0.7f, 0.7f}, kEffectOrder);
   // Shown while the volley charges.
   charge->SetActive(false);
   control->chargeObj = charge;
@@ -291,8 +306,9 @@ MageSkill3Control* BuildStormControl(GameObject& root, const AllyPlan& plan) {
   GameObject* storm = BattleTemplates::AddChild(*object, "IceParticle", {0.0f, 0.0f});
   storm->AddComponent<FieldMiddleAnchor>();
   const float diameter = 2.0f * MageSkill3Control::kRadius;
-  BattleTemplates::AddSprite(*storm, BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor),
-                             {diameter, diameter}, kEffectOrder);
+  BattleTemplates::AddSprite(
+      *storm, Named(BattleTemplates::FlatSprite(SpriteShape::Circle, plan.controlColor), "ally_storm"),
+      {diameter, diameter}, kEffectOrder);
   auto* snow = storm->AddComponent<engine::ParticleSystem>();
   snow->rateOverTime = 40.0f;
   snow->startLifetime = 1.2f;
@@ -356,13 +372,15 @@ void BuildAlly(GameObject& root, const AllyPlan& plan) {
   GameObject* stars = BattleTemplates::AddChild(root, "Stars", {0.0f, -0.35f});
   for (int i = 0; i < model.stars; ++i) {
     GameObject* star = BattleTemplates::AddChild(*stars, ("Star" + std::to_string(i)).c_str(), {0.0f, 0.0f});
-    BattleTemplates::AddSprite(*star, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 214, 64)),
-                               {0.4f, 0.4f}, kStarOrder);
+    BattleTemplates::AddSprite(
+        *star, Named(Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 214, 64)), "rank_star"),
+        {0.4f, 0.4f}, kStarOrder);
     hero->starObj.push_back(star);
   }
   hero->starParent = stars;
   hero->stunObj = Mark(root, "Stun", {width * 0.5f, height},
-                       Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)), {0.45f, 0.45f});
+                       Named(Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)), "stun_star"),
+                       {0.45f, 0.45f});
   hero->iconSkill =
       Mark(root, "IconSkill", {0.0f, height + 0.45f},
            Sprite::Make(SpriteShape::Circle, Color::FromBytes(90, 200, 255), "skill"), {0.6f, 0.6f});
@@ -382,7 +400,9 @@ void BuildBullet(GameObject& root, const ProjectilePlan& plan) {
   BattleTemplates::AddSprite(*flying, plan.sprite, {model.width, model.height}, kProjectileOrder);
   GameObject* hit = BattleTemplates::AddChild(root, "Hit", {0.0f, 0.0f});
   BattleTemplates::AddSprite(
-      *hit, BattleTemplates::FlatSprite(SpriteShape::Circle, Color::FromBytes(255, 240, 200, 200)),
+      *hit,
+      Named(BattleTemplates::FlatSprite(SpriteShape::Circle, Color::FromBytes(255, 240, 200, 200)),
+            "bullet_hit"),
       {model.width * 2.0f, model.width * 2.0f}, kProjectileOrder);
   hit->SetActive(false);
 
@@ -463,6 +483,7 @@ class TemplateChecker {
       Fail(key + ".width", "the sprite needs a size above 0");
     EffectPlan plan{model, Sprite::Make(Shape(model.shape, key + ".shape"),
                                         ColorOf(model.color, key + ".color"), model.label)};
+    if (model.label.empty()) plan.sprite.name = model.name;
     effects_.insert(model.name);
     return plan;
   }
@@ -504,6 +525,7 @@ class TemplateChecker {
       if (plan.kind == ProjectileKind::kIce && !(model.splashRadius && *model.splashRadius > 0.0f))
         Fail(key + ".splashRadius", "an ice bolt needs a splash radius above 0");
       plan.sprite = Sprite::Make(Shape(model.shape, key + ".shape"), plan.color, model.label);
+      if (model.label.empty()) plan.sprite.name = model.name;
     }
     projectiles_[model.name] = plan.kind;
     return plan;

@@ -51,6 +51,12 @@ using engine::SpriteShape;
 using engine::Vector2;
 using services::ContentError;
 
+// Names a sprite after its drawn picture; the shape and colour stay as the fallback.
+Sprite Named(Sprite sprite, std::string name) {
+  sprite.name = std::move(name);
+  return sprite;
+}
+
 // Drawing order: the hero stands over the castle's pads, its stars under its feet, its bullets above
 // the enemies and the tie-up and stun looks on top of itself.
 constexpr int kHeroOrder = 14;
@@ -116,23 +122,28 @@ GameObject* Mark(GameObject& root, const char* name, Vector2 at, Sprite sprite, 
   return mark;
 }
 
-/// The sprite of `look` (checked before anything is built).
-Sprite LookSprite(const HeroLookModel& look) {
-  return Sprite::Make(*data::SkeletonContent::ShapeByName(look.shape), *Color::Parse(look.color), look.label);
+/// The sprite of `look` (checked before anything is built), named after its label, or `picture` when it
+/// has none.
+Sprite LookSprite(const HeroLookModel& look, const char* picture) {
+  Sprite sprite =
+      Sprite::Make(*data::SkeletonContent::ShapeByName(look.shape), *Color::Parse(look.color), look.label);
+  if (look.label.empty()) sprite.name = picture;
+  return sprite;
 }
 
 /// A child object `name` drawing `look` at its place, shown or hidden.
-GameObject* LookChild(GameObject& parent, const char* name, const HeroLookModel& look, bool shown,
-                      int order = kEffectOrder) {
+GameObject* LookChild(GameObject& parent, const char* name, const char* picture, const HeroLookModel& look,
+                      bool shown, int order = kEffectOrder) {
   GameObject* child = BattleTemplates::AddChild(parent, name, {look.x, look.y});
-  BattleTemplates::AddSprite(*child, LookSprite(look), {look.width, look.height}, order);
+  BattleTemplates::AddSprite(*child, LookSprite(look, picture), {look.width, look.height}, order);
   child->SetActive(shown);
   return child;
 }
 
 /// A skill's hit area on the hero that carries no contact of its own: its look, hidden.
-HeroSkillControll* EffectArea(GameObject& root, const char* name, const HeroLookModel& look) {
-  return LookChild(root, name, look, false)->AddComponent<HeroSkillControll>();
+HeroSkillControll* EffectArea(GameObject& root, const char* name, const char* picture,
+                              const HeroLookModel& look) {
+  return LookChild(root, name, picture, look, false)->AddComponent<HeroSkillControll>();
 }
 
 MainHeroIngameController* AddBase(GameObject& root, const HeroPlan&) {
@@ -144,7 +155,7 @@ MainHeroIngameController* AddKnight(GameObject& root, const HeroPlan& plan) {
   auto* hero = root.AddComponent<MainHeroKnight>();
   hero->_passiveBulletPrefab = model.passiveBullet;
   // Skill 1 strikes by its own query, so its area has no contact that would strike twice.
-  hero->skill1Control = EffectArea(root, "Skill1", model.skill1Look);
+  hero->skill1Control = EffectArea(root, "Skill1", "knight_holy_area", model.skill1Look);
 
   GameObject* skill3 = BattleTemplates::AddChild(root, "Skill3", {0.0f, 0.0f});
   // One body gathers the contacts of the hit areas below it for the skill's contact rule.
@@ -155,7 +166,8 @@ MainHeroIngameController* AddKnight(GameObject& root, const HeroPlan& plan) {
     GameObject* area =
         BattleTemplates::AddChild(*skill3, ("Area" + std::to_string(i)).c_str(), {box.x, box.y});
     area->AddComponent<engine::BoxCollider2D>()->size = {box.width, box.height};
-    BattleTemplates::AddSprite(*area, LookSprite(model.skill3Look), {box.width, box.height}, kEffectOrder);
+    BattleTemplates::AddSprite(*area, LookSprite(model.skill3Look, "knight_slash_area"),
+                               {box.width, box.height}, kEffectOrder);
     area->SetActive(false);
     areas->listCollider2dSkill.push_back(area);
   }
@@ -175,8 +187,8 @@ MainHeroIngameController* AddCrimsonKnight(GameObject& root, const HeroPlan& pla
   hero->skill1Prefabs = model.skillBullet;
   hero->skill2Prefabs = MainHeroTemplates::PartName(model.heroID, MainHeroTemplates::kSkill2LookPart);
   // Shown only: the skill's damage is the wave's.
-  hero->skill1Control = EffectArea(root, "Skill1", model.skill1Look);
-  hero->skill3Prefabs = LookChild(root, "Firestorm", model.skill3Look, false);
+  hero->skill1Control = EffectArea(root, "Skill1", "crimson_flame_area", model.skill1Look);
+  hero->skill3Prefabs = LookChild(root, "Firestorm", "crimson_firestorm", model.skill3Look, false);
   return hero;
 }
 
@@ -197,14 +209,14 @@ MainHeroIngameController* AddIcePriest(GameObject& root, const HeroPlan& plan) {
 
   GameObject* bolts = BattleTemplates::AddChild(root, "IceBolts", {0.0f, 0.0f});
   auto* volley = bolts->AddComponent<MageSkill2Control>();
-  volley->chargeObj = LookChild(*bolts, "Charge", model.chargeLook, false);
+  volley->chargeObj = LookChild(*bolts, "Charge", "frost_charge", model.chargeLook, false);
   volley->bulletPrefab = MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBoltPart);
   volley->exploxePRefab = MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBurstPart);
   hero->skill2Controll = volley;
 
   GameObject* storm = BattleTemplates::AddChild(root, "SnowStorm", {0.0f, 0.0f});
   auto* snow = storm->AddComponent<MageSkill3Control>();
-  snow->iceParticle = LookChild(*storm, "Storm", model.stormLook, false);
+  snow->iceParticle = LookChild(*storm, "Storm", "frost_storm", model.stormLook, false);
   snow->stormAudio = model.stormSound;
   hero->skill3Controll = snow;
 
@@ -226,10 +238,12 @@ MainHeroIngameController* AddIcePriest(GameObject& root, const HeroPlan& plan) {
   return hero;
 }
 
-void BuildLook(GameObject& root, const HeroLookModel& look) { LookChild(root, "Look", look, true); }
+void BuildLook(GameObject& root, const char* picture, const HeroLookModel& look) {
+  LookChild(root, "Look", picture, look, true);
+}
 
 void BuildMuzzleFlash(GameObject& root, const HeroLookModel& look) {
-  BuildLook(root, look);
+  BuildLook(root, "frost_muzzle_flash", look);
   // Spawned from the bullet pool before every shot, it goes back there by itself.
   auto* back = root.AddComponent<shell::AutoDestroy>();
   back->_poolName = MainHeroIngameController::kBulletPool;
@@ -239,8 +253,8 @@ void BuildMuzzleFlash(GameObject& root, const HeroLookModel& look) {
 
 void BuildFrostBlast(GameObject& root, const MainHeroTemplateModel& model) {
   auto* blast = root.AddComponent<MageSkill1Control>();
-  blast->redCycle = LookChild(root, "RedCycle", model.blastCircle, true);
-  GameObject* explosion = LookChild(root, "Explosion", model.blastLook, true);
+  blast->redCycle = LookChild(root, "RedCycle", "frost_target_ring", model.blastCircle, true);
+  GameObject* explosion = LookChild(root, "Explosion", "frost_blast", model.blastLook, true);
   auto* particles = explosion->AddComponent<engine::ParticleSystem>();
   particles->loop = false;
   particles->duration = 0.3f;
@@ -262,17 +276,20 @@ void RegisterParts(const std::shared_ptr<const HeroPlan>& plan) {
   const unsigned needs = plan->kind->needs;
   const int id = model.heroID;
   if (needs & kNeedsSkill2Look)
-    engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kSkill2LookPart),
-                                [plan](GameObject& root) { BuildLook(root, plan->model.skill2Look); });
+    engine::Templates::Register(
+        MainHeroTemplates::PartName(id, MainHeroTemplates::kSkill2LookPart),
+        [plan](GameObject& root) { BuildLook(root, "hero_skill2_look", plan->model.skill2Look); });
   if (!(needs & kNeedsPriestParts)) return;
   engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kFrostBlastPart),
                               [plan](GameObject& root) { BuildFrostBlast(root, plan->model); });
   engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kMuzzleFlashPart),
                               [plan](GameObject& root) { BuildMuzzleFlash(root, plan->model.muzzleFlash); });
-  engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBoltPart),
-                              [plan](GameObject& root) { BuildLook(root, plan->model.boltLook); });
-  engine::Templates::Register(MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBurstPart),
-                              [plan](GameObject& root) { BuildLook(root, plan->model.burstLook); });
+  engine::Templates::Register(
+      MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBoltPart),
+      [plan](GameObject& root) { BuildLook(root, "frost_bolt", plan->model.boltLook); });
+  engine::Templates::Register(
+      MainHeroTemplates::PartName(id, MainHeroTemplates::kIceBurstPart),
+      [plan](GameObject& root) { BuildLook(root, "frost_burst", plan->model.burstLook); });
 }
 
 void BuildHero(GameObject& root, const HeroPlan& plan) {
@@ -310,16 +327,18 @@ void BuildHero(GameObject& root, const HeroPlan& plan) {
   GameObject* stars = BattleTemplates::AddChild(root, "Stars", {0.0f, -0.35f});
   for (int i = 0; i < model.stars; ++i) {
     GameObject* star = BattleTemplates::AddChild(*stars, ("Star" + std::to_string(i)).c_str(), {0.0f, 0.0f});
-    BattleTemplates::AddSprite(*star, Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 214, 64)),
-                               {0.4f, 0.4f}, kStarOrder);
+    BattleTemplates::AddSprite(
+        *star, Named(Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 214, 64)), "rank_star"),
+        {0.4f, 0.4f}, kStarOrder);
     hero->starObj.push_back(star);
   }
   hero->starParent = stars;
   hero->tiedUpObj =
       Mark(root, "TiedUp", {0.0f, height * 0.5f},
            Sprite::Make(SpriteShape::Diamond, Color::FromBytes(120, 170, 70, 200), "tied"), {1.0f, 1.0f});
-  hero->stunObj = Mark(root, "Stun", {0.0f, height + 0.3f},
-                       Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)), {0.5f, 0.5f});
+  hero->stunObj =
+      Mark(root, "Stun", {0.0f, height + 0.3f},
+           Named(Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)), "stun_star"), {0.5f, 0.5f});
 
   // The bullet leaves when the attack animation reaches its shot event.
   auto* relay = root.AddComponent<AttackEndEvent>();
@@ -338,8 +357,9 @@ void BuildBullet(GameObject& root, const BulletPlan& plan) {
   GameObject* flying = BattleTemplates::AddChild(root, "Projectile", {0.0f, 0.0f});
   BattleTemplates::AddSprite(*flying, plan.sprite, {model.width, model.height}, kBulletOrder);
   GameObject* hit = BattleTemplates::AddChild(root, "Hit", {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*hit, Sprite::Make(SpriteShape::Circle, Color::FromBytes(255, 240, 200, 200)),
-                             {model.width * 2.0f, model.width * 2.0f}, kBulletOrder);
+  BattleTemplates::AddSprite(
+      *hit, Named(Sprite::Make(SpriteShape::Circle, Color::FromBytes(255, 240, 200, 200)), "bullet_hit"),
+      {model.width * 2.0f, model.width * 2.0f}, kBulletOrder);
   hit->SetActive(false);
   auto* bullet = root.AddComponent<BulletPlayerNormal>();
   bullet->speed = model.speed;
@@ -365,7 +385,9 @@ class TemplateChecker {
     if (!shape) Fail(key + ".shape", "unknown shape \"" + model.shape + "\"");
     const auto color = Color::Parse(model.color);
     if (!color) Fail(key + ".color", "unknown colour \"" + model.color + "\"");
-    return {model, Sprite::Make(*shape, *color, model.label)};
+    Sprite sprite = Sprite::Make(*shape, *color, model.label);
+    if (model.label.empty()) sprite.name = model.name;
+    return {model, sprite};
   }
 
   HeroPlan CheckHero(const MainHeroTemplateModel& model, const std::string& key) {

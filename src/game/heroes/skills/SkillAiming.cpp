@@ -45,8 +45,10 @@ GameObject* Create(const std::string& name, engine::Transform* parent, Vector2 l
   return object;
 }
 
-Sprite Flat(SpriteShape shape, Color color, std::string label = {}) {
-  Sprite sprite = Sprite::Make(shape, color, std::move(label));
+// A sprite without outline or label, named after its drawn picture (the shape is the fallback).
+Sprite Flat(SpriteShape shape, Color color, std::string name) {
+  Sprite sprite = Sprite::Make(shape, color);
+  sprite.name = std::move(name);
   sprite.outline = 0.0f;
   return sprite;
 }
@@ -54,7 +56,8 @@ Sprite Flat(SpriteShape shape, Color color, std::string label = {}) {
 void BuildStrikeLook(GameObject& root) {
   // As wide as the strike reaches.
   const float diameter = 2.0f * SkillIngameController::kSceneStrikeRadius;
-  BattleTemplates::AddSprite(root, Flat(SpriteShape::Star, Color::FromBytes(255, 150, 40, 220)),
+  BattleTemplates::AddSprite(root,
+                             Flat(SpriteShape::Star, Color::FromBytes(255, 150, 40, 220), "skill_strike"),
                              {diameter, diameter}, kStrikeOrder);
 }
 
@@ -63,7 +66,8 @@ GameObject* BuildLine(engine::Transform* parent) {
   // about the start.
   GameObject* line = Create("LineSkill", parent, GamePlayScene::kMainHeroPlace);
   GameObject* bar = Create("Line", line->transform(), {0.0f, kLineLength * 0.5f});
-  BattleTemplates::AddSprite(*bar, Flat(SpriteShape::Rect, Color::FromBytes(255, 240, 160, 150)),
+  BattleTemplates::AddSprite(*bar,
+                             Flat(SpriteShape::Rect, Color::FromBytes(255, 240, 160, 150), "skill_aim_line"),
                              {kLineWidth, kLineLength}, kAimOrder);
   line->SetActive(false);
   return line;
@@ -74,12 +78,14 @@ AoeSkillControll* BuildAreaMarker(engine::Transform* parent) {
   auto* control = marker->AddComponent<AoeSkillControll>();
 
   GameObject* circle = Create("RedCycle", marker->transform(), {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*circle, Flat(SpriteShape::Circle, Color::FromBytes(220, 40, 40, 90)),
-                             {kCircleDiameter, kCircleDiameter}, kAimOrder);
+  BattleTemplates::AddSprite(
+      *circle, Flat(SpriteShape::Circle, Color::FromBytes(220, 40, 40, 90), "skill_target_ring"),
+      {kCircleDiameter, kCircleDiameter}, kAimOrder);
   control->redCycle = circle;
 
   GameObject* explosion = Create("AoeExplosion", marker->transform(), {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*explosion, Flat(SpriteShape::Star, Color::FromBytes(255, 120, 30, 200)),
+  BattleTemplates::AddSprite(*explosion,
+                             Flat(SpriteShape::Star, Color::FromBytes(255, 120, 30, 200), "skill_area_blast"),
                              {kCircleDiameter, kCircleDiameter}, kStrikeOrder);
   auto* particle = explosion->AddComponent<engine::ParticleSystem>();
   particle->loop = false;
@@ -100,7 +106,8 @@ GameObject* BuildWholeSceneCover(engine::Transform* parent) {
   const float bottom = GamePlayScene::kWallTop;
   const float top = GamePlayScene::kHalfHeight;
   GameObject* cover = Create("SkillAoeAllScene", parent, {0.0f, (bottom + top) * 0.5f});
-  BattleTemplates::AddSprite(*cover, Flat(SpriteShape::Rect, Color::FromBytes(255, 90, 20, 50)),
+  BattleTemplates::AddSprite(*cover,
+                             Flat(SpriteShape::Rect, Color::FromBytes(255, 90, 20, 50), "skill_scene_cover"),
                              {2.0f * GamePlayScene::kHalfWidth, top - bottom}, kAimOrder);
   cover->SetActive(false);
   return cover;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -67,6 +68,25 @@ TEST_F(SkillAimingTest, TheDispatcherAndItsAimingObjectsStandOnTheFieldHidden) {
   EXPECT_EQ(GamePlayScene::kMainHeroPlace, controller_->lineSkill->transform()->position());
   EXPECT_EQ(kSkillAoeStrikeTemplate, controller_->skillAoe1);
   EXPECT_TRUE(engine::Templates::Has(kSkillAoeStrikeTemplate));
+}
+
+TEST_F(SkillAimingTest, EachAimingLookAndTheStrikeAreNamedForTheirPictures) {
+  const AoeSkillControll& marker = *controller_->aoeSkillControll;
+  const std::pair<const engine::GameObject*, const char*> cases[] = {
+      {controller_->lineSkill.Get(), "skill_aim_line"},
+      {marker.redCycle.Get(), "skill_target_ring"},
+      {marker.aoeSkill.Get(), "skill_area_blast"},
+      {controller_->skillAoeAllScene.Get(), "skill_scene_cover"},
+      {engine::Instantiate(kSkillAoeStrikeTemplate), "skill_strike"},
+  };
+  for (const auto& [object, picture] : cases) {
+    SCOPED_TRACE(picture);
+    ASSERT_TRUE(object);
+    const auto* sprite = object->GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(nullptr, sprite);
+    EXPECT_EQ(picture, sprite->sprite.name);
+    EXPECT_EQ("", sprite->sprite.label) << "a name, not a text drawn on the field";
+  }
 }
 
 TEST_F(SkillAimingTest, TheLineSwingsAboutItsStart) {
