@@ -94,21 +94,25 @@ engine::BoxCollider2D* AddTriggerBox(GameObject* object, Vector2 size) {
   return box;
 }
 
-// A place on the wall: a round pad with its name on it, part of the wall, so an empty place still
-// shows where an ally would stand.
+// A place on the wall: a round pad, part of the wall, so an empty place still shows where an ally
+// would stand. The placeholder pad carries the place's name; the drawn one needs none.
 void DrawPlace(engine::Transform* wall, const std::string& name, Vector2 position, const std::string& label,
-               Color color) {
+               Color color, const char* picture) {
   Sprite pad = Sprite::Make(SpriteShape::Circle, color, label);
+  pad.name = picture;
   pad.labelColor = Color::White();
   AddSprite(Create(name, wall, position + Vector2{0.0f, -0.9f}), pad, {1.7f, 0.8f}, 5);
 }
 
 void BuildCastle(GameObject* castle, CastleIngameController* controller) {
+  // One look of the wall for every castle level: the battle knows no level band to draw.
   Sprite wall = Sprite::Make(SpriteShape::Rect, Color::FromBytes(120, 118, 128));
+  wall.name = "castle_wall";
   wall.outline = 0.0f;
   GameObject* wallObject = Create("Wall", castle->transform(), {0.0f, 0.0f});
   AddSprite(wallObject, wall, {2.0f * GamePlayScene::kHalfWidth + 0.4f, 4.0f}, 0);
   Sprite battlement = Sprite::Make(SpriteShape::Rect, Color::FromBytes(96, 94, 106));
+  battlement.name = "castle_merlon";
   battlement.outline = 0.0f;
   for (int i = 0; i < 9; ++i) {
     AddSprite(Create("Merlon", castle->transform(), {-5.0f + 1.25f * static_cast<float>(i), 2.15f}),
@@ -119,7 +123,7 @@ void BuildCastle(GameObject* castle, CastleIngameController* controller) {
   const Vector2 origin = GamePlayScene::kCastlePosition;
   GameObject* main = Create("MainHero", castle->transform(), GamePlayScene::kMainHeroPlace - origin);
   DrawPlace(wallObject->transform(), "PadMainHero", main->transform()->localPosition(), "Main hero",
-            Color::FromBytes(176, 52, 48));
+            Color::FromBytes(176, 52, 48), "castle_pad_main");
   controller->mainHero = main->AddComponent<heroes::MainHeroIngame>();
 
   engine::ObjectRef<heroes::AlliesHeroIngame>* slots[4] = {&controller->leftHero1, &controller->rightHero1,
@@ -128,19 +132,23 @@ void BuildCastle(GameObject* castle, CastleIngameController* controller) {
     GameObject* place =
         Create(kAllyPlaceNames[key - 1], castle->transform(), GamePlayScene::kAllyPlaces[key - 1] - origin);
     DrawPlace(wallObject->transform(), std::string("Pad") + kAllyPlaceNames[key - 1],
-              place->transform()->localPosition(), kAllyPlaceLabels[key - 1], Color::FromBytes(60, 96, 150));
+              place->transform()->localPosition(), kAllyPlaceLabels[key - 1], Color::FromBytes(60, 96, 150),
+              "castle_pad");
     auto* holder = place->AddComponent<heroes::AlliesHeroIngame>();
     holder->slotID = key;
     *slots[key - 1] = holder;
   }
 
   Sprite dome = Sprite::Make(SpriteShape::RoundedRect, Color::FromBytes(120, 190, 255, 90), "shield");
+  dome.name = "castle_shield";
   GameObject* shield = Create("CastleShield", castle->transform(), {0.0f, 0.6f});
   AddSprite(shield, dome, {2.0f * GamePlayScene::kHalfWidth, 5.0f}, 20);
   shield->SetActive(false);
   controller->castleShield = shield;
 
+  // Named apart from the castle's lava skill icon, which is another picture.
   Sprite lava = Sprite::Make(SpriteShape::Rect, Color::FromBytes(240, 96, 30, 170), "lava");
+  lava.name = "lava_trap";
   lava.outline = 0.0f;
   GameObject* larva = Create("CastleLarva", castle->transform(), GamePlayScene::kLavaPosition - origin);
   AddSprite(larva, lava, {CastleIngameController::kLavaWidth, CastleIngameController::kLavaHeight}, -50);

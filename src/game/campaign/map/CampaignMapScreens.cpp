@@ -112,14 +112,28 @@ constexpr float kZoneListHeight = 1300.0f;
 constexpr float kCellWidth = 960.0f;
 constexpr float kRewardScale = 0.5f;
 
+// A placeholder shape under the name of the drawn picture that replaces it.
+Sprite Named(SpriteShape shape, Color color, const char* name, std::string label = {}) {
+  Sprite sprite = Sprite::Make(shape, color, std::move(label));
+  sprite.name = name;
+  return sprite;
+}
+
+// A plain coloured bar as a named sprite: without art it looks as the bare rectangle did.
+Sprite NamedBar(Color color, const char* name) {
+  Sprite sprite = Named(SpriteShape::Rect, color, name);
+  sprite.outline = 0.0f;
+  return sprite;
+}
+
 struct NodeSprites {
-  Sprite on = Sprite::Make(SpriteShape::Circle, Color::FromBytes(90, 170, 100));
-  Sprite off = Sprite::Make(SpriteShape::Circle, Color::FromBytes(110, 112, 124));
-  Sprite normal = Sprite::Make(SpriteShape::Diamond, Color::FromBytes(170, 190, 220));
-  Sprite miniBoss = Sprite::Make(SpriteShape::Triangle, Color::FromBytes(230, 150, 60), "!");
-  Sprite boss = Sprite::Make(SpriteShape::Star, Color::FromBytes(220, 70, 70), "!!");
-  Sprite starOn = Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 211, 77));
-  Sprite starOff = Sprite::Make(SpriteShape::Star, Color::FromBytes(80, 82, 94));
+  Sprite on = Named(SpriteShape::Circle, Color::FromBytes(90, 170, 100), "map_node_on");
+  Sprite off = Named(SpriteShape::Circle, Color::FromBytes(110, 112, 124), "map_node_off");
+  Sprite normal = Named(SpriteShape::Diamond, Color::FromBytes(170, 190, 220), "map_icon_normal");
+  Sprite miniBoss = Named(SpriteShape::Triangle, Color::FromBytes(230, 150, 60), "map_icon_miniboss", "!");
+  Sprite boss = Named(SpriteShape::Star, Color::FromBytes(220, 70, 70), "map_icon_boss", "!!");
+  Sprite starOn = Named(SpriteShape::Star, Color::FromBytes(255, 211, 77), "map_star_on");
+  Sprite starOff = Named(SpriteShape::Star, Color::FromBytes(80, 82, 94), "map_star_off");
 };
 
 const NodeSprites& Nodes() {
@@ -158,10 +172,14 @@ Vector2 NodePosition(int stage, Vector2 mapSize) {
 // the path still to walk, its first child "Pass" the path walked.
 MapLineUI* MakePathPiece(Transform* node, Vector2 towardsNext) {
   const float length = std::hypot(towardsNext.x, towardsNext.y);
-  Image* path = MakeImage("Line", node, towardsNext * 0.5f, {length, 14}, kPath);
+  Image* path = UIFactory::CreateImage("Line", node, towardsNext * 0.5f, {length, 14}, Color::White(),
+                                       NamedBar(kPath, "map_path"));
+  path->raycastTarget = false;
   path->transform()->SetLocalRotation(std::atan2(towardsNext.y, towardsNext.x) * 180.0f /
                                       std::numbers::pi_v<float>);
-  Image* passed = MakeImage("Pass", path->transform(), {}, {length, 14}, kPathPassed);
+  Image* passed = UIFactory::CreateImage("Pass", path->transform(), {}, {length, 14}, Color::White(),
+                                         NamedBar(kPathPassed, "map_path_passed"));
+  passed->raycastTarget = false;
   passed->gameObject()->SetActive(false);
   auto* piece = path->gameObject()->AddComponent<MapLineUI>();
   piece->linePass = passed->gameObject();
@@ -238,7 +256,7 @@ std::optional<Sprite> ZonePicture(int zone) {
 GameObject* MakeHand(Transform* node, int index) {
   Image* hand = UIFactory::CreateImage(
       "Hand" + std::to_string(index), node, {kFightNodeSize * 0.45f, -kFightNodeSize * 0.5f}, {80, 80},
-      Color::White(), Sprite::Make(SpriteShape::Triangle, Color::FromBytes(255, 230, 190), "TAP"));
+      Color::White(), Named(SpriteShape::Triangle, Color::FromBytes(255, 230, 190), "hand", "TAP"));
   hand->raycastTarget = false;
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
@@ -398,7 +416,9 @@ MapSelectorCell* MakeZoneCard(Transform* content, int zone) {
   MenuLook::MakeText("StarCaption", at, MenuLook::Localized("star_collect"), 32, {150, -400}, {300, 60});
   card->lblTotalStar = MenuLook::MakeText("Stars", at, "", 52, {150, -475}, {280, 80});
   Image* lock = MakeImage("Lock", at, {}, kCardSize, kLockShade);
-  MakeImage("Icon", lock->transform(), {0, 60}, {120, 120}, kLockMark);
+  UIFactory::CreateImage("Icon", lock->transform(), {0, 60}, {120, 120}, Color::White(),
+                         NamedBar(kLockMark, "zone_lock"))
+      ->raycastTarget = false;
   lock->gameObject()->SetActive(false);
   card->lockObj = lock->gameObject();
   return card;
@@ -518,7 +538,9 @@ void BuildLevelCell(GameObject& root) {
   // Over the header of a stage still locked.
   Image* lock = MakeImage("Lock", root.transform(), {}, {kCellWidth, LevelCell::kFoldedHeight}, kLockShade);
   AtTop(lock->rectTransform(), {0, LevelCell::kFoldedHeight / 2.0f});
-  MakeImage("Icon", lock->transform(), {}, {80, 80}, kLockMark);
+  UIFactory::CreateImage("Icon", lock->transform(), {}, {80, 80}, Color::White(),
+                         NamedBar(kLockMark, "zone_lock"))
+      ->raycastTarget = false;
   lock->gameObject()->SetActive(false);
   cell->lockObj = lock->gameObject();
 }

@@ -98,9 +98,9 @@ void BuildPresenter(Transform* popup, PopupRaid& raid) {
   auto* presenter = rect->gameObject()->AddComponent<RaidRewardShower>();
   engine::ui::RectTransform* container =
       UIFactory::CreateRect("Container", rect->transform(), {0, 0}, kCellSize);
-  presenter->_particle = MakePicture("Particle", rect->transform(), {0, 15}, {260, 260},
-                                     Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 230, 120, 160)))
-                             ->gameObject();
+  Sprite glow = Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 230, 120, 160));
+  glow.name = "raid_reward_glow";
+  presenter->_particle = MakePicture("Particle", rect->transform(), {0, 15}, {260, 260}, glow)->gameObject();
   presenter->_particle->transform()->SetAsFirstSibling();
   const RewardFace face = MakeFace(container->transform(), container->transform());
   presenter->_container = container->gameObject();

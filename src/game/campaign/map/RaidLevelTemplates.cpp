@@ -78,9 +78,12 @@ management::ItemEndGameRewardUI* MakeAmountCell(const std::string& name, Transfo
 // A mode button with the marker behind it that shows while the mode is chosen.
 Button* MakeModeButton(RaidLevelController& popup, Transform* at, int mode, const std::string& name, float x,
                        engine::ObjectRef<Text>& caption) {
-  GameObject* marker =
-      UIFactory::CreateImage("ModeMarker" + std::to_string(mode), at, {x, 330}, {290, 140}, kMarker)
-          ->gameObject();
+  Sprite glow = Sprite::Make(SpriteShape::Rect, kMarker);
+  glow.name = "raid_mode_marker";
+  glow.outline = 0.0f;
+  GameObject* marker = UIFactory::CreateImage("ModeMarker" + std::to_string(mode), at, {x, 330}, {290, 140},
+                                              Color::White(), glow)
+                           ->gameObject();
   marker->GetComponent<Image>()->raycastTarget = false;
   marker->SetActive(false);
   popup.listLevelModeSelect[static_cast<size_t>(mode)] = marker;
@@ -120,7 +123,9 @@ GameObject* BuildStagePopup(const std::string& name, Transform* parent) {
   popup->_txtLevel = MenuLook::MakeText("TextLevel", at, "", kTextSize, {0, 590}, {900, 80});
 
   popup->_starOn = Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 211, 77));
+  popup->_starOn.name = "map_star_on";
   popup->_starOff = Sprite::Make(SpriteShape::Star, Color::FromBytes(90, 96, 110));
+  popup->_starOff.name = "map_star_off";
   const Vector2 stars[] = {{-140, 465}, {0, 485}, {140, 465}};
   for (size_t i = 0; i < popup->_stars.size(); ++i) {
     Image* star = UIFactory::CreateImage("Star" + std::to_string(i), at, stars[i], {120, 120}, Color::White(),

@@ -30,9 +30,9 @@ constexpr Vector2 kSkipAt{-400, -745};
 constexpr float kBubbleStartY = -1400.0f;
 
 engine::ui::Image* HandFace(const std::string& name, engine::Transform* parent, Vector2 at) {
-  engine::ui::Image* hand =
-      UIFactory::CreateImage(name, parent, at, kHandSize, Color::White(),
-                             engine::Sprite::Make(engine::SpriteShape::Circle, kHand, "Tap"));
+  engine::Sprite face = engine::Sprite::Make(engine::SpriteShape::Circle, kHand, "Tap");
+  face.name = "hand";
+  engine::ui::Image* hand = UIFactory::CreateImage(name, parent, at, kHandSize, Color::White(), face);
   hand->gameObject()->SetActive(false);
   return hand;
 }

@@ -263,9 +263,11 @@ GameObject* CastleScreens::BuildCastleView(Transform* parent, float y, CastleCon
       engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(70, 80, 110)));
   badge->raycastTarget = false;
   castle->lblCastleLevel = Label("lblCastleLevel", badge->transform(), 38, {}, {120, 60});
-  Image* picture = UIFactory::CreateImage(
-      "imgCastle", at, {-250, top - 330}, {380, 300}, Color::White(),
-      engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(120, 110, 100), "Castle"));
+  engine::Sprite castlePicture =
+      engine::Sprite::Make(engine::SpriteShape::RoundedRect, Color::FromBytes(120, 110, 100), "Castle");
+  castlePicture.name = "castle_view";
+  Image* picture =
+      UIFactory::CreateImage("imgCastle", at, {-250, top - 330}, {380, 300}, Color::White(), castlePicture);
   picture->raycastTarget = false;
   castle->imgCastle = picture;
 
