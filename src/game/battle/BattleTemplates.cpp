@@ -68,8 +68,9 @@ void BuildTextDamage(engine::GameObject& root) {
 }
 
 void BuildCoin(engine::GameObject& root) {
-  BattleTemplates::AddSprite(root, Sprite::Make(SpriteShape::Circle, Color::FromBytes(250, 200, 40), "$"),
-                             {0.45f, 0.45f}, kEffectOrder + 1);
+  Sprite coin = Sprite::Make(SpriteShape::Circle, Color::FromBytes(250, 200, 40), "$");
+  coin.name = "coin_drop";
+  BattleTemplates::AddSprite(root, coin, {0.45f, 0.45f}, kEffectOrder + 1);
   root.AddComponent<EnemyCoin>();
 }
 

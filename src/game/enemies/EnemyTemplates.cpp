@@ -250,8 +250,9 @@ void AddBuffIcon(GameObject& root, Enemy& enemy, float width, float height) {
   GameObject* holder = BattleTemplates::AddChild(root, "BuffIcon", {width * 0.5f + 0.25f, height + 0.2f});
   auto* icons = holder->AddComponent<BuffDebuffIconController>();
   GameObject* armour = BattleTemplates::AddChild(*holder, "ArmorIcon", {0.0f, 0.0f});
-  BattleTemplates::AddSprite(*armour, Sprite::Make(SpriteShape::Diamond, Color::FromBytes(90, 150, 230), "+"),
-                             {0.32f, 0.32f}, kMarkOrder);
+  BattleTemplates::AddSprite(
+      *armour, Named(Sprite::Make(SpriteShape::Diamond, Color::FromBytes(90, 150, 230), "+"), "buff_armor"),
+      {0.32f, 0.32f}, kMarkOrder);
   armour->SetActive(false);
   icons->_armorIcon = armour;
   enemy._buffController = icons;

@@ -381,9 +381,10 @@ void BuildAlly(GameObject& root, const AllyPlan& plan) {
   hero->stunObj = Mark(root, "Stun", {width * 0.5f, height},
                        Named(Sprite::Make(SpriteShape::Star, Color::FromBytes(255, 220, 60)), "stun_star"),
                        {0.45f, 0.45f});
-  hero->iconSkill =
-      Mark(root, "IconSkill", {0.0f, height + 0.45f},
-           Sprite::Make(SpriteShape::Circle, Color::FromBytes(90, 200, 255), "skill"), {0.6f, 0.6f});
+  hero->iconSkill = Mark(
+      root, "IconSkill", {0.0f, height + 0.45f},
+      Named(Sprite::Make(SpriteShape::Circle, Color::FromBytes(90, 200, 255), "skill"), "ally_skill_ready"),
+      {0.6f, 0.6f});
   BuildControl(root, *hero, plan);
 }
 
