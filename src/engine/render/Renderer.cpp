@@ -355,7 +355,8 @@ bool Renderer::DrawArt(const ArtPicture& art, float cx, float cy, float w, float
     }
     return true;
   }
-  // The canvas fills the box; the trimmed region sits in it where it was drawn.
+  // The canvas fills the box, as a sprite's shape does (what is drawn over it lines up with it); the
+  // trimmed region sits in it where it was drawn.
   const float sx = w / art.canvasWidth;
   const float sy = h / art.canvasHeight;
   float dx = (art.offsetX + art.region.w * 0.5f) * sx - w * 0.5f;

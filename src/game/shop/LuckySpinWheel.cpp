@@ -198,7 +198,11 @@ void LuckySpinWheel::ShowAllySlot(int index, int32_t allyID) {
     if (allyID >= 1 && static_cast<size_t>(allyID) <= portraits.size())
       portrait = &portraits[static_cast<size_t>(allyID - 1)];
   }
-  SetPicture(imgAllies[static_cast<size_t>(index)], portrait, name, engine::Color::FromBytes(90, 160, 110));
+  // Without the registry the ally's drawn portrait is still found by its picture name.
+  engine::Sprite fallback =
+      engine::Sprite::Make(engine::SpriteShape::RoundedRect, engine::Color::FromBytes(90, 160, 110), name);
+  fallback.name = "Ally_" + std::to_string(allyID);
+  SetPicture(imgAllies[static_cast<size_t>(index)], portrait ? portrait : &fallback, name, fallback.color);
   if (auto& label = lblAllies[static_cast<size_t>(index)]) label->text = name;
 }
 

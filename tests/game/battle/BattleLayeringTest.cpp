@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -120,6 +121,7 @@ class BattleLayeringTest : public ::testing::Test {
   }
 
   static constexpr int host_width = 1080;
+  static constexpr float kCornerInset = 16.0f;
   static constexpr int host_height = 1920;
   data::testing::HubTestBed bed_;
 };
@@ -147,7 +149,11 @@ TEST_F(BattleLayeringTest, NothingOfTheFieldShowsThroughTheBattlesControls) {
     SCOPED_TRACE(c.control);
     engine::GameObject* control = host().Get(c.control);
     ASSERT_TRUE(control->activeInHierarchy());
-    const engine::RectF rect = control->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    // The drawn frames round their corners off, so the field may show in the corners: the rest of the
+    // control must cover it.
+    const engine::RectF whole = control->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const float inset = std::min({kCornerInset, whole.w * 0.25f, whole.h * 0.25f});
+    const engine::RectF rect{whole.x + inset, whole.y + inset, whole.w - 2 * inset, whole.h - 2 * inset};
     const Vector2 middle = camera->ScreenToWorldPoint({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
     engine::GameObject* thing = PutUnder(c.thing, middle);
     ASSERT_NE(nullptr, thing);

@@ -98,7 +98,7 @@ TEST_F(BattleTemplatesTest, SpritesAreNamedAfterTheirLabelOrElseTheirEntryOrPart
       {BattleTemplates::kShowHeroEffect, "ShowHeroEffect", "effect_hero_show"},
       {BattleTemplates::kEnemyDie, "EnemyDie", "effect_enemy_die"},
       {BattleTemplates::kCritDamage, "CritDamage", "effect_crit"},
-      {BattleTemplates::kEnemyCoin, "EnemyCoin", "$"},
+      {BattleTemplates::kEnemyCoin, "EnemyCoin", "coin_drop"},
       // An enemy's parts.
       {"Enemy_1", "Enemy_1/Shadow", "shadow"},
       {"Enemy_1", "Enemy_1/StunMark/Star", "stun_star"},

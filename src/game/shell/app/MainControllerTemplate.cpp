@@ -149,9 +149,14 @@ GameObject* BuildQuitGame(Transform* parent) {
 GameObject* MakeRewardRow(const std::string& name, Transform* panel, const std::string& label, Color color,
                           float y, engine::ObjectRef<Text>& amount) {
   engine::ui::RectTransform* row = UIFactory::CreateRect(name, panel, {0, y}, {760, 110});
-  UIFactory::CreateImage("Icon", row->transform(), {-260, 0}, {220, 100}, color,
-                         engine::Sprite::Make(engine::SpriteShape::RoundedRect, color, label))
-      ->raycastTarget = false;
+  // The icon's picture is the row's own ("Coins", "Gems", "Stamina", "RaidTicket"); the label names it
+  // only where there is no art.
+  engine::Sprite icon = engine::Sprite::Make(engine::SpriteShape::RoundedRect, color, label);
+  icon.name = name;
+  engine::ui::Image* image =
+      UIFactory::CreateImage("Icon", row->transform(), {-260, 0}, {220, 100}, color, icon);
+  image->raycastTarget = false;
+  image->preserveAspect = true;
   amount = UIFactory::CreateText("TextAmount", row->transform(), "", kTitleSize, {130, 0}, {480, 100},
                                  engine::TextAnchor::MiddleLeft);
   return row->gameObject();
