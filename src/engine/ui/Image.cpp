@@ -43,6 +43,12 @@ void Image::Draw(Renderer& renderer, const DrawContext& ctx) const {
     }
     return;
   }
+  // A colour that only repeats the placeholder's fill would tint the drawn picture: the picture keeps its
+  // own colours then, and only the alpha and the button's state tint are applied.
+  if (color == sprite->color && ArtLibrary::Has(sprite->name)) {
+    c = Color{1.0f, 1.0f, 1.0f, color.a} * stateTint;
+    c.a *= ctx.alpha;
+  }
   float w = ctx.width;
   float h = ctx.height;
   if (preserveAspect) w = h = std::min(w, h);

@@ -83,20 +83,20 @@ struct OfferRow {
 };
 
 OfferRow MakeOfferRow(const std::string& name, Transform* panel, float y, const MenuLook::Caption& caption,
-                      Color color) {
+                      Color color, const std::string& picture) {
   Transform* row = UIFactory::CreateImage(name, panel, {0, y}, {880, 190}, kRow)->transform();
-  UIFactory::CreateImage("Icon", row, {-340, 0}, {150, 150}, color,
-                         engine::Sprite::Make(engine::SpriteShape::RoundedRect, color))
-      ->raycastTarget = false;
+  engine::Sprite icon = engine::Sprite::Make(engine::SpriteShape::RoundedRect, color);
+  icon.name = picture;
+  UIFactory::CreateImage("Icon", row, {-340, 0}, {150, 150}, color, icon)->raycastTarget = false;
   auto* item = row->gameObject()->AddComponent<ExchangeItemUI>();
   Text* title = MenuLook::MakeText("TextCaption", row, caption, 36, {-40, 45}, {420, 60}, Color::White(),
                                    engine::TextAnchor::MiddleLeft);
   item->lblAmount = MenuLook::MakeText("TextAmount", row, "", 56, {-40, -25}, {420, 80}, MenuLook::kTitle,
                                        engine::TextAnchor::MiddleLeft);
   Button* buy = MenuLook::MakeButton("ButtonBuy", row, "", {300, 0}, {240, 120}, kBuy);
-  UIFactory::CreateImage("IconGem", buy->transform(), {-70, 0}, {56, 56}, kGem,
-                         engine::Sprite::Make(engine::SpriteShape::Diamond, kGem))
-      ->raycastTarget = false;
+  engine::Sprite gem = engine::Sprite::Make(engine::SpriteShape::Diamond, kGem);
+  gem.name = "Gem";
+  UIFactory::CreateImage("IconGem", buy->transform(), {-70, 0}, {56, 56}, kGem, gem)->raycastTarget = false;
   item->lblGem = MenuLook::MakeText("Text", buy->transform(), "", kTextSize, {30, 0}, {160, 120});
   return {item, title, buy};
 }
@@ -106,7 +106,8 @@ GameObject* BuildExchange(Transform* parent) {
   auto* game = frame.root->AddComponent<ExchangeGame>();
   engine::ObjectRef<ExchangeGame> target = game;
 
-  OfferRow stamina = MakeOfferRow("Stamina", frame.panel, 420, "Stamina", Color::FromBytes(110, 200, 90));
+  OfferRow stamina =
+      MakeOfferRow("Stamina", frame.panel, 420, "Stamina", Color::FromBytes(110, 200, 90), "Stamina");
   game->staminaUI = stamina.item;
   game->lblStamina = stamina.item->lblAmount;
   stamina.buy->onClick.AddListener([target] {
@@ -114,7 +115,7 @@ GameObject* BuildExchange(Transform* parent) {
   });
 
   OfferRow raid = MakeOfferRow("RaidTicket", frame.panel, 210, MenuLook::Localized("raid_ticket"),
-                               Color::FromBytes(200, 120, 220));
+                               Color::FromBytes(200, 120, 220), "RaidTicket");
   game->raidTicketUI = raid.item;
   game->langRaidTicket = raid.caption;
   raid.buy->onClick.AddListener([target] {
@@ -126,16 +127,18 @@ GameObject* BuildExchange(Transform* parent) {
     const char* key;
     engine::ObjectRef<Text> ExchangeGame::*caption;
     float y;
+    const char* picture;
   };
-  const CoinOffer offers[] = {{"SmallCoins", "small_coins", &ExchangeGame::langSmallCoins, 0},
-                              {"MediumCoins", "medium_coins", &ExchangeGame::langMediumCoins, -210},
-                              {"BigCoins", "big_coins", &ExchangeGame::langBigCoins, -420}};
+  const CoinOffer offers[] = {
+      {"SmallCoins", "small_coins", &ExchangeGame::langSmallCoins, 0, "Coins"},
+      {"MediumCoins", "medium_coins", &ExchangeGame::langMediumCoins, -210, "coin_heap"},
+      {"BigCoins", "big_coins", &ExchangeGame::langBigCoins, -420, "coin_heap"}};
   game->coinsUI.clear();
   game->lblCoins.clear();
   for (int index = 0; index < 3; ++index) {
     const CoinOffer& offer = offers[index];
     OfferRow row = MakeOfferRow(offer.name, frame.panel, offer.y, MenuLook::Localized(offer.key),
-                                Color::FromBytes(230, 190, 60));
+                                Color::FromBytes(230, 190, 60), offer.picture);
     game->coinsUI.emplace_back(row.item);
     game->lblCoins.emplace_back(row.item->lblAmount);
     game->*offer.caption = row.caption;

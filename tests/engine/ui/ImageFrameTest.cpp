@@ -44,5 +44,24 @@ TEST(ImageFrameTest, ButtonsAndPanelsWearTheDrawnFrameOtherPlainImagesDoNot) {
   EXPECT_TRUE(Near(r.ReadPixel(540 - 97, 960 - 47), Color::White()));
 }
 
+// A picture keeps its own colours where the image's colour only repeats the placeholder's fill; any
+// other colour tints it, as a dimmed or greyed image asks.
+TEST(ImageFrameTest, APictureIsTintedOnlyByAColourOfItsOwn) {
+  TestHost host;
+  ArtFixture art;
+  ASSERT_TRUE(ArtLibrary::LoadFolder(art.folder()));
+  GameObject* canvas = UIFactory::CreateCanvas();
+  Sprite red = Sprite::Make(SpriteShape::Circle, ArtFixture::kGreen, "R");
+  red.name = "red";
+  UIFactory::CreateImage("Same", canvas->transform(), {-200, 0}, {100, 100}, ArtFixture::kGreen, red);
+  UIFactory::CreateImage("Dimmed", canvas->transform(), {200, 0}, {100, 100}, Color::Gray(), red);
+  host.Step();
+  SoftwareRenderer r(1080, 1920);
+  RenderSystem::DrawFrame(r);
+  EXPECT_TRUE(Near(r.ReadPixel(540 - 200, 960), ArtFixture::kRed));
+  EXPECT_TRUE(Near(r.ReadPixel(540 + 200, 960), ArtFixture::kRed * Color::Gray()));
+  ArtLibrary::Clear();
+}
+
 }  // namespace
 }  // namespace engine::ui
