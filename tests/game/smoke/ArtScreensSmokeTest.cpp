@@ -88,7 +88,7 @@ TEST_F(ArtScreensSmokeTest, EachZonesFieldIsDrawnWithItsArt) {
     StartBattle(zone, 1);
     for (int i = 0; i < 2400 && !EnemiesOnField(); ++i) host().Step();
     EXPECT_TRUE(EnemiesOnField());
-    host().Advance(1.5);
+    host().Advance(6.0);  // the first enemies walk down into view
     EXPECT_TRUE(host().Screenshot((Shots() / ("battle_zone_" + std::to_string(zone) + ".png")).string()));
     stonewatch::test::ExpectDrawnArt(host());
   }
