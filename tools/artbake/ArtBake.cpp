@@ -293,6 +293,7 @@ BakeReport Bake(const BakeOptions& options) {
   std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.file < b.file; });
   std::sort(aliasFiles.begin(), aliasFiles.end());
 
+  report.pictures = sources.size();
   std::map<std::string, fs::path> byName;
   for (const Source& source : sources) {
     if (const auto [it, added] = byName.emplace(source.name, source.file); !added)
@@ -314,7 +315,6 @@ BakeReport Bake(const BakeOptions& options) {
   std::vector<std::pair<int, int>> sizes;
   for (const Picture& picture : pictures) sizes.emplace_back(picture.w, picture.h);
   const PackResult packed = PackShelves(sizes, options.pageSide, options.padding);
-  report.pictures = pictures.size();
   report.pages = packed.pages.size();
   for (const PageSize& page : packed.pages)
     report.textureBytes += static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;

@@ -37,6 +37,8 @@ void Label(engine::Renderer& r, const std::string& text, const RectF& box, float
 
 bool Save(engine::SoftwareRenderer& r, const fs::path& file, SheetReport& report) {
   r.EndFrame();
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
   if (!r.SavePng(file.string())) {
     report.errors.push_back(file.string() + ": can't be written");
     return false;

@@ -13,8 +13,8 @@ struct SheetReport {
 };
 
 /// Draws every picture of the loaded `engine::ArtLibrary`, by name, in a grid with its name under it,
-/// onto sheets `pictures_<n>.png` (2048 wide) in `out`; a nine-slice frame is shown stretched to a wide
-/// and a tall box.
+/// onto sheets `pictures_<n>.png` (2048 wide) in `out` (made when missing); a nine-slice frame is shown
+/// stretched to a wide and a tall box.
 SheetReport DrawPictureSheets(const std::filesystem::path& out);
 
 /// Draws the skeleton list resource `list` ("Skeletons/Enemies", read from `engine::Resources`' root),
