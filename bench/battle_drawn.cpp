@@ -36,7 +36,10 @@ void BM_HeaviestWaveDrawn(benchmark::State& state) {
     phone.screenHeight = 1920;
     engine::TestHost host(phone);
     stonewatch::bench::HeaviestWave battle(host);
+    // Drawing every frame for the whole run, as the app's window does, so the pages' pixels go once their
+    // textures are made.
     engine::SoftwareRenderer screen(phone.screenWidth, phone.screenHeight);
+    screen.SetReleaseArtPixels(true);
     auto frame = [&] {
       battle.Frame();
       engine::RenderSystem::DrawFrame(screen);

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageDecoder.h"
@@ -18,8 +19,9 @@ struct PageSlot {
   std::string file;
   int width = 0;
   int height = 0;
-  std::shared_ptr<const PixelImage> image;
+  std::shared_ptr<PixelImage> image;
   bool failed = false;
+  bool released = false;
 };
 
 struct Library {
@@ -158,19 +160,43 @@ std::shared_ptr<const PixelImage> ArtLibrary::Page(int index) {
   Library& library = State();
   if (index < 0 || index >= static_cast<int>(library.pages.size())) return nullptr;
   PageSlot& slot = library.pages[static_cast<size_t>(index)];
-  if (slot.image || slot.failed) return slot.image;
+  if (slot.failed || (slot.image && !slot.released)) return slot.image;
   const std::string path = library.folder + "/" + slot.file;
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   std::string error;
-  slot.image = in ? ImageDecoder::Decode(bytes.str(), &error) : nullptr;
-  if (!slot.image) {
+  std::shared_ptr<const PixelImage> decoded = in ? ImageDecoder::Decode(bytes.str(), &error) : nullptr;
+  if (!decoded) {
     // Said once: the pictures on this page stay placeholders for the rest of the run.
     slot.failed = true;
+    slot.image.reset();
     Log::Error("art: " + path + ": " + (in ? error : std::string("missing")));
+    return nullptr;
   }
+  if (slot.image) {
+    // Decoded again after its pixels were let go: the same picture, so textures made from it still fit.
+    slot.image->argb = decoded->argb;
+  } else {
+    slot.image = std::make_shared<PixelImage>(*decoded);
+  }
+  slot.released = false;
   return slot.image;
+}
+
+std::shared_ptr<const PixelImage> ArtLibrary::HeldPage(int index) {
+  Library& library = State();
+  if (index < 0 || index >= static_cast<int>(library.pages.size())) return nullptr;
+  return library.pages[static_cast<size_t>(index)].image;
+}
+
+void ArtLibrary::ReleasePixels(int index) {
+  Library& library = State();
+  if (index < 0 || index >= static_cast<int>(library.pages.size())) return;
+  PageSlot& slot = library.pages[static_cast<size_t>(index)];
+  if (!slot.image || slot.released) return;
+  std::vector<uint32_t>().swap(slot.image->argb);
+  slot.released = true;
 }
 
 std::vector<std::string> ArtLibrary::Names() {

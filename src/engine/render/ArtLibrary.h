@@ -46,8 +46,15 @@ class ArtLibrary {
   static const ArtPicture* Find(std::string_view name);
   /// True when `name` has art.
   static bool Has(std::string_view name) { return Find(name) != nullptr; }
-  /// Page `index` decoded (on first use); null when it can't be read.
+  /// Page `index` with its pixels, decoded on first use (and again after `ReleasePixels`, under the
+  /// same picture id); null when it can't be read.
   static std::shared_ptr<const PixelImage> Page(int index);
+  /// Page `index` as it is held now: with its pixels, or only its id and size after `ReleasePixels`;
+  /// null before it was first decoded.
+  static std::shared_ptr<const PixelImage> HeldPage(int index);
+  /// Frees the pixels of page `index` (a back end that made its texture no longer needs them); its id,
+  /// version and size stay, so that texture is still found by them.
+  static void ReleasePixels(int index);
   /// Every picture name, sorted (aliases not included).
   static std::vector<std::string> Names();
   /// Bytes of texture memory all pages take once decoded (width x height x 4, summed).

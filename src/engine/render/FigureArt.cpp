@@ -252,7 +252,7 @@ bool FigureArt::Draw(Renderer& renderer, const SkeletonInstance& figure, const R
     const float scaleY = std::sqrt(m.b * m.b + m.d * m.d);
     const float w = part->region.w * scaleX;
     const float h = part->region.h * scaleY;
-    const auto page = ArtLibrary::Page(part->page);
+    const auto page = renderer.ArtPage(part->page);
     if (!page) return drawn;
     renderer.DrawImageRegion(*page, part->region, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, tint,
                              -clockwise, mirrored);

@@ -23,6 +23,7 @@ const Color kBandColor = Color::FromBytes(0, 0, 0);
 }  // namespace
 
 RenderSystem::RenderSystem(App&, std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+  renderer_->SetReleaseArtPixels(true);
   Screen::SetSize(renderer_->Width(), renderer_->Height());
 }
 

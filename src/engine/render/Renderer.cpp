@@ -318,10 +318,18 @@ void Renderer::DrawLabel(const Sprite& sprite, float cx, float cy, float w, floa
   DrawText(LayoutText({run}, box, TextAnchor::MiddleCenter, false, 1.0f), tint);
 }
 
+std::shared_ptr<const PixelImage> Renderer::ArtPage(int index) {
+  if (std::shared_ptr<const PixelImage> held = ArtLibrary::HeldPage(index); held && HoldsTexture(*held)) {
+    if (releaseArtPixels_ && !held->argb.empty()) ArtLibrary::ReleasePixels(index);
+    return held;
+  }
+  return ArtLibrary::Page(index);
+}
+
 bool Renderer::DrawArt(const ArtPicture& art, float cx, float cy, float w, float h, Color tint, float degrees,
                        float pixelScale, bool flipX) {
   if (w <= 0 || h <= 0) return true;
-  const std::shared_ptr<const PixelImage> page = ArtLibrary::Page(art.page);
+  const std::shared_ptr<const PixelImage> page = ArtPage(art.page);
   if (!page) return false;
   const float left = cx - w * 0.5f;
   const float top = cy - h * 0.5f;

@@ -80,6 +80,18 @@ class Renderer {
   virtual bool SavePng(const std::string& path) = 0;
   /// True when this back end produces pixels (a null renderer doesn't).
   virtual bool ProducesPixels() const { return true; }
+  /// True when the back end holds a texture made from `image` as it is now (same id and version), so it
+  /// can draw it without its pixels.
+  virtual bool HoldsTexture(const PixelImage& image) const {
+    (void)image;
+    return false;
+  }
+  /// The app's own back end, drawing every frame for the whole run, lets the art pages' pixels go once
+  /// it holds their textures, so a page is not kept twice; a passing one (a screenshot's) keeps them.
+  void SetReleaseArtPixels(bool release) { releaseArtPixels_ = release; }
+  /// The art page `index` to draw with: as held when this back end has its texture (its pixels let go
+  /// then, when this back end releases them), else with its pixels; null when it can't be read.
+  std::shared_ptr<const PixelImage> ArtPage(int index);
 
   /// Fills an axis-aligned rectangle.
   void FillRect(const RectF& r, Color c);
@@ -130,6 +142,7 @@ class Renderer {
   DrawStats stats_;
 
  private:
+  bool releaseArtPixels_ = false;
   bool collectPlaceholders_ = false;
   std::vector<std::string> placeholderNames_;
   void DrawLabel(const Sprite& sprite, float cx, float cy, float w, float h, Color tint);

@@ -227,8 +227,19 @@ void SdlRenderer::DrawTextRun(const PlacedRun& run, Color tint) {
   SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
 }
 
+bool SdlRenderer::HoldsTexture(const PixelImage& image) const {
+  const auto it = images_.find(image.id);
+  return it != images_.end() && it->second.texture && it->second.version == image.version;
+}
+
 SDL_Texture* SdlRenderer::TextureOf(const PixelImage& image) {
   if (!renderer_ || image.width < 1 || image.height < 1) return nullptr;
+  if (const auto it = images_.find(image.id);
+      it != images_.end() && it->second.texture && it->second.version == image.version) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  // Only a picture with its pixels can make a texture.
   if (image.argb.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
     return nullptr;
   CachedImage& cached = images_[image.id];

@@ -29,6 +29,7 @@ class SdlRenderer : public Renderer {
   void DrawImageRegion(const PixelImage& image, const RectF& src, const RectF& dst, Color tint, float degrees,
                        bool flipX) override;
   void SetClip(std::optional<RectF> clip) override;
+  bool HoldsTexture(const PixelImage& image) const override;
   void SetViewport(std::optional<RectF> area) override;
 
  protected:

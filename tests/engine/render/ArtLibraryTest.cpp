@@ -198,6 +198,37 @@ TEST_F(ArtLibraryTest, ATurnedSpriteTurnsItsPicture) {
   EXPECT_TRUE(Near(turned->ReadPixel(30, 15), Color::Black()));
 }
 
+// The app's own back end lets a page's pixels go once it holds the page's texture, and keeps drawing
+// from the texture; a passing back end (a screenshot's) gets the page decoded again, under the same id.
+TEST_F(ArtLibraryTest, ABackEndThatHoldsAPagesTextureLetsItsPixelsGo) {
+  Sprite red;
+  red.name = "red";
+  SoftwareRenderer window(40, 40);
+  window.SetReleaseArtPixels(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    window.BeginFrame(Color::Black());
+    window.DrawSprite(red, 20, 20, 30, 30);
+    window.EndFrame();
+    EXPECT_TRUE(Near(window.ReadPixel(20, 20), ArtFixture::kRed)) << "frame " << frame;
+  }
+  const auto held = ArtLibrary::HeldPage(0);
+  ASSERT_NE(held, nullptr);
+  EXPECT_TRUE(held->argb.empty());
+  const uint64_t id = held->id;
+
+  SoftwareRenderer shot(40, 40);
+  shot.BeginFrame(Color::Black());
+  shot.DrawSprite(red, 20, 20, 30, 30);
+  shot.EndFrame();
+  EXPECT_TRUE(Near(shot.ReadPixel(20, 20), ArtFixture::kRed));
+  EXPECT_EQ(ArtLibrary::HeldPage(0)->id, id);
+  EXPECT_FALSE(ArtLibrary::HeldPage(0)->argb.empty());
+  window.BeginFrame(Color::Black());
+  window.DrawSprite(red, 20, 20, 30, 30);
+  window.EndFrame();
+  EXPECT_TRUE(Near(window.ReadPixel(20, 20), ArtFixture::kRed));
+}
+
 TEST_F(ArtLibraryTest, InlineSpritesOfTextDrawTheirPicture) {
   SoftwareRenderer r(100, 40);
   r.BeginFrame(Color::Black());
