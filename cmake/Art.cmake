@@ -10,7 +10,8 @@ target_link_libraries(artbake_core PUBLIC PkgConfig::RSVG)
 set(STONEWATCH_ART_DIR "${CMAKE_SOURCE_DIR}/content/art")
 set(STONEWATCH_ART_OUT "${STONEWATCH_ASSETS_DIR}/art")
 file(GLOB_RECURSE _art_sources CONFIGURE_DEPENDS
-  "${STONEWATCH_ART_DIR}/*.svg" "${STONEWATCH_ART_DIR}/aliases.json" "${STONEWATCH_ART_DIR}/*/aliases.json")
+  "${STONEWATCH_ART_DIR}/*.svg" "${STONEWATCH_ART_DIR}/aliases.json" "${STONEWATCH_ART_DIR}/*/aliases.json"
+  "${STONEWATCH_ART_DIR}/pages.json")
 set(_art_stamp "${STONEWATCH_ART_OUT}/art.stamp")
 add_custom_command(OUTPUT "${_art_stamp}"
   COMMAND artbake "${STONEWATCH_ART_DIR}" "${STONEWATCH_ART_OUT}"

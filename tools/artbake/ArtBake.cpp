@@ -30,6 +30,7 @@ namespace {
 constexpr const char* kIndexFile = "atlas.json";
 constexpr const char* kStampFile = "art.stamp";
 constexpr const char* kAliasFile = "aliases.json";
+constexpr const char* kPagesFile = "pages.json";
 
 struct Source {
   fs::path file;
@@ -312,9 +313,36 @@ BakeReport Bake(const BakeOptions& options) {
   if (!report.errors.empty()) return finish();
 
   // Pictures of one name appear once (duplicates were refused above), so the index follows the names.
+  // The page groups of "pages.json" (lists of top folders): a group's pictures get pages of their own,
+  // so a screen that draws from one group (the battle) decodes only its pages. Folders it does not list
+  // share the last group.
+  std::map<std::string, int> folderGroups;
+  int lastGroup = 0;
+  if (std::ifstream in(options.source / kPagesFile); in) {
+    const nlohmann::json groupsJson = nlohmann::json::parse(in, nullptr, false);
+    if (!groupsJson.is_array()) {
+      report.errors.push_back((options.source / kPagesFile).string() + ": not a list of folder lists");
+      return finish();
+    }
+    for (const auto& group : groupsJson) {
+      if (!group.is_array()) {
+        report.errors.push_back((options.source / kPagesFile).string() + ": not a list of folder lists");
+        return finish();
+      }
+      for (const auto& folder : group)
+        if (folder.is_string()) folderGroups.emplace(folder.get<std::string>(), lastGroup);
+      ++lastGroup;
+    }
+  }
   std::vector<std::pair<int, int>> sizes;
-  for (const Picture& picture : pictures) sizes.emplace_back(picture.w, picture.h);
-  const PackResult packed = PackShelves(sizes, options.pageSide, options.padding);
+  std::vector<int> groups;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    sizes.emplace_back(pictures[i].w, pictures[i].h);
+    const fs::path relative = fs::relative(sources[i].file, options.source);
+    const auto group = folderGroups.find(relative.begin()->string());
+    groups.push_back(group != folderGroups.end() ? group->second : std::max(0, lastGroup - 1));
+  }
+  const PackResult packed = PackShelves(sizes, groups, options.pageSide, options.padding);
   report.pages = packed.pages.size();
   for (const PageSize& page : packed.pages)
     report.textureBytes += static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;

@@ -17,12 +17,19 @@ struct Shelf {
 }  // namespace
 
 PackResult PackShelves(const std::vector<std::pair<int, int>>& sizes, int pageSide, int padding) {
+  return PackShelves(sizes, std::vector<int>(sizes.size(), 0), pageSide, padding);
+}
+
+PackResult PackShelves(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& groups,
+                       int pageSide, int padding) {
   PackResult result;
   result.placements.resize(sizes.size());
   std::vector<size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  // Tallest first, then widest, then in the order given: shelves fill with cells of like height.
+  // Group by group; in a group tallest first, then widest, then in the order given: shelves fill with
+  // cells of like height.
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (groups[a] != groups[b]) return groups[a] < groups[b];
     if (sizes[a].second != sizes[b].second) return sizes[a].second > sizes[b].second;
     return sizes[a].first > sizes[b].first;
   });
@@ -36,7 +43,14 @@ PackResult PackShelves(const std::vector<std::pair<int, int>>& sizes, int pageSi
         std::max(result.pages[static_cast<size_t>(page)].height, bottom);
   };
 
+  int group = order.empty() ? 0 : groups[order.front()];
   for (size_t index : order) {
+    if (groups[index] != group) {
+      // A new group opens pages of its own: the earlier groups' pages and shelves take nothing more.
+      group = groups[index];
+      shelves.clear();
+      for (int& bottom : pageBottom) bottom = -1;
+    }
     const auto [w, h] = sizes[index];
     const int cellW = w + 2 * padding;
     const int cellH = h + 2 * padding;

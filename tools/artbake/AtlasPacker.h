@@ -28,5 +28,9 @@ struct PackResult {
 /// on a page with its padding gets a page of its own, exactly its size. The same sizes always give the
 /// same placements.
 PackResult PackShelves(const std::vector<std::pair<int, int>>& sizes, int pageSide, int padding);
+/// As above, with each picture in a group (`groups`, one per size): a group's pictures share pages only
+/// with each other, lower groups first, so a screen that draws from few groups decodes few pages.
+PackResult PackShelves(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& groups,
+                       int pageSide, int padding);
 
 }  // namespace artbake

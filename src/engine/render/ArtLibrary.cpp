@@ -174,11 +174,13 @@ std::shared_ptr<const PixelImage> ArtLibrary::Page(int index) {
     Log::Error("art: " + path + ": " + (in ? error : std::string("missing")));
     return nullptr;
   }
+  // The decoder's picture is this page's alone: its pixels are taken over, not copied (a page is large).
+  const std::shared_ptr<PixelImage> fresh = std::const_pointer_cast<PixelImage>(decoded);
   if (slot.image) {
     // Decoded again after its pixels were let go: the same picture, so textures made from it still fit.
-    slot.image->argb = decoded->argb;
+    slot.image->argb = std::move(fresh->argb);
   } else {
-    slot.image = std::make_shared<PixelImage>(*decoded);
+    slot.image = fresh;
   }
   slot.released = false;
   return slot.image;

@@ -226,6 +226,30 @@ TEST_F(ArtBakeTest, PagesOverflowAndOversizePicturesGetTheirOwn) {
             (Rgba{32, 160, 64, 255}));
 }
 
+// The folders "pages.json" groups share pages only with each other, and the folders it leaves out share
+// the last group's; a malformed list is refused.
+TEST_F(ArtBakeTest, PageGroupsKeepTheirFoldersPagesApart) {
+  Write("battle/a.svg", Square(20, "#20a040"));
+  Write("fields/b.svg", Square(20, "#20a040"));
+  Write("icons/c.svg", Square(20, "#20a040"));
+  Write("maps/d.svg", Square(20, "#20a040"));
+  Write("pages.json", R"([["battle", "fields"], ["icons"]])");
+  const BakeReport report = Run(64);
+  ASSERT_TRUE(report.errors.empty()) << Errors(report);
+  const nlohmann::json pictures = Index()["pictures"];
+  EXPECT_EQ(report.pages, 2u);
+  EXPECT_EQ(pictures["a"]["page"], pictures["b"]["page"]);
+  EXPECT_EQ(pictures["c"]["page"], pictures["d"]["page"]);
+  EXPECT_NE(pictures["a"]["page"], pictures["c"]["page"]);
+  // Without groups all four share one page.
+  fs::remove(source_ / "pages.json");
+  EXPECT_EQ(Run(64).pages, 1u);
+  Write("pages.json", R"({"battle": 1})");
+  const BakeReport refused = Run(64);
+  ASSERT_EQ(refused.errors.size(), 1u);
+  EXPECT_NE(refused.errors[0].find("pages.json"), std::string::npos);
+}
+
 // A later run with fewer pages leaves none of the old ones behind, so the assets hold only what the
 // index names.
 TEST_F(ArtBakeTest, ALaterRunRemovesPagesItNoLongerWrites) {
