@@ -167,9 +167,10 @@ FigurePose FigureArt::PoseFor(std::string_view animation, float phase, bool hasF
     pose.tip = 80.0f * Smooth(p / 0.6f);
     pose.sink = 0.15f * p;
   } else if (name == "jumpup") {
-    pose.bodyRise = 0.6f * (1.0f - (1.0f - p) * (1.0f - p));
+    // The whole figure leaves the ground, legs and all.
+    pose.sink = -0.6f * (1.0f - (1.0f - p) * (1.0f - p));
   } else if (name == "jumpdown") {
-    pose.bodyRise = 0.6f * (1.0f - p * p);
+    pose.sink = -0.6f * (1.0f - p * p);
   }
   return pose;
 }

@@ -37,7 +37,7 @@ struct FigurePose {
   float bodyScale = 1.0f;
   /// The whole figure's turn about its feet, degrees clockwise on the screen.
   float tip = 0.0f;
-  /// Downward shift of the whole figure, as a share of its height.
+  /// Downward shift of the whole figure, as a share of its height (negative: it rises off the ground).
   float sink = 0.0f;
 
   float& operator[](FigurePart part) { return angle[static_cast<size_t>(part)]; }

@@ -52,8 +52,8 @@ TEST(FigureArtPoseTest, EachAnimationHoldsThePartsAsTheArtConventionsSay) {
       {"idle", 0.5f, true, 0.02f, 1.0f, 0.0f, 0.0f},     {"move", 0.25f, true, 0.04f, 1.0f, 0.0f, 0.0f},
       {"attack", 0.5f, false, -0.08f, 1.0f, 0.0f, 0.0f}, {"attack", 0.5f, true, 0.0f, 1.0f, 0.0f, 0.0f},
       {"skill1", 0.5f, true, 0.0f, 1.06f, 0.0f, 0.0f},   {"die", 0.6f, true, 0.0f, 1.0f, 80.0f, 0.09f},
-      {"die", 1.0f, true, 0.0f, 1.0f, 80.0f, 0.15f},     {"jumpUp", 1.0f, true, 0.6f, 1.0f, 0.0f, 0.0f},
-      {"jumpDown", 0.0f, true, 0.6f, 1.0f, 0.0f, 0.0f},  {"jumpDown", 1.0f, true, 0.0f, 1.0f, 0.0f, 0.0f},
+      {"die", 1.0f, true, 0.0f, 1.0f, 80.0f, 0.15f},     {"jumpUp", 1.0f, true, 0.0f, 1.0f, 0.0f, -0.6f},
+      {"jumpDown", 0.0f, true, 0.0f, 1.0f, 0.0f, -0.6f}, {"jumpDown", 1.0f, true, 0.0f, 1.0f, 0.0f, 0.0f},
   };
   for (const Whole& w : wholes) {
     SCOPED_TRACE(std::string(w.animation) + " at " + std::to_string(w.phase));
