@@ -62,7 +62,8 @@ class ArtCoverageTest : public ::testing::Test {
 
 TEST_F(ArtCoverageTest, EverySkeletonKindHasItsBodyAndEveryLookItsSlotsShow) {
   for (const char* list : {"Skeletons/MainHeroes.json", "Skeletons/Allies.json", "Skeletons/Enemies.json"}) {
-    for (const auto& kind : ReadAsset(list).at("listSkeleton")) {
+    const nlohmann::json kinds = ReadAsset(list);
+    for (const auto& kind : kinds.at("listSkeleton")) {
       const std::string name = kind.at("name").get<std::string>();
       Need(name + "/body", list);
       for (const auto& skin : kind.value("skins", nlohmann::json::array())) {
@@ -85,7 +86,8 @@ TEST_F(ArtCoverageTest, EveryItemAndEveryPictureOfTheRegistryHasArt) {
       {"GameItemsArtifact.json", ItemType::Artifact},
       {"GameItemsMaterial.json", ItemType::Material}};
   for (const auto& [file, kind] : itemFiles) {
-    for (const auto& item : ReadAsset(file).at("listItemModel"))
+    const nlohmann::json items = ReadAsset(file);
+    for (const auto& item : items.at("listItemModel"))
       Need(PlaceholderArt::ItemPicture(kind, item.at("itemID").get<int>()).name, file);
   }
   const size_t heroes = ReadAsset("gameCharacters.json").begin()->size();
