@@ -5,7 +5,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FigureArt.h"
 #include "engine/render/Renderer.h"
@@ -70,19 +69,10 @@ void SkeletonAnimation::Draw(Renderer& renderer, const Camera& camera) const {
   const Vector2 centre = camera.WorldToDrawPoint(box.center);
   const Vector2 scale = transform()->lossyScale();
   const bool flipX = scale.x * pose->scaleX < 0.0f;
-  Sprite body = data->look;
-  // The animation's name shows only as the developer's aid.
-  const std::string& animation = instance_.AnimationName();
-  if (ArtLibrary::ShowLabels() && !animation.empty())
-    body.label = body.label.empty() ? animation : body.label + ": " + animation;
+  const Sprite body = FigureArt::Look(instance_);
   const RectF figure{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   if (FigureArt::Draw(renderer, instance_, figure, pose->color, transform()->rotation(), flipX)) {
-    if (ArtLibrary::ShowLabels()) {
-      body.color = Color::Clear();
-      body.outline = 0.0f;
-      body.labelColor = Color::White();
-      renderer.DrawSprite(body, centre.x, centre.y, w, h, Color::White(), 0.0f, labelScale);
-    }
+    FigureArt::DrawLabelOver(renderer, body, centre.x, centre.y, w, h, labelScale);
     return;
   }
   renderer.DrawSprite(body, centre.x, centre.y, w, h, pose->color, transform()->rotation(), labelScale);

@@ -1,7 +1,6 @@
 #include "engine/anim/SkeletonGraphic.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/ArtLibrary.h"
 #include "engine/render/FigureArt.h"
 #include "engine/render/Renderer.h"
 
@@ -47,19 +46,10 @@ void SkeletonGraphic::Draw(Renderer& renderer, const ui::DrawContext& context) c
   Color tint = pose->color * color;
   tint.a *= context.alpha;
   if (tint.a <= 0.0f) return;
-  Sprite body = data->look;
-  // The animation's name shows only as the developer's aid.
-  const std::string& animation = instance_.AnimationName();
-  if (ArtLibrary::ShowLabels() && !animation.empty())
-    body.label = body.label.empty() ? animation : body.label + ": " + animation;
+  const Sprite body = FigureArt::Look(instance_);
   const RectF& r = context.screenRect;
   if (FigureArt::Draw(renderer, instance_, r, tint, context.rotation, pose->scaleX < 0.0f)) {
-    if (ArtLibrary::ShowLabels()) {
-      body.color = Color::Clear();
-      body.outline = 0.0f;
-      body.labelColor = Color::White();
-      renderer.DrawSprite(body, r.CenterX(), r.CenterY(), r.w, r.h, Color::White(), 0.0f, context.pixelScale);
-    }
+    FigureArt::DrawLabelOver(renderer, body, r.CenterX(), r.CenterY(), r.w, r.h, context.pixelScale);
     return;
   }
   renderer.DrawSprite(body, r.CenterX(), r.CenterY(), r.w, r.h, tint, context.rotation, context.pixelScale);

@@ -62,7 +62,8 @@ struct Rig {
   unsigned generation = 0;
   std::array<const ArtPicture*, kParts> parts{};
   // Slot parts by the attachment's look ("mount_boar"), for the slots named like a part.
-  std::unordered_map<std::string, const ArtPicture*> looks;
+  // Filled as looks are first drawn.
+  mutable std::unordered_map<std::string, const ArtPicture*> looks;
   int weaponSlot = -1;
   int mountSlot = -1;
 };
@@ -100,7 +101,7 @@ const ArtPicture* SlotPart(const SkeletonInstance& figure, const Rig& rig, int s
   if (!attachment) return nullptr;
   const std::string& look = attachment->sprite.label;
   if (!look.empty()) {
-    auto& looks = const_cast<Rig&>(rig).looks;
+    auto& looks = rig.looks;
     auto it = looks.find(look);
     if (it == looks.end()) {
       const std::string name =
@@ -114,7 +115,22 @@ const ArtPicture* SlotPart(const SkeletonInstance& figure, const Rig& rig, int s
 
 }  // namespace
 
-std::string_view FigureArt::PartName(FigurePart part) { return kPartNames[static_cast<size_t>(part)]; }
+Sprite FigureArt::Look(const SkeletonInstance& figure) {
+  Sprite look = figure.data()->look;
+  const std::string& animation = figure.AnimationName();
+  if (ArtLibrary::ShowLabels() && !animation.empty())
+    look.label = look.label.empty() ? animation : look.label + ": " + animation;
+  return look;
+}
+
+void FigureArt::DrawLabelOver(Renderer& renderer, Sprite look, float cx, float cy, float w, float h,
+                              float pixelScale) {
+  if (!ArtLibrary::ShowLabels()) return;
+  look.color = Color::Clear();
+  look.outline = 0.0f;
+  look.labelColor = Color::White();
+  renderer.DrawSprite(look, cx, cy, w, h, Color::White(), 0.0f, pixelScale);
+}
 
 FigurePose FigureArt::PoseFor(std::string_view animation, float phase, bool hasFrontArm) {
   FigurePose pose;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/RectF.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -57,8 +58,13 @@ class FigureArt {
   /// The pose of the animation called `animation` (any case) at `phase` (0..1 of its length); a kind
   /// without a front arm lunges with its head and body instead of swinging. Unknown names stand still.
   static FigurePose PoseFor(std::string_view animation, float phase, bool hasFrontArm);
-  /// The name of a part's picture for a kind without the kind ("head", "arm_front", ...).
-  static std::string_view PartName(FigurePart part);
+  /// The kind's placeholder look, its label followed by the animation's name while the developer
+  /// setting shows labels.
+  static Sprite Look(const SkeletonInstance& figure);
+  /// Writes `look`'s label, bare, over a figure drawn from its parts in the box centred at (cx, cy), while
+  /// the developer setting shows labels.
+  static void DrawLabelOver(Renderer& renderer, Sprite look, float cx, float cy, float w, float h,
+                            float pixelScale);
 };
 
 }  // namespace engine
