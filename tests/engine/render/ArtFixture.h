@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/SoftwareRenderer.h"
+#include "support/TempDir.h"
 
 namespace engine::test {
 
@@ -26,9 +27,8 @@ class ArtFixture {
   static inline const Color kMagenta = Color::FromBytes(220, 20, 220);
 
   ArtFixture() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("stonewatch_art_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(folder_);
+    // A folder of its own: test processes run side by side and may place the fixture at the same address.
+    folder_ = stonewatch::test::MakeTempDir("stonewatch-art");
     SoftwareRenderer page(64, 64);
     page.BeginFrame(Color::Clear());
     page.FillRect({0, 0, 16, 16}, kRed);
