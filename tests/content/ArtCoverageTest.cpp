@@ -1,7 +1,7 @@
 // Every picture the content names has drawn art in the built atlas: the skeleton kinds and the looks
 // their slots show, every item, recipe, box, currency, rarity and class picture, the flags and zone
-// maps, every picture of the skill sheets and every zone's battle field. A name missing from the art
-// would be drawn as the engine's placeholder shape, so each one missing is listed.
+// maps, every picture of the skill sheets, every zone's battle field and every castle level's look. A name
+// missing from the art would be drawn as the engine's placeholder shape, so each one missing is listed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "game/data/assets/SpriteData.h"
 #include "game/data/assets/SpriteDataByString.h"
 #include "game/data/records/ContentEnums.h"
+#include "game/services/MPHelper.h"
 #include "game/services/SpriteSheets.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(ArtCoverageTest, EveryItemAndEveryPictureOfTheRegistryHasArt) {
   EXPECT_TRUE(missing.empty()) << "pictures without art:" << Report();
 }
 
-TEST_F(ArtCoverageTest, EverySheetPictureAndEveryBattleFieldHasArt) {
+TEST_F(ArtCoverageTest, EverySheetPictureEveryBattleFieldAndEveryCastleLookHasArt) {
   game::services::SpriteSheets::Clear();
   PlaceholderArt::RegisterSheets();
   for (const char* sheet : {"Skills", "BossSkills", "Passives", "Castle"}) {
@@ -118,6 +119,15 @@ TEST_F(ArtCoverageTest, EverySheetPictureAndEveryBattleFieldHasArt) {
   }
   for (int zone = 1; zone <= game::battle::BattleTemplates::kBackdrops; ++zone)
     Need("field_" + std::to_string(zone), "battle fields");
+  const nlohmann::json castles = ReadAsset("gameCastle.json");
+  for (const auto& castle : castles.at("listCastle")) {
+    Need(game::services::StringExtensions::RemoveRedundantResourceLink(castle.at("spritePath")),
+         "gameCastle.json");
+    for (const auto& step : castle.at("listLevelUp")) {
+      Need(game::services::StringExtensions::RemoveRedundantResourceLink(step.at("spritePath")),
+           "gameCastle.json");
+    }
+  }
   EXPECT_TRUE(missing.empty()) << "pictures without art:" << Report();
 }
 

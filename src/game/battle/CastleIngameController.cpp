@@ -15,6 +15,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@
 #include "game/heroes/allies/AlliesHeroIngame.h"
 #include "game/heroes/main/MainHeroIngame.h"
 #include "game/management/CastleManager.h"
+#include "game/services/MPHelper.h"
 #include "game/services/PlayerPreferDefined.h"
 #include "game/services/SingletonHolder.h"
 #include "game/services/SoundManager.h"
@@ -144,6 +146,10 @@ void CastleIngameController::Start() {
     listSupportHero = castleManager->GetListSupportHero();
   }
   player._mainHeroData->SetHeroModel(hero);
+  // The wall wears the look its level step names; a step without one keeps the wall's own.
+  if (castleWall && !_castleLevel->spritePath.empty())
+    castleWall->sprite.name =
+        services::StringExtensions::RemoveRedundantResourceLink(_castleLevel->spritePath);
 
   _mainHeroData = player._mainHeroData.get();
   supportBlood = 0;

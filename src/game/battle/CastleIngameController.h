@@ -16,6 +16,7 @@
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
 namespace ui {
 class Image;
 class Text;
@@ -143,6 +144,8 @@ class CastleIngameController : public engine::ComponentOf<CastleIngameController
   bool _imortalMode = false;
   engine::ObjectRef<engine::GameObject> castleShield;
   engine::ObjectRef<engine::GameObject> castleLarva;
+  /// The wall's picture; it shows the look of the castle's level step.
+  engine::ObjectRef<engine::SpriteRenderer> castleWall;
   /// The enemy side's object, inactive until the heroes stand.
   engine::ObjectRef<engine::GameObject> enemyWaveManager;
   bool isUsedShield = false;

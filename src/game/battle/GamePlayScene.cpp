@@ -105,12 +105,12 @@ void DrawPlace(engine::Transform* wall, const std::string& name, Vector2 positio
 }
 
 void BuildCastle(GameObject* castle, CastleIngameController* controller) {
-  // One look of the wall for every castle level: the battle knows no level band to draw.
+  // The oldest wall until the controller knows the castle's level and puts on that level's look.
   Sprite wall = Sprite::Make(SpriteShape::Rect, Color::FromBytes(120, 118, 128));
   wall.name = "castle_wall";
   wall.outline = 0.0f;
   GameObject* wallObject = Create("Wall", castle->transform(), {0.0f, 0.0f});
-  AddSprite(wallObject, wall, {2.0f * GamePlayScene::kHalfWidth + 0.4f, 4.0f}, 0);
+  controller->castleWall = AddSprite(wallObject, wall, {2.0f * GamePlayScene::kHalfWidth + 0.4f, 4.0f}, 0);
   Sprite battlement = Sprite::Make(SpriteShape::Rect, Color::FromBytes(96, 94, 106));
   battlement.name = "castle_merlon";
   battlement.outline = 0.0f;

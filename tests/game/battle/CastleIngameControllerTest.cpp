@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestHost.h"
 #include "engine/ui/Image.h"
 #include "game/battle/CastleIngameController.h"
@@ -55,8 +56,12 @@ std::string Castles() {
   std::string steps;
   for (int n = 1; n <= 10; ++n) {
     if (!steps.empty()) steps += ",";
+    // Every step but the last names its look, as a resource path.
+    const std::string look =
+        n < 10 ? R"(, "spritePath": "Assets/Resources/Castle/Stonewatch_)" + std::to_string(n) + R"(.png")"
+               : "";
     steps += R"({"level": )" + std::to_string(n) + R"(, "blood": )" + std::to_string(500 * n) +
-             R"(, "armor": )" + std::to_string(10 * n) + R"(, "regain": )" + std::to_string(n) + "}";
+             R"(, "armor": )" + std::to_string(10 * n) + R"(, "regain": )" + std::to_string(n) + look + "}";
   }
   return R"({"listCastle": [{"castleId": 1, "name": "Stonewatch", "level": 1, "listLevelUp": [)" + steps +
          "]}]}";
@@ -404,6 +409,23 @@ TEST_F(CastleTest, TheLavaTrapIsStrongerAtLevelTenAndAbsentBelowEight) {
   host().Advance(5.0);
   EXPECT_FALSE(host().Get("Battle/Castle/CastleLarva")->activeSelf());
   EXPECT_TRUE(spared->GetComponent<TestEnemy>()->hits.empty());
+}
+
+TEST_F(CastleTest, TheWallWearsTheLookOfItsLevelStep) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "Castle/Stonewatch_1"},
+      {4, "Castle/Stonewatch_4"},
+      {9, "Castle/Stonewatch_9"},
+      {10, "castle_wall"}};  // a step without a look keeps the wall's own
+  for (const auto& [level, picture] : cases) {
+    SCOPED_TRACE("castle level " + std::to_string(level));
+    StartBattle(level);
+    host().Step();
+    host().Step();
+    engine::GameObject* wall = host().Get("Battle/Castle/Wall");
+    ASSERT_NE(nullptr, wall);
+    EXPECT_EQ(picture, wall->GetComponent<engine::SpriteRenderer>()->sprite.name);
+  }
 }
 
 TEST_F(CastleTest, TheCastleFallsOnceAndOnlyInPlay) {

@@ -1,5 +1,6 @@
 // The battles as a player sees them, drawn with their art: each zone's field with its first enemies
-// walking down, and the heaviest wave the content brings (the main hero and four allies shooting at a
+// walking down, before a castle as strong as the zone's number (so every wall look is seen), and the
+// heaviest wave the content brings (the main hero and four allies shooting at a
 // crowd of every walking kind), each saved as a screenshot in which no picture falls back to a
 // labelled placeholder shape.
 #include <gtest/gtest.h>
@@ -70,7 +71,10 @@ class ArtScreensSmokeTest : public ::testing::Test {
     services::Lang::getInstance()->setLanguage(services::Lang::kEnglish);
   }
 
-  void StartBattle(int zone, int stage) {
+  void StartBattle(int zone, int stage, int castleLevel) {
+    management::CastleManager* castles = management::CastleManager::GetInstance();
+    castles->GetCastleData();
+    castles->curCastleModel->level = castleLevel;
     data::GameDataManager* hub = data::GameDataManager::GetInstance();
     hub->curLevelSelect = hub->_listLevelSave->GetLevel(zone, stage);
     ASSERT_NE(nullptr, hub->curLevelSelect);
@@ -85,7 +89,7 @@ class ArtScreensSmokeTest : public ::testing::Test {
 TEST_F(ArtScreensSmokeTest, EachZonesFieldIsDrawnWithItsArt) {
   for (int zone = 1; zone <= kZones; ++zone) {
     SCOPED_TRACE("zone " + std::to_string(zone));
-    StartBattle(zone, 1);
+    StartBattle(zone, 1, /*castleLevel=*/zone);
     for (int i = 0; i < 2400 && !EnemiesOnField(); ++i) host().Step();
     EXPECT_TRUE(EnemiesOnField());
     host().Advance(6.0);  // the first enemies walk down into view
@@ -102,8 +106,8 @@ TEST_F(ArtScreensSmokeTest, TheHeaviestWaveIsDrawnWithItsArt) {
   engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoSkill, 1);
   engine::PlayerPrefs::SetInt(services::PlayerPreferDefined::AutoAttack, 1);
   engine::Random::InitState(29);
-  StartBattle(1, 1);
-  host().Advance(6.0);  // the castle and its five heroes stand
+  StartBattle(1, 1, /*castleLevel=*/10);  // the strongest wall, with its lava trap
+  host().Advance(6.0);                    // the castle and its five heroes stand
   if (auto* waves = EnemyWaveManager::Instance()) waves->gameObject()->SetActive(false);
   engine::SpawnPool* pool = engine::PoolManager::Get("Enemy");
   ASSERT_NE(nullptr, pool);
