@@ -467,8 +467,9 @@ GameObject* BuildLimitPopup(Transform* parent) {
       MenuLook::Localized("reset").text + "  " + std::to_string(remote->gemResetBossHunter), {0, -100},
       {520, 120}, LiveLook::kGem, 44);
   reset->onClick.AddListener(engine::Bind(popup, &PopupBossHunterMaxDailyUI::ResetDailyPlay));
-  Image* gem = UIFactory::CreateImage("ImgGem", reset->transform(), {200, 0}, {60, 60}, Color::White(),
-                                      Sprite::Make(SpriteShape::Diamond, LiveLook::kGem));
+  Image* gem =
+      UIFactory::CreateImage("ImgGem", reset->transform(), {200, 0}, {60, 60}, Color::White(),
+                             data::PlaceholderArt::Picture("Gem", SpriteShape::Diamond, LiveLook::kGem));
   gem->raycastTarget = false;
   Button* ads =
       MenuLook::MakeButton("ButtonAds", frame.panel, "ADS", {0, -260}, {520, 120}, LiveLook::kVideo, 44);

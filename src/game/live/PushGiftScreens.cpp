@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/live/LivePopupFrame.h"
 #include "game/live/NotificationMoneyControl.h"
 #include "game/shell/popups/MenuLook.h"
@@ -39,14 +40,15 @@ struct Row {
   engine::ui::Text* amount;
 };
 
-// One gift: its token, its name and the amount.
+// One gift: its token (the currency's picture, or a shape where the art lacks it), its name and the amount.
 Row GiftRow(const std::string& name, Transform* list, const MenuLook::Caption& caption, Color color,
-            SpriteShape shape, const std::string& mark, float y) {
+            SpriteShape shape, const std::string& mark, const std::string& picture, float y) {
   Image* strip = UIFactory::CreateImage(name, list, {0, y}, kRowSize, Color::White(),
                                         Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace));
   strip->raycastTarget = false;
-  Image* token = UIFactory::CreateImage("Token", strip->transform(), {-kRowSize.x / 2 + 90, 0}, {110, 110},
-                                        Color::White(), Sprite::Make(shape, color, mark));
+  Image* token =
+      UIFactory::CreateImage("Token", strip->transform(), {-kRowSize.x / 2 + 90, 0}, {110, 110},
+                             Color::White(), data::PlaceholderArt::Picture(picture, shape, color, mark));
   token->raycastTarget = false;
   MenuLook::MakeText("TextName", strip->transform(), caption, 40, {-40, 0}, {300, 60}, Color::White(),
                      engine::TextAnchor::MiddleLeft);
@@ -71,11 +73,11 @@ engine::GameObject* BuildPopup(Transform* parent) {
   column->childAlignment = engine::TextAnchor::MiddleCenter;
   Transform* list = gifts->transform();
   const Row gems = GiftRow("ItemGems", list, MenuLook::Localized("gem"), Color::FromBytes(80, 200, 230),
-                           SpriteShape::Diamond, "", 180);
+                           SpriteShape::Diamond, "", "Gem", 180);
   const Row coins = GiftRow("ItemCoins", list, MenuLook::Localized("coins"), Color::FromBytes(230, 190, 60),
-                            SpriteShape::Circle, "$", 0);
+                            SpriteShape::Circle, "$", "Coins", 0);
   const Row stamina = GiftRow("ItemStaminas", list, MenuLook::Localized("stamina"),
-                              Color::FromBytes(120, 220, 120), SpriteShape::Triangle, "", -180);
+                              Color::FromBytes(120, 220, 120), SpriteShape::Triangle, "", "Stamina", -180);
   gift->itemGems = gems.row;
   gift->lblGems = gems.amount;
   gift->itemCoins = coins.row;

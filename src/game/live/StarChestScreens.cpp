@@ -49,14 +49,14 @@ std::vector<Sprite> ChestPictures(const std::string& label) {
 
 // A coins or gems cell: its picture and "+amount".
 shop::ItemBonusPackUI* GoodsCell(const std::string& name, Transform* parent, Vector2 position, Color color,
-                                 SpriteShape shape, const std::string& mark) {
+                                 SpriteShape shape, const std::string& mark, const std::string& picture) {
   engine::ui::RectTransform* rect = UIFactory::CreateRect(name, parent, position, kCellSize);
   auto* cell = rect->gameObject()->AddComponent<shop::ItemBonusPackUI>();
   auto* face = rect->gameObject()->AddComponent<Image>();
   face->sprite = Sprite::Make(SpriteShape::RoundedRect, LiveLook::kCellFace);
   face->raycastTarget = false;
   cell->imgItem = UIFactory::CreateImage("ImgItem", rect->transform(), {0, 35}, {130, 130}, Color::White(),
-                                         Sprite::Make(shape, color, mark));
+                                         data::PlaceholderArt::Picture(picture, shape, color, mark));
   cell->imgItem->raycastTarget = false;
   cell->lblNumb = MenuLook::MakeText("TextNumb", rect->transform(), "", 40, {0, -80}, {kCellSize.x, 56});
   return cell;
@@ -83,12 +83,12 @@ engine::GameObject* BuildPopup(Transform* parent) {
   chest->langPrize =
       MenuLook::MakeText("TextPrize", content->transform(), "", 44, {0, 165}, {600, 60}, MenuLook::kTitle);
   chest->itemBonusCoins = GoodsCell("ItemBonusCoins", content->transform(), {-130, -30},
-                                    Color::FromBytes(230, 190, 60), SpriteShape::Circle, "$");
+                                    Color::FromBytes(230, 190, 60), SpriteShape::Circle, "$", "Coins");
   chest->itemBonusGem = GoodsCell("ItemBonusGem", content->transform(), {130, -30},
-                                  Color::FromBytes(80, 200, 230), SpriteShape::Diamond, "");
+                                  Color::FromBytes(80, 200, 230), SpriteShape::Diamond, "", "Gem");
   // The third cell, for a chest with an item: no chest holds one, so it stays hidden.
   shop::ItemBonusPackUI* item = GoodsCell("ItemBonus", content->transform(), {0, -30}, LiveLook::kCellFace,
-                                          SpriteShape::RoundedRect, "");
+                                          SpriteShape::RoundedRect, "", "");
   item->gameObject()->SetActive(false);
   chest->itemBonus = item;
 

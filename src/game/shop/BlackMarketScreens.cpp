@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/management/crafting/RecipeListScreens.h"
 #include "game/management/items/ItemDetailUIController.h"
 #include "game/management/items/ItemPopupTemplates.h"
@@ -94,7 +95,8 @@ GameObject* PriceFace(const std::string& name, Transform* button, bool coins, Ve
   RectTransform* face = UIFactory::CreateRect(name, button, {}, size);
   const Color tint = coins ? kCoin : kGem;
   Picture("Icon", face->transform(), {-size.x / 2 + 40, 0}, {44, 44}, tint,
-          Sprite::Make(coins ? SpriteShape::Circle : SpriteShape::Diamond, tint));
+          data::PlaceholderArt::Picture(coins ? "Coins" : "Gem",
+                                        coins ? SpriteShape::Circle : SpriteShape::Diamond, tint));
   *label = Label("Text", face->transform(), "", 36, {22, 0}, {size.x - 80, size.y});
   face->gameObject()->SetActive(false);
   return face->gameObject();
@@ -236,7 +238,7 @@ BlackMarket* BlackMarketScreens::BuildSection(Transform* column, float width) {
   market->lblReset = Label("Text", reset->transform(), "", 34, {-70, 0}, {220, 90});
   RectTransform* cost = UIFactory::CreateRect("Cost", reset->transform(), {110, 0}, {150, 90});
   Picture("Icon", cost->transform(), {-45, 0}, {40, 40}, Color::White(),
-          Sprite::Make(SpriteShape::Diamond, Color::White()));
+          data::PlaceholderArt::Picture("Gem", SpriteShape::Diamond, Color::White()));
   market->lblResetCost = Label("TextCost", cost->transform(), "", 34, {20, 0}, {100, 90});
   reset->onClick.AddListener(engine::Bind(market, &BlackMarket::ResetBlackMarketAction));
 

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/shell/components/ButtonSound.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
@@ -71,12 +72,12 @@ Text* Label(const std::string& name, Transform* parent, const std::string& text,
   return MenuLook::MakeText(name, parent, text, size, position, box, color);
 }
 
-// A price on a buy button: the currency's mark and the amount.
-GameObject* Price(const std::string& name, Transform* parent, Color color,
+// A price on a buy button: the currency's picture and the amount.
+GameObject* Price(const std::string& name, Transform* parent, Color color, const std::string& picture,
                   engine::ObjectRef<engine::ui::Text>& amount) {
   RectTransform* group = UIFactory::CreateRect(name, parent, {0, -26}, {200, 50});
   Image* mark = UIFactory::CreateImage("Icon", group->transform(), {-70, 0}, {40, 40}, color,
-                                       Sprite::Make(SpriteShape::Diamond, color));
+                                       data::PlaceholderArt::Picture(picture, SpriteShape::Diamond, color));
   mark->raycastTarget = false;
   amount = MenuLook::MakeText("Text", group->transform(), "", 34, {22, 0}, {150, 48}, Color::White(),
                               TextAnchor::MiddleLeft);
@@ -90,8 +91,8 @@ Button* BuyButton(const std::string& name, Transform* parent, float x, engine::O
   Button* button = MenuLook::MakeButton(name, parent, "", {x, kBuyY}, kBuySize, kBuy, 30);
   button->gameObject()->AddComponent<shell::ButtonSound>();
   caption = Label("TextCaption", button->transform(), "", 30, {0, 30}, {205, 44});
-  gems = Price("Gems", button->transform(), kGem, gemCost);
-  coins = Price("Coins", button->transform(), kCoin, coinCost);
+  gems = Price("Gems", button->transform(), kGem, "Gem", gemCost);
+  coins = Price("Coins", button->transform(), kCoin, "Coins", coinCost);
   return button;
 }
 

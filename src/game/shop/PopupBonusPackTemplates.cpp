@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/BonusPackKinds.h"
@@ -87,14 +88,14 @@ ItemBonusPackUI* RewardCell(const std::string& name, Transform* parent, Vector2 
 
 // A coins or gems cell: its picture and "+amount".
 ItemBonusPackUI* GoodsCell(const std::string& name, Transform* parent, Color color, SpriteShape shape,
-                           Vector2 position = {}) {
+                           const std::string& picture, Vector2 position = {}) {
   RectTransform* rect = UIFactory::CreateRect(name, parent, position, kCellSize);
   auto* cell = rect->gameObject()->AddComponent<ItemBonusPackUI>();
   auto* face = rect->gameObject()->AddComponent<Image>();
   face->sprite = Sprite::Make(SpriteShape::RoundedRect, kCellFace);
   face->raycastTarget = false;
-  cell->imgItem =
-      Picture("ImgItem", rect->transform(), {0, 30}, {120, 120}, color, Sprite::Make(shape, color));
+  cell->imgItem = Picture("ImgItem", rect->transform(), {0, 30}, {120, 120}, color,
+                          data::PlaceholderArt::Picture(picture, shape, color));
   cell->lblNumb = Label("TextNumb", rect->transform(), "", 32, {0, -70}, {kCellSize.x, 50});
   return cell;
 }
@@ -157,15 +158,15 @@ PopupBonusPackUI* PopupBonusPackUI::MakePanel(const std::string& name, Transform
   panel->lblDes = Label("TextDes", at, "", 36, {0, top - 220}, {840, 130});
 
   panel->itemCoinsAlone =
-      GoodsCell("ItemCoinsAlone", at, MenuLook::kTitle, SpriteShape::Circle, {0, kItemAreaY});
+      GoodsCell("ItemCoinsAlone", at, MenuLook::kTitle, SpriteShape::Circle, "Coins", {0, kItemAreaY});
   panel->itemCoinsAlone->gameObject()->SetActive(false);
   RectTransform* area = UIFactory::CreateRect("ListItem", at, {0, kItemAreaY}, kItemArea);
   Grid(area, kItemColumns);
   panel->listItem = area->gameObject();
   panel->itemBonusCoins =
-      GoodsCell("ItemBonusCoins", area->transform(), MenuLook::kTitle, SpriteShape::Circle);
-  panel->itemBonusGem =
-      GoodsCell("ItemBonusGem", area->transform(), Color::FromBytes(230, 60, 130), SpriteShape::Diamond);
+      GoodsCell("ItemBonusCoins", area->transform(), MenuLook::kTitle, SpriteShape::Circle, "Coins");
+  panel->itemBonusGem = GoodsCell("ItemBonusGem", area->transform(), Color::FromBytes(230, 60, 130),
+                                  SpriteShape::Diamond, "Gem");
   ItemBonusPackUI* first = RewardCell("ItemBonus", area->transform());
   PopupClaimIAPUI::WireCell(*first);
   first->gameObject()->SetActive(false);

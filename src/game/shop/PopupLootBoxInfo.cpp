@@ -21,6 +21,7 @@
 #include "game/data/GameItemManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/data/ScreenRefresh.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/data/database/PlayerDataModel.h"
 #include "game/data/database/SQLiteTransaction.h"
 #include "game/services/Lang.h"
@@ -87,12 +88,13 @@ void WireResultCell(ItemBonusUI& cell) {
   });
 }
 
-// A price under a buy button's caption: the currency's mark and the amount.
+// A price under a buy button's caption: the currency's picture and the amount.
 engine::GameObject* MakePrice(const std::string& name, engine::Transform* parent, Color color,
-                              engine::ObjectRef<engine::ui::Text>& amount) {
+                              const std::string& picture, engine::ObjectRef<engine::ui::Text>& amount) {
   engine::ui::RectTransform* group = UIFactory::CreateRect(name, parent, {0, -32}, {340, 60});
-  engine::ui::Image* mark = UIFactory::CreateImage("Icon", group->transform(), {-110, 0}, {48, 48}, color,
-                                                   engine::Sprite::Make(engine::SpriteShape::Diamond, color));
+  engine::ui::Image* mark =
+      UIFactory::CreateImage("Icon", group->transform(), {-110, 0}, {48, 48}, color,
+                             data::PlaceholderArt::Picture(picture, engine::SpriteShape::Diamond, color));
   mark->raycastTarget = false;
   amount = UIFactory::CreateText("Text", group->transform(), "", 40, {30, 0}, {220, 56},
                                  engine::TextAnchor::MiddleLeft);
@@ -110,8 +112,8 @@ engine::ui::Button* MakeBuyButton(const std::string& name, engine::Transform* pa
   button->gameObject()->AddComponent<shell::ButtonSound>();
   caption = UIFactory::CreateText("TextCaption", button->transform(), "", 40, {0, 40}, {360, 60},
                                   engine::TextAnchor::MiddleCenter);
-  gems = MakePrice("Gems", button->transform(), kGem, gemCost);
-  coins = MakePrice("Coins", button->transform(), kCoin, coinCost);
+  gems = MakePrice("Gems", button->transform(), kGem, "Gem", gemCost);
+  coins = MakePrice("Coins", button->transform(), kCoin, "Coins", coinCost);
   return button;
 }
 

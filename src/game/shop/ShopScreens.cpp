@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shell/popups/PopupController.h"
 #include "game/shop/BlackMarket.h"
@@ -133,7 +134,8 @@ ItemIAPController* BuildRow(Transform* column, int index, float width, MoneyCont
   Transform* at = rect->transform();
   const float left = -width / 2;
   // The gem, a little low, so that the sale tag in the corner leaves it whole.
-  Picture("Icon", at, {left + 100, -8}, {110, 110}, kGem, Sprite::Make(SpriteShape::Diamond, kGem));
+  Picture("Icon", at, {left + 100, -8}, {110, 110}, kGem,
+          data::PlaceholderArt::Picture("Gem", SpriteShape::Diamond, kGem));
   row->lblAmount =
       Label("TextAmount", at, "", 38, {left + 410, 0}, {440, 140}, Color::White(), TextAnchor::MiddleLeft);
   Image* tag = Picture("SaleTag", at, {left + 90, kRowHeight / 2 - 20}, {170, 50}, kTag,

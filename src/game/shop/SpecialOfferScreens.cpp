@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/data/assets/PlaceholderArt.h"
 #include "game/shell/popups/MenuLook.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/SpecialOfferItemUI.h"
@@ -65,11 +66,12 @@ Text* Label(const std::string& name, Transform* parent, const MenuLook::Caption&
 // A price: the list price small and grey above, the currency's mark and the sale price under it, so
 // that six-figure prices fit the cell's width. Returns the price's object.
 engine::GameObject* PriceLine(const std::string& name, Transform* cell, Color mark, SpriteShape shape,
-                              Text** list, Text** sale) {
+                              const std::string& picture, Text** list, Text** sale) {
   RectTransform* line = UIFactory::CreateRect(name, cell, {0, -102}, kPriceSize);
   Transform* at = line->transform();
   *list = Label(name == "GemPrice" ? "TextGems" : "TextCoins", at, "", 22, {0, 17}, {200, 28}, kListPrice);
-  Picture("Mark", at, {-80, -14}, {30, 30}, Color::White(), Sprite::Make(shape, mark));
+  Picture("Mark", at, {-80, -14}, {30, 30}, Color::White(),
+          data::PlaceholderArt::Picture(picture, shape, mark));
   *sale = Label(name == "GemPrice" ? "TextSaleGems" : "TextSaleCoins", at, "", 32, {16, -14}, {168, 38});
   return line->gameObject();
 }
@@ -101,10 +103,10 @@ SpecialOfferItemUI* BuildCell(Transform* row) {
 
   Text* list = nullptr;
   Text* sale = nullptr;
-  cell->gemObj = PriceLine("GemPrice", at, kGem, SpriteShape::Diamond, &list, &sale);
+  cell->gemObj = PriceLine("GemPrice", at, kGem, SpriteShape::Diamond, "Gem", &list, &sale);
   cell->lblGems = list;
   cell->lblSafeGems = sale;
-  cell->coinObj = PriceLine("CoinPrice", at, kCoin, SpriteShape::Circle, &list, &sale);
+  cell->coinObj = PriceLine("CoinPrice", at, kCoin, SpriteShape::Circle, "Coins", &list, &sale);
   cell->lblCoins = list;
   cell->lblSaleCoins = sale;
   cell->coinObj->SetActive(false);
